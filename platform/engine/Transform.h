@@ -1,0 +1,65 @@
+#pragma once
+// Position, rotation (Euler degrees; only z turns the 2D world) and scale, plus the hierarchy.
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Math.h"
+
+namespace plat {
+
+class GameObject;
+
+class Transform {
+public:
+    explicit Transform(GameObject* owner) : m_Owner(owner) {}
+
+    GameObject* gameObject() const { return m_Owner; }
+    Transform* parent() const { return m_Parent; }
+    // Moves this object under newParent (nullptr: scene root). worldPositionStays keeps the
+    // world position, rotation and scale; otherwise the local values are kept.
+    void SetParent(Transform* newParent, bool worldPositionStays = true);
+
+    Vector3 localPosition() const { return m_LocalPosition; }
+    void SetLocalPosition(Vector3 p) { m_LocalPosition = p; }
+    Vector3 localEulerAngles() const { return m_LocalEuler; }
+    void SetLocalEulerAngles(Vector3 e) { m_LocalEuler = e; }
+    Vector3 localScale() const { return m_LocalScale; }
+    void SetLocalScale(Vector3 s) { m_LocalScale = s; }
+
+    Vector3 position() const;
+    void SetPosition(Vector3 p);
+    Vector3 eulerAngles() const;  // world; z is the sum of the chain's z rotations
+    void SetEulerAngles(Vector3 e);
+    Vector3 lossyScale() const;
+    // The transform's y axis in world space.
+    Vector3 up() const;
+    void SetUp(Vector3 dir);
+    Vector3 right() const;
+
+    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 InverseTransformPoint(Vector3 world) const;
+    Vector3 TransformDirection(Vector3 local) const;
+
+    int childCount() const { return static_cast<int>(m_Children.size()); }
+    Transform* GetChild(int i) const;
+    // Child by relative path "a/b/c" (names, '/' separated); nullptr when not found.
+    Transform* Find(std::string_view path) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int i);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    bool IsChildOf(const Transform* other) const;
+    const std::vector<Transform*>& children() const { return m_Children; }
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    GameObject* m_Owner;
+    Transform* m_Parent = nullptr;
+    std::vector<Transform*> m_Children;  // sibling order; owned through GameObject
+    Vector3 m_LocalPosition{};
+    Vector3 m_LocalEuler{};
+    Vector3 m_LocalScale{1, 1, 1};
+};
+
+}  // namespace plat
