@@ -1,0 +1,67 @@
+#pragma once
+// What renderers draw, independent of the backend. Components that show something derive from
+// Drawable; the render backend collects every active one, sorts it and calls Draw with a
+// DrawContext that turns the primitives into pixels (SDL2) or into nothing (headless).
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+
+namespace plat {
+
+enum class TextAlign { Left, Center, Right };
+
+// Coordinates are world units for world drawables and canvas units (the fixed design
+// resolution, origin at the centre, y up) for screen-space drawables.
+class DrawContext {
+public:
+    virtual ~DrawContext() = default;
+    virtual void FillRect(Vector2 center, Vector2 size, float rotationDeg, Color color) = 0;
+    virtual void FillCircle(Vector2 center, float radius, Color color) = 0;
+    virtual void Polyline(const Vector2* points, size_t count, float width, Color color, bool loop) = 0;
+    virtual void Text(std::string_view text, Vector2 anchor, float size, Color color, TextAlign align) = 0;
+    // A picture by path; backends without the picture draw a placeholder derived from the path.
+    virtual void Sprite(std::string_view spritePath, Vector2 center, Vector2 size, float rotationDeg, Color tint,
+                        bool flipX, bool flipY) = 0;
+};
+
+class Drawable : public Component {
+public:
+    Drawable() = default;
+    Drawable(const Drawable& o)
+        : Component(o), sortingLayer(o.sortingLayer), sortingOrder(o.sortingOrder), screenSpace(o.screenSpace) {}
+    ~Drawable() override;
+
+    virtual void Draw(DrawContext& ctx) = 0;
+
+    // Sorting: layer first, then order, then hierarchy order (earlier first).
+    int sortingLayer = 0;
+    int sortingOrder = 0;
+    bool screenSpace = false;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // Every enabled drawable, in no particular order.
+    static const std::vector<Drawable*>& All();
+};
+
+// Colour and fill targets, for tweens and effects that fade or fill any kind of graphic.
+class IColorTarget {
+public:
+    virtual ~IColorTarget() = default;
+    virtual Color GetColor() const = 0;
+    virtual void SetColor(Color c) = 0;
+};
+
+class IFillTarget {
+public:
+    virtual ~IFillTarget() = default;
+    virtual float GetFillAmount() const = 0;
+    virtual void SetFillAmount(float f) = 0;
+};
+
+}  // namespace plat
