@@ -1,0 +1,69 @@
+#pragma once
+// HTTP client of the game: requests run on one worker thread (libcurl multi), and each
+// request's callback runs on the main thread, in the order the requests completed.
+#include <atomic>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace plat {
+
+struct HttpRequest {
+    std::string method = "POST";
+    std::string url;
+    std::vector<std::pair<std::string, std::string>> headers;
+    std::string body;
+    // Whole request, connection included; the services' clients use 8 s or their own setting.
+    int timeoutSeconds = 8;
+};
+
+struct HttpResponse {
+    // True when no HTTP answer came: no connection, name lookup failure, time-out.
+    bool networkError = false;
+    // The HTTP layer's error text: empty on status 200, "HTTP status N" on another status.
+    std::string error;
+    long status = 0;
+    std::string body;
+    std::vector<std::pair<std::string, std::string>> headers;
+    std::string Header(const std::string& name) const;  // case-insensitive, "" when absent
+};
+
+class HttpClient {
+public:
+    using Callback = std::function<void(const HttpResponse&)>;
+
+    static HttpClient& Instance();
+
+    // Starts the request off the main thread; cb runs later on the main thread exactly once
+    // (delivered by MainThreadQueue). Call from the main thread.
+    void Send(HttpRequest req, Callback cb);
+    // Requests started and not yet handed to the main-thread queue.
+    size_t InFlight() const { return m_InFlight.load(); }
+    // For tests and tools without the frame loop: pumps the main-thread queue until every
+    // request has been delivered, or the time runs out (returns false then).
+    bool RunUntilIdle(double timeoutSeconds = 15.0);
+
+    ~HttpClient();
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+
+private:
+    HttpClient();
+    struct Transfer;
+    void WorkerLoop();
+    void Finish(Transfer* t, int curlCode);
+
+    void* m_Multi = nullptr;  // CURLM*, owned by the worker once it runs
+    std::thread m_Worker;
+    std::mutex m_Mutex;
+    std::vector<std::unique_ptr<Transfer>> m_Incoming;
+    std::atomic<size_t> m_InFlight{0};
+    std::atomic<bool> m_Stop{false};
+};
+
+}  // namespace plat
