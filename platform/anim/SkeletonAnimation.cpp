@@ -1,0 +1,116 @@
+#include "platform/anim/SkeletonAnimation.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/anim/JsonRead.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Transform.h"
+
+namespace plat {
+
+bool Skeleton::SetSkin(const std::string& skin) {
+    if (!m_Data->HasSkin(skin)) {
+        Debug::LogError("Skeleton " + m_Data->name + ": skin not found: " + skin);
+        return false;
+    }
+    m_Skin = skin;
+    return true;
+}
+
+SkeletonAnimation::SkeletonAnimation() : m_Skeleton(&m_Data), m_State(&m_Data) {}
+
+SkeletonAnimation::SkeletonAnimation(const SkeletonAnimation& o)
+    : ComponentT<SkeletonAnimation, Drawable>(o),
+      IColorTarget(o),
+      initialSkinName(o.initialSkinName),
+      startingAnimation(o.startingAnimation),
+      startingLoop(o.startingLoop),
+      timeScale(o.timeScale),
+      useUnscaledTime(o.useUnscaledTime),
+      size(o.size),
+      m_Data(o.m_Data),
+      m_Skeleton(&m_Data),
+      m_State(&m_Data) {
+    m_Skeleton.color = o.m_Skeleton.color;
+    m_Skeleton.flipX = o.m_Skeleton.flipX;
+    m_Skeleton.flipY = o.m_Skeleton.flipY;
+    m_Skeleton.m_Skin = o.m_Skeleton.m_Skin;
+}
+
+void SkeletonAnimation::AddSkin(const std::string& skin) {
+    if (std::find(m_Data.skins.begin(), m_Data.skins.end(), skin) == m_Data.skins.end())
+        m_Data.skins.push_back(skin);
+}
+
+void SkeletonAnimation::Initialize(bool overwrite) {
+    if (overwrite) m_State.Reset();
+    if (!initialSkinName.empty()) m_Skeleton.SetSkin(initialSkinName);
+    if (!startingAnimation.empty()) m_State.SetAnimation(0, startingAnimation, startingLoop);
+}
+
+void SkeletonAnimation::Awake() {
+    WantUpdate(true);
+    Initialize(false);
+}
+
+void SkeletonAnimation::Update(float dt) {
+    Evaluate(useUnscaledTime ? Time::unscaledDeltaTime() : dt);
+}
+
+void SkeletonAnimation::Draw(DrawContext& ctx) {
+    Color c = m_Skeleton.color;
+    if (c.a <= 0.0f) return;
+    const Transform* t = transform();
+    Vector3 scale = t->lossyScale();
+    Vector2 box{size.x * std::fabs(scale.x), size.y * std::fabs(scale.y)};
+    Vector2 at = t->position();
+    ctx.FillRect(at, box, t->eulerAngles().z, Color(c.r, c.g, c.b, c.a * 0.5f));
+
+    TrackEntryRef cur = m_State.GetCurrent(0);
+    const std::string* anim = cur ? &cur->animationName() : nullptr;
+    bool same =
+        m_LabelBuilt && m_LabelName == m_Data.name && (anim ? *anim == m_LabelAnim : m_LabelAnim.empty());
+    if (!same) {
+        m_LabelAnim = anim ? *anim : std::string();
+        m_LabelName = m_Data.name;
+        m_Label = m_LabelName.empty() ? m_LabelAnim : m_LabelName + ": " + m_LabelAnim;
+        m_LabelBuilt = true;
+    }
+    if (!m_Label.empty())
+        ctx.Text(m_Label, at, std::max(box.y * 0.15f, 0.01f), Color(1, 1, 1, c.a), TextAlign::Center);
+}
+
+void SkeletonAnimation::Deserialize(const nlohmann::json& j) {
+    using namespace json_read;
+    m_Data.name = Str(j, "skeleton", m_Data.name);
+    if (auto it = j.find("animations"); it != j.end() && it->is_array()) {
+        for (const auto& a : *it) {
+            if (!a.is_object() || !a.contains("name")) continue;
+            std::string n = Str(a, "name", "");
+            m_Data.AddAnimation(n, Num(a, "duration", 0));
+            if (auto ev = a.find("events"); ev != a.end() && ev->is_array())
+                for (const auto& e : *ev)
+                    if (e.is_object())
+                        m_Data.AddEvent(n, {Str(e, "name", ""), Num(e, "time", 0), Int(e, "int", 0),
+                                            Num(e, "float", 0), Str(e, "string", "")});
+        }
+    }
+    if (auto it = j.find("skins"); it != j.end() && it->is_array())
+        for (const auto& s : *it)
+            if (s.is_string()) AddSkin(s.get<std::string>());
+    initialSkinName = Str(j, "skin", initialSkinName);
+    startingAnimation = Str(j, "animation", startingAnimation);
+    startingLoop = Bool(j, "loop", startingLoop);
+    timeScale = Num(j, "timeScale", timeScale);
+    useUnscaledTime = Bool(j, "useUnscaledTime", useUnscaledTime);
+    size = Vec2At(j, "size", size);
+    m_Skeleton.color = ColAt(j, "color", m_Skeleton.color);
+    m_Skeleton.flipX = Bool(j, "flipX", m_Skeleton.flipX);
+    m_Skeleton.flipY = Bool(j, "flipY", m_Skeleton.flipY);
+    sortingLayer = Int(j, "sortingLayer", sortingLayer);
+    sortingOrder = Int(j, "sortingOrder", sortingOrder);
+}
+
+}  // namespace plat

@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/anim/AnimComponents.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Template.h"
+
+using namespace plat;
+
+namespace {
+class SkeletonTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Reset();
+        Debug::SetSink([this](LogLevel l, const std::string& m) {
+            if (l == LogLevel::Error) errors.push_back(m);
+        });
+        data.name = "hero";
+        data.AddAnimation("in", 1.0f);
+        data.AddAnimation("idle", 0.5f);
+        data.AddAnimation("out", 0.25f);
+        data.AddEvent("in", {"FX", 0.5f, 7, 0, ""});
+        data.AddEvent("in", {"Start", 0.0f, 0, 0, ""});
+        data.AddEvent("idle", {"Step", 0.25f, 0, 0, ""});
+    }
+    void TearDown() override {
+        Debug::SetSink({});
+        Engine::Reset();
+    }
+    // Runs the state in small steps, as frames would.
+    void Run(AnimationState& s, float seconds, float step = 0.05f) {
+        for (float t = 0; t < seconds - 1e-6f; t += step) s.Update(step);
+    }
+    SkeletonData data;
+    std::vector<std::string> errors;
+};
+}  // namespace
+
+TEST_F(SkeletonTest, OneShotCompletesOnceAndHoldsItsEnd) {
+    AnimationState s(&data);
+    int entryComplete = 0, globalComplete = 0, ends = 0;
+    TrackEntryRef e = s.SetAnimation(0, "in", false);
+    ASSERT_TRUE(e);
+    e->Complete.Add([&](TrackEntry&) { ++entryComplete; });
+    s.Complete.Add([&](TrackEntry& te) {
+        EXPECT_EQ(te.animationName(), "in");
+        ++globalComplete;
+    });
+    s.End.Add([&](TrackEntry&) { ++ends; });
+    Run(s, 3.0f);
+    EXPECT_EQ(entryComplete, 1);
+    EXPECT_EQ(globalComplete, 1);
+    EXPECT_EQ(ends, 0);  // stays current, holding its last pose
+    ASSERT_TRUE(e);
+    EXPECT_TRUE(e->IsComplete());
+    EXPECT_FLOAT_EQ(e->animationTime(), 1.0f);
+}
+
+TEST_F(SkeletonTest, LoopCompletesEveryCycle) {
+    AnimationState s(&data);
+    int completes = 0;
+    s.SetAnimation(0, "idle", true)->Complete.Add([&](TrackEntry&) { ++completes; });
+    Run(s, 2.01f, 0.01f);
+    EXPECT_EQ(completes, 4);
+    // One big step crossing several cycles still completes each of them.
+    s.Update(1.0f);
+    EXPECT_EQ(completes, 6);
+}
+
+TEST_F(SkeletonTest, QueuedAnimationsFollowInOrderAndPreviousEnds) {
+    AnimationState s(&data);
+    std::vector<std::string> log;
+    s.Complete.Add([&](TrackEntry& e) { log.push_back("complete " + e.animationName()); });
+    s.End.Add([&](TrackEntry& e) { log.push_back("end " + e.animationName()); });
+    TrackEntryRef first = s.SetAnimation(0, "in", false);
+    TrackEntryRef second = s.AddAnimation(0, "out", false, 0);
+    TrackEntryRef third = s.AddAnimation(0, "idle", true, 0);
+    EXPECT_EQ(s.GetCurrent(0)->animationName(), "in");
+    s.Update(0.9f);
+    EXPECT_EQ(s.GetCurrent(0)->animationName(), "in");
+    // 0.2 s more: "in" ends at 1.0 and "out" has run 0.1 s of its 0.25 s.
+    s.Update(0.2f);
+    EXPECT_EQ(s.GetCurrent(0)->animationName(), "out");
+    EXPECT_NEAR(s.GetCurrent(0)->trackTime(), 0.1f, 1e-4f);
+    EXPECT_FALSE(first);  // ended and disposed: the handle reads as empty
+    s.Update(0.2f);
+    EXPECT_EQ(s.GetCurrent(0)->animationName(), "idle");
+    EXPECT_TRUE(third);
+    EXPECT_EQ((std::vector<std::string>{"complete in", "end in", "complete out", "end out"}), log);
+}
+
+TEST_F(SkeletonTest, PositiveDelayAndDelayedStartOnEmptyTrack) {
+    AnimationState s(&data);
+    s.SetAnimation(0, "idle", true);
+    s.AddAnimation(0, "out", false, 0.3f);  // 0.3 s after "idle" started, mid-loop
+    s.Update(0.25f);
+    EXPECT_EQ(s.GetCurrent(0)->animationName(), "idle");
+    s.Update(0.1f);
+    EXPECT_EQ(s.GetCurrent(0)->animationName(), "out");
+
+    TrackEntryRef late = s.AddAnimation(1, "in", false, 0.5f);
+    s.Update(0.4f);
+    EXPECT_FLOAT_EQ(late->trackTime(), 0.0f);
+    s.Update(0.2f);
+    EXPECT_NEAR(late->trackTime(), 0.1f, 1e-5f);
+}
+
+TEST_F(SkeletonTest, ClearTrackEndsCurrentAndDropsQueue) {
+    AnimationState s(&data);
+    int ends = 0, completes = 0;
+    TrackEntryRef cur = s.SetAnimation(2, "in", false);
+    cur->End.Add([&](TrackEntry&) { ++ends; });
+    TrackEntryRef queued = s.AddAnimation(2, "out", false, 0);
+    queued->End.Add([&](TrackEntry&) { ++ends; });  // never started: no end
+    s.Complete.Add([&](TrackEntry&) { ++completes; });
+    s.ClearTrack(2);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(cur);
+    EXPECT_FALSE(queued);
+    EXPECT_FALSE(s.GetCurrent(2));
+    Run(s, 2.0f);
+    EXPECT_EQ(completes, 0);
+    s.ClearTrack(7);  // a track never used is fine
+    s.ClearTracks();
+}
+
+TEST_F(SkeletonTest, EventsFireAtTheirTimesEveryLoop) {
+    AnimationState s(&data);
+    std::vector<std::pair<std::string, int>> got;
+    TrackEntryRef e = s.SetAnimation(0, "in", true);
+    e->Event.Add([&](TrackEntry&, const SpineEvent& ev) { got.emplace_back(ev.name, ev.intValue); });
+    s.Update(0);  // the event at time 0 fires on the first update
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].first, "Start");
+    Run(s, 0.6f);
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[1], (std::pair<std::string, int>{"FX", 7}));
+    Run(s, 1.0f);  // next loop: Start again, then FX
+    ASSERT_EQ(got.size(), 4u);
+    EXPECT_EQ(got[2].first, "Start");
+    EXPECT_EQ(got[3].first, "FX");
+}
+
+TEST_F(SkeletonTest, CallbacksMayReplaceTheTrackSafely) {
+    AnimationState s(&data);
+    // A completion handler that switches to another animation, as panels do.
+    s.Complete.Add([&](TrackEntry& e) {
+        if (e.animationName() == "out") s.SetAnimation(0, "idle", true);
+    });
+    TrackEntryRef out = s.SetAnimation(0, "out", false);
+    int endsSeen = 0;
+    out->End.Add([&](TrackEntry& e) {
+        ++endsSeen;
+        EXPECT_EQ(e.animationName(), "out");  // still readable inside its own end callback
+    });
+    Run(s, 0.5f);
+    EXPECT_EQ(endsSeen, 1);
+    EXPECT_FALSE(out);
+    EXPECT_EQ(s.GetCurrent(0)->animationName(), "idle");
+}
+
+TEST_F(SkeletonTest, MissingAnimationLogsAndLeavesTrack) {
+    AnimationState s(&data);
+    s.SetAnimation(0, "idle", true);
+    EXPECT_FALSE(s.SetAnimation(0, "nope", false));
+    EXPECT_FALSE(s.AddAnimation(0, "nope", false, 0));
+    EXPECT_FALSE(s.SetAnimation(-1, "idle", false));
+    EXPECT_EQ(errors.size(), 3u);
+    EXPECT_EQ(s.GetCurrent(0)->animationName(), "idle");
+    EXPECT_FALSE(s.HasAnimation("nope"));
+}
+
+TEST_F(SkeletonTest, TimeScalesMultiply) {
+    AnimationState s(&data);
+    s.timeScale = 2;
+    TrackEntryRef e = s.SetAnimation(0, "in", false);
+    e->timeScale = 0.5f;
+    s.Update(0.3f);
+    EXPECT_NEAR(e->trackTime(), 0.3f, 1e-6f);
+    s.timeScale = 0;
+    s.Update(1.0f);
+    EXPECT_NEAR(e->trackTime(), 0.3f, 1e-6f);
+}
+
+TEST_F(SkeletonTest, ComponentFromTemplateWithSkinsAndStartingAnimation) {
+    RegisterAnimComponents();
+    auto node = nlohmann::json::parse(R"({"name": "Boss", "components": [
+        {"type": "SkeletonAnimation", "skeleton": "boss", "animation": "idle", "loop": true, "skin": "golden",
+         "skins": ["golden", "purple"], "timeScale": 2,
+         "animations": [{"name": "idle", "duration": 1.0, "events": [{"name": "FX", "time": 0.5}]},
+                        {"name": "die", "duration": 2.0}]}]})");
+    GameObject* go = Template::Instantiate(node);
+    auto* sk = go->GetComponent<SkeletonAnimation>();
+    ASSERT_NE(sk, nullptr);
+    EXPECT_EQ(sk->skeletonName(), "boss");
+    EXPECT_EQ(sk->skeleton().skinName(), "golden");
+    EXPECT_TRUE(sk->HasAnimation("die"));
+    ASSERT_TRUE(sk->state().GetCurrent(0));
+    EXPECT_EQ(sk->state().GetCurrent(0)->animationName(), "idle");
+    int fx = 0;
+    sk->state().Event.Add([&](TrackEntry&, const SpineEvent& e) { fx += e.name == "FX"; });
+    for (int i = 0; i < 30; ++i) Engine::Tick();  // 0.5 s at 60 fps, time scale 2: one full loop
+    EXPECT_EQ(fx, 1);
+
+    EXPECT_FALSE(sk->skeleton().SetSkin("silver"));
+    EXPECT_EQ(sk->skeleton().skinName(), "golden");
+    EXPECT_TRUE(sk->skeleton().SetSkin("default"));
+
+    // A re-initialised state forgets its tracks and callbacks, then starts over.
+    sk->Initialize(true);
+    EXPECT_NEAR(sk->state().GetCurrent(0)->trackTime(), 0.0f, 1e-6f);
+    sk->Evaluate(0.5f);
+    EXPECT_EQ(fx, 1);
+
+    // A clone has its own state.
+    GameObject* copy = GameObject::Instantiate(*go);
+    auto* sk2 = copy->GetComponent<SkeletonAnimation>();
+    ASSERT_NE(sk2, nullptr);
+    sk2->state().SetAnimation(0, "die", false);
+    EXPECT_EQ(sk->state().GetCurrent(0)->animationName(), "idle");
+    EXPECT_EQ(sk2->skeleton().skinName(), "golden");  // the initial skin applies on wake
+}
