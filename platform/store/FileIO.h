@@ -1,0 +1,23 @@
+#pragma once
+// Whole-file reads and crash-safe writes for the store and the loaders.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace plat {
+
+class FileIO {
+public:
+    // The file's bytes; nullopt when it cannot be opened or read (error explains why).
+    static std::optional<std::string> ReadAll(const std::filesystem::path& path,
+                                              std::string* error = nullptr);
+    // Replaces path with data so that a crash at any point leaves either the old or the new
+    // content: write "<path>.tmp" in the same folder, fsync it, rename over path, fsync the folder.
+    static bool WriteAtomically(const std::filesystem::path& path, std::string_view data,
+                                std::string* error = nullptr);
+    // Name of the temporary file WriteAtomically uses for path.
+    static std::filesystem::path TempPathFor(const std::filesystem::path& path);
+};
+
+}  // namespace plat
