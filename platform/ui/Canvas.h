@@ -1,0 +1,46 @@
+#pragma once
+// Screen-space root of the interface. Every canvas shares one fixed design resolution (e.g.
+// 1080x1920); the window shows it letterboxed, so canvas units map to screen pixels by one
+// uniform scale factor. Canvas coordinates have their origin at the centre, y up.
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+
+namespace plat {
+
+class Canvas final : public ComponentT<Canvas> {
+public:
+    // A nested canvas with overrideSorting draws with its own order; otherwise it inherits.
+    int sortingOrder() const { return m_SortingOrder; }
+    void SetSortingOrder(int order) { m_SortingOrder = order; }
+    int sortingLayer() const { return m_SortingLayer; }
+    void SetSortingLayer(int layer) { m_SortingLayer = layer; }
+    bool overrideSorting() const { return m_OverrideSorting; }
+    void SetOverrideSorting(bool on) { m_OverrideSorting = on; }
+
+    bool isRootCanvas() const;
+    Canvas* rootCanvas();
+    // The canvas whose sorting applies to this one's graphics (self, or the nearest ancestor
+    // that is a root or overrides sorting).
+    const Canvas* sortingCanvas() const;
+
+    void Deserialize(const nlohmann::json& props) override;
+
+    // Shared design resolution and the letterboxed view of it on the current Screen size.
+    static Vector2 designResolution();
+    static void SetDesignResolution(Vector2 size);
+    // Screen pixels per canvas unit.
+    static float scaleFactor();
+    // The letterboxed design area in screen pixels (origin bottom-left).
+    static Rect viewportRect();
+    static Vector2 ScreenToCanvas(Vector2 screen);
+    static Vector2 CanvasToScreen(Vector2 canvas);
+
+private:
+    int m_SortingOrder = 0;
+    int m_SortingLayer = 0;
+    bool m_OverrideSorting = false;
+};
+
+}  // namespace plat

@@ -1,0 +1,47 @@
+#include "platform/ui/CanvasGroup.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/ui/JsonProps.h"
+
+namespace plat {
+
+void CanvasGroup::Deserialize(const nlohmann::json& j) {
+    alpha = ReadFloat(j, "alpha", alpha);
+    interactable = ReadBool(j, "interactable", interactable);
+    blocksRaycasts = ReadBool(j, "blocksRaycasts", blocksRaycasts);
+    ignoreParentGroups = ReadBool(j, "ignoreParentGroups", ignoreParentGroups);
+}
+
+namespace {
+template <typename Fn>
+void ForEachGroup(const Transform* t, Fn fn) {
+    for (; t; t = t->parent()) {
+        for (auto& c : t->gameObject()->components()) {
+            auto* g = dynamic_cast<const CanvasGroup*>(c.get());
+            if (!g || !g->enabled()) continue;
+            fn(*g);
+            if (g->ignoreParentGroups) return;
+        }
+    }
+}
+}  // namespace
+
+float CanvasGroup::EffectiveAlpha(const Transform* t) {
+    float a = 1;
+    ForEachGroup(t, [&](const CanvasGroup& g) { a *= g.alpha; });
+    return a;
+}
+
+bool CanvasGroup::EffectiveInteractable(const Transform* t) {
+    bool on = true;
+    ForEachGroup(t, [&](const CanvasGroup& g) { on = on && g.interactable; });
+    return on;
+}
+
+bool CanvasGroup::EffectiveBlocksRaycasts(const Transform* t) {
+    bool on = true;
+    ForEachGroup(t, [&](const CanvasGroup& g) { on = on && g.blocksRaycasts; });
+    return on;
+}
+
+}  // namespace plat

@@ -1,0 +1,97 @@
+#include "platform/ui/Graphic.h"
+
+#include <algorithm>
+
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/JsonProps.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UISystem.h"
+
+namespace plat {
+namespace {
+std::vector<Graphic*>& Registry() {
+    // Never destroyed: objects released during static destruction still unregister.
+    static auto* r = new std::vector<Graphic*>();
+    return *r;
+}
+void Unregister(Graphic* g) {
+    auto& r = Registry();
+    if (auto it = std::find(r.begin(), r.end(), g); it != r.end()) r.erase(it);
+}
+}  // namespace
+
+Graphic::~Graphic() {
+    Unregister(this);
+}
+
+void Graphic::OnEnable() {
+    UISystem::EnsureInstalled();
+    Drawable::OnEnable();
+    Registry().push_back(this);
+}
+void Graphic::OnDisable() {
+    Drawable::OnDisable();
+    Unregister(this);
+}
+
+const std::vector<Graphic*>& Graphic::All() {
+    return Registry();
+}
+
+RectTransform* Graphic::rectTransform() const {
+    return GetComponent<RectTransform>();
+}
+Canvas* Graphic::canvas() const {
+    return gameObject() ? gameObject()->GetComponentInParent<Canvas>() : nullptr;
+}
+
+void Graphic::SyncSorting() {
+    for (Graphic* g : Registry()) {
+        if (const Canvas* c = g->canvas()) {
+            const Canvas* s = c->sortingCanvas();
+            g->sortingLayer = s->sortingLayer();
+            g->sortingOrder = s->sortingOrder();
+        }
+    }
+}
+
+bool Graphic::Raycast(Vector2 canvasPoint) const {
+    const RectTransform* rt = rectTransform();
+    return rt && rt->ContainsCanvasPoint(canvasPoint);
+}
+
+bool Graphic::ComputePlacement(Placement& out) const {
+    const RectTransform* rt = rectTransform();
+    if (!rt) return false;
+    const Transform* t = transform();
+    const Transform* root = RectTransform::CanvasRootOf(t);
+    Rect r = rt->rect();
+    out.local = r;
+    out.center = rt->LocalToCanvas({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
+    Vector3 ls = t->lossyScale();
+    float rot = t->eulerAngles().z;
+    if (root) {
+        Vector3 rs = root->lossyScale();
+        ls = {rs.x != 0 ? ls.x / rs.x : 0, rs.y != 0 ? ls.y / rs.y : 0, 1};
+        rot -= root->eulerAngles().z;
+    }
+    out.scale = {ls.x, ls.y};
+    out.size = {r.width * ls.x, r.height * ls.y};
+    out.rotation = rot;
+    return true;
+}
+
+Color Graphic::DrawColor() const {
+    Color c = m_Color;
+    c.a *= CanvasGroup::EffectiveAlpha(transform());
+    return c;
+}
+
+void Graphic::Deserialize(const nlohmann::json& j) {
+    m_Color = ReadColor(j, "color", m_Color);
+    raycastTarget = ReadBool(j, "raycastTarget", raycastTarget);
+}
+
+}  // namespace plat

@@ -1,0 +1,17 @@
+#pragma once
+// The interface facility: component registration and its per-frame work (apply the queued
+// input at the start of the frame; lay out groups and refresh canvas sorting before drawing).
+namespace plat {
+
+// Registers the interface component types with ComponentRegistry under their class names.
+void RegisterUIComponents();
+
+class UISystem {
+public:
+    // Adds the interface systems to the engine once (again after Engine::Reset).
+    static void EnsureInstalled();
+    // What the late system runs: layout groups, then sorting of graphics from their canvases.
+    static void PrepareFrame();
+};
+
+}  // namespace plat
