@@ -46,7 +46,7 @@ void Audio::Shutdown() {
     AudioClips::Clear();
     if (!g_Device) return;
     Mix_HaltChannel(-1);
-    g_Device = false;  // clips freed from now on skip the mixer
+    g_Device = false;
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -87,7 +87,8 @@ void Audio::Start(AudioVoice& v, const AudioClip& clip, float offset, bool loop,
 
 void Audio::Stop(AudioVoice& v) {
     if (g_Device && Owns(v)) Mix_HaltChannel(v.channel);
-    if (v.partial && g_Device) Mix_FreeChunk(static_cast<Mix_Chunk*>(v.partial));
+    // Freeing a chunk is safe after the device closed: the mixer then has no channels to check.
+    if (v.partial) Mix_FreeChunk(static_cast<Mix_Chunk*>(v.partial));
     v = AudioVoice{};
 }
 
@@ -104,7 +105,7 @@ void Audio::SetVolume(AudioVoice& v, float volume) {
 }
 
 AudioClip::~AudioClip() {
-    if (m_Chunk && Audio::usingDevice()) Mix_FreeChunk(static_cast<Mix_Chunk*>(m_Chunk));
+    if (m_Chunk) Mix_FreeChunk(static_cast<Mix_Chunk*>(m_Chunk));
 }
 
 }  // namespace plat

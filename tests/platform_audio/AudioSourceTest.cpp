@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -223,4 +224,32 @@ TEST_F(AudioTest, SourcesFromTemplatesAndClones) {
     EXPECT_FALSE(c->isPlaying());
     AudioListener::SetVolume(3);
     EXPECT_FLOAT_EQ(AudioListener::volume(), 1);
+}
+
+// The mixer path, on SDL's dummy driver (no sound card needed): the same clocks and states.
+TEST_F(AudioTest, DeviceBackendKeepsTheSameStates) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (!Audio::Init(true)) GTEST_SKIP() << "no dummy audio driver";
+    auto clip = AudioClips::Get("Tick");
+    ASSERT_NE(clip->chunk(), nullptr);
+    EXPECT_NEAR(clip->length(), 0.5f, 1e-3f);
+    AudioSource* src = MakeSource("Tick");
+    src->loop = true;
+    src->Play();
+    Frames(10);
+    src->SetTime(0.3f);  // restarts the device part-way
+    Frames(20);          // wraps: continues with the whole clip
+    EXPECT_TRUE(src->isPlaying());
+    EXPECT_NEAR(src->time(), 0.1333f, 2e-3f);
+    src->PlayOneShot(clip);
+    src->Pause();
+    src->UnPause();
+    src->mute = true;
+    Frames(2);
+    src->Stop();
+    EXPECT_FALSE(src->isPlaying());
+    GameObject::Destroy(src->gameObject());
+    Audio::Shutdown();
+    EXPECT_FALSE(Audio::usingDevice());
+    SDL_Quit();  // SDL keeps some start-up state until it quits entirely
 }
