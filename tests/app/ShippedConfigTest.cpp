@@ -1,0 +1,45 @@
+// The shipped tables load and hold the rows other features rely on.
+#include <gtest/gtest.h>
+
+#include "app/BaseConfig.h"
+#include "app/configs/AllConfigs.h"
+#include "app/configs/DailyTaskBoxConfig.h"
+#include "app/configs/GlobalConfig.h"
+#include "app/configs/LanguageConfig.h"
+#include "app/configs/ThemeConfig.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Engine.h"
+
+namespace {
+
+TEST(ShippedConfigTest, EveryTableLoadsWithoutErrors) {
+    plat::Application::SetDataPath(GAME_DATA_DIR);
+    ConfigRegistry::UnloadAll();
+    std::vector<std::string> errors;
+    plat::Debug::SetSink([&](plat::LogLevel level, const std::string& line) {
+        if (level == plat::LogLevel::Error) errors.push_back(line);
+    });
+    int count = 0;
+    AllConfigs::ForEach([&](const ConfigInfo& info) {
+        ++count;
+        EXPECT_TRUE(info.fileLoaded) << info.name;
+        EXPECT_FALSE(info.ids.empty()) << info.name;
+    });
+    EXPECT_EQ(count, 55);
+    EXPECT_EQ(LanguageConfig::Instance().dataArray.size(), 1120u);
+
+    int levels = 0;
+    for (const auto& t : ThemeConfig::Instance().dataArray) levels += t.maxLevel;
+    EXPECT_EQ(GlobalConfig::GetData(Global_Key::Level_Count)->value_int, levels);
+    // 100 coins and two hours of unlimited lives.
+    const auto* box = DailyTaskBoxConfig::GetData(1);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->RewardId, (std::vector<int>{1, 0}));
+    EXPECT_EQ(box->RewardCount, (std::vector<int>{100, 7200}));
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    plat::Debug::SetSink(nullptr);
+    ConfigRegistry::UnloadAll();
+    plat::Application::SetDataPath("");
+}
+
+}  // namespace

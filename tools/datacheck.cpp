@@ -1,0 +1,241 @@
+// Loads every configuration table and the text table from a data folder and reports missing and
+// duplicate ids, rows that do not parse, keys without text and references that point nowhere.
+// Usage: datacheck <data folder>. Exits 1 when it finds a problem.
+#include <chrono>
+#include <cstdio>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/configs/ActivityConfig.h"
+#include "app/configs/AllConfigs.h"
+#include "app/configs/AntiaddictionAccountConfig.h"
+#include "app/configs/AssetConfig.h"
+#include "app/configs/AudioConfig.h"
+#include "app/configs/BossConfig.h"
+#include "app/configs/BossSkillConfig.h"
+#include "app/configs/BuffConfig.h"
+#include "app/configs/DailySignInConfig.h"
+#include "app/configs/DailyTaskBoxConfig.h"
+#include "app/configs/DailyTaskConfig.h"
+#include "app/configs/DialogueConfig.h"
+#include "app/configs/EffectsConfig.h"
+#include "app/configs/EventBoxConfigConfig.h"
+#include "app/configs/EventConfig.h"
+#include "app/configs/EventRewardsConfig.h"
+#include "app/configs/GiftConfig.h"
+#include "app/configs/GlobalConfig.h"
+#include "app/configs/GuideCompelConfig.h"
+#include "app/configs/GuideConfig.h"
+#include "app/configs/GuideItemConfig.h"
+#include "app/configs/LanguageConfig.h"
+#include "app/configs/LevelKeyConfig.h"
+#include "app/configs/MilepostRewardConfig.h"
+#include "app/configs/ThemeConfig.h"
+#include "app/configs/ToleranceStrategyInfoConfig.h"
+#include "app/configs/TowerSkinConfig.h"
+#include "app/configs/TreasureBoxConfigConfig.h"
+#include "app/configs/TreasureExpConfig.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Engine.h"
+#include "platform/store/Resources.h"
+
+namespace {
+
+std::vector<std::string> g_Problems;
+std::vector<std::string> g_LogErrors;
+
+void Problem(const std::string& what) {
+    g_Problems.push_back(what);
+}
+
+template <class Table>
+bool Has(int id) {
+    return Table::Instance().DataDic().count(id) != 0;
+}
+
+void TextKey(const std::string& where, const std::string& name) {
+    if (!ParseLanguage_Key(name, true)) Problem(where + ": \"" + name + "\" is no text key");
+}
+
+template <class Table>
+void Ref(const std::string& where, int id) {
+    if (!Has<Table>(id)) Problem(where + ": " + Table::kTableName + " has no id " + std::to_string(id));
+}
+
+void RewardArray(const std::string& where, const std::vector<int>& r) {
+    if (r.size() % 3 != 0)
+        return Problem(where + ": reward array length " + std::to_string(r.size()) + " is no triple list");
+    for (size_t i = 0; i < r.size(); i += 3) {
+        Ref<AssetConfig>(where + " asset type", r[i]);
+        if (r[i + 1] != 0 && r[i + 1] != 1) Problem(where + ": unlimited flag " + std::to_string(r[i + 1]));
+    }
+}
+
+void Parallel(const std::string& where, const std::vector<int>& ids, const std::vector<int>& units,
+              const std::vector<int>& counts) {
+    if (ids.size() != units.size() || ids.size() != counts.size())
+        return Problem(where + ": reward id, unit and count lists differ in length");
+    for (size_t i = 0; i < ids.size(); ++i) Ref<AssetConfig>(where + " asset type", ids[i]);
+}
+
+template <class Enum, class Table>
+void EveryKeyHasRow(int count) {
+    for (int i = 0; i < count; ++i)
+        if (!Has<Table>(i))
+            Problem(std::string(Table::kTableName) + ": key " + std::string(EnumName(static_cast<Enum>(i))) +
+                    " has no row");
+}
+
+int MaxPlaceholder(const std::string& s) {
+    static const std::regex re(R"(\{(\d+)[^}]*\})");
+    int m = -1;
+    for (auto it = std::sregex_iterator(s.begin(), s.end(), re); it != std::sregex_iterator(); ++it)
+        m = std::max(m, std::stoi((*it)[1]));
+    return m;
+}
+
+void CheckReferences() {
+    EveryKeyHasRow<Global_Key, GlobalConfig>(kGlobalKeyCount);
+    EveryKeyHasRow<Language_Key, LanguageConfig>(kLanguageKeyCount);
+    EveryKeyHasRow<Activity_Key, ActivityConfig>(kActivityKeyCount);
+    EveryKeyHasRow<ToleranceStrategyInfo_key, ToleranceStrategyInfoConfig>(kToleranceStrategyInfokeyCount);
+    EveryKeyHasRow<Audio_Key, AudioConfig>(kAudioKeyCount);
+    EveryKeyHasRow<GuideItem_Key, GuideItemConfig>(kGuideItemKeyCount);
+
+    for (const auto& r : LanguageConfig::Instance().dataArray) {
+        std::string where = "LanguageConfig " + std::string(EnumName(static_cast<Language_Key>(r.id)));
+        if (r.english.empty()) Problem(where + ": no English text");
+        if (r.chinese.empty()) Problem(where + ": no Chinese text");
+        if (MaxPlaceholder(r.english) != MaxPlaceholder(r.chinese))
+            Problem(where + ": English and Chinese texts take different arguments");
+    }
+
+    const auto* themes = GlobalConfig::GetData(Global_Key::Theme_Count);
+    const auto* levels = GlobalConfig::GetData(Global_Key::Level_Count);
+    int total = 0;
+    for (const auto& t : ThemeConfig::Instance().dataArray) {
+        total += t.maxLevel;
+        std::string where = "ThemeConfig " + std::to_string(t.id);
+        for (int g : t.chestGiftIds) Ref<GiftConfig>(where + " chestGiftIds", g);
+        for (int l : t.bossIndex)
+            if (l < 1 || l > t.maxLevel)
+                Problem(where + ": boss level " + std::to_string(l) + " outside the chapter");
+        for (int l : t.coinIndex)
+            if (l < 1 || l > t.maxLevel)
+                Problem(where + ": coin level " + std::to_string(l) + " outside the chapter");
+    }
+    if (themes && themes->value_int != static_cast<int>(ThemeConfig::Instance().dataArray.size()))
+        Problem("GlobalConfig Theme_Count differs from the rows of ThemeConfig");
+    if (levels && levels->value_int != total)
+        Problem("GlobalConfig Level_Count differs from the sum of chapter levels");
+
+    for (const auto& a : AssetConfig::Instance().dataArray) {
+        TextKey("AssetConfig " + std::to_string(a.id) + " name", a.name);
+        TextKey("AssetConfig " + std::to_string(a.id) + " desc", a.desc);
+    }
+    for (const auto& b : BossConfig::Instance().dataArray) {
+        std::string where = "BossConfig " + std::to_string(b.id);
+        for (int s : b.skills) Ref<BossSkillConfig>(where + " skills", s);
+        if (b.enterDialogue) Ref<DialogueConfig>(where + " enterDialogue", b.enterDialogue);
+        if (b.exitDialogue) Ref<DialogueConfig>(where + " exitDialogue", b.exitDialogue);
+    }
+    for (const auto& s : BossSkillConfig::Instance().dataArray)
+        if (s.buffID) Ref<BuffConfig>("BossSkillConfig " + std::to_string(s.id) + " buffID", s.buffID);
+    for (const auto& d : DialogueConfig::Instance().dataArray)
+        for (const auto& c : d.contents) TextKey("DialogueConfig " + std::to_string(d.id), c);
+    for (const auto& g : GuideConfig::Instance().dataArray)
+        for (const auto& s : g.steps)
+            if (!ParseGuideItem_Key(s, true))
+                Problem("GuideConfig " + std::to_string(g.id) + ": step " + s + " is no guide step");
+    for (const auto& g : GuideCompelConfig::Instance().dataArray)
+        Ref<GuideConfig>("GuideCompelConfig " + std::to_string(g.id), g.guideId);
+    for (const auto& g : GuideItemConfig::Instance().dataArray)
+        if (g.isShowDesc) TextKey("GuideItemConfig " + std::to_string(g.id) + " desc", g.desc);
+    for (const auto& e : EventConfig::Instance().dataArray) {
+        TextKey("EventConfig " + std::to_string(e.id) + " name", e.name);
+        if (e.levelCount < 1) Problem("EventConfig " + std::to_string(e.id) + ": no levels");
+    }
+    for (const auto& r : EventRewardsConfig::Instance().dataArray) {
+        std::string where = "EventRewardsConfig " + std::to_string(r.id);
+        Ref<EventConfig>(where + " eventId", r.eventId);
+        Parallel(where, r.eventRewardId, r.eventRewardUnit, r.eventRewardCount);
+        for (int b : r.eventRewardBoxId) Ref<EventBoxConfigConfig>(where + " eventRewardBoxId", b);
+    }
+    for (const auto& b : EventBoxConfigConfig::Instance().dataArray)
+        Parallel("EventBoxConfigConfig " + std::to_string(b.id), b.RewardId, b.RewardUnit, b.RewardCount);
+    for (const auto& t : DailyTaskConfig::Instance().dataArray) {
+        std::string where = "DailyTaskConfig " + std::to_string(t.id);
+        RewardArray(where + " Reward", t.Reward);
+        if (t.RewardBoxId) Ref<DailyTaskBoxConfig>(where + " RewardBoxId", t.RewardBoxId);
+    }
+    for (const auto& b : DailyTaskBoxConfig::Instance().dataArray)
+        Parallel("DailyTaskBoxConfig " + std::to_string(b.id), b.RewardId, b.RewardUnit, b.RewardCount);
+    for (const auto& t : TreasureExpConfig::Instance().dataArray) {
+        std::string where = "TreasureExpConfig " + std::to_string(t.id);
+        if (t.exp.empty() || t.exp[0] <= 0) Problem(where + ": no experience to reach the level");
+        Parallel(where + " normal", t.normalRewardId, t.normalRewardUnit, t.normalRewardCount);
+        Parallel(where + " gold", t.goldRewardId, t.goldRewardUnit, t.goldRewardCount);
+        for (int b : t.normalRewardBoxConfigId) Ref<TreasureBoxConfigConfig>(where + " normal box", b);
+        for (int b : t.goldRewardBoxConfigId) Ref<TreasureBoxConfigConfig>(where + " gold box", b);
+    }
+    for (const auto& b : TreasureBoxConfigConfig::Instance().dataArray)
+        Parallel("TreasureBoxConfigConfig " + std::to_string(b.id), b.RewardId, b.RewardUnit, b.RewardCount);
+    for (const auto& g : GiftConfig::Instance().dataArray)
+        RewardArray("GiftConfig " + std::to_string(g.id), g.rewards);
+    for (int id : {10100, 10101, 10102, 10200, 10201, 10202})
+        Ref<GiftConfig>("sea race and weekly places", id);
+    for (const auto& d : DailySignInConfig::Instance().dataArray)
+        RewardArray("DailySignInConfig " + std::to_string(d.id), d.rewards);
+    for (const auto& l : LevelKeyConfig::Instance().dataArray)
+        RewardArray("LevelKeyConfig " + std::to_string(l.id), l.rewards);
+    for (const auto& m : MilepostRewardConfig::Instance().dataArray)
+        RewardArray("MilepostRewardConfig " + std::to_string(m.id), m.rewards);
+    for (const auto& s : TowerSkinConfig::Instance().dataArray)
+        TextKey("TowerSkinConfig " + std::to_string(s.id), s.name);
+    for (const auto& e : EffectsConfig::Instance().dataArray)
+        if (e.path.empty()) Problem("EffectsConfig " + std::to_string(e.id) + ": no template address");
+    // Accounts, passwords and identities are settings, never shipped table values.
+    for (const auto& a : AntiaddictionAccountConfig::Instance().dataArray)
+        if (!a.account.empty() || !a.password.empty() || !a.userName.empty() || !a.idCard.empty())
+            Problem("AntiaddictionAccountConfig " + std::to_string(a.id) +
+                    ": holds account or identity values");
+
+    if (!plat::Resources::Exists("Assets/Arts/SensitiveWords.txt"))
+        Problem("Assets/Arts/SensitiveWords.txt is missing");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 1) plat::Application::SetDataPath(argv[1]);
+    plat::Debug::SetSink([](plat::LogLevel level, const std::string& line) {
+        if (level == plat::LogLevel::Error) g_LogErrors.push_back(line);
+    });
+
+    ConfigRegistry::UnloadAll();
+    int tables = 0;
+    size_t rows = 0;
+    auto start = std::chrono::steady_clock::now();
+    AllConfigs::ForEach([&](const ConfigInfo& info) {
+        ++tables;
+        rows += info.ids.size();
+        if (!info.fileLoaded) Problem(info.name + ": file missing or broken");
+        std::set<int> seen;
+        for (int id : info.ids)
+            if (!seen.insert(id).second) Problem(info.name + ": duplicate id " + std::to_string(id));
+    });
+    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    for (const auto& e : g_LogErrors) Problem("load: " + e);
+    g_LogErrors.clear();
+
+    CheckReferences();
+    for (const auto& e : g_LogErrors) Problem("lookup: " + e);
+    plat::Debug::SetSink(nullptr);
+
+    for (const auto& p : g_Problems) std::printf("problem: %s\n", p.c_str());
+    std::printf("datacheck: loaded %d tables (%zu rows) in %.1f ms\n", tables, rows, ms);
+    std::printf("datacheck: %zu problems\n", g_Problems.size());
+    return g_Problems.empty() ? 0 : 1;
+}

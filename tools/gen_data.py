@@ -1,0 +1,371 @@
+#!/usr/bin/env python3
+"""Authors data/Configs/*.json (every table except LanguageConfig, see gen_text.py).
+
+The rows are our own design data: 3 chapters of 20 main levels (60 levels), rewards as
+triples (asset type, unlimited flag, amount). Edit the rows here and run it again:
+    python3 tools/gen_data.py
+"""
+import json
+import os
+import random
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+OUT = os.path.join(HERE, '..', 'data', 'Configs')
+rng = random.Random(4)
+
+# AssetType numbers
+LIFE, COIN, PAINT, CBOMB, HAMMER, CROWN, DRILL, STEP, AIM, MINE, BOMBS = 0, 1, 10, 11, 12, 13, 14, 15, 20, 21, 22
+CHEST = [30, 31, 32, 33, 34]
+TOWERCHIP = 100
+THEMES, LEVELS_PER_THEME = 3, 20
+LEVEL_COUNT = THEMES * LEVELS_PER_THEME
+
+
+def write(name, rows):
+    with open(os.path.join(OUT, name + '.json'), 'w', encoding='utf-8') as fh:
+        fh.write('[\n')
+        fh.write(',\n'.join('  ' + json.dumps(r, ensure_ascii=False) for r in rows))
+        fh.write('\n]\n')
+
+
+def R(*triples):
+    out = []
+    for t in triples:
+        out += list(t)
+    return out
+
+
+def glob():
+    keys = {
+        'Theme_Count': THEMES, 'Level_Count': LEVEL_COUNT, 'Prop_Duration': 10, 'Prop_Space': 0, 'Shoot_Space': 250,
+        'Revive_Count': 0, 'Revive_Cost': [900, 1900, 2900], 'Base_Score': 10, 'Combo_Score': [0, 20, 40, 60, 80, 100],
+        'Obstacle_Score': 30, 'PropClear_Multiple': 2, 'EndDis_Score': 5, 'SpaceClear_Score': 50, 'Step_Score': 100,
+        'PathPush_Score': 20, 'Base_Energy': 2, 'Combo_Energy': 3, 'Prop_Energy': 4,
+        'MaxCombo_Energy': [0, 2, 4, 6, 8, 10], 'AceClear_Energy': 5, 'GapClear_Energy': 5, 'Question_Count': 0,
+        'Life_MaxValue': 5, 'Life_AddTime': 1800, 'Life_UnlimiedTime': 0, 'Life_FillUpCoin': 900,
+        'Magnifier_MaxValue': 0, 'Magnifier_AddTime': 0, 'Magnifier_FillUpCoin': 0, 'UnlockTreasureLevel': 8,
+        'ShopVideoCoins': 0, 'GameLosePropWeight': [30, 20, 15, 15, 10, 10], 'GameLosePropUnlockLevel': 6,
+        'ReturnReward': 0, 'ChipConvertGainBall': 0, 'SkinFreeBoxTime': 4, 'SkinCoinPrice': 500,
+        'SkinFreeDebris': 2, 'SkinCoinDebris': 5,
+    }
+    rows = []
+    for i, (k, v) in enumerate(keys.items()):
+        row = {'id': i, 'value_int': v if isinstance(v, int) else 0, 'value_string': '',
+               'value_int_array': v if isinstance(v, list) else []}
+        rows.append(row)
+    write('GlobalConfig', rows)
+
+
+def assets():
+    A = [  # id, name key, desc key, lockLevel, initCount, price, quickBuyCount
+        (LIFE, 'MoreLife_Title', 'MoreLife_Description', 0, 5, 900, 5),
+        (COIN, 'Home_FreeCoins', 'Home_FreeCoins', 0, 500, 0, 0),
+        (2, 'Premium_Coins', 'Premium_Coins', 0, 0, 0, 0),
+        (3, 'Home_Collection', 'Home_Collection', 0, 0, 0, 0),
+        (4, 'Home_GetStartitle', 'Home_GetStarText', 0, 0, 0, 0),
+        (PAINT, 'Tutorial_Item02', 'Tutorial_Item02', 9, 1, 600, 3),
+        (CBOMB, 'Tutorial_Item03', 'Tutorial_Item03', 12, 1, 700, 3),
+        (HAMMER, 'Tutorial_Item04', 'Tutorial_Item04', 15, 1, 800, 3),
+        (CROWN, 'MasterLeague_Title', 'MasterLeague_Desc', 0, 0, 0, 0),
+        (DRILL, 'Tutorial_TapDrill', 'Tutorial_TapDrill', 18, 1, 800, 3),
+        (STEP, 'GoldMap_MoreShots', 'GoldMap_MoreShots', 0, 0, 300, 5),
+        (16, 'Home_RemoveAds', 'Home_RemoveAds_Text', 0, 0, 0, 0),
+        (AIM, 'Tutorial_Booster', 'Tutorial_Booster', 5, 1, 500, 3),
+        (MINE, 'Tutorial_Booster', 'Tutorial_Booster', 7, 1, 500, 3),
+        (BOMBS, 'Tutorial_Booster', 'Tutorial_Booster', 11, 1, 600, 3),
+        (29, 'Element_parts', 'Tutorial_Parts', 0, 0, 0, 0),
+    ] + [(c, 'LevelChest_Title', 'LevelChest_Desc', 0, 0, 0, 0) for c in CHEST] + [
+        (50, 'RollDiscount_Life', 'RollDiscount_LifeDex', 0, 0, 0, 0),
+        (51, 'RollDiscount_Life', 'RollDiscount_LifeHost', 0, 0, 0, 0),
+        (TOWERCHIP, 'Home_TapTurret', 'Stats_General_Turret', 0, 0, 0, 0),
+        (117, 'Tutorial_Booster', 'Tutorial_Booster', 0, 0, 0, 0),
+        (118, 'Tutorial_Booster', 'Tutorial_Booster', 0, 0, 0, 0),
+        (119, 'Tutorial_Booster', 'Tutorial_Booster', 0, 0, 0, 0),
+        (120, 'Element_colorball', 'Tutorial_colourball', 0, 0, 0, 0),
+        (130, 'Tutorial_Miner', 'Tutorial_Miner', 0, 0, 0, 0),
+        (300, 'GoldMap_GoldenName', 'GoldMap_GetGoldenName', 0, 0, 0, 0),
+        (400, 'Avatar_Title', 'EditProfile_Avatar', 0, 0, 0, 0),
+    ]
+    write('AssetConfig', [{'id': a[0], 'name': a[1], 'lockLevel': a[3], 'initCount': a[4], 'price': a[5],
+                           'quickBuyCount': a[6], 'desc': a[2]} for a in A])
+
+
+def gifts():
+    rows = []
+    # chapter chests: 100 + theme * 10 + chest index
+    for t in range(THEMES):
+        for c in range(3):
+            rows.append({'id': 100 + t * 10 + c, 'rewards': R((COIN, 0, 100 + 50 * c + 50 * t), (PAINT + c, 0, 1)),
+                         'extraReward_1': R((LIFE, 1, 1800)), 'extraReward_2': []})
+    for place, coins in enumerate([500, 300, 150]):  # sea race places
+        rows.append({'id': 10100 + place, 'rewards': R((COIN, 0, coins), (CHEST[2 - place], 0, 1)),
+                     'extraReward_1': [], 'extraReward_2': []})
+    for place, coins in enumerate([800, 500, 300]):  # weekly ranking places
+        rows.append({'id': 10200 + place, 'rewards': R((COIN, 0, coins), (HAMMER, 0, 2 - min(place, 1)), (LIFE, 1, 3600)),
+                     'extraReward_1': [], 'extraReward_2': []})
+    write('GiftConfig', rows)
+    return rows
+
+
+def themes():
+    names = ['Rainforest', 'Desert', 'Winter']
+    rows = []
+    for t in range(THEMES):
+        rows.append({'id': t, 'name': names[t], 'maxLevel': LEVELS_PER_THEME, 'chests': [7, 14, 20],
+                     'chestGiftIds': [100 + t * 10 + c for c in range(3)], 'chestIconId': [1, 2, 3],
+                     'coinIndex': [6, 13], 'bossIndex': [10, 20], 'prefabName': 'Island_%d' % t,
+                     'rewardIds': R((COIN, 0, 300 + 100 * t)), 'museumId': [t * 3 + 1, t * 3 + 2, t * 3 + 3],
+                     'extraReward_1': R((LIFE, 1, 3600)), 'extraReward_2': [], 'boxLevel': [5, 15], 'boxId': [1, 2]})
+    write('ThemeConfig', rows)
+
+
+def bosses():
+    # BuffConfig: kinds 1 slow, 2 speed up, 3 freeze shooter, 4 shield
+    buffs = [(1, 1, 1, 5000, 50), (2, 2, 1, 4000, 150), (3, 3, 1, 3000, 1), (4, 4, 2, 6000, 3), (5, 2, 2, 6000, 200)]
+    write('BuffConfig', [{'id': b[0], 'type': b[1], 'depth': b[2], 'duration': b[3], 'value': b[4]} for b in buffs])
+    skills = [  # id, type, buffID, values
+        (1, 1, 0, 3, 0, 0, 0), (2, 2, 2, 0, 0, 0, 0), (3, 3, 0, 2, 5, 0, 0), (4, 4, 3, 0, 0, 0, 0),
+        (5, 5, 0, 4, 8, 0, 0), (6, 2, 5, 0, 0, 0, 0), (7, 6, 4, 1, 0, 0, 0), (8, 1, 0, 5, 0, 0, 0)]
+    write('BossSkillConfig', [{'id': s[0], 'type': s[1], 'buffID': s[2], 'value1': s[3], 'value2': s[4],
+                               'value3': s[5], 'value4': s[6]} for s in skills])
+    rows, dialogues = [], []
+    for b in range(12):
+        hp = 6 + 2 * b
+        enter, exit_ = 1 + 2 * b, 2 + 2 * b
+        rows.append({'id': b + 1, 'maxHp': hp, 'attackScores': [100 + 10 * i for i in range(hp + 1)],
+                     'maxEnergy': 100, 'initialEnergy': 20 + 5 * (b % 3), 'isFinal': b % 2 == 1,
+                     'skills': [skills[b % 8][0], skills[(b + 3) % 8][0]], 'hurtTime': 0.6,
+                     'dialogueOffset': [0.0, 160.0], 'enterDialogue': enter, 'exitDialogue': exit_})
+        dialogues.append({'id': enter, 'contents': ['BossDialogue_%d' % (4 * b), 'BossDialogue_%d' % (4 * b + 1)]})
+        dialogues.append({'id': exit_, 'contents': ['BossDialogue_%d' % (4 * b + 2), 'BossDialogue_%d' % (4 * b + 3)]})
+    write('BossConfig', rows)
+    write('DialogueConfig', dialogues)
+    write('DiglettSkillConfig', [{'id': 1, 'firstArise': 5, 'frequency': 12, 'speed': 300, 'scope': [3, 8]},
+                                 {'id': 2, 'firstArise': 3, 'frequency': 8, 'speed': 400, 'scope': [5]}])
+
+
+def maps():
+    rows = []
+    for m in range(THEMES * 2):
+        n = 4 + m % 3
+        rows.append({'id': m, 'adornments': [1 + (m + i) % 6 for i in range(n)],
+                     'positions': [[-300.0 + 150 * i, (-1) ** i * 400.0] for i in range(n)],
+                     'layer': [1] * n, 'rotations': [0, 15, -15, 30, 0, -30][:n],
+                     'isOverturn': [i % 2 == 1 for i in range(n)]})
+    write('MapConfig', rows)
+    rows = [{'id': s, 'type': 1, 'priority': s} for s in range(6)]
+    rows += [{'id': s, 'type': 2, 'priority': s - 100} for s in (101, 102, 104, 108, 110)]
+    write('TargetPriorityConfig', rows)
+    write('ActivityConfig', [{'id': 0, 'progress': [20, 50, 100], 'progressRewards': R((COIN, 0, 200), (HAMMER, 0, 1),
+                                                                                        (CHEST[1], 0, 1)),
+                              'specialCollect': [1, 1, 3]}])
+
+
+def tolerance():
+    rows, i = [], 1
+    for t in range(THEMES):
+        for lv in range(1, LEVELS_PER_THEME + 1):
+            rows.append({'id': i, 'theme': t, 'level': lv, 'recoveryValue': 2 + t, 'tolerance': 3 + (lv // 5),
+                         'recoveryDiffValue': 1, 'toleranceDiff': 1 + t})
+            i += 1
+    write('ToleranceStrategyConfig', rows)
+    info = [(0, 0.0, 2, 5), (1, 0.0, 3, 10), (2, 0.0, 1, 3), (3, 0.5, 1, 0), (4, 0.6, 1, 0), (5, 0.4, 1, 0),
+            (6, 0.5, 1, 0), (7, 0.3, 1, 0), (8, 0.4, 1, 0), (9, 0.7, 1, 0)]
+    write('ToleranceStrategyInfoConfig', [{'id': a, 'value': b, 'tolerance': c, 'levelCount': d} for a, b, c, d in info])
+
+
+def meta():
+    write('AvatarConfig', [{'id': i, 'picId': i} for i in range(12)])
+    shop = [  # id, usd, rmb, discount, title, assets [(type, amount, hours)], kind, eventID, tag
+        (1, 0.99, 6, 0, 'Home_FreeCoins', [(COIN, 1000, 0)], 1, 'coin_0.99', 0),
+        (2, 4.99, 30, 10, 'Home_FreeCoins', [(COIN, 5500, 0)], 1, 'coin_4.99', 0),
+        (3, 9.99, 68, 20, 'Home_FreeCoins', [(COIN, 12000, 0)], 1, 'coin_9.99', 1),
+        (4, 19.99, 128, 30, 'Home_FreeCoins', [(COIN, 26000, 0)], 1, 'coin_19.99', 0),
+        (5, 1.99, 12, 0, 'Reward_MoreRewards', [(COIN, 1500, 0), (HAMMER, 1, 0), (LIFE, 1, 1)], 3, 'bundle_1.99', 2),
+        (6, 4.99, 30, 50, 'Reward_MoreRewards', [(COIN, 4000, 0), (PAINT, 2, 0), (CBOMB, 2, 0), (LIFE, 2, 1)], 4,
+         'bundle_4.99', 1),
+        (7, 9.99, 68, 60, 'Reward_MoreRewards', [(COIN, 9000, 0), (PAINT, 3, 0), (CBOMB, 3, 0), (HAMMER, 3, 0),
+                                              (LIFE, 6, 1)], 5, 'bundle_9.99', 0),
+        (8, 2.99, 18, 0, 'Home_RemoveAds', [(16, 1, 0)], 6, 'removeads_2.99', 0),
+    ]
+    write('ShopConfig', [{'id': s[0], 'usd': s[1], 'rmb': float(s[2]), 'discount': s[3], 'title': s[4],
+                          'assetList': [[float(a), float(b), float(c)] for a, b, c in s[5]], 'kind': s[6],
+                          'bgImagePath': 'shop_bg_%d' % s[6], 'eventID': s[7], 'tag': s[8],
+                          'InvertedOrder': str(100 - s[0]), 'Order': str(s[0])} for s in shop])
+    write('CrownShopConfig', [{'id': 1, 'price': 5, 'assetList': R((COIN, 0, 300))},
+                              {'id': 2, 'price': 10, 'assetList': R((HAMMER, 0, 1))},
+                              {'id': 3, 'price': 20, 'assetList': R((LIFE, 1, 3600))},
+                              {'id': 4, 'price': 40, 'assetList': R((CHEST[2], 0, 1))}])
+    missions = [{'id': i + 1, 'starCount': s, 'assetList': R((t, 0, n)), 'Icon': [t, 0, n]}
+                for i, (s, t, n) in enumerate([(3, COIN, 50), (8, PAINT, 1), (15, COIN, 150), (25, CHEST[0], 1)])]
+    write('DailyMissionConfig', missions)
+    write('DefaultDailyMissionConfig', [dict(m, starCount=max(2, m['starCount'] - 1)) for m in missions])
+    signin = [R((COIN, 0, 50)), R((PAINT, 0, 1)), R((COIN, 0, 100)), R((LIFE, 1, 1800)), R((CBOMB, 0, 1)),
+              R((COIN, 0, 200)), R((CHEST[1], 0, 1), (HAMMER, 0, 1))]
+    write('DailySignInConfig', [{'id': d, 'rewards': r, 'extraReward_1': [], 'extraReward_2': []}
+                                for d, r in enumerate(signin)])
+    boxes = [{'id': 1, 'RewardId': [COIN, LIFE], 'RewardUnit': [0, 1], 'RewardCount': [100, 7200],
+              'extraReward_1': [], 'extraReward_2': []},
+             {'id': 2, 'RewardId': [COIN, HAMMER, PAINT], 'RewardUnit': [0, 0, 0], 'RewardCount': [300, 1, 1],
+              'extraReward_1': [], 'extraReward_2': []},
+             {'id': 3, 'RewardId': [COIN, CBOMB, DRILL, LIFE], 'RewardUnit': [0, 0, 0, 1],
+              'RewardCount': [600, 2, 1, 3600], 'extraReward_1': [], 'extraReward_2': []}]
+    write('DailyTaskBoxConfig', boxes)
+    tasks, i = [], 1
+    for group in range(1, 4):
+        for j, (tt, cnt) in enumerate([(1, 3), (2, 60), (3, 5)]):
+            tasks.append({'id': i, 'taskTime': group, 'targetType': tt, 'targetCount': cnt * group,
+                          'Reward': [COIN, 0, 50 * group], 'RewardBoxId': 1 + (j + group) % 3, 'level': 5})
+            i += 1
+    write('DailyTaskConfig', tasks)
+    sectors8 = [[COIN, 0, 50, 30], [PAINT, 0, 1, 10], [COIN, 0, 100, 20], [LIFE, 1, 1800, 10], [CBOMB, 0, 1, 8],
+                [COIN, 0, 300, 8], [HAMMER, 0, 1, 8], [COIN, 0, 1000, 2]]
+    write('HomeTurntableConfig', [{'id': k + 1, 'Key': k, **{'reward%d' % (s + 1): sectors8[(s + k) % 8]
+                                                             for s in range(8)}} for k in range(2)])
+    write('TurntableConfig', [{'id': k + 1, 'Key': k, **{'reward%d' % (s + 1): sectors8[(s + k) % 8]
+                                                         for s in range(6)}} for k in range(3)])
+    write('LevelKeyConfig', [{'id': i + 1, 'keyCount': k, 'rewards': R((COIN, 0, 100 * (i + 1)), (CHEST[min(i, 4)], 0, 1))}
+                             for i, k in enumerate([3, 5, 8, 10])])
+    write('MilepostRewardConfig', [{'id': m, 'rewards': R((COIN, 0, 100 + 20 * m))} for m in range(0, LEVEL_COUNT, 5)])
+    skins = [(1, 'Home_TapTurret', 0, 0, 0, 0.0, 0), (2, 'Premium_GoldenFrog', 20, 1500, 4, 1.99, 10),
+             (3, 'Element_Dragon', 30, 2500, 6, 2.99, 20), (4, 'Element_Octopus', 40, 4000, 8, 4.99, 30)]
+    write('TowerSkinConfig', [{'id': s[0], 'name': s[1], 'debrisID': 100 + s[0], 'debrisNum': s[2],
+                               'debrisPrice': s[4] * 10, 'debrisSellPrice': s[4], 'BuyPrice': s[3], 'USPrice': s[5],
+                               'UnLockLevel': s[6], 'FreeBoxWeight': 0 if s[0] == 1 else 10,
+                               'CoinBoxWeight': 0 if s[0] == 1 else 8, 'OtherBoxWeight': 0 if s[0] == 1 else 5,
+                               'TrialUIWeight': 0 if s[0] == 1 else 10, 'TrialLevel': 3, 'TrialTime': 1800,
+                               'ResType': 'tower_skin_%d' % s[0]} for s in skins])
+    tboxes = [{'id': b, 'RewardId': [COIN, PAINT + b - 1], 'RewardUnit': [0, 0], 'RewardCount': [200 * b, b],
+               'extraReward_1': [], 'extraReward_2': []} for b in range(1, 4)]
+    write('TreasureBoxConfigConfig', tboxes)
+    exp = []
+    for lv in range(1, 31):
+        gold_box = [1 + lv % 3] if lv % 5 == 0 else []
+        exp.append({'id': lv, 'exp': [20 + 5 * (lv // 3)], 'normalRewardId': [COIN if lv % 2 else PAINT],
+                    'normalRewardUnit': [0], 'normalRewardCount': [100 if lv % 2 else 1],
+                    'normalRewardBoxConfigId': [],
+                    'goldRewardId': [LIFE if lv % 3 == 0 else COIN], 'goldRewardUnit': [1 if lv % 3 == 0 else 0],
+                    'goldRewardCount': [3600 if lv % 3 == 0 else 300], 'goldRewardBoxConfigId': gold_box})
+    write('TreasureExpConfig', exp)
+    write('AntiaddictionConfig', [{'id': 1, 'text': '抵制不良游戏，拒绝盗版游戏。注意自我保护，谨防受骗上当。适度游戏益脑，沉迷游戏伤身。合理安排时间，享受健康生活。'}])
+    # Accounts, passwords and identities are settings (Global), never shipped in the table.
+    write('AntiaddictionAccountConfig', [{'id': 1, 'account': '', 'password': '', 'userName': '', 'idCard': '',
+                                          'accountType': 'guest', 'accountTheme': 0, 'accountLevel': 1,
+                                          'coinType': 0, 'cashType': 0, 'magniferType': 0}])
+
+
+def events():
+    ev = [  # id, name, group, levelCount, unLock, day, cd, isOpen, value, type, showIndex
+        (1, 'Event_TempleRiseTitle', 'temple', 10, 15, 3, 0, True, 3, 1, 1),
+        (2, 'ChallengeSanta_Title', 'snow', 10, 20, 3, 0, True, 3, 1, 2),
+        (3, 'ChallengeGold_Title', 'Boss', 8, 12, 0, 60, True, 5, 2, 3),
+        (4, 'ChallengeClown_Title', 'clutchChallenge', 6, 25, 2, 0, False, 0, 2, 4),
+    ]
+    write('EventConfig', [{'id': e[0], 'levelCount': e[3], 'name': e[1], 'showIndex': e[10], 'group': e[2],
+                           'levelConfig': 'Event_%d' % e[0], 'unLock': e[4], 'day': e[5], 'isLife': False,
+                           'cd': e[6], 'isOpen': e[7], 'RechallengeCoin': 300, 'value': e[8], 'type': e[9]}
+                          for e in ev])
+    write('EventBoxConfigConfig', [{'id': b, 'RewardId': [COIN, HAMMER], 'RewardUnit': [0, 0],
+                                    'RewardCount': [200 * b, b]} for b in range(1, 4)])
+    rows, i = [], 1
+    for e in ev:
+        for lv in range(2, e[3] + 1, 2):
+            box = lv == e[3]
+            rows.append({'id': i, 'eventId': e[0], 'level': lv, 'passLaw': box,
+                         'eventRewardId': [CHEST[2] if box else COIN], 'eventRewardUnit': [0],
+                         'eventRewardCount': [1 if box else 50 * lv], 'eventRewardBoxId': [3] if box else []})
+            i += 1
+    write('EventRewardsConfig', rows)
+    write('ChallengeConfig', [{'id': t, 'maxLevel': 10, 'unLock': 10 + 10 * t} for t in range(1, 4)])
+    write('ChallengeCompleteConfig', [{'id': i, 'theme': t, 'level': lv, 'pass': round(0.95 - 0.05 * lv, 2)}
+                                      for i, (t, lv) in enumerate(((t, lv) for t in range(1, 4)
+                                                                   for lv in range(1, 11)), 1)])
+    write('BalloonConfig', [{'id': i, 'level': lv, 'rewards': R((COIN, 0, 50 * i))} for i, lv in
+                            enumerate([3, 6, 10, 15, 20], 1)])
+    write('HundredBattlesConfig', [{'id': i, 'WinWeight': w} for i, w in enumerate([2, 5, 10, 20, 25, 20, 10, 5, 3], 1)])
+    write('FrogRankingFakeDataConfig', [{'id': 1, 'levelRange': [1, 20], 'endTime': [180, 240, 300]},
+                                        {'id': 2, 'levelRange': [21, 40], 'endTime': [150, 200, 260]},
+                                        {'id': 3, 'levelRange': [41, 9999], 'endTime': [120, 170, 220]}])
+    three = {'reward_1': R((COIN, 0, 200)), 'reward_2': R((COIN, 0, 400), (HAMMER, 0, 1)),
+             'reward_3': R((COIN, 0, 800), (CHEST[2], 0, 1))}
+    write('FrogRankingPrizeConfig', [dict(id=0, **three)])
+    write('MineMissionConfig', [dict(id=0, **three)])
+
+    def prize(name, count, base, from_one):
+        rows = []
+        for r in range(count):
+            box = CHEST[max(0, 2 - r)] if r < 3 else CHEST[0]
+            rows.append({'id': r,
+                         'reward': R((COIN, 0, max(50, base - 100 * r))), 'boxid': [box, 0, 1]})
+        write(name, rows)
+    prize('RankingPrizeConfig', 10, 1000, False)
+    for n in ('ChristmasRankingPrizeConfig', 'ClownRankingPrizeConfig', 'MinerRankingPrizeConfig',
+              'MoleRankingPrizeConfig', 'StarRankingPrizeConfig'):
+        prize(n, 5, 600, False)
+
+
+EFFECTS = ['effect_color_orange', 'effect_color_yellow', 'effect_color_blue', 'effect_color_red',
+           'effect_color_green', 'effect_color_purple', 'effect_color_grey', 'effect_zhadan_baozha',
+           'effect_zhadan_yinxin', 'effect_hammer_spine', 'effect_chuizi', 'effect_zhadan2_boom',
+           'effect_energy_shouji', 'effect_energy_baozha', 'effect_tongguan', 'effect_bucket_spine',
+           'effect_daoju_shiyong', 'effect_boss_die', 'effect_boss_die_1', 'effect_static_spine']
+
+
+def presentation():
+    rows = []
+    for i, e in enumerate(EFFECTS, 1):
+        rows.append({'id': i, 'path': 'Assets/Arts/Effects/Prefabs/%s.prefab' % e, 'length': 800 if i < 8 else 1500,
+                     'isStart': True, 'isLoop': e == 'effect_static_spine', 'isCache': True,
+                     'isScene': e not in ('effect_tongguan',)})
+    write('EffectsConfig', rows)
+    import gen_configs
+    audio = []
+    for i, name in enumerate(gen_configs.AUDIO_KEYS):
+        kind = 0 if name.startswith('BGM') else (1 if name.startswith('AMB') else 2)
+        audio.append({'id': i, 'type': kind, 'isLoop': kind < 2, 'length': 0.0 if kind < 2 else 1.0})
+    write('AudioConfig', audio)
+    write('BallsConfig', [{'id': s, 'path': 'Assets/Arts/Textures/Scene/Ball/%d.png' % s, 'length': 0.5,
+                           'isStart': True, 'isLoop': True} for s in range(6)])
+    guides = {  # guide id: (steps, isRepeat, level)
+        1: (['Main_LevelBtn', 'StartPanel_StartBtn'], False, None),
+        2: (['Game_Clear', 'Game_Target'], False, 1),
+        3: (['Game_Tower', 'Game_Clear2'], False, 2),
+        4: (['Game_Energy', 'Game_Clear4'], False, 3),
+        5: (['Game_Step'], False, 4),
+        6: (['Game_RanseBtn', 'Game_Ranse', 'Game_RanseClear'], False, 9),
+        7: (['Game_HammerBtn', 'Game_Hammer'], False, 15),
+        8: (['Boss_Clear', 'Boss_Attack', 'Boss_Hp'], False, 10),
+        9: (['Game_DrillBtn', 'Game_Drill'], False, 18),
+        10: (['Main_TreasureBtn', 'Treasure_Progress', 'Treasure_NorRewards'], False, None),
+    }
+    write('GuideConfig', [{'id': g, 'steps': s, 'isRepeat': r} for g, (s, r, _) in guides.items()])
+    write('GuideCompelConfig', [{'id': i, 'level': lv, 'guideId': g} for i, (g, (_, _, lv)) in
+                                enumerate(((g, v) for g, v in guides.items() if v[2]), 1)])
+    write('GuidePanelConfig', [{'id': i, 'level': lv} for i, lv in enumerate([5, 7, 11, 12, 25], 1)])
+    desc_for = {'Main_LevelBtn': 'Tutorial_backhome', 'StartPanel_StartBtn': 'Tutorial_Booster',
+                'Game_Clear': 'Tutorial_BasicMatch', 'Game_Target': 'Tutorial_LevelTarget',
+                'Game_Tower': 'Tutorial_SwitchBall', 'Game_Clear2': 'Tutorial_combo', 'Game_Energy': 'Tutorial_Energy',
+                'Game_Clear4': 'Tutorial_combo', 'Game_Step': 'Tutorial_move', 'Game_RanseBtn': 'Tutorial_Item02',
+                'Game_Ranse': 'Tutorial_Item02', 'Game_RanseClear': 'Tutorial_Item02',
+                'Game_HammerBtn': 'Tutorial_Item04', 'Game_Hammer': 'Tutorial_Item04', 'Boss_Clear': 'Tutorial_BOSS',
+                'Boss_Attack': 'Tutorial_BOSStarget', 'Boss_Hp': 'Tutorial_BOSStarget',
+                'Game_DrillBtn': 'Tutorial_TapDrill', 'Game_Drill': 'Tutorial_TapDrill',
+                'Main_TreasureBtn': 'Tutorial_battlepassreward', 'Treasure_Progress': 'Tutorial_battlepassreward',
+                'Treasure_NorRewards': 'Tutorial_battlepassreward'}
+    items = []
+    for i, key in enumerate(gen_configs.GUIDE_KEYS):
+        desc = desc_for.get(key, 'Tutorial_BasicMatch')
+        click = key.endswith('Btn') or key.startswith('Main_')
+        items.append({'id': i, 'type': 1 if click else 2, 'intensity': 1, 'isPause': key.startswith(('Game_', 'Boss_')),
+                      'disableClickOnWait': False, 'simulateClickType': 1 if click else 0, 'isChildClick': False,
+                      'path': ['UIRoot/' + key], 'isShowHide': True, 'delay': 0.3, 'isShowDesc': True, 'desc': desc,
+                      'descOffset': 200.0, 'btnShow': [], 'arrowType': 1 if click else 0,
+                      'arrowOffset': [0.0, 80.0, 0.0], 'arrowDir': 0, 'touchRange': 120, 'arrowInfos': []})
+    write('GuideItemConfig', items)
+
+
+if __name__ == '__main__':
+    import sys
+    sys.path.insert(0, HERE)
+    os.makedirs(OUT, exist_ok=True)
+    glob(); assets(); gifts(); themes(); bosses(); maps(); tolerance(); meta(); events(); presentation()
