@@ -6,6 +6,8 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Drawing.h"
 #include "platform/tween/TweenRunner.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
 
 namespace plat {
 
@@ -315,6 +317,22 @@ Tween Tween::ColorTo(IColorTarget* g, Color to, float duration) {
 }
 Tween Tween::Fill(IFillTarget* g, float amount, float duration) {
     return Tween(MakeOnGraphic(Kind::Fill, g, Of(amount), duration, "Fill"));
+}
+
+Tween Tween::AnchorPos(RectTransform* r, Vector2 to, float duration) {
+    return Tween(MakeOnGraphic(Kind::AnchorPos, r, Of(to), duration, "AnchorPos"));
+}
+Tween Tween::AnchorPosX(RectTransform* r, float to, float duration) {
+    return Tween(MakeOnGraphic(Kind::AnchorPosX, r, Of(to), duration, "AnchorPosX"));
+}
+Tween Tween::AnchorPosY(RectTransform* r, float to, float duration) {
+    return Tween(MakeOnGraphic(Kind::AnchorPosY, r, Of(to), duration, "AnchorPosY"));
+}
+Tween Tween::SizeDelta(RectTransform* r, Vector2 to, float duration) {
+    return Tween(MakeOnGraphic(Kind::SizeDelta, r, Of(to), duration, "SizeDelta"));
+}
+Tween Tween::Fade(CanvasGroup* g, float alpha, float duration) {
+    return Tween(MakeOnGraphic(Kind::GroupAlpha, g, Of(alpha), duration, "Fade"));
 }
 
 Tween Tween::Value(float from, float to, float duration, std::function<void(float)> setter) {

@@ -26,6 +26,8 @@ namespace plat {
 
 class IColorTarget;
 class IFillTarget;
+class RectTransform;
+class CanvasGroup;
 
 namespace tween_detail {
 struct TweenData;
@@ -154,6 +156,13 @@ public:
     static Tween Fade(IColorTarget* g, float alpha, float duration);
     static Tween ColorTo(IColorTarget* g, Color to, float duration);
     static Tween Fill(IFillTarget* g, float amount, float duration);
+
+    // Interface rectangles: anchored position (or one axis of it) and size; a canvas group's alpha.
+    static Tween AnchorPos(RectTransform* r, Vector2 to, float duration);
+    static Tween AnchorPosX(RectTransform* r, float to, float duration);
+    static Tween AnchorPosY(RectTransform* r, float to, float duration);
+    static Tween SizeDelta(RectTransform* r, Vector2 to, float duration);
+    static Tween Fade(CanvasGroup* g, float alpha, float duration);
 
     // Any value, from a start to an end, handed to setter on every update.
     static Tween Value(float from, float to, float duration, std::function<void(float)> setter);

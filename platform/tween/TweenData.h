@@ -33,6 +33,11 @@ enum class Kind : uint8_t {
     LocalPath,
     Jump,
     LocalJump,
+    AnchorPos,
+    AnchorPosX,
+    AnchorPosY,
+    SizeDelta,
+    GroupAlpha,
     Sequence,
 };
 
@@ -67,7 +72,8 @@ struct TweenData {
     TweenData* parent = nullptr;  // the owning sequence of a nested tween
 
     TargetRef target;
-    void* object = nullptr;  // Transform*, IColorTarget* or IFillTarget*, by kind
+    void* object =
+        nullptr;  // Transform*, IColorTarget*, IFillTarget*, RectTransform* or CanvasGroup*, by kind
 
     bool hasIntId = false;
     bool hasStringId = false;

@@ -11,6 +11,8 @@
 #include "platform/engine/Transform.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenRunner.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
 
 namespace plat {
 namespace tween_detail {
@@ -112,6 +114,11 @@ namespace {
 
 bool IsTransformKind(Kind k) {
     switch (k) {
+        case Kind::AnchorPos:
+        case Kind::AnchorPosX:
+        case Kind::AnchorPosY:
+        case Kind::SizeDelta:
+        case Kind::GroupAlpha:
         case Kind::Alpha:
         case Kind::Color:
         case Kind::Fill:
@@ -247,6 +254,25 @@ void ApplyValue(TweenData& t, float e, int increments) {
             SetTransformPosition(tr, t.kind == Kind::LocalJump, p);
             break;
         }
+        case Kind::AnchorPos:
+            static_cast<RectTransform*>(t.object)->SetAnchoredPosition({v.v[0], v.v[1]});
+            break;
+        case Kind::AnchorPosX: {
+            auto* r = static_cast<RectTransform*>(t.object);
+            r->SetAnchoredPosition({v.v[0], r->anchoredPosition().y});
+            break;
+        }
+        case Kind::AnchorPosY: {
+            auto* r = static_cast<RectTransform*>(t.object);
+            r->SetAnchoredPosition({r->anchoredPosition().x, v.v[0]});
+            break;
+        }
+        case Kind::SizeDelta:
+            static_cast<RectTransform*>(t.object)->SetSizeDelta({v.v[0], v.v[1]});
+            break;
+        case Kind::GroupAlpha:
+            static_cast<CanvasGroup*>(t.object)->alpha = v.v[0];
+            break;
         case Kind::Sequence:
         case Kind::None:
             break;
@@ -506,6 +532,21 @@ bool ReadCurrent(const TweenData& t, V4& v) {
         }
         case Kind::Fill:
             v.v[0] = static_cast<const IFillTarget*>(t.object)->GetFillAmount();
+            break;
+        case Kind::AnchorPos:
+        case Kind::AnchorPosX:
+        case Kind::AnchorPosY: {
+            Vector2 p = static_cast<const RectTransform*>(t.object)->anchoredPosition();
+            v = {{t.kind == Kind::AnchorPosY ? p.y : p.x, t.kind == Kind::AnchorPos ? p.y : 0, 0, 0}};
+            break;
+        }
+        case Kind::SizeDelta: {
+            Vector2 d = static_cast<const RectTransform*>(t.object)->sizeDelta();
+            v = {{d.x, d.y, 0, 0}};
+            break;
+        }
+        case Kind::GroupAlpha:
+            v.v[0] = static_cast<const CanvasGroup*>(t.object)->alpha;
             break;
         default:
             break;

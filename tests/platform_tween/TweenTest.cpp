@@ -2,6 +2,8 @@
 
 #include "TweenFixture.h"
 #include "platform/engine/Debug.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
 
 using namespace plat;
 using tween_test::FakeGraphic;
@@ -60,6 +62,27 @@ TEST_F(TweenTest, EachKindAnimatesItsProperty) {
     EXPECT_EQ(vc, Color::white());
     EXPECT_EQ(vf, 0.0f);
     EXPECT_EQ(Tweens::ActiveCount(), 0);
+}
+
+TEST_F(TweenTest, InterfaceRectanglesAndCanvasGroups) {
+    GameObject* panel = GameObject::Create("Panel");
+    auto* rect = panel->AddComponent<RectTransform>();
+    auto* group = panel->AddComponent<CanvasGroup>();
+    rect->SetAnchoredPosition({10, -400});
+    Tween::AnchorPosY(rect, 0, 0.3f).SetEase(Ease::OutBack);
+    Tween::SizeDelta(rect, {300, 50}, 0.3f);
+    Tween::Fade(group, 0, 0.3f);
+    Frames(9);
+    EXPECT_GT(rect->anchoredPosition().y, -400);
+    EXPECT_EQ(rect->anchoredPosition().x, 10);
+    Frames(10);
+    EXPECT_EQ(rect->anchoredPosition(), Vector2(10, 0));
+    EXPECT_EQ(rect->sizeDelta(), Vector2(300, 50));
+    EXPECT_EQ(group->alpha, 0);
+    Tween::AnchorPos(rect, {50, 50}, 1).SetRelative();
+    EXPECT_TRUE(Tweens::IsTweening(rect));
+    Tweens::Kill(rect);
+    EXPECT_FALSE(Tweens::IsTweening(rect));
 }
 
 TEST_F(TweenTest, RotateTakesTheShortWayUnlessAskedNotTo) {
@@ -274,7 +297,7 @@ TEST_F(TweenTest, MissingTargetsAreLoggedAndGiveInertHandles) {
         if (level == LogLevel::Error) errors.push_back(m);
     });
     Tween a = Tween::Move(nullptr, {1, 1, 0}, 1).SetEase(Ease::InQuad).OnComplete([] {});
-    Tween b = Tween::Fade(nullptr, 0, 1);
+    Tween b = Tween::Fade(static_cast<IColorTarget*>(nullptr), 0, 1);
     Debug::SetSink(nullptr);
     EXPECT_FALSE(a.IsActive());
     EXPECT_FALSE(b.IsActive());
