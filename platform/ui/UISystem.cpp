@@ -51,7 +51,6 @@ void UISystem::EnsureInstalled() {
             s_Installed = false;
             Input::Reset();
             EventSystem::Reset();
-            if (InputField* f = InputField::focused()) f->DeactivateInputField();
         });
     }
     if (s_Installed) return;

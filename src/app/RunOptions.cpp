@@ -1,0 +1,96 @@
+#include "app/RunOptions.h"
+
+#include <charconv>
+#include <limits>
+
+namespace {
+template <typename T>
+bool ParseNumber(const std::string& s, T& out) {
+    if (s.empty()) return false;
+    const char* end = s.data() + s.size();
+    auto [p, ec] = std::from_chars(s.data(), end, out);
+    return ec == std::errc() && p == end;
+}
+}  // namespace
+
+int RunOptions::FrameLimit(bool runningHeadless) const {
+    if (maxFrames) return *maxFrames;
+    return runningHeadless ? 600 : 0;
+}
+
+bool RunOptions::Parse(int argc, char** argv, RunOptions& out, std::string& error) {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+    return Parse(args, out, error);
+}
+
+bool RunOptions::Parse(const std::vector<std::string>& args, RunOptions& out, std::string& error) {
+    out = RunOptions{};
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& v) {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            v = args[++i];
+            return true;
+        };
+        auto intValue = [&](int minimum, std::optional<int>& dst) {
+            std::string v;
+            if (!value(v)) return false;
+            int n = 0;
+            if (!ParseNumber(v, n) || n < minimum) {
+                error = a + ": bad number '" + v + "'";
+                return false;
+            }
+            dst = n;
+            return true;
+        };
+        if (a == "--headless") {
+            out.headless = true;
+        } else if (a == "--autoplay") {
+            out.autoplay = true;
+        } else if (a == "--help" || a == "-h") {
+            out.help = true;
+        } else if (a == "--max-frames") {
+            if (!intValue(1, out.maxFrames)) return false;
+        } else if (a == "--level") {
+            if (!intValue(0, out.level)) return false;
+        } else if (a == "--level-file") {
+            if (!value(out.levelFile)) return false;
+        } else if (a == "--record") {
+            if (!value(out.recordPath)) return false;
+        } else if (a == "--replay") {
+            if (!value(out.replayPath)) return false;
+        } else if (a == "--seed") {
+            std::string v;
+            if (!value(v)) return false;
+            uint64_t n = 0;
+            if (!ParseNumber(v, n)) {
+                error = a + ": bad number '" + v + "'";
+                return false;
+            }
+            out.seed = n;
+        } else {
+            error = "unknown option '" + a + "'";
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string RunOptions::Usage(const std::string& program) {
+    return "usage: " + program +
+           " [--headless] [--max-frames N] [--level N] [--level-file PATH] [--autoplay]\n"
+           "       [--record PATH] [--replay PATH] [--seed N]\n"
+           "  --headless       no window: virtual clock, nothing drawn\n"
+           "  --max-frames N   stop after N frames (headless default 600)\n"
+           "  --level N        level number to play\n"
+           "  --level-file P   level file to play\n"
+           "  --autoplay       let the built-in bot aim and shoot\n"
+           "  --record P       write the shot record to P\n"
+           "  --replay P       replay the shot record in P\n"
+           "  --seed N         random seed\n"
+           "Prints one JSON summary line on stdout when done.\n";
+}

@@ -1,0 +1,27 @@
+#pragma once
+// Command-line options of the game executable. Parsing is strict: an unknown flag, a missing
+// value or a malformed number is an error (the caller prints Usage() and exits with 2).
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct RunOptions {
+    bool headless = false;
+    std::optional<int> maxFrames;  // --max-frames N (N >= 1)
+    std::optional<int> level;      // --level N (N >= 0)
+    std::string levelFile;         // --level-file PATH
+    bool autoplay = false;         // --autoplay
+    std::string recordPath;        // --record PATH
+    std::string replayPath;        // --replay PATH
+    std::optional<uint64_t> seed;  // --seed N
+    bool help = false;             // --help / -h
+
+    // Frames to run: --max-frames, else 600 headless, else 0 (until the window closes).
+    int FrameLimit(bool runningHeadless) const;
+
+    // Parses argv[1..]; on failure returns false with a one-line reason in error.
+    static bool Parse(const std::vector<std::string>& args, RunOptions& out, std::string& error);
+    static bool Parse(int argc, char** argv, RunOptions& out, std::string& error);
+    static std::string Usage(const std::string& program);
+};
