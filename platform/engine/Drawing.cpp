@@ -4,9 +4,10 @@
 
 namespace plat {
 namespace {
+// Never destroyed: objects torn down during static destruction still unregister safely.
 std::vector<Drawable*>& Registry() {
-    static std::vector<Drawable*> r;
-    return r;
+    static auto* r = new std::vector<Drawable*>();
+    return *r;
 }
 void Remove(Drawable* d) {
     auto& r = Registry();

@@ -35,9 +35,10 @@ struct State {
     int nextListener = 1;
     std::string dataPath, userPath;
 };
+// Never destroyed, like the other engine registries: scene objects may be torn down late.
 State& S() {
-    static State s;
-    return s;
+    static auto* s = new State();
+    return *s;
 }
 }  // namespace
 
@@ -245,8 +246,8 @@ int Engine::Run(int maxFrames) {
 
 namespace {
 std::vector<std::function<void()>>& ResetHooks() {
-    static std::vector<std::function<void()>> h;
-    return h;
+    static auto* h = new std::vector<std::function<void()>>();
+    return *h;
 }
 }  // namespace
 

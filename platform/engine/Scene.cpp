@@ -47,12 +47,14 @@ struct SceneEntry {
     SceneManager::Builder builder;
 };
 std::map<int, SceneEntry>& Registry() {
-    static std::map<int, SceneEntry> r;
-    return r;
+    static auto* r = new std::map<int, SceneEntry>();
+    return *r;
 }
+// The active scene outlives static destruction on purpose: its objects' components may use
+// other registries. Engine::Reset (or a scene load) tears it down in order.
 std::unique_ptr<Scene>& Active() {
-    static std::unique_ptr<Scene> s;
-    return s;
+    static auto* s = new std::unique_ptr<Scene>();
+    return *s;
 }
 int g_PendingLoad = -1;
 }  // namespace

@@ -9,8 +9,8 @@
 namespace plat {
 namespace {
 std::map<std::string, ComponentRegistry::Factory>& Factories() {
-    static std::map<std::string, ComponentRegistry::Factory> f;
-    return f;
+    static auto* f = new std::map<std::string, ComponentRegistry::Factory>();
+    return *f;
 }
 
 Vector3 ReadVec(const nlohmann::json& j, Vector3 def) {
