@@ -116,11 +116,12 @@ bool WaitOver(Task& t) {
 
 void ResetAll() {
     auto& r = R();
-    r.updating = 0;
-    for (auto& t : r.tasks) {
-        t->running = false;
-        DestroyFrame(*t);
+    r.updating = 1;  // locals' destructors may call back into the runner
+    for (size_t i = 0; i < r.tasks.size(); ++i) {
+        r.tasks[i]->running = false;
+        DestroyFrame(*r.tasks[i]);
     }
+    r.updating = 0;
     r.tasks.clear();
     r.systemId = 0;  // the engine drops its systems on reset
 }
@@ -268,7 +269,10 @@ RoutineHandle Routines::Start(GameObject* host, Routine routine) {
 }
 
 void Routines::Stop(RoutineHandle handle) {
+    auto& r = R();
+    r.updating++;  // the stopped frame's destructors may stop or start routines
     if (Task* t = Find(handle.id())) StopTask(*t);
+    r.updating--;
     Compact();
 }
 

@@ -22,6 +22,7 @@ struct Runner {
     std::vector<std::unique_ptr<TweenData>> all;
     std::vector<TweenData*> free;
     std::vector<TweenData*> running;  // top-level tweens in start order; may hold dead entries
+    std::vector<TweenData*> releasing;
     int activeCount = 0;
     int systemId = 0;
     int busy = 0;  // depth of updates and callbacks in progress; no release while > 0
@@ -58,13 +59,22 @@ void Release(TweenData* t) {
 void Compact() {
     auto& r = R();
     if (r.busy > 0 || !r.dirty) return;
-    std::erase_if(r.running, [](TweenData* t) {
-        if (t->parent) return true;  // adopted by a sequence
-        if (t->state != State::Killed) return false;
-        Release(t);
-        return true;
-    });
+    r.busy++;
     r.dirty = false;
+    size_t kept = 0;
+    for (size_t i = 0; i < r.running.size(); ++i) {
+        TweenData* t = r.running[i];
+        if (t->parent) continue;  // adopted by a sequence
+        if (t->state == State::Killed)
+            r.releasing.push_back(t);
+        else
+            r.running[kept++] = t;
+    }
+    r.running.resize(kept);
+    // Releasing drops callbacks, whose captures may call back into the runner (even start tweens).
+    for (size_t i = 0; i < r.releasing.size(); ++i) Release(r.releasing[i]);
+    r.releasing.clear();
+    r.busy--;
 }
 
 }  // namespace
@@ -82,11 +92,14 @@ using Busy = BusyScope;
 
 void ResetAll() {
     auto& r = R();
-    for (TweenData* t : r.running)
-        if (t->state == State::Active && !t->parent) t->state = State::Killed;
     r.busy = 0;
-    r.dirty = true;
-    Compact();
+    // Dropping callbacks may start tweens again; a few rounds catch those too.
+    for (int round = 0; round < 4 && !r.running.empty(); ++round) {
+        for (TweenData* t : r.running)
+            if (t->state == State::Active && !t->parent) t->state = State::Killed;
+        r.dirty = true;
+        Compact();
+    }
     r.running.clear();
     r.activeCount = 0;
     r.systemId = 0;  // the engine drops its systems on reset

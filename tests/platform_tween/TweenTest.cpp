@@ -364,3 +364,21 @@ TEST_F(TweenTest, JumpArcsAndLands) {
     EXPECT_NEAR(peak, 8, 1e-3);
     EXPECT_EQ(lows, 2);  // three hops touch down twice in between
 }
+
+TEST_F(TweenTest, EndedTweensDropTheirCallbacksEvenWhenThatStartsNewTweens) {
+    Transform* t = NewTransform();
+    // Dropping this capture starts another tween, while the runner is releasing the first one.
+    struct Starter {
+        Transform* t;
+        ~Starter() { Tween::MoveX(t, 7, 0.1f); }
+    };
+    std::shared_ptr<Starter> starter(new Starter{t});
+    std::weak_ptr<Starter> watch = starter;
+    Tween::MoveY(t, 1, 0.1f).OnComplete([s = std::move(starter)] {});
+    EXPECT_EQ(Tweens::ActiveCount(), 1);
+    Frames(7);
+    EXPECT_TRUE(watch.expired());
+    EXPECT_EQ(Tweens::ActiveCount(), 1);
+    Frames(7);
+    EXPECT_EQ(t->position(), Vector3(7, 1, 0));
+}
