@@ -70,7 +70,9 @@ TEST(LanguageAssets, SpinSuffixesAndFontPaths) {
         EXPECT_EQ(LanguageText::GetSpinName("show"), c.spin);
         auto path = LanguageText::GetLangUageRemotePath(c.lang);
         EXPECT_EQ(path.has_value(), c.font != nullptr);
-        if (c.font) EXPECT_EQ(*path, c.font);
+        if (c.font) {
+            EXPECT_EQ(*path, c.font);
+        }
     }
     LanguageText::SetCurrentLanguage(LangUageEnum::EN);
 }
