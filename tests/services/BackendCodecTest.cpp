@@ -218,8 +218,8 @@ TEST(BackendScramble, EncodeIsItsOwnInverse) {
 }
 
 TEST(BackendConfig, UrlAndTimeOut) {
-    SdkConfig c;
-    c.hostName = "example.invalid";
+    static SdkConfig c;  // static: keeps GCC's flow analysis of the optionals quiet
+    c.hostName = std::string("example.invalid");
     c.port = 4523;
     c.InitHttpsProtocol(true);
     EXPECT_EQ(c.requestUrl.value_or(""), "https://example.invalid:4523/lumatraServer/");
@@ -232,7 +232,7 @@ TEST(BackendConfig, UrlAndTimeOut) {
         c.requestTimeOutSecond = set;
         EXPECT_EQ(c.EffectiveTimeOutSecond(), want);
     }
-    c.userCategory = "paid";
+    c.userCategory = std::string("paid");
     EXPECT_EQ(c.getBaseData(),
               "{\"version\":\"\",\"platform\":0,\"userCategory\":\"paid\",\"country\":\"\",\"origin\":\"\","
               "\"campaign\":\"\"}");
