@@ -1,0 +1,75 @@
+#pragma once
+// A state machine whose states are objects keyed by name, stepped by its owner in the logic
+// phases (early, normal, late) and once per drawn frame with the interpolation fraction.
+#include <any>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+// Loosely typed transition arguments agreed between the caller and the entered state.
+using StateArgs = std::vector<std::any>;
+
+class StateBase {
+public:
+    explicit StateBase(std::string type_) : type(std::move(type_)) {}
+    virtual ~StateBase() = default;
+
+    virtual void OnEnter(const StateArgs& /*args*/) {}
+    virtual void OnEarlyStay(const StateArgs& /*args*/) {}
+    virtual void OnStay(const StateArgs& /*args*/) {}
+    virtual void OnLateStay(const StateArgs& /*args*/) {}
+    virtual void OnRenderStay(float /*interpolation*/) {}
+    virtual void OnExit(const StateArgs& /*args*/) {}
+
+    const std::string type;
+};
+
+// A state that works on one owner object (the level data, a track, a ball, a boss).
+template <typename T>
+class StateOwner : public StateBase {
+public:
+    StateOwner(std::string type_, T* _owner) : StateBase(std::move(type_)), owner(_owner) {}
+
+    T* owner;
+    // Slot for a sound the state plays and stops later; the base neither sets nor reads it.
+    void* audioSource = nullptr;
+};
+
+class StateMachine {
+public:
+    // Takes ownership; a second state under an existing name is dropped (the first one stays).
+    void AddState(std::unique_ptr<StateBase> state);
+    template <typename S, typename... Args>
+    S* AddState(Args&&... args) {
+        auto s = std::make_unique<S>(std::forward<Args>(args)...);
+        S* raw = s.get();
+        auto [it, inserted] = stateDic.try_emplace(raw->type, std::move(s));
+        return inserted ? raw : nullptr;
+    }
+
+    void TransitionState(std::string_view type, const StateArgs& args = NoArgs());
+
+    void EarlyUpdate();
+    void Update();
+    void LateUpdate();
+    void UpdateRenderPosition(float interpolation);
+
+    bool StateEquals(std::string_view state) const { return curState && curState->type == state; }
+    StateBase* CurState() const { return curState; }
+    StateBase* LastState() const { return lastState; }
+    StateBase* GetState(std::string_view type) const;
+
+    static const StateArgs& NoArgs();
+
+private:
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, std::unique_ptr<StateBase>, NameHash, std::equal_to<>> stateDic;
+    StateBase* curState = nullptr;
+    StateBase* lastState = nullptr;
+};
