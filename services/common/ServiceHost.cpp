@@ -56,6 +56,9 @@ void ServiceHost::Configure(httplib::Server& server, const std::string& name) {
     server.set_read_timeout(5, 0);
     server.set_write_timeout(5, 0);
     server.set_keep_alive_timeout(1);
+    server.set_tcp_nodelay(true);
+    // A kept-alive connection holds a worker until it closes; enough workers for many clients.
+    server.new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
     server.set_logger([name](const httplib::Request& req, const httplib::Response& res) {
         // One line per request: method, path, status and sizes; bodies and headers stay out.
         std::printf("%s %s %s %d in=%zu out=%zu from=%s\n", name.c_str(), req.method.c_str(),

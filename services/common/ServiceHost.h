@@ -27,6 +27,7 @@ class ServiceHost {
 public:
     // Limits every service applies before a handler sees the request.
     static constexpr size_t kMaxBodyBytes = 256 * 1024;
+    static constexpr size_t kWorkerThreads = 64;
 
     // Common server settings: body limit, time-outs, the request log line of `name`.
     static void Configure(httplib::Server& server, const std::string& name);
