@@ -2,6 +2,7 @@
 // Runs ranking-service or backend-service inside the test process on an ephemeral loopback port,
 // with a fresh database file per fixture (kept across Restart()).
 #include <httplib.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -16,9 +17,10 @@
 
 namespace testsvc {
 
+// CTest runs test cases as parallel processes: the process id keeps their files apart.
 inline std::string FreshDbPath(const std::string& name) {
     std::filesystem::create_directories(TEST_TMP_DIR);
-    std::string path = std::string(TEST_TMP_DIR) + "/" + name + ".db";
+    std::string path = std::string(TEST_TMP_DIR) + "/" + name + "-" + std::to_string(::getpid()) + ".db";
     for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path + suffix);
     return path;
 }
@@ -30,7 +32,10 @@ public:
     LocalService(std::string dbPath, Settings settings) : m_Path(std::move(dbPath)), m_Settings(settings) {
         Start();
     }
-    ~LocalService() { Stop(); }
+    ~LocalService() {
+        Stop();
+        for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(m_Path + suffix);
+    }
 
     void Start() {
         m_Store = std::make_unique<Store>();
