@@ -1,0 +1,116 @@
+#pragma once
+// The catalogue of levels and the loader of the level being played: numbering of main levels
+// across chapters, lookup and caching of level files (with the difficulty variants), the
+// playing level's state, the loading sequence that ends in GameController::GameStart, and the
+// queries on the player's level progress.
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "app/DifficultyControl.h"
+#include "core/Singleton.h"
+#include "level/LevelInfo.h"
+
+class LevelThemeData;
+
+enum class TowerBodyState : int { Tower = 0, Miner = 1, Cat = 2 };
+enum class TowerShootState : int { None = 0, Darts = 1 };
+enum class MainFailType : int { None = 0, NoStep = 1, ToEnd = 2, Quit = 3 };
+
+class LevelManager : public Singleton<LevelManager> {
+public:
+    // Level files live under data/levels/; "LevelConfigs/<rest>" resolves to "levels/<rest>".
+    static std::string LevelResourceName(const std::string& levelConfigName);
+
+    // Progress (the player's level data).
+    static void Init();
+    static int CurrentTheme();
+    static void SetCurrentTheme(int theme);
+    static int CurrentPassLevel();
+    static int CurrentPlusPassLevel();
+    static int CurrentThemeMaxLevelCount();
+    static int GetLevelIndex(int theme, int levelIndex);
+    static std::pair<int, int> GetThemeAndIndex(int levelCount);
+    static LevelThemeData& GetLevelThemeData(int theme);
+    static int PlusLevel(LevelType levelType, int theme, int level);
+    static bool HasNewLevel();
+
+    bool IsHaveLevel(int theme, int levelCount) const;
+    // A main level record (cached); null when the chapter has no such level or its file is
+    // missing or broken (see LastError()).
+    LevelInfo* GetThemeLevelConfig(int theme, int levelCount);
+    LevelInfo* GetThemeLevelConfigSafe(int theme, int levelCount);
+    LevelInfo* GetLevelInfo(LevelType levelType, int theme, int level);
+
+    // The record being played; null when none could be found.
+    LevelInfo* PlayingLevelConfig();
+    int PlayingPlusLevel() const { return PlusLevel(playingLevelType, playingTheme, playingLevel); }
+    std::string PlayingLevelText() const { return std::to_string(PlayingPlusLevel()); }
+    bool PlayingIsNewLevel() const;
+    const std::vector<TargetInfo>& PlayingTargetInfos();
+
+    // Loads and starts a level; false (logged) when a level is already loading or its record is
+    // missing or broken.
+    bool LoadLevel(LevelType levelType, int theme, int level, bool isShowLoading);
+    bool LoadAfresh() { return LoadLevel(playingLevelType, playingTheme, playingLevel, false); }
+    // Loads a level from a file path outside the catalogue (the headless runner, level
+    // authoring); it plays as main chapter 0's level 0 for numbering. False with LastError().
+    bool LoadLevelFile(const std::string& path);
+    // Reads and checks one level resource by name ("LevelConfigs/Theme/1/1"); null on failure.
+    std::unique_ptr<LevelInfo> ReadLevelResource(const std::string& levelConfigName);
+
+    // The last load or read error: "<file>: <field>: <what>"; empty when none.
+    const std::string& LastError() const { return m_LastError; }
+    // One engine frame of the loading sequence (installed as an engine system while loading).
+    void LoadingStep();
+    bool IsLoadingRoutineRunning() const { return m_LoadStep >= 0; }
+
+    // Caches of the difficulty variants by key "chapter_level" (both from 1).
+    std::unordered_map<std::string, std::unique_ptr<LevelInfo>> abLevelDict;
+    std::unordered_map<std::string, std::unique_ptr<LevelInfo>> cLevelDict;
+    std::unordered_map<std::string, std::unique_ptr<LevelInfo>> c_1_LevelDict;
+    std::set<int> mapStyleIsCache;
+
+    LevelType playingLevelType = LevelType::Theme;
+    int playingTheme = 0;
+    int playingLevel = 0;
+    LevelInfo* playingLevelConfig = nullptr;
+    int maxThemeCount = 0;
+    bool isLoading = false;
+    bool isMiner = false;
+    TowerBodyState towerBodyState = TowerBodyState::Tower;
+    TowerShootState towerShootState = TowerShootState::None;
+    MainFailType mainFail = MainFailType::None;
+    TargetType targetType = TargetType::ClearAll;
+    int minerRankingDiffict = 0, minerRankingCount = 0;
+    int clownRankingDiffict = 0, clownRankingCount = 0;
+    int moleRankingDiffict = 0, moleRankingCount = 0;
+    int christmasRankingDiffict = 0, christmasRankingCount = 0;
+    DifficultyControl::Difficulty difficulty = DifficultyControl::Difficulty::Normal;
+    int winningsCount = 0;
+    bool isOpenWinnings = false;
+
+    static inline std::map<std::pair<int, int>, std::unique_ptr<LevelInfo>> themeLevelConfigDict;
+
+    // Drops the caches and the playing level; tests only.
+    static void ResetForTests();
+
+private:
+    // Variant rule of main levels: picks the variant file of the chosen difficulty, dropping
+    // the difficulty a step when a file is missing.
+    void ReloadABCPlayingLevelConfig();
+    LevelInfo* ReadVariant(std::unordered_map<std::string, std::unique_ptr<LevelInfo>>& cache,
+                           const std::string& folder, const std::string& key);
+    void StartGame();
+
+    std::unique_ptr<LevelInfo> m_FileLevel;  // the level read by LoadLevelFile
+    std::string m_LastError;
+    int m_LoadStep = -1;
+    int m_LoadWait = 0;
+    int m_LoadSystem = 0;
+};

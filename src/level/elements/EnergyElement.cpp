@@ -1,0 +1,124 @@
+#include "level/elements/EnergyElement.h"
+
+#include <algorithm>
+
+#include "app/configs/GlobalConfig.h"
+#include "core/EventType.h"
+#include "core/Log.h"
+#include "core/TypeEventSystem.h"
+#include "level/GameData.h"
+#include "level/LevelManager.h"
+#include "shooter/Tower.h"
+
+namespace {
+int GlobalInt(Global_Key key) {
+    const GlobalConfigData* row = GlobalConfig::GetData(key);
+    return row ? row->value_int : 0;
+}
+}  // namespace
+
+EnergyElement::EnergyElement(GameData* playerData_) : BaseElement(playerData_) {
+    baseValue = GlobalInt(Global_Key::Base_Energy);
+    comboValue = GlobalInt(Global_Key::Combo_Energy);
+    propValue = GlobalInt(Global_Key::Prop_Energy);
+    aceClearValue = GlobalInt(Global_Key::AceClear_Energy);
+    gapClearValue = GlobalInt(Global_Key::GapClear_Energy);
+    if (const GlobalConfigData* row = GlobalConfig::GetData(Global_Key::MaxCombo_Energy))
+        combesValue = row->value_int_array;
+    m_Events.Add(TypeEventSystem::Register<EventType::LevelLoaded>(this, &EnergyElement::LevelLoadedCallback));
+    m_Events.Add(TypeEventSystem::Register<EventType::ClearBall>(this, &EnergyElement::ClearBallCallback));
+    m_Events.Add(TypeEventSystem::Register<EventType::ClearGroupBall>(this, &EnergyElement::ClearGroupBallCallback));
+    // TODO(UIRoot): the flights end at the viewport point (0.22, 0.06) of the UI effect root;
+    // without the UI root the point stays at the origin.
+}
+
+void EnergyElement::Release() {
+    energy = 0;
+    minerEnergy = 0;
+    isFulling = false;
+    isFullAnim = false;
+    isMinerFullAnim = false;
+}
+
+void EnergyElement::SetEnergy(int value) {
+    if (!IsUnlock()) return;
+    energy = std::min(value, energyFullValue);
+}
+
+void EnergyElement::SetMinerEnergy(int value) { minerEnergy = std::min(value, MinerEnergyFullBalue); }
+
+bool EnergyElement::IsUnlock() const {
+    LevelManager& lm = LevelManager::Instance();
+    if (lm.playingLevelType == LevelType::Theme) return lm.PlayingPlusLevel() > 1;
+    return LevelManager::CurrentPlusPassLevel() > 1;
+}
+
+void EnergyElement::AddGain(int gain) {
+    energy = std::min(energy + gain, energyFullValue);
+    Tower* tower = playerData ? playerData->MyTower() : nullptr;
+    if (tower && tower->BodyState() == TowerBodyState::Tower) {
+        minerEnergy = std::min(minerEnergy + gain, MinerEnergyFullBalue);
+        TypeEventSystem::Send<EventType::MinerEnergyChange>();
+    }
+}
+
+void EnergyElement::LevelLoadedCallback(const EventType::LevelLoaded&) {
+    const LevelInfo* level = LevelManager::Instance().PlayingLevelConfig();
+    if (!level) return;
+    energyFullValue = level->EnergyFull();
+    MinerEnergyFullBalue = level->MinerFull();
+}
+
+void EnergyElement::ClearBallCallback(const EventType::ClearBall&) {}
+
+void EnergyElement::ClearGroupBallCallback(const EventType::ClearGroupBall& e) {
+    if (!playerData || !playerData->IsPlaying() || e.clearType == ClearType::Result || !IsUnlock()) return;
+    int per = e.clearType == ClearType::Prop ? propValue : baseValue;
+    AddGain(per * (e.baseCount + e.obstacleCount));
+}
+
+void EnergyElement::ClearEnergy(PopTextType type, plat::Vector3 position, int delay, int combo) {
+    if (!playerData || !playerData->IsPlaying() || !IsUnlock()) return;
+    int gain;
+    if (type == PopTextType::Combo1 || type == PopTextType::Combo2) {
+        // TODO(ResultElement): count the combo length in comboCountDict for the level's statistics.
+        if (combo == 0 || combesValue.empty())
+            gain = 0;
+        else
+            gain = combesValue[static_cast<size_t>(std::min(combo, static_cast<int>(combesValue.size())) - 1)];
+    } else {
+        gain = type == PopTextType::Push ? aceClearValue : gapClearValue;
+    }
+    AddGain(gain);
+    CollectEnergy(position, delay, type);
+}
+
+void EnergyElement::CollectEnergy(plat::Vector3 position, int delay, PopTextType type) {
+    if (!playerData || !playerData->IsPlaying()) return;
+    if (minerEnergy >= MinerEnergyFullBalue && LevelManager::Instance().isMiner) {
+        TypeEventSystem::Send<EventType::MinerEnergyFull>();
+        return;
+    }
+    if (!IsUnlock()) return;
+    // TODO(EffectManager): the energy effect flying from the cleared ball to the bar (effect
+    // 10027, or 20027 for subscribers); until effects exist the bar is told at once.
+    (void)position;
+    (void)delay;
+    (void)type;
+    TypeEventSystem::Send<EventType::EnergyChange>();
+}
+
+void EnergyElement::ClearEnergyBall(BallStyle style, plat::Vector3 position, int) {
+    if (!playerData || !playerData->IsPlaying() || !IsUnlock()) return;
+    // TODO(EffectManager): the flight of the energy ball (effect 10655) to the bar; the gain
+    // is granted as on its arrival.
+    (void)position;
+    int gain = style == BallStyle::OnigiriBall ? 50 : 0;
+    if (IsUnlock()) energy = std::min(energy + gain, energyFullValue);
+    Tower* tower = playerData->MyTower();
+    if (tower && tower->BodyState() == TowerBodyState::Tower) {
+        minerEnergy = std::min(minerEnergy + gain, MinerEnergyFullBalue);
+        TypeEventSystem::Send<EventType::MinerEnergyChange>();
+    }
+    TypeEventSystem::Send<EventType::EnergyChange>();
+}

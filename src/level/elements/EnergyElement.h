@@ -1,0 +1,64 @@
+#pragma once
+// The two gauges of a level: the energy bar of the in-level window, filled by cleared balls,
+// finished combos and some special balls, and the claw gauge of miner levels, filled by the same
+// gains while the shooter has its normal body. The bar is locked in the very first main level.
+#include <vector>
+
+#include "fx/PopTextManager.h"
+#include "level/elements/BaseElement.h"
+#include "platform/engine/Math.h"
+
+namespace EventType {
+struct LevelLoaded;
+struct ClearBall;
+struct ClearGroupBall;
+}  // namespace EventType
+enum class BallStyle : int;
+
+class EnergyElement final : public BaseElement {
+public:
+    explicit EnergyElement(GameData* playerData);
+    void Release();
+
+    int Energy() const { return energy; }
+    // Ignored while the bar is locked.
+    void SetEnergy(int value);
+    int MinerEnergy() const { return minerEnergy; }
+    void SetMinerEnergy(int value);
+    float Progress() const { return static_cast<float>(energy) / static_cast<float>(energyFullValue); }
+    float MinerProgress() const {
+        return static_cast<float>(minerEnergy) / static_cast<float>(MinerEnergyFullBalue);
+    }
+    bool IsUnlock() const;
+    bool IsFull() const { return energy >= energyFullValue; }
+    bool IsMinerFull() const { return minerEnergy >= MinerEnergyFullBalue; }
+    bool IsFullAnim() const { return isFullAnim; }
+
+    // Gain of an award (a finished combo, a push or a gap clear), then its flight to the bar.
+    void ClearEnergy(PopTextType type, plat::Vector3 position, int delay, int combo);
+    // The flight of energy from a level position to the bar.
+    void CollectEnergy(plat::Vector3 position, int delay, PopTextType type);
+    // The flight of an energy-carrying ball and its gain.
+    void ClearEnergyBall(BallStyle style, plat::Vector3 position, int delay);
+
+    int energy = 0;
+    int baseValue = 0;
+    int comboValue = 0;
+    int propValue = 0;
+    int aceClearValue = 0;
+    int gapClearValue = 0;
+    bool isFulling = false;
+    bool isFullAnim = false;
+    bool isMinerFullAnim = false;
+    int energyFullValue = 200;
+    plat::Vector2 energyCollectPoint{};
+    int MinerEnergyFullBalue = 150;
+    int minerEnergy = 0;
+    std::vector<int> combesValue;
+
+private:
+    void AddGain(int gain);
+    void LevelLoadedCallback(const EventType::LevelLoaded& e);
+    void ClearBallCallback(const EventType::ClearBall& e);
+    void ClearGroupBallCallback(const EventType::ClearGroupBall& e);
+};

@@ -1,0 +1,170 @@
+#include "level/elements/TowerElement.h"
+
+#include "core/EventType.h"
+#include "core/ObjectPool.h"
+#include "core/TimerManager.h"
+#include "core/TypeEventSystem.h"
+#include "level/GameData.h"
+#include "level/LevelManager.h"
+#include "level/scene/TowerBase.h"
+#include "level/scene/TowerPath.h"
+#include "platform/engine/Debug.h"
+#include "shooter/Tower.h"
+
+TowerElement::TowerElement(GameData* playerData_) : BaseElement(playerData_), moveType(TowerMoveType::Default) {
+    m_Events.Add(TypeEventSystem::Register<EventType::LevelLoaded>(this, &TowerElement::LevelLoadedCallback));
+    m_Events.Add(TypeEventSystem::Register<EventType::OpeningStageChange>(this, &TowerElement::OpeningIsOverCallback));
+}
+
+TowerElement::~TowerElement() = default;
+
+void TowerElement::LevelLoadedCallback(const EventType::LevelLoaded&) {
+    LevelInfo* level = LevelManager::Instance().PlayingLevelConfig();
+    if (!level) return;
+    positionList.clear();
+    for (const TowerInfo& info : level->towerInfos) positionList.push_back(info.FixPosition());
+    moveType = static_cast<TowerMoveType>(level->towerMoveType);
+    moveSpeed = level->towerSpeed;
+    towerRotate = level->towerRotate;
+    towerLock = level->towerLock;
+    switch (moveType) {
+        case TowerMoveType::Default:
+            GenerateTowerBase();
+            break;
+        case TowerMoveType::Mirror:
+            GenerateTowerBase();
+            if (towerBases.size() >= 2 && level->towerInfos.size() >= 2) GenerateTowerMirror(level->towerInfos[1]);
+            break;
+        default:
+            GenerateTowerPath();
+            break;
+    }
+    GenerateTower();
+}
+
+void TowerElement::GenerateTowerBase() {
+    const LevelInfo* level = LevelManager::Instance().PlayingLevelConfig();
+    if (!level) return;
+    for (size_t i = 0; i < level->towerInfos.size(); ++i) CreateTowerBase(level->towerInfos[i], static_cast<int>(i));
+}
+
+void TowerElement::CreateTowerBase(const TowerInfo& info, int index) {
+    TowerBase* base = ObjectPool<TowerBase>::Get();
+    if (playerData) base->SetParent(playerData->TowerRoot(), false);
+    base->InitData(playerData, info, index);
+    towerBases.push_back(base);
+}
+
+void TowerElement::GenerateTowerMirror(const TowerInfo& info) {
+    if (info.param1 <= 0) return;
+    // TODO(TowerMirror): the mirror shooter of mirror levels is not built yet; such a level plays
+    // with its stands and the one shooter.
+}
+
+void TowerElement::GenerateTowerPath() {
+    if (positionList.size() <= 1) return;
+    if (!towerPath) {
+        towerPath = ObjectPool<TowerPath>::Get();
+        if (playerData) towerPath->SetParent(playerData->TowerRoot(), false);
+    }
+    towerPath->Activate();
+    towerPath->InitData(playerData, &positionList);
+}
+
+void TowerElement::GenerateTower() {
+    if (positionList.empty()) return;
+    if (tower && tower->GetAssetAddress() != Tower::GetNewAssetAddress()) {
+        tower->DestoryTower();
+        tower = nullptr;
+    }
+    if (!tower) {
+        tower = ObjectPool<Tower>::Get();
+        if (playerData) tower->SetParent(playerData->TowerRoot(), false);
+    }
+    tower->InitData(playerData, positionList, moveType, moveSpeed, towerRotate, towerLock);
+    tower->Activate();
+    if (!towerBases.empty()) MoveToBase(towerBases[0], true);
+}
+
+void TowerElement::MoveToBase(TowerBase* towerBase, bool isFirst) {
+    if (!tower) {
+        plat::Debug::LogError("炮台为空");
+        return;
+    }
+    if (!towerBase) return;
+    tower->m_LogicPosition = towerBase->m_LogicPosition;
+    tower->m_LastPosition = towerBase->m_LogicPosition;
+    tower->SetLocalPosition(towerBase->m_LogicPosition);
+    tower->UpdateRenderPosition(0);
+    tower->PlaySwitchAnim(isFirst);
+    if (curTowerBase) {
+        if (m_TowerMirror) MirrorMoveToBase(curTowerBase, isFirst);
+        curTowerBase->SetCollider(true);
+    }
+    towerBase->SetCollider(false);
+    curTowerBase = towerBase;
+}
+
+void TowerElement::MirrorMoveToBase(TowerBase*, bool) {
+    // TODO(TowerMirror): moves the mirror shooter when it switches stands.
+}
+
+void TowerElement::OpeningIsOverCallback(const EventType::OpeningStageChange& e) {
+    if (e.stage == OpeningStage::TowerAnim && moveType == TowerMoveType::Default && towerBases.size() > 1)
+        TowerSwitchAnim();
+}
+
+void TowerElement::TowerSwitchAnim() {
+    if (towerBases.size() < 2) return;
+    m_TourStep = 0;
+    m_TourIndex = static_cast<int>(towerBases.size());
+    m_TourTimer = TimerManager::Instance().Delay(500, [this] { TourStep(); });
+}
+
+void TowerElement::TourStep() {
+    // Alternates "jump out, wait 0.2 s" and "land on base i, wait 0.7 s", from the last base down.
+    if (m_TourStep % 2 == 0) {
+        --m_TourIndex;
+        if (m_TourIndex < 0 || m_TourIndex >= static_cast<int>(towerBases.size())) return;
+        if (tower) tower->PlayOutAnim();
+        ++m_TourStep;
+        m_TourTimer = TimerManager::Instance().Delay(200, [this] { TourStep(); });
+    } else {
+        MoveToBase(towerBases[static_cast<size_t>(m_TourIndex)], false);
+        ++m_TourStep;
+        if (m_TourIndex > 0) m_TourTimer = TimerManager::Instance().Delay(700, [this] { TourStep(); });
+    }
+}
+
+TowerBase* TowerElement::GWTowerBase() const {
+    if (curTowerBase && !curTowerBase->GWSelect) return curTowerBase;
+    for (TowerBase* b : towerBases)
+        if (!b->GWSelect) return b;
+    return nullptr;
+}
+
+void TowerElement::UpdateLogic() {
+    if (tower) tower->UpdateLogic();
+}
+
+void TowerElement::LateUpdateLogic() {
+    if (tower) tower->LateUpdateLogic();
+}
+
+void TowerElement::UpdateRenderPosition(float interpolation) {
+    if (tower) tower->UpdateRenderPosition(interpolation);
+}
+
+void TowerElement::RenderUpdate() {
+    if (tower) tower->UpdateRender();
+}
+
+void TowerElement::Release() {
+    m_TourTimer.Release();
+    positionList.clear();
+    for (TowerBase* b : towerBases) b->Release();
+    towerBases.clear();
+    if (towerPath) towerPath->Release();
+    if (tower) tower->Release();
+    curTowerBase = nullptr;
+}
