@@ -1,0 +1,239 @@
+#pragma once
+// Base of every ball of a level: chain balls, balls in the shooter's queue, shot balls in flight and
+// loose balls rolling on their own. A ball kind is a subclass that overrides the virtual hooks; the
+// base holds the description, the place on a track and in its chain, the life and move state
+// machines, the sorting layer and mask, the attachments, and the common clear.
+//
+// Balls are pooled scene objects: UtilsCore::GetBallObj hands one out, the owner calls Init and
+// InitData, and the "died" life state returns it to its pool through Release.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/BallVo.h"
+#include "core/EventEnums.h"
+#include "core/FrameObject.h"
+#include "core/StateMachine.h"
+#include "platform/engine/Math.h"
+
+class GameData;
+class Path;
+class ExtraProp;
+class ExtraObstacleBase;
+class SpecialCollect;
+class BallMarkBase;
+class SpriteAnimation;
+namespace plat {
+class SpriteRenderer;
+class BoxCollider2D;
+class Transform;
+}  // namespace plat
+
+// Sounds a clear may play.
+enum class ClearAudioType : int { None = 0, Normal = 1, Rocket = 2, Sprite = 3 };
+// Sorting layers of balls.
+enum class BallLayer : int { Going = 5, Insert = 20, Shooting = 90, Ready = 91 };
+enum class BallMarkType : int { None = -1, Light = 0, Aim = 1 };
+// What a hit test touched; bosses and scene objects add their own kinds.
+enum class CollisionType : int { Ball = 0, TreeHole = 3 };
+
+// The hit-test face shared by balls, bosses and scene objects.
+class ICollision {
+public:
+    virtual ~ICollision() = default;
+    virtual ::CollisionType CollisionType() const = 0;
+    virtual float Radius() const = 0;
+    virtual plat::Vector3 FixPosition() const = 0;
+};
+
+class BaseBall : public FrameObject, public ICollision {
+public:
+    BaseBall();
+    ~BaseBall() override;
+
+    // --- binding and description ---
+    // Binds the ball to a level state and a track at progress extraTime (alive, no gap), then Init().
+    void Init(GameData* playerData, Path* ownerPath, float extraTime);
+    void InitData(const BallVo& vo);
+    void InitData(BallStyle style, BallStyle clearStyle, ExtraObstacleType extraObstacleType,
+                  SpecialCollectType specialCollectType, BallParams extraParams, BallStyle variantStyle,
+                  BallStyle variantClearStyle, BallParams variantExtraParams);
+    void InitModel();
+
+    // --- states ---
+    void TransitionState(std::string_view state, const StateArgs& args = StateMachine::NoArgs());
+    void TransitionMoveState(std::string_view state, const StateArgs& args = StateMachine::NoArgs());
+    bool StateEquals(std::string_view state) const;
+    bool MoveStateEquals(std::string_view state) const;
+    // The move state object of that name when it is the current one, else nullptr.
+    StateBase* GetMoveState(std::string_view state) const;
+    StateMachine& LifeMachine() { return stateMachine; }
+    StateMachine& MoveMachine() { return moveStateMachine; }
+
+    // --- attachments ---
+    void SetExtraObstacle(ExtraObstacleType type, bool isBase = true, float angle = 0,
+                          const StateArgs& args = StateMachine::NoArgs());
+    void SetExtraProp(ExtraPropType type);
+    void SetSpecialCollect(SpecialCollectType type);
+    void SetMark(BallMarkType type);
+
+    // --- kind changes ---
+    void SetStyle(BallStyle style, BallStyle clearStyle);
+    static void GenerateAndReplaceBall(BallStyle style, BallStyle clearStyle, BaseBall* oldBall);
+    void UpdateSkin();
+    void PlayAnimation();
+    void StopAnimation();
+
+    // --- virtual hooks of the ball kinds ---
+    void EarlyUpdateLogic() override;
+    void UpdateLogic() override;
+    void LateUpdateLogic() override;
+    float Radius() const override { return 41; }
+    plat::Vector3 FixPosition() const override { return m_LogicPosition; }
+    ::CollisionType CollisionType() const override { return ::CollisionType::Ball; }
+    virtual int SurplusClear() const { return surplusClear; }
+    virtual void Release();
+    virtual void InitStateMachine();
+    virtual void SetGrey(bool /*isGrey*/) {}
+    virtual void RefreshSkin() {}
+    virtual void RefreshExtraProp() {}
+    virtual void RefreshSpecialCollect() {}
+    virtual void RefreshExtraObstacle() {}
+    virtual void CheakClear() {}
+    virtual void SetLight(bool /*isOpen*/) {}
+    virtual void SetLayer(int layer);
+    void SetLayer(BallLayer layer) { SetLayer(static_cast<int>(layer)); }
+    virtual void SetMask(bool isMask);
+    virtual void SetTailActive(bool /*active*/) {}
+    virtual void OnInitData() {}
+    // The kind's own set-up after binding (a kind that overrides it adds `using BaseBall::Init;`).
+    virtual void Init() {}
+    virtual void OnCollision(BallStyle /*ballStyle*/) {}
+    virtual void OnShooted(ICollision* /*collision*/) {}
+    virtual void DrawBall() {}
+    virtual void OnClear(ClearType clearType, int index, ClearAudioType audioType);
+    virtual BallStyle SuckStyle(int /*extraParam*/) { return ClearStyle(); }
+    virtual void RefreshVo() {}
+    virtual void PlayGenerateAnimation(float /*delay*/) {}
+
+    // --- track following ---
+    void RefreshPosition();
+    void RefreshRotation();
+    void Rotate();
+    void RefreshLayer();
+    void PathNodeActionCheck();
+    void PathIsChangeCheck();
+    // Handles a ball that left its track at either end; true when it did.
+    bool ProgressChecking();
+    bool IsToEnd() const;
+    bool IsToTempEnd() const;
+    // Length the ball takes in its chain: 82, or less while it is being inserted.
+    float size();
+    bool IsCanCollision() const { return progress > 82 && layer > 4; }
+
+    // --- classification ---
+    bool IsNormal(bool isClearStyle) const;
+    bool IsButterflyNormal(bool isClearStyle) const;
+    bool IsObstacle() const;
+    bool IsClear() const;
+    bool IsCanClear() const;
+    bool IsFoodBall() const;
+    bool IsRollBall() const;
+    bool IsGainBall() const;
+    bool IsSprite() const;
+    bool IsHasExtraObstacle() const;
+    bool IsNoneObstacle() const;
+    bool IsHasOneExtraObstacle() const;
+    bool IsHasExtraProp() const;
+    bool IsNoneProp() const;
+    bool IsCanAddProp() const;
+    bool IsTail() const;
+    bool IsReduce() const;
+    bool stoneIndexAdded() const;
+    bool stoneIndexAddedSelsect() const;
+    bool IsInsertClear(BallStyle style) const;
+
+    // --- properties ---
+    GameData* PlayerData() const { return playerData; }
+    BallStyle Style() const { return vo.style; }
+    void SetStyleField(BallStyle s) { vo.style = s; }
+    BallStyle ClearStyle() const { return vo.clearStyle; }
+    void SetClearStyle(BallStyle s) { vo.clearStyle = s; }
+    const BallVo& Vo() const { return vo; }
+    const BallParams& ExtraParams() const { return vo.extraParams; }
+    const BallParams& VariantExtraParams() const { return vo.variantExtraParams; }
+    Path* OwnerPath() const { return ownerPath; }
+    float Progress() const { return progress; }
+    void SetProgress(float p);
+    bool IsBreak() const { return isBreak; }
+    // Keeps the track's list of gaps in step with the flag.
+    void SetIsBreak(bool value);
+    int Layer() const { return layer; }
+    bool ColliderEnabled() const { return colliderEnabled; }
+    void SetColliderEnabled(bool on);
+    plat::Vector3 ModelEulerAngles() const { return modelEulerAngles; }
+    void SetModelEulerAngles(plat::Vector3 angles);
+    void SetColor(plat::Color c);
+    int SpriteIndex() const;
+    ExtraPropType GetExtraPropType() const;
+    SpecialCollectType GetSpecialCollectType() const;
+    ExtraObstacleType GetExtraObstacleType() const;
+    BallMarkType GetBallMarkType() const;
+    ExtraProp* GetExtraProp() const { return extraProp; }
+    ExtraObstacleBase* GetExtraObstacle() const { return extraObstacle; }
+    SpecialCollect* GetSpecialCollect() const { return specialCollect; }
+    BallMarkBase* BallMark() const { return mark; }
+
+    // --- fields (other level code reads and writes them directly) ---
+    GameData* playerData = nullptr;
+    BallVo vo;
+    Path* ownerPath = nullptr;
+    float progress = 0;
+    float lastProgress = 0;
+    BaseBall* next = nullptr;  // toward the tail
+    BaseBall* prev = nullptr;  // toward the head
+    bool isBreak = false;
+    plat::Vector2 shootDirction{};
+    plat::Vector3 modelDirction{};
+    plat::Vector3 modelEulerAngles{};
+    bool isSpriteSelect = false;
+    bool isButterflySelect = false;
+    bool isDyeSelect = false;
+    plat::Handle<plat::Transform> modelTrans;
+    StateMachine stateMachine;
+    StateMachine moveStateMachine;
+    plat::Handle<plat::SpriteRenderer> spriteRenderer;
+    plat::Handle<plat::SpriteRenderer> shadowRenderer;
+    int layer = 0;
+    plat::Handle<plat::BoxCollider2D> collider;
+    bool colliderEnabled = false;
+    SpriteAnimation* spriteAnimation = nullptr;
+    ExtraProp* extraProp = nullptr;
+    ExtraObstacleBase* extraObstacle = nullptr;
+    SpecialCollect* specialCollect = nullptr;
+    BallMarkBase* mark = nullptr;
+    std::optional<float> spaceProgress;
+    bool isAllSuck = false;
+    bool isFirstTarget = false;
+    bool isEnterWormhole = false;
+    bool isMask = false;
+    bool isGrab = false;
+    bool beClearOnce = false;
+    int delayBomb = 0;
+    bool isColorSelect = false;
+    int clearLockCount = 0;
+    int surplusClear = 1;
+
+protected:
+    // Once the template has loaded: find "model" and "shadow", apply the collider and layer, draw.
+    void OnCreate() override;
+    void Awake() override;
+    // The class name the scene object takes back when the ball has no name of its own.
+    virtual const char* ClassName() const { return "BaseBall"; }
+
+private:
+    // Types of the attachments held; stand in for the attachment objects until those exist.
+    ExtraPropType m_AttachedProp = ExtraPropType::None;
+    ExtraObstacleType m_AttachedObstacle = ExtraObstacleType::None;
+    SpecialCollectType m_AttachedCollect = SpecialCollectType::None;
+};

@@ -1,0 +1,251 @@
+// The ball's ties to its track (position, direction, layer, node actions, leaving the track) and the
+// classification queries the match rule, the pickers and the ball supply ask.
+#include <cmath>
+
+#include "level/GameData.h"
+#include "level/balls/BaseBall.h"
+#include "level/balls/BaseBallStates.h"
+#include "level/chain/Chain.h"
+#include "level/elements/BallElement.h"
+#include "level/track/NodeAction.h"
+#include "level/track/Path.h"
+
+namespace {
+bool IsOneOf(BallStyle s, std::initializer_list<BallStyle> list) {
+    for (BallStyle x : list)
+        if (x == s) return true;
+    return false;
+}
+bool IsColour(BallStyle s) {
+    return static_cast<int>(s) >= 0 && static_cast<int>(s) < 100;
+}
+}  // namespace
+
+void BaseBall::RefreshPosition() {
+    if (ownerPath) SetLogicPosition(ownerPath->GetPositionAtDis(progress));
+}
+
+void BaseBall::RefreshRotation() {
+    if (ownerPath) modelDirction = -ownerPath->GetDirectionAtDis(progress);
+}
+
+void BaseBall::Rotate() {
+    if (!modelTrans.Get() || m_IsTween) return;
+    const plat::Vector3 up{0, 1, 0};
+    float lenProduct = up.Magnitude() * modelDirction.Magnitude();
+    float angle = 0;
+    if (lenProduct >= 1e-15f) {
+        float c = plat::Vector3::Dot(up, modelDirction) / lenProduct;
+        c = c < -1 ? -1 : (c > 1 ? 1 : c);
+        angle = std::acos(c) * plat::Mathf::Rad2Deg;
+    }
+    if (!(modelDirction.x < 0)) angle = -angle;
+    SetModelEulerAngles({0, 0, angle});
+}
+
+void BaseBall::RefreshLayer() {
+    if (!ownerPath) return;
+    const auto& records = ownerPath->NodeLayerRecordList();
+    const size_t n = records.size();
+    float lower = 0;
+    for (size_t k = 0; k <= n; ++k) {
+        float upper;
+        if (k < n)
+            upper = records[k].progress + (k % 2 == 0 ? -41.0f : 41.0f);
+        else
+            upper = ownerPath->TotalDistance();
+        if (lower <= progress && progress < upper) {
+            if (!MoveStateEquals("insert")) SetLayer(k == 0 ? 5 : records[k - 1].layer);
+            return;
+        }
+        lower = upper;
+    }
+}
+
+void BaseBall::PathNodeActionCheck() {
+    if (!ownerPath) return;
+    for (NodeAction* action : ownerPath->NodeActionList())
+        if (lastProgress < action->progress && action->progress <= progress) action->DoAction();
+    PathIsChangeCheck();
+}
+
+void BaseBall::PathIsChangeCheck() {
+    if (!ownerPath) return;
+    for (float h : ownerPath->GroupHeadProgressList()) {
+        if (h - 82 <= progress && progress <= h + 164) {
+            isEnterWormhole = true;
+            SetMask(true);
+            // Only the field goes back: the renderers stay masked until something re-applies it.
+            if (progress > h + 82) isMask = false;
+            SetLayer(5);
+            return;
+        }
+    }
+    if (isEnterWormhole) {
+        isEnterWormhole = false;
+        SetLayer(5);
+        SetMask(false);
+    }
+}
+
+bool BaseBall::ProgressChecking() {
+    if (progress < 0) {
+        RefreshVo();
+        if (playerData && ownerPath) playerData->m_BallElement->PushBallVo(vo, ownerPath->Index());
+        if (ownerPath) ownerPath->GetChain()->DeleteNode(this);
+        TransitionState("died");
+        return true;
+    }
+    if (!ownerPath) return false;
+    if (progress <= ownerPath->TotalDistance()) return false;
+    if (playerData && playerData->StateEquals("result")) {
+        ownerPath->GetChain()->DeleteNode(this);
+        TransitionState("died");
+    }
+    return true;
+}
+
+bool BaseBall::IsToEnd() const {
+    if (!ownerPath) return false;
+    if (ownerPath->isOpenTempTotalD) return progress >= ownerPath->tempTotalDistance - 41;
+    return progress >= ownerPath->TotalDistance() - 8.2f;
+}
+
+bool BaseBall::IsToTempEnd() const {
+    return ownerPath && ownerPath->isOpenTempTotalD && progress >= ownerPath->tempTotalDistance - 41;
+}
+
+float BaseBall::size() {
+    if (auto* insert = dynamic_cast<BallMoveInsert*>(GetMoveState("insert")))
+        return insert->InsertProgress() * 82;
+    return 82;
+}
+
+bool BaseBall::IsNormal(bool isClearStyle) const {
+    return IsColour(isClearStyle ? ClearStyle() : Style());
+}
+
+bool BaseBall::IsButterflyNormal(bool isClearStyle) const {
+    return IsNormal(isClearStyle) && !IsHasExtraObstacle();
+}
+
+bool BaseBall::IsObstacle() const {
+    int s = static_cast<int>(Style());
+    return s >= 100 && s <= 199;
+}
+
+bool BaseBall::IsClear() const {
+    using S = BallStyle;
+    return !IsOneOf(Style(), {S::CupidBow, S::CupidLove, S::MagnetBlue, S::MagnetRed, S::DonutBall,
+                              S::BreadBall, S::CakeBall, S::OreoBall, S::OreoOneBall, S::DesertStone,
+                              S::FishBall0, S::FishBall1, S::FishBall2, S::SpineStone, S::Stone});
+}
+
+bool BaseBall::IsCanClear() const {
+    using S = BallStyle;
+    if (!IsColour(ClearStyle())) return false;
+    switch (GetExtraObstacleType()) {
+        case ExtraObstacleType::Snow:
+        case ExtraObstacleType::Ice:
+        case ExtraObstacleType::Butterfly:
+            return false;
+        default:
+            break;
+    }
+    if (IsOneOf(Style(), {S::Diamonds, S::Barrel, S::Barrel2, S::Sky, S::GunBall, S::DinosaurEgg,
+                          S::BottleBall, S::DragonEyes, S::ChristmasBox, S::GemDiscolour, S::FlyKnife}))
+        return false;
+    if (Style() == S::ChomperBall && !isFirstTarget) return false;
+    return true;
+}
+
+bool BaseBall::IsFoodBall() const {
+    using S = BallStyle;
+    return IsOneOf(Style(), {S::DonutBall, S::BreadBall, S::CakeBall, S::JellyBall, S::OreoBall,
+                             S::BadDonutBall, S::BadBreadBall, S::BadCakeBall, S::BadJellyBall});
+}
+
+bool BaseBall::IsRollBall() const {
+    using S = BallStyle;
+    if (IsOneOf(Style(), {S::Stone, S::DonutBall, S::BreadBall, S::CakeBall, S::JellyBall, S::OreoBall,
+                          S::BadDonutBall, S::BadBreadBall, S::BadCakeBall, S::BadJellyBall, S::DesertStone}))
+        return true;
+    return Style() == S::OreoOneBall && (!next || next->Style() != S::OreoOneBall);
+}
+
+bool BaseBall::IsGainBall() const {
+    using S = BallStyle;
+    return IsOneOf(Style(), {S::Boomerang, S::GainBomb, S::GainRocket, S::ColoursBall});
+}
+
+bool BaseBall::IsSprite() const {
+    return Style() == BallStyle::Sprite;
+}
+
+bool BaseBall::IsHasExtraObstacle() const {
+    return GetExtraObstacleType() != ExtraObstacleType::None;
+}
+
+bool BaseBall::IsNoneObstacle() const {
+    return GetExtraObstacleType() == ExtraObstacleType::None;
+}
+
+bool BaseBall::IsHasOneExtraObstacle() const {
+    using S = BallStyle;
+    switch (GetExtraObstacleType()) {
+        case ExtraObstacleType::VineOneLayer:
+        case ExtraObstacleType::ChainOneLayer:
+        case ExtraObstacleType::CandyPaper:
+        case ExtraObstacleType::Cobweb:
+            return true;
+        default:
+            break;
+    }
+    return IsOneOf(Style(), {S::Lava, S::Barrel, S::WhiteCloud, S::Owl1, S::EggBox});
+}
+
+bool BaseBall::IsHasExtraProp() const {
+    return GetExtraPropType() != ExtraPropType::None;
+}
+
+bool BaseBall::IsNoneProp() const {
+    return GetExtraPropType() == ExtraPropType::None;
+}
+
+bool BaseBall::IsCanAddProp() const {
+    return IsNormal(false) && IsNoneProp() && IsNoneObstacle();
+}
+
+bool BaseBall::IsTail() const {
+    return ownerPath && ownerPath->GetChain()->Tail() == this;
+}
+
+bool BaseBall::IsReduce() const {
+    using S = BallStyle;
+    return IsOneOf(Style(), {S::Shell, S::Ghost, S::MagicHatBall, S::ChomperBall, S::DragonEyes}) &&
+           SurplusClear() - clearLockCount == 1;
+}
+
+bool BaseBall::stoneIndexAdded() const {
+    using S = BallStyle;
+    return IsOneOf(Style(), {S::Stone, S::CupidBow, S::CupidLove, S::MagnetBlue, S::MagnetRed, S::DonutBall,
+                             S::BreadBall, S::CakeBall, S::OreoBall, S::DesertStone, S::FishBall0,
+                             S::FishBall1, S::FishBall2});
+}
+
+bool BaseBall::stoneIndexAddedSelsect() const {
+    using S = BallStyle;
+    return !IsOneOf(Style(),
+                    {S::CupidBow, S::CupidLove, S::MagnetBlue, S::MagnetRed, S::DonutBall, S::BreadBall,
+                     S::CakeBall, S::JellyBall, S::OreoBall, S::OreoOneBall, S::DesertStone, S::FishBall0,
+                     S::FishBall1, S::FishBall2, S::SpineStone, S::Stone});
+}
+
+bool BaseBall::IsInsertClear(BallStyle style) const {
+    using S = BallStyle;
+    if (IsOneOf(Style(), {S::Cloud, S::Sand, S::Bubble, S::Ghost, S::Boomerang, S::GainBomb, S::GainRocket,
+                          S::Grass, S::JellyBall, S::Peekaboo}))
+        return true;
+    if (GetExtraObstacleType() == ExtraObstacleType::Snow) return true;
+    return GetExtraObstacleType() == ExtraObstacleType::Ice && Style() == style;
+}

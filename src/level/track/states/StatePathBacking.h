@@ -1,0 +1,13 @@
+#pragma once
+#include "level/track/states/StatePathBase.h"
+
+class StatePathBacking final : public StatePathBase {
+public:
+    explicit StatePathBacking(Path* owner) : StatePathBase("back", owner) {}
+    void OnEnter(const StateArgs& args) override;
+    void OnEarlyStay(const StateArgs& args) override;
+    void OnStay(const StateArgs& args) override;
+    void OnLateStay(const StateArgs& args) override;
+    void OnRenderStay(float interpolation) override;
+    void OnExit(const StateArgs& args) override;
+};

@@ -1,0 +1,40 @@
+#include "level/track/states/StatePathPause.h"
+
+#include "core/Log.h"
+#include "level/GameData.h"
+#include "level/elements/SkillObjectElement.h"
+#include "level/track/Path.h"
+
+namespace {
+constexpr int kDrill = 28;
+constexpr int kColorsSkill = 31;
+}  // namespace
+
+void StatePathPause::OnEnter(const StateArgs&) {
+    Log::I("<color=#ff00ff>状态进入</color> 轨道状态-暂停");
+}
+
+void StatePathPause::OnEarlyStay(const StateArgs&) {
+    TickEarly();
+}
+
+void StatePathPause::OnStay(const StateArgs&) {
+    TickStay();
+    GameData* data = owner->PlayerData();
+    if (!data) return;
+    const SkillObjectElement* skills = data->m_SkillObjectElement.get();
+    if (!skills->HasSkillObject(kColorsSkill) && !skills->HasSkillObject(kDrill))
+        owner->TransitionState("going");
+}
+
+void StatePathPause::OnLateStay(const StateArgs&) {
+    TickLate();
+}
+
+void StatePathPause::OnRenderStay(float interpolation) {
+    TickRender(interpolation);
+}
+
+void StatePathPause::OnExit(const StateArgs&) {
+    Log::I("<color=#ff00ff>状态退出</color> 轨道状态-暂停");
+}

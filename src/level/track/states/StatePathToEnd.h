@@ -1,0 +1,13 @@
+#pragma once
+#include "level/track/states/StatePathBase.h"
+
+class StatePathToEnd final : public StatePathBase {
+public:
+    explicit StatePathToEnd(Path* owner) : StatePathBase("toend", owner) {}
+    void OnEnter(const StateArgs& args) override;
+    void OnEarlyStay(const StateArgs& args) override;
+    void OnStay(const StateArgs& args) override;
+    void OnLateStay(const StateArgs& args) override;
+    void OnRenderStay(float interpolation) override;
+    void OnExit(const StateArgs& args) override;
+};
