@@ -1,0 +1,68 @@
+#include "core/AsyncUtility.h"
+
+#include <deque>
+#include <mutex>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+
+namespace EngineAsyncUtility {
+
+namespace {
+
+struct Queue {
+    std::mutex mutex;
+    std::deque<std::function<void()>> items;
+    int systemId = -1;
+    bool resetHooked = false;
+};
+
+Queue& Q() {
+    static Queue q;
+    return q;
+}
+
+}  // namespace
+
+void AsyncUtility::AsyncUtilityInitlize() {
+    s_VornThreadID = std::this_thread::get_id();
+    if (!s_Instance) {
+        plat::GameObject* go = plat::GameObject::Create("AsyncUtility");
+        go->DontDestroyOnLoad();
+        s_Instance = plat::MakeHandle(go->AddComponent<AsyncUtility>());
+    }
+    Install();
+}
+
+void AsyncUtility::Install() {
+    Queue& q = Q();
+    if (!q.resetHooked) {
+        q.resetHooked = true;
+        // Engine::Reset drops every system; install again on the next initialisation.
+        plat::Engine::OnReset([] {
+            Q().systemId = -1;
+            s_Instance.Reset();
+        });
+    }
+    if (q.systemId < 0) q.systemId = plat::Engine::AddSystem(plat::FramePhase::Loaders, [] { Pump(); });
+}
+
+void AsyncUtility::Post(std::function<void()> fn) {
+    if (!fn) return;
+    Queue& q = Q();
+    std::lock_guard lock(q.mutex);
+    q.items.push_back(std::move(fn));
+}
+
+size_t AsyncUtility::Pump() {
+    Queue& q = Q();
+    std::deque<std::function<void()>> batch;
+    {
+        std::lock_guard lock(q.mutex);
+        batch.swap(q.items);
+    }
+    for (auto& fn : batch) fn();
+    return batch.size();
+}
+
+}  // namespace EngineAsyncUtility

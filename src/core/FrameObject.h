@@ -1,0 +1,36 @@
+#pragma once
+// A VornObject moved by the level's fixed-step logic: the logic writes where the object is, and
+// each drawn frame places it between its position at the start of the logic step and its logic
+// position, by the elapsed fraction of the step. Static, tweened and jumping objects are not
+// interpolated.
+#include "core/VornObject.h"
+
+class FrameObject : public VornObject {
+public:
+    // Sets the logic position; a jump longer than m_TweenDisLimit is drawn at once.
+    void SetLogicPosition(plat::Vector3 value);
+    void SetLogicRotation(plat::Vector3 rotation) { m_LogicRotation = rotation; }
+    const plat::Vector3& LogicPosition() const { return m_LogicPosition; }
+
+    virtual void EarlyUpdateLogic() {}
+    virtual void UpdateLogic() {}
+    virtual void LateUpdateLogic() {}
+    virtual void UpdateRender() {}
+    virtual void UpdateRenderPosition(float interpolation);
+    virtual void RecordLastPos() { m_LastPosition = m_LogicPosition; }
+
+    bool m_IsStatic = false;
+    bool m_IsKilled = false;
+    bool m_IsTween = false;
+    float m_TweenDisLimit = 9999;
+    plat::Vector3 m_LastPosition;
+    plat::Vector3 m_LogicPosition;
+    plat::Vector3 m_LastLogicPosition;
+    plat::Vector3 m_LogicRotation;
+    plat::Vector3 m_LogicScale;
+
+protected:
+    FrameObject() = default;
+    // Places the freshly loaded object at its logic position (over a cached local position).
+    void OnLoaded() override;
+};
