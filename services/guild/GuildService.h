@@ -1,0 +1,47 @@
+#pragma once
+// guild-service in one object: the store, the HTTP guild operations and the chat server.
+#include <httplib.h>
+
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+#include <thread>
+
+namespace gsvc {
+
+class ChatServer;
+class GuildHttpApi;
+class GuildStore;
+
+class GuildService {
+public:
+    // App keys accepted when none are configured: the game's release and debug keys.
+    static std::set<std::string> DefaultAppKeys();
+
+    GuildService();
+    ~GuildService();
+
+    bool Open(const std::string& dbPath, std::set<std::string> appKeys, std::string& error);
+    // Starts the chat server on host:chatPort (0 = any free port); the bound port or 0.
+    uint16_t StartChat(const std::string& host, uint16_t chatPort);
+    httplib::Server& http() { return m_Http; }
+
+    // For tests: both servers on free loopback ports, HTTP on its own thread.
+    bool StartForTests(const std::string& dbPath, std::string& error);
+    void Stop();
+    int httpPort() const { return m_HttpPort; }
+    uint16_t chatPort() const { return m_ChatPort; }
+    ChatServer& chat() { return *m_Chat; }
+
+private:
+    std::unique_ptr<GuildStore> m_Store;
+    std::unique_ptr<ChatServer> m_Chat;
+    std::unique_ptr<GuildHttpApi> m_Api;
+    httplib::Server m_Http;
+    std::thread m_HttpThread;
+    int m_HttpPort = 0;
+    uint16_t m_ChatPort = 0;
+};
+
+}  // namespace gsvc

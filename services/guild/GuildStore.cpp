@@ -1,0 +1,265 @@
+#include "services/guild/GuildStore.h"
+
+#include <chrono>
+
+namespace gsvc {
+
+namespace {
+
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS users (user_id TEXT PRIMARY KEY, guild_id TEXT NOT NULL DEFAULT '', data "
+    "BLOB);"
+    "CREATE INDEX IF NOT EXISTS users_guild ON users(guild_id);"
+    "CREATE TABLE IF NOT EXISTS guilds (id TEXT PRIMARY KEY, name TEXT, geo TEXT, score INTEGER, level "
+    "INTEGER, "
+    "data BLOB);"
+    "CREATE TABLE IF NOT EXISTS messages (mid TEXT PRIMARY KEY, fid TEXT, tid TEXT, type INTEGER, content "
+    "TEXT, "
+    "ctime INTEGER, status INTEGER, guild_id TEXT);"
+    "CREATE INDEX IF NOT EXISTS messages_tid ON messages(tid, type, ctime);"
+    "CREATE TABLE IF NOT EXISTS help (mid TEXT PRIMARY KEY, guild_id TEXT, fid TEXT, target INTEGER, "
+    "received INTEGER);";
+
+std::string In(size_t n) {
+    std::string s;
+    for (size_t i = 0; i < std::max<size_t>(n, 1); ++i) s += i ? ",?" : "?";
+    return s;
+}
+
+gp::Message ReadMessage(svc::Statement& st) {
+    gp::Message m;
+    m.set_mid(st.Text(0)), m.set_fid(st.Text(1)), m.set_tid(st.Text(2));
+    m.set_type(static_cast<uint32_t>(st.Int(3))), m.set_content(st.Text(4));
+    m.set_ctime(static_cast<uint64_t>(st.Int(5))), m.set_status(static_cast<uint32_t>(st.Int(6)));
+    m.set_guild_id(st.Text(7));
+    return m;
+}
+
+constexpr const char* kMessageColumns = "mid, fid, tid, type, content, ctime, status, guild_id";
+
+}  // namespace
+
+bool GuildStore::Open(const std::string& path, std::string& error) {
+    if (!m_Db.Open(path, error)) return false;
+    std::lock_guard lock(m_Db.mutex());
+    return m_Db.Exec(kSchema, error);
+}
+
+int64_t GuildStore::NextTime() {
+    using namespace std::chrono;
+    int64_t now = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    std::lock_guard lock(m_Db.mutex());
+    m_LastTime = std::max(now, m_LastTime + 1);
+    return m_LastTime;
+}
+
+std::optional<gp::Player> GuildStore::GetUser(const std::string& userId) {
+    std::lock_guard lock(m_Db.mutex());
+    svc::Statement st(m_Db.handle(), "SELECT data FROM users WHERE user_id = ?");
+    st.Bind(1, userId);
+    if (!st.Step()) return std::nullopt;
+    gp::Player p;
+    if (!p.ParseFromString(st.Blob(0))) return std::nullopt;
+    return p;
+}
+
+bool GuildStore::SaveUser(const gp::Player& p) {
+    std::lock_guard lock(m_Db.mutex());
+    svc::Statement st(m_Db.handle(),
+                      "INSERT OR REPLACE INTO users (user_id, guild_id, data) VALUES (?, ?, ?)");
+    st.Bind(1, p.user_id()).Bind(2, p.guild_id()).BindBlob(3, p.SerializeAsString());
+    return st.Run();
+}
+
+uint32_t GuildStore::MemberCount(const std::string& guildId) {
+    std::lock_guard lock(m_Db.mutex());
+    svc::Statement st(m_Db.handle(), "SELECT COUNT(*) FROM users WHERE guild_id = ?");
+    st.Bind(1, guildId);
+    return st.Step() ? static_cast<uint32_t>(st.Int(0)) : 0;
+}
+
+std::optional<gp::GuildInfo> GuildStore::GetGuild(const std::string& guildId) {
+    gp::GuildInfo g;
+    {
+        std::lock_guard lock(m_Db.mutex());
+        svc::Statement st(m_Db.handle(), "SELECT data FROM guilds WHERE id = ?");
+        st.Bind(1, guildId);
+        if (!st.Step() || !g.ParseFromString(st.Blob(0))) return std::nullopt;
+    }
+    g.set_count(MemberCount(guildId));
+    g.set_max_count(kCapacity);
+    return g;
+}
+
+bool GuildStore::SaveGuild(const gp::GuildInfo& g) {
+    std::lock_guard lock(m_Db.mutex());
+    svc::Statement st(
+        m_Db.handle(),
+        "INSERT OR REPLACE INTO guilds (id, name, geo, score, level, data) VALUES (?, ?, ?, ?, ?, ?)");
+    st.Bind(1, g.id())
+        .Bind(2, g.name())
+        .Bind(3, g.geo())
+        .Bind(4, g.score())
+        .Bind(5, static_cast<int64_t>(g.level()));
+    st.BindBlob(6, g.SerializeAsString());
+    return st.Run();
+}
+
+bool GuildStore::DeleteGuild(const std::string& guildId) {
+    std::lock_guard lock(m_Db.mutex());
+    svc::Statement st(m_Db.handle(), "DELETE FROM guilds WHERE id = ?");
+    st.Bind(1, guildId);
+    return st.Run();
+}
+
+std::vector<gp::Player> GuildStore::Members(const std::string& guildId) {
+    std::lock_guard lock(m_Db.mutex());
+    svc::Statement st(m_Db.handle(), "SELECT data FROM users WHERE guild_id = ? ORDER BY rowid");
+    st.Bind(1, guildId);
+    std::vector<gp::Player> out;
+    while (st.Step()) {
+        gp::Player p;
+        if (p.ParseFromString(st.Blob(0))) out.push_back(std::move(p));
+    }
+    return out;
+}
+
+std::vector<gp::GuildInfo> GuildStore::ReadGuilds(svc::Statement& st) {
+    std::vector<gp::GuildInfo> out;
+    while (st.Step()) {
+        gp::GuildInfo g;
+        if (g.ParseFromString(st.Blob(0))) out.push_back(std::move(g));
+    }
+    return out;
+}
+
+std::vector<gp::GuildInfo> GuildStore::FindGuilds(const std::string& keyword, uint32_t index,
+                                                  uint32_t number) {
+    std::vector<gp::GuildInfo> out;
+    {
+        std::lock_guard lock(m_Db.mutex());
+        svc::Statement st(m_Db.handle(),
+                          "SELECT data FROM guilds WHERE (?1 = '' OR instr(lower(name), lower(?1)) > 0) "
+                          "ORDER BY score DESC, rowid LIMIT ?2 OFFSET ?3");
+        st.Bind(1, keyword).Bind(2, static_cast<int64_t>(number));
+        st.Bind(3, static_cast<int64_t>(index > 0 ? index - 1 : 0) * number);
+        out = ReadGuilds(st);
+    }
+    for (auto& g : out) g.set_count(MemberCount(g.id())), g.set_max_count(kCapacity);
+    return out;
+}
+
+std::vector<gp::GuildInfo> GuildStore::Ranking(const std::string& geo, int64_t start, int64_t end) {
+    if (start < 0) start = 0;
+    if (end < start) return {};
+    std::vector<gp::GuildInfo> out;
+    {
+        std::lock_guard lock(m_Db.mutex());
+        svc::Statement st(m_Db.handle(),
+                          "SELECT data FROM guilds WHERE (?1 = '' OR geo = ?1) ORDER BY score DESC, rowid "
+                          "LIMIT ?2 OFFSET ?3");
+        st.Bind(1, geo).Bind(2, std::min<int64_t>(end - start + 1, 1000)).Bind(3, start);
+        out = ReadGuilds(st);
+    }
+    for (auto& g : out) g.set_count(MemberCount(g.id())), g.set_max_count(kCapacity);
+    return out;
+}
+
+bool GuildStore::InsertMessage(const gp::Message& m) {
+    std::lock_guard lock(m_Db.mutex());
+    svc::Statement st(
+        m_Db.handle(),
+        "INSERT OR IGNORE INTO messages (mid, fid, tid, type, content, ctime, status, guild_id) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+    st.Bind(1, m.mid()).Bind(2, m.fid()).Bind(3, m.tid()).Bind(4, static_cast<int64_t>(m.type()));
+    st.Bind(5, m.content())
+        .Bind(6, static_cast<int64_t>(m.ctime()))
+        .Bind(7, static_cast<int64_t>(m.status()));
+    st.Bind(8, m.guild_id());
+    return st.Run() && sqlite3_changes(m_Db.handle()) > 0;
+}
+
+std::optional<gp::Message> GuildStore::GetMessage(const std::string& mid) {
+    std::lock_guard lock(m_Db.mutex());
+    svc::Statement st(m_Db.handle(),
+                      (std::string("SELECT ") + kMessageColumns + " FROM messages WHERE mid = ?").c_str());
+    st.Bind(1, mid);
+    if (!st.Step()) return std::nullopt;
+    return ReadMessage(st);
+}
+
+bool GuildStore::SetMessageStatus(const std::string& mid, uint32_t status) {
+    std::lock_guard lock(m_Db.mutex());
+    svc::Statement st(m_Db.handle(), "UPDATE messages SET status = ? WHERE mid = ?");
+    st.Bind(1, static_cast<int64_t>(status)).Bind(2, mid);
+    return st.Run();
+}
+
+std::vector<gp::Message> GuildStore::ListMessages(const std::string& tid, const std::vector<uint32_t>& types,
+                                                  uint64_t since) {
+    std::lock_guard lock(m_Db.mutex());
+    std::string sql = std::string("SELECT ") + kMessageColumns +
+                      " FROM messages WHERE tid = ? AND ctime > ? AND type IN (" + In(types.size()) +
+                      ") AND NOT (type = 108 AND status <> 0) ORDER BY ctime LIMIT 500";
+    svc::Statement st(m_Db.handle(), sql.c_str());
+    st.Bind(1, tid).Bind(2, static_cast<int64_t>(since));
+    int i = 3;
+    if (types.empty()) st.Bind(i, int64_t{-1});
+    for (uint32_t t : types) st.Bind(i++, static_cast<int64_t>(t));
+    std::vector<gp::Message> out;
+    while (st.Step()) out.push_back(ReadMessage(st));
+    return out;
+}
+
+std::vector<gp::Message> GuildStore::LatestMessages(const std::string& guildId,
+                                                    const std::vector<uint32_t>& types, uint32_t count) {
+    std::lock_guard lock(m_Db.mutex());
+    std::string sql = std::string("SELECT ") + kMessageColumns +
+                      " FROM messages WHERE tid = ? AND type IN (" + In(types.size()) +
+                      ") ORDER BY ctime DESC LIMIT ?";
+    svc::Statement st(m_Db.handle(), sql.c_str());
+    st.Bind(1, guildId);
+    int i = 2;
+    if (types.empty()) st.Bind(i++, int64_t{-1});
+    for (uint32_t t : types) st.Bind(i++, static_cast<int64_t>(t));
+    st.Bind(i, static_cast<int64_t>(std::min<uint32_t>(count, 50)));
+    std::vector<gp::Message> out;
+    while (st.Step()) out.insert(out.begin(), ReadMessage(st));
+    return out;
+}
+
+bool GuildStore::HasOpenApplication(const std::string& fid, const std::string& guildId) {
+    std::lock_guard lock(m_Db.mutex());
+    svc::Statement st(m_Db.handle(),
+                      "SELECT 1 FROM messages WHERE fid = ? AND tid = ? AND type = 108 AND status = 0");
+    st.Bind(1, fid).Bind(2, guildId);
+    return st.Step();
+}
+
+bool GuildStore::AddHelp(const std::string& mid, const std::string& guildId, const std::string& fid,
+                         int32_t target, int32_t received) {
+    std::lock_guard lock(m_Db.mutex());
+    svc::Statement st(
+        m_Db.handle(),
+        "INSERT OR IGNORE INTO help (mid, guild_id, fid, target, received) VALUES (?, ?, ?, ?, ?)");
+    st.Bind(1, mid).Bind(2, guildId).Bind(3, fid).Bind(4, int64_t{target}).Bind(5, int64_t{received});
+    return st.Run();
+}
+
+int32_t GuildStore::TakeHelp(const std::string& mid, const std::string& guildId, const std::string& answerer,
+                             int32_t count) {
+    if (count <= 0) return 0;
+    std::lock_guard lock(m_Db.mutex());
+    svc::Statement st(m_Db.handle(), "SELECT guild_id, fid, target, received FROM help WHERE mid = ?");
+    st.Bind(1, mid);
+    if (!st.Step()) return 0;
+    if (st.Text(0) != guildId || st.Text(1) == answerer) return 0;
+    int64_t left = st.Int(2) - st.Int(3);
+    int32_t taken = static_cast<int32_t>(std::min<int64_t>(count, left));
+    if (taken <= 0) return 0;
+    svc::Statement up(m_Db.handle(), "UPDATE help SET received = received + ? WHERE mid = ?");
+    up.Bind(1, int64_t{taken}).Bind(2, mid);
+    return up.Run() ? taken : 0;
+}
+
+}  // namespace gsvc

@@ -1,0 +1,168 @@
+// Heartbeat, send time-out and silence drop of the chat socket against a server that never
+// answers, on an injected clock.
+#include <gtest/gtest.h>
+
+#include <asio.hpp>
+#include <atomic>
+#include <filesystem>
+#include <thread>
+
+#include "guild/DatabaseManager.h"
+#include "guild/MessageDao.h"
+#include "guild/MsgSocket.h"
+#include "guild/NVMessage.h"
+#include "guild/SocketConfigs.h"
+#include "platform/net/SocketFrameReader.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// Accepts one connection and keeps every frame it receives; says nothing.
+struct SilentServer {
+    asio::io_context io;
+    asio::ip::tcp::acceptor acceptor{io, {asio::ip::make_address("127.0.0.1"), 0}};
+    std::thread thread;
+    std::mutex mu;
+    std::vector<std::string> frames;
+
+    SilentServer() {
+        thread = std::thread([this] {
+            asio::error_code ec;
+            asio::ip::tcp::socket s(io);
+            acceptor.accept(s, ec);
+            if (ec) return;
+            plat::SocketFrameReader r;
+            char buf[512];
+            for (;;) {
+                size_t n = s.read_some(asio::buffer(buf), ec);
+                if (ec) return;
+                r.Append(buf, n);
+                std::string body;
+                while (r.Next(body)) {
+                    std::lock_guard l(mu);
+                    frames.push_back(body);
+                }
+            }
+        });
+    }
+    ~SilentServer() {
+        asio::error_code ec;
+        acceptor.close(ec);
+        thread.join();
+    }
+    uint16_t port() { return acceptor.local_endpoint().port(); }
+    size_t Count(const std::string& body) {
+        std::lock_guard l(mu);
+        return static_cast<size_t>(std::count(frames.begin(), frames.end(), body));
+    }
+};
+
+struct Events : ConnectStateListener, MessageListener {
+    std::mutex mu;
+    std::vector<std::string> log;
+    void Add(std::string e) {
+        std::lock_guard l(mu);
+        log.push_back(std::move(e));
+    }
+    bool Has(const std::string& e) {
+        std::lock_guard l(mu);
+        return std::find(log.begin(), log.end(), e) != log.end();
+    }
+    void onStartConnect() override { Add("start"); }
+    void onConnected() override { Add("connected"); }
+    void onConnectFailed(int32_t c, const std::string&) override {
+        Add("connectFailed " + std::to_string(c));
+    }
+    void onDisconnected(int32_t c) override { Add("disconnected " + std::to_string(c)); }
+    void onStartSend(const NVMessagePtr&) override {}
+    void onSendSuccess(const NVMessagePtr&) override { Add("sent"); }
+    void onSendFailed(const NVMessagePtr&, int32_t c, const std::string&) override {
+        Add("failed " + std::to_string(c));
+    }
+    void onReceived(const NVMessagePtr&) override {}
+    void onResponseHelp(const std::string&, const std::string&, int32_t) override {}
+};
+
+template <typename P>
+bool Eventually(P pred) {
+    for (int i = 0; i < 2000 && !pred(); ++i) std::this_thread::sleep_for(1ms);
+    return pred();
+}
+
+}  // namespace
+
+TEST(ChatSocketClock, HeartbeatSendTimeOutAndSilenceDrop) {
+    auto dir = std::filesystem::path(TEST_TMP_DIR) / "clock";
+    std::filesystem::remove_all(dir);
+    DatabaseManager db;
+    ASSERT_TRUE(db.Open((dir / "chat.db").string()));
+    MessageDao dao(db);
+
+    SilentServer server;
+    SocketConfigs::SetSociketIP("127.0.0.1");
+    SocketConfigs::SetPort(server.port());
+    std::atomic<int64_t> now{1'000'000};
+    auto ev = std::make_shared<Events>();
+    MsgSocket::Identity id{[] { return std::string("ann"); }, [] { return std::string("g1"); },
+                           [] { return true; }, [] { return false; }};
+    MsgSocket socket(NVGuildConfig("key", false), dao, id);
+    socket.SetClock([&] { return now.load(); });
+    socket.SetTickPeriodMs(2);
+    socket.SetConnectListener(ev).AddMessageListener(ev);
+    socket.StartConnect(true);
+    ASSERT_TRUE(Eventually([&] { return ev->Has("connected"); }));
+
+    const std::string heartbeat("\x08\x03", 2);
+    now += 60'000;  // equal to the limit: no heartbeat yet
+    std::this_thread::sleep_for(20ms);
+    EXPECT_EQ(server.Count(heartbeat), 0u);
+    now += 1;
+    ASSERT_TRUE(Eventually([&] { return server.Count(heartbeat) == 1; }));
+
+    auto line = std::make_shared<NVMessage>("anyone?");
+    line->fid = "ann", line->tid = line->guildid = "g1", line->ctime = line->stime = now;
+    socket.Send(line);
+    ASSERT_TRUE(Eventually([&] { return socket.SendingCount() == 1; }));
+    now += 15'001;
+    ASSERT_TRUE(Eventually([&] { return ev->Has("failed 103"); }));
+    EXPECT_EQ(line->msgState, kMsgFailed);
+
+    now += 180'000;  // nothing received since connecting
+    ASSERT_TRUE(Eventually([&] { return ev->Has("disconnected 0"); }));
+    EXPECT_TRUE(socket.IsDisconnected());
+}
+
+TEST(ChatSocketClock, NoGuildFailsAtOnceAndThreeFailedAttemptsReportOnce) {
+    auto dir = std::filesystem::path(TEST_TMP_DIR) / "attempts";
+    std::filesystem::remove_all(dir);
+    DatabaseManager db;
+    ASSERT_TRUE(db.Open((dir / "chat.db").string()));
+    MessageDao dao(db);
+    auto ev = std::make_shared<Events>();
+    {
+        MsgSocket::Identity none{[] { return std::string("ann"); }, [] { return std::string(); },
+                                 [] { return false; }, [] { return false; }};
+        MsgSocket socket(NVGuildConfig("key", false), dao, none);
+        socket.SetConnectListener(ev);
+        socket.StartConnect(true);
+        EXPECT_TRUE(ev->Has("connectFailed 304"));
+    }
+    uint16_t closedPort;
+    {
+        asio::io_context io;
+        asio::ip::tcp::acceptor a(io, {asio::ip::make_address("127.0.0.1"), 0});
+        closedPort = a.local_endpoint().port();
+    }
+    SocketConfigs::SetSociketIP("127.0.0.1");
+    SocketConfigs::SetPort(closedPort);
+    auto ev2 = std::make_shared<Events>();
+    MsgSocket::Identity id{[] { return std::string("ann"); }, [] { return std::string("g1"); },
+                           [] { return true; }, [] { return false; }};
+    MsgSocket socket(NVGuildConfig("key", false), dao, id);
+    socket.SetConnectListener(ev2);
+    socket.StartConnect(true);
+    ASSERT_TRUE(Eventually([&] { return ev2->Has("connectFailed 204"); }));
+    std::lock_guard l(ev2->mu);
+    EXPECT_EQ(ev2->log, (std::vector<std::string>{"start", "connectFailed 204"}));
+}

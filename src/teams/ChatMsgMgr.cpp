@@ -1,0 +1,74 @@
+#include "teams/ChatMsgMgr.h"
+
+#include "platform/engine/Engine.h"
+
+ChatMsgMgr::State& ChatMsgMgr::S() {
+    static State s;
+    return s;
+}
+
+void ChatMsgMgr::Attach1(ChatMsgCode code, HandlerKey key, std::function<void(const std::any&)> fn) {
+    Install();
+    S().dict1[code].push_back({key, std::move(fn)});
+}
+
+void ChatMsgMgr::Attach0(ChatMsgCode code, HandlerKey key, std::function<void()> fn) {
+    Install();
+    S().dict3[code].push_back({key, std::move(fn)});
+}
+
+void ChatMsgMgr::TriggerMessage(ChatMsgCode code, std::any payload) {
+    auto& s = S();
+    std::lock_guard lock(s.queueMutex);
+    s.msgQueue.emplace_back(code, std::move(payload));
+}
+
+size_t ChatMsgMgr::PendingCount() {
+    auto& s = S();
+    std::lock_guard lock(s.queueMutex);
+    return s.msgQueue.size();
+}
+
+void ChatMsgMgr::Update() {
+    auto& s = S();
+    if (s.gate && !s.gate()) return;
+    for (;;) {
+        std::pair<ChatMsgCode, std::any> entry;
+        {
+            std::lock_guard lock(s.queueMutex);
+            if (s.msgQueue.empty()) return;
+            entry = std::move(s.msgQueue.front());
+            s.msgQueue.pop_front();
+        }
+        // By index, re-reading the length: a handler may add or remove handlers.
+        if (auto it = s.dict1.find(entry.first); it != s.dict1.end())
+            for (size_t i = 0; i < it->second.size(); ++i) {
+                auto fn = it->second[i].fn;
+                fn(entry.second);
+            }
+        if (auto it = s.dict3.find(entry.first); it != s.dict3.end())
+            for (size_t i = 0; i < it->second.size(); ++i) {
+                auto fn = it->second[i].fn;
+                fn();
+            }
+    }
+}
+
+void ChatMsgMgr::Install() {
+    auto& s = S();
+    if (!s.resetHooked) {
+        s.resetHooked = true;
+        plat::Engine::OnReset([] { S().systemId = -1; });
+    }
+    if (s.systemId >= 0) return;
+    s.systemId = plat::Engine::AddSystem(plat::FramePhase::Late, [] { ChatMsgMgr::Update(); });
+}
+
+void ChatMsgMgr::ResetForTests() {
+    auto& s = S();
+    s.dict1.clear();
+    s.dict3.clear();
+    s.gate = nullptr;
+    std::lock_guard lock(s.queueMutex);
+    s.msgQueue.clear();
+}
