@@ -1,10 +1,13 @@
-// The game executable. Until the boot flow exists it runs a small test scene.
+// The game executable. With --level or --level-file it plays that level (headless runs print
+// the outcome); without one it runs a small test scene until the boot flow exists.
 #include <cstdio>
 #include <iostream>
 #include <nlohmann/json.hpp>
 
 #include "app/RunOptions.h"
+#include "devtools/AutoPlayer.h"
 #include "devtools/TestScene.h"
+#include "level/LevelRunner.h"
 #include "platform/anim/AnimComponents.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
@@ -37,16 +40,39 @@ int main(int argc, char** argv) {
     RegisterAnimComponents();
     Render::Install(std::move(backend));
 
-    devtools::TestScene::Build();
-    int frames = Engine::Run(opt.FrameLimit(headless));
-    Render::Uninstall();
-
     nlohmann::ordered_json summary;
-    summary["result"] = "none";
-    summary["frames"] = frames;
-    summary["score"] = 0;
-    summary["shots"] = 0;
-    summary["cleared"] = 0;
+    bool levelMode = opt.level.has_value() || !opt.levelFile.empty();
+    int exitCode = 0;
+    if (levelMode) {
+        LevelRunner::Prepare();
+        std::string error;
+        bool ok = !opt.levelFile.empty() ? LevelRunner::LoadFile(opt.levelFile, error)
+                                         : LevelRunner::LoadByNumber(*opt.level, error);
+        LevelRunResult run;
+        if (ok) {
+            // Headless runs stop after --max-frames logic frames (default 3000); a window plays on.
+            int limit = opt.maxFrames ? *opt.maxFrames : (headless ? 3000 : 1 << 30);
+            // --autoplay: the test bot aims and fires in place of a player.
+            if (opt.autoplay) devtools::AutoPlayer::Install();
+            run = LevelRunner::Run(limit);
+            devtools::AutoPlayer::Uninstall();
+        } else {
+            std::cerr << "game: " << error << "\n";
+            exitCode = 1;
+        }
+        Render::Uninstall();
+        LevelRunner::Summarise(run, summary);
+        if (!ok) summary["error"] = error;
+    } else {
+        devtools::TestScene::Build();
+        int frames = Engine::Run(opt.FrameLimit(headless));
+        Render::Uninstall();
+        summary["result"] = "none";
+        summary["frames"] = frames;
+        summary["score"] = 0;
+        summary["shots"] = 0;
+        summary["cleared"] = 0;
+    }
     summary["level"] = opt.level ? nlohmann::ordered_json(*opt.level) : nlohmann::ordered_json(nullptr);
     summary["headless"] = headless;
     // Options accepted before their features exist are echoed back.
@@ -58,5 +84,5 @@ int main(int argc, char** argv) {
     std::cout << summary.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
     // Tear the scene down while the registries it unregisters from still exist.
     Engine::Reset();
-    return 0;
+    return exitCode;
 }

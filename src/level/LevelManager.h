@@ -109,6 +109,7 @@ private:
     void StartGame();
 
     std::unique_ptr<LevelInfo> m_FileLevel;  // the level read by LoadLevelFile
+    bool m_UseFileLevel = false;
     std::string m_LastError;
     int m_LoadStep = -1;
     int m_LoadWait = 0;

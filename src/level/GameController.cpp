@@ -1,0 +1,181 @@
+#include "level/GameController.h"
+
+#include "core/EventType.h"
+#include "core/Log.h"
+#include "core/TimerManager.h"
+#include "core/TypeEventSystem.h"
+#include "level/GameData.h"
+#include "level/GameRoot.h"
+#include "level/LevelManager.h"
+#include "level/elements/BuffElement.h"
+#include "level/elements/ResultElement.h"
+#include "level/elements/TowerElement.h"
+#include "level/track/Path.h"
+#include "level/track/PathElement.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Math.h"
+#include "shooter/Tower.h"
+
+void GameController::Init() {
+    g_LogicFrameLen = 0.02f;
+    Log::I("逻辑帧间隔 = ", g_LogicFrameLen);
+    Log::I("引擎帧间隔 = ", plat::Time::deltaTime());
+    TimerManager::Instance().SetLogicFrameSource([] { return g_CurLogicFrame; });
+}
+
+void GameController::Update() {
+    Update(plat::Time::deltaTime());
+}
+
+void GameController::Update(float deltaTime) {
+    s_LastCatchUp = 0;
+    if (g_GameState == GameState::Playing) {
+        if (g_LogicFrameLen <= 0) Init();
+        g_RealTime += deltaTime;
+        while (g_LogicTime < g_RealTime) {
+            if (s_LastCatchUp >= MaxCatchUpFrames) {
+                // Drop the backlog of a long stall; drawing shows the latest logic state.
+                g_RealTime = g_LogicTime;
+                break;
+            }
+            // TODO(ActionManager): in Replay mode the recorded action stamped with this frame is
+            // performed here, before the phases.
+            EarlyLogicUpdate();
+            LogicUpdate();
+            LateLogicUpdate();
+            TimerManager::Instance().LogicUpdate();
+            g_LogicTime += g_LogicFrameLen;
+            g_CurLogicFrame += 1;
+            ++s_LastCatchUp;
+        }
+        float fraction = static_cast<float>((g_RealTime + g_LogicFrameLen - g_LogicTime) / g_LogicFrameLen);
+        if (fraction <= 0) fraction = 1;  // float edge of the strict comparison above
+        if (fraction > 1) fraction = 1;
+        s_LastInterpolation = fraction;
+        UpdateRenderPosition(fraction);
+    }
+    RenderUpdate();
+}
+
+void GameController::EarlyLogicUpdate() {
+    GameData::EarlyLogicUpdate();
+}
+void GameController::LogicUpdate() {
+    GameData::UpdateLogic();
+}
+void GameController::LateLogicUpdate() {
+    GameData::LateUpdateLogic();
+}
+void GameController::UpdateRenderPosition(float interpolation) {
+    GameData::UpdateRenderPosition(interpolation);
+}
+void GameController::RenderUpdate() {
+    GameData::RenderUpdate();
+}
+
+void GameController::SetGameState(GameState state) {
+    g_GameState = state;
+    // TODO(TouchView): the level's touch surface is enabled while Playing and disabled otherwise
+    // once the in-level interface exists.
+}
+
+void GameController::GamePause() {
+    if (g_GameState == GameState::Over) return;
+    SetGameState(GameState::Pausing);
+    TypeEventSystem::Send(EventType::GamePause{});
+}
+
+void GameController::GameContinue() {
+    if (g_GameState == GameState::Over) return;
+    SetGameState(GameState::Playing);
+    TypeEventSystem::Send(EventType::GameContinue{});
+}
+
+void GameController::GamePauseOrContinue() {
+    if (g_GameState == GameState::Playing)
+        GamePause();
+    else if (g_GameState == GameState::Pausing)
+        GameContinue();
+}
+
+void GameController::GameOver() {
+    SetGameState(GameState::Over);
+}
+
+void GameController::GameStart() {
+    // TODO(QuvaneSDK): the interstitial point "n_lvStart"/"n_lvStartCopy" and the level-start
+    // analytics event (topic, mode, "lv_skin") are sent once the SDK bridge offers them.
+    if (GameRoot* root = GameRoot::Instance()) root->ShowGame();
+    Log::I("关卡开始 ", LevelManager::Instance().PlayingPlusLevel());
+    SetGameState(GameState::Playing);
+    TypeEventSystem::Send(EventType::GameStart{});
+}
+
+void GameController::DeductLife() {
+    if (GameData::HasMyGameData() && GameData::MyGameData()->Result().has_value()) return;
+    // TODO(AssetDataMgr): the life cost of a failed or abandoned level, the daily-task streak,
+    // the difficulty control and the event trackers are settled with the player's assets.
+    Log::I("扣除体力");
+}
+
+void GameController::GameExit(bool isDeductLife) {
+    if (isDeductLife) DeductLife();
+    SetGameState(GameState::Over);
+    for (int i = 0; i < GameData::SlotCount(); ++i) GameData::PlayerData(i)->ReleaseScene();
+    TypeEventSystem::Send(EventType::GameQuit{});
+    if (GameRoot* root = GameRoot::Instance()) root->HideGame();
+    TypeEventSystem::Send(EventType::StopScreenEffect{ScreenEffectType::All});
+}
+
+void GameController::GameAfresh() {
+    // TODO(QuvaneSDK): the interstitial point "n_lvReplay"/"n_lvReplayCopy".
+    for (int i = 0; i < GameData::SlotCount(); ++i) GameData::PlayerData(i)->ReleaseScene();
+}
+
+void GameController::GameReplay() {
+    // TODO(ActionManager): ReadActions loads the shot record once replays exist.
+    g_GameMode = GameMode::Replay;
+    g_GameState = GameState::Playing;
+    TypeEventSystem::Send(EventType::GameStart{});
+}
+
+void GameController::TowerRotate(const plat::Vector2& rotation) {
+    // TODO(MinerBase): a claw that is not idle blocks aiming; TODO(TowerMirror): the mirror
+    // shooter turns too.
+    if (!GameData::HasMyGameData()) return;
+    if (Tower* tower = GameData::MyGameData()->MyTower()) tower->Rotate(rotation);
+}
+
+void GameController::TowerShoot() {
+    if (!GameData::HasMyGameData()) return;
+    if (Tower* tower = GameData::MyGameData()->MyTower()) tower->Shoot();
+}
+
+bool GameController::IsCanShoot() {
+    if (!GameData::HasMyGameData() || !GameData::MyGameData()->MyTower()) return false;
+    // TODO(MinerBase): an idle claw may shoot whatever the level's state.
+    if (!GameData::MyGameData()->MyTower()->CanShoot()) return false;
+    return IsCanPlay();
+}
+
+bool GameController::IsCanPlay() {
+    // TODO(GuideManager): a running tutorial allows input whatever the state.
+    if (g_GameState != GameState::Playing || !GameData::HasMyGameData()) return false;
+    GameData* data = GameData::MyGameData();
+    if (!data->m_ResultElement->IsHasStep()) return false;
+    if (data->m_BuffElement && data->m_BuffElement->HasBuff(BuffType::BallSpeedInfinite)) return false;
+    for (Path* p : data->m_PathElement->m_Paths)
+        if (p && p->StateEquals("pause")) return false;
+    return data->StateEquals("playing");
+}
+
+void GameController::Reset() {
+    g_CurLogicFrame = 0;
+    g_LogicFrameLen = 0.02f;
+    g_RealTime = 0;
+    g_LogicTime = 0;
+    g_GameMode = GameMode::Single;
+    g_GameState = GameState::Playing;
+    s_LastInterpolation = 1;
+    s_LastCatchUp = 0;
+}

@@ -1,0 +1,459 @@
+#include "level/LevelInfo.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+using nlohmann::json;
+
+plat::Vector2 BossInfo::FixRotation() const {
+    float rad = static_cast<float>(r) * 3.14159265358979f / 180.0f;
+    plat::Vector2 v{-std::sin(rad), std::cos(rad)};
+    float len = std::sqrt(v.x * v.x + v.y * v.y);
+    if (len > 0.00001f) return {v.x / len, v.y / len};
+    return {0, 0};
+}
+
+const std::vector<TargetInfo>& LevelInfo::TargetInfos(int savedScore) {
+    if (!levelTargetInfos.empty() && levelTargetInfos[0].type == static_cast<int>(TargetType::Reward) &&
+        savedScore > 0) {
+        levelTargetInfos[0].type = static_cast<int>(TargetType::ClearAll);
+        levelTargetInfos[0].subType = 0;
+        m_WonRewardTargets.assign(1, levelTargetInfos[0]);
+        return m_WonRewardTargets;
+    }
+    return levelTargetInfos;
+}
+
+namespace {
+
+// Reads fields of one JSON object into a record; the first problem is kept with its path.
+class Reader {
+public:
+    Reader(std::string& error) : m_Error(error) {}
+
+    bool Failed() const { return !m_Error.empty(); }
+    void Fail(const std::string& path, const std::string& what) {
+        if (m_Error.empty()) m_Error = path + ": " + what;
+    }
+
+    const json* Member(const json& j, const char* key) {
+        auto it = j.find(key);
+        if (it == j.end() || it->is_null()) return nullptr;
+        return &*it;
+    }
+
+    void Int(const json& j, const char* key, int& out, const std::string& path) {
+        const json* v = Member(j, key);
+        if (!v) return;
+        if (v->is_number_integer() || v->is_number_unsigned()) {
+            long long n = v->get<long long>();
+            if (n < INT32_MIN || n > INT32_MAX) return Fail(path + "." + key, "number out of range");
+            out = static_cast<int>(n);
+        } else if (v->is_number_float()) {
+            double d = v->get<double>();
+            if (!std::isfinite(d) || d < INT32_MIN || d > INT32_MAX)
+                return Fail(path + "." + key, "number out of range");
+            out = static_cast<int>(d);
+        } else {
+            Fail(path + "." + key, std::string("expected a number, found ") + v->type_name());
+        }
+    }
+    void Float(const json& j, const char* key, float& out, const std::string& path) {
+        const json* v = Member(j, key);
+        if (!v) return;
+        if (!v->is_number())
+            return Fail(path + "." + key, std::string("expected a number, found ") + v->type_name());
+        double d = v->get<double>();
+        if (!std::isfinite(d) || std::fabs(d) > 1e9) return Fail(path + "." + key, "number out of range");
+        out = static_cast<float>(d);
+    }
+    void Bool(const json& j, const char* key, bool& out, const std::string& path) {
+        const json* v = Member(j, key);
+        if (!v) return;
+        if (v->is_boolean())
+            out = v->get<bool>();
+        else if (v->is_number_integer())
+            out = v->get<long long>() != 0;
+        else
+            Fail(path + "." + key, std::string("expected true or false, found ") + v->type_name());
+    }
+    void Ints(const json& j, const char* key, std::vector<int>& out, const std::string& path) {
+        const json* v = Member(j, key);
+        if (!v) return;
+        if (!v->is_array())
+            return Fail(path + "." + key, std::string("expected a list, found ") + v->type_name());
+        out.clear();
+        for (size_t i = 0; i < v->size() && !Failed(); ++i) {
+            const json& e = (*v)[i];
+            std::string p = path + "." + key + "[" + std::to_string(i) + "]";
+            if (!e.is_number()) return Fail(p, std::string("expected a number, found ") + e.type_name());
+            double d = e.get<double>();
+            if (!std::isfinite(d) || d < INT32_MIN || d > INT32_MAX) return Fail(p, "number out of range");
+            out.push_back(static_cast<int>(d));
+        }
+    }
+    template <typename T, typename F>
+    void List(const json& j, const char* key, std::vector<T>& out, const std::string& path, F readOne) {
+        const json* v = Member(j, key);
+        if (!v) return;
+        if (!v->is_array())
+            return Fail(path + "." + key, std::string("expected a list, found ") + v->type_name());
+        out.clear();
+        out.reserve(v->size());
+        for (size_t i = 0; i < v->size() && !Failed(); ++i) {
+            std::string p = path + "." + key + "[" + std::to_string(i) + "]";
+            const json& e = (*v)[i];
+            if (!e.is_object()) return Fail(p, std::string("expected an object, found ") + e.type_name());
+            out.emplace_back();
+            readOne(e, out.back(), p);
+        }
+    }
+    template <typename T, typename F>
+    void Object(const json& j, const char* key, T& out, const std::string& path, F readOne) {
+        const json* v = Member(j, key);
+        if (!v) return;
+        if (!v->is_object())
+            return Fail(path + "." + key, std::string("expected an object, found ") + v->type_name());
+        readOne(*v, out, path + "." + key);
+    }
+
+    void Target(const json& j, TargetInfo& t, const std::string& p) {
+        Int(j, "type", t.type, p);
+        Int(j, "subType", t.subType, p);
+        Int(j, "value", t.value, p);
+    }
+    void Node(const json& j, NodeInfo& n, const std::string& p) {
+        Int(j, "x", n.x, p);
+        Int(j, "y", n.y, p);
+        Int(j, "layer", n.layer, p);
+        Int(j, "type", n.type, p);
+        Int(j, "cd", n.cd, p);
+        Int(j, "times", n.times, p);
+        Int(j, "param1", n.param1, p);
+        Int(j, "param2", n.param2, p);
+        Int(j, "param3", n.param3, p);
+        Int(j, "param4", n.param4, p);
+        Ints(j, "extraParams", n.extraParams, p);
+    }
+    void Fixed(const json& j, FixedBallInfo& f, const std::string& p) {
+        Int(j, "style", f.style, p);
+        Int(j, "clearStyle", f.clearStyle, p);
+        Int(j, "obstacle", f.obstacle, p);
+        Int(j, "guide", f.guide, p);
+        Ints(j, "extraParams", f.extraParams, p);
+    }
+    template <typename T>
+    void Pair(const json& j, T& t, const char* first, int T::*firstField, const std::string& p) {
+        Int(j, first, t.*firstField, p);
+        Int(j, "count", t.count, p);
+    }
+    void FixedGroup(const json& j, FixedBallInfos& g, const std::string& p) {
+        Int(j, "count", g.count, p);
+        List(j, "fixedBallInfos", g.fixedBallInfos, p,
+             [this](const json& e, FixedBallInfo& f, const std::string& q) { Fixed(e, f, q); });
+    }
+    template <typename T>
+    void Sections(const json& j, T& s, const std::string& p) {
+        auto fixed = [this](const json& e, FixedBallInfo& f, const std::string& q) { Fixed(e, f, q); };
+        List(j, "fixedBallInfos", s.fixedBallInfos, p, fixed);
+        Bool(j, "fixedBallsIsLoop", s.fixedBallsIsLoop, p);
+        List(j, "ballInfos", s.ballInfos, p, [this](const json& e, BallInfo& b, const std::string& q) {
+            Pair(e, b, "style", &BallInfo::style, q);
+        });
+        List(j, "seriesInfos", s.seriesInfos, p, [this](const json& e, SeriesInfo& b, const std::string& q) {
+            Pair(e, b, "style", &SeriesInfo::style, q);
+        });
+        List(j, "comboInfos", s.comboInfos, p, [this](const json& e, ComboInfo& b, const std::string& q) {
+            Pair(e, b, "style", &ComboInfo::style, q);
+        });
+        List(j, "extraObstacleInfos", s.extraObstacleInfos, p,
+             [this](const json& e, ExtraObstacleInfo& b, const std::string& q) {
+                 Pair(e, b, "type", &ExtraObstacleInfo::type, q);
+             });
+        List(j, "centerFixedBallInfos", s.centerFixedBallInfos, p,
+             [this](const json& e, FixedBallInfos& g, const std::string& q) { FixedGroup(e, g, q); });
+        List(j, "fixedBallInfos_2", s.fixedBallInfos_2, p, fixed);
+        Bool(j, "fixedBallsIsLoop_2", s.fixedBallsIsLoop_2, p);
+    }
+    void Track(const json& j, PathInfo& t, const std::string& p) {
+        List(j, "nodeGroups", t.nodeGroups, p, [this](const json& e, NodeGroup& g, const std::string& q) {
+            List(e, "nodeInfos", g.nodeInfos, q,
+                 [this](const json& n, NodeInfo& ni, const std::string& r) { Node(n, ni, r); });
+        });
+        Sections(j, t, p);
+        List(j, "fixedBallInfos_1", t.fixedBallInfos_1, p,
+             [this](const json& e, FixedBallInfo& f, const std::string& q) { Fixed(e, f, q); });
+        Int(j, "fixedBallNext", t.fixedBallNext, p);
+        List(j, "ballInfoList", t.ballInfoList, p,
+             [this](const json& e, BallInfoList& w, const std::string& q) { Sections(e, w, q); });
+        Int(j, "layer", t.layer, p);
+        Int(j, "startCount", t.startCount, p);
+        Int(j, "accelerateCount", t.accelerateCount, p);
+        Int(j, "pushCount", t.pushCount, p);
+        Int(j, "dangerLength", t.dangerLength, p);
+        Object(j, "enterTargetInfo", t.enterTargetInfo, p,
+               [this](const json& e, EnterTargetInfo& et, const std::string& q) {
+                   Int(e, "style", et.style, q);
+                   Int(e, "x", et.x, q);
+                   Int(e, "y", et.y, q);
+                   Int(e, "r", et.r, q);
+                   Int(e, "layer", et.layer, q);
+                   List(e, "enterTargetInfos", et.enterTargetInfos, q,
+                        [this](const json& t2, TargetInfo& ti, const std::string& r) { Target(t2, ti, r); });
+               });
+    }
+    void Level(const json& j, LevelInfo& l, const std::string& p) {
+        Int(j, "levelIndex", l.levelIndex, p);
+        Int(j, "abThemeIndex", l.abThemeIndex, p);
+        Int(j, "abLevelIndex", l.abLevelIndex, p);
+        Int(j, "mapStyle", l.mapStyle, p);
+        Int(j, "pathStyle", l.pathStyle, p);
+        Int(j, "difficulty", l.difficulty, p);
+        Int(j, "towerMoveType", l.towerMoveType, p);
+        Int(j, "stepCount", l.stepCount, p);
+        Bool(j, "stepLimit", l.stepLimit, p);
+        Int(j, "energyFull", l.energyFull, p);
+        Int(j, "minerFull", l.minerFull, p);
+        Int(j, "ballSpeed", l.ballSpeed, p);
+        Int(j, "nearSpeed", l.nearSpeed, p);
+        Int(j, "towerSpeed", l.towerSpeed, p);
+        Int(j, "towerRotate", l.towerRotate, p);
+        Int(j, "extraPropFull", l.extraPropFull, p);
+        Bool(j, "towerLock", l.towerLock, p);
+        Ints(j, "starScore", l.starScore, p);
+        List(j, "levelTargetInfos", l.levelTargetInfos, p,
+             [this](const json& e, TargetInfo& t, const std::string& q) { Target(e, t, q); });
+        List(j, "pathInfos", l.pathInfos, p,
+             [this](const json& e, PathInfo& t, const std::string& q) { Track(e, t, q); });
+        List(j, "adornmentInfos", l.adornmentInfos, p,
+             [this](const json& e, AdornmentInfo& a, const std::string& q) {
+                 Int(e, "style", a.style, q);
+                 Float(e, "x", a.x, q);
+                 Float(e, "y", a.y, q);
+                 Int(e, "r", a.r, q);
+                 Int(e, "layer", a.layer, q);
+                 Int(e, "param1", a.param1, q);
+                 Int(e, "param2", a.param2, q);
+                 Float(e, "param3", a.param3, q);
+                 Float(e, "param4", a.param4, q);
+                 List(e, "paramList", a.paramList, q,
+                      [this](const json& b, BallInfo& bi, const std::string& r) {
+                          Pair(b, bi, "style", &BallInfo::style, r);
+                      });
+                 List(e, "multParamList", a.multParamList, q,
+                      [this](const json& b, ParamList& pl, const std::string& r) {
+                          Ints(b, "extraParams", pl.extraParams, r);
+                      });
+             });
+        List(j, "extraPropInfos", l.extraPropInfos, p,
+             [this](const json& e, ExtraPropInfo& b, const std::string& q) {
+                 Pair(e, b, "type", &ExtraPropInfo::type, q);
+             });
+        List(j, "bossInfos", l.bossInfos, p, [this](const json& e, BossInfo& b, const std::string& q) {
+            Int(e, "style", b.style, q);
+            Float(e, "x", b.x, q);
+            Float(e, "y", b.y, q);
+            Int(e, "r", b.r, q);
+            Int(e, "layer", b.layer, q);
+            Int(e, "id", b.id, q);
+        });
+        List(j, "towerInfos", l.towerInfos, p, [this](const json& e, TowerInfo& t, const std::string& q) {
+            Int(e, "x", t.x, q);
+            Int(e, "y", t.y, q);
+            Int(e, "param1", t.param1, q);
+            Int(e, "param2", t.param2, q);
+        });
+        List(j, "triggerInfos", l.triggerInfos, p,
+             [this](const json& e, TriggerInfo& t, const std::string& q) {
+                 Int(e, "style", t.style, q);
+                 Float(e, "x", t.x, q);
+                 Float(e, "y", t.y, q);
+                 Int(e, "r", t.r, q);
+                 Int(e, "width", t.width, q);
+                 Int(e, "height", t.height, q);
+                 Int(e, "hEnterValue", t.hEnterValue, q);
+                 Int(e, "hExitValue", t.hExitValue, q);
+                 Int(e, "vEnterValue", t.vEnterValue, q);
+                 Int(e, "vExitValue", t.vExitValue, q);
+             });
+        auto tower = [this](const json& e, TowerBallInfo& t, const std::string& q) {
+            Int(e, "style", t.style, q);
+        };
+        List(j, "towerBallInfos", l.towerBallInfos, p, tower);
+        List(j, "towerMirror", l.towerMirror, p, tower);
+    }
+
+private:
+    std::string& m_Error;
+};
+
+std::optional<json> ParseText(const std::string& text, const std::string& source, std::string& error) {
+    json j = json::parse(text, nullptr, false);
+    if (j.is_discarded()) {
+        error = source + ": not valid JSON";
+        return std::nullopt;
+    }
+    return j;
+}
+
+template <typename S>
+std::string CheckSections(const S& s, const std::string& p, int colours) {
+    auto count = [&](int c, const std::string& field) -> std::string {
+        if (c < 0 || c > LevelInfoReader::MaxCount)
+            return p + "." + field + ": count " + std::to_string(c) + " outside 0.." +
+                   std::to_string(LevelInfoReader::MaxCount);
+        return {};
+    };
+    long long balls = 0;
+    std::string e;
+    for (size_t i = 0; i < s.ballInfos.size(); ++i) {
+        if (!(e = count(s.ballInfos[i].count, "ballInfos[" + std::to_string(i) + "].count")).empty())
+            return e;
+        balls += s.ballInfos[i].count;
+    }
+    for (size_t i = 0; i < s.seriesInfos.size(); ++i) {
+        const auto& si = s.seriesInfos[i];
+        std::string f = "seriesInfos[" + std::to_string(i) + "]";
+        if (!(e = count(si.count, f + ".count")).empty() || !(e = count(si.style, f + ".style")).empty())
+            return e;
+        if (si.count > 0 && colours == 0) return p + "." + f + ": runs need at least one colour in ballInfos";
+        balls += static_cast<long long>(si.style) * si.count;
+    }
+    for (size_t i = 0; i < s.comboInfos.size(); ++i) {
+        const auto& ci = s.comboInfos[i];
+        std::string f = "comboInfos[" + std::to_string(i) + "]";
+        if (!(e = count(ci.count, f + ".count")).empty()) return e;
+        if (ci.style < 0 || ci.style > LevelInfoReader::MaxComboLayers)
+            return p + "." + f + ".style: layers " + std::to_string(ci.style) + " outside 0.." +
+                   std::to_string(LevelInfoReader::MaxComboLayers);
+        if (ci.count > 0 && colours == 0)
+            return p + "." + f + ": combos need at least one colour in ballInfos";
+        if (ci.count > 0 && ci.style > 1 && colours < 2)
+            return p + "." + f + ": a combo of several layers needs at least two colours in ballInfos";
+        balls += static_cast<long long>(ci.count) * (4 + 6LL * ci.style);
+    }
+    for (size_t i = 0; i < s.extraObstacleInfos.size(); ++i)
+        if (!(e = count(s.extraObstacleInfos[i].count, "extraObstacleInfos[" + std::to_string(i) + "].count"))
+                 .empty())
+            return e;
+    for (size_t i = 0; i < s.centerFixedBallInfos.size(); ++i) {
+        const auto& g = s.centerFixedBallInfos[i];
+        if (!(e = count(g.count, "centerFixedBallInfos[" + std::to_string(i) + "].count")).empty()) return e;
+        balls += static_cast<long long>(g.count) * static_cast<long long>(g.fixedBallInfos.size());
+    }
+    balls += static_cast<long long>(s.fixedBallInfos.size() + s.fixedBallInfos_2.size());
+    if (balls > LevelInfoReader::MaxBallsPerPlan)
+        return p + ": the ball plan makes " + std::to_string(balls) + " balls, more than " +
+               std::to_string(LevelInfoReader::MaxBallsPerPlan);
+    return {};
+}
+
+template <typename S>
+int ColourCount(const S& s) {
+    int n = 0;
+    std::vector<int> seen;
+    for (const auto& b : s.ballInfos)
+        if (b.style >= 0 && b.style < 100 && std::find(seen.begin(), seen.end(), b.style) == seen.end()) {
+            seen.push_back(b.style);
+            ++n;
+        }
+    return n;
+}
+
+}  // namespace
+
+std::optional<LevelInfo> LevelInfoReader::FromJson(const json& j, const std::string& source,
+                                                   std::string& error) {
+    error.clear();
+    if (!j.is_object()) {
+        error = source + ": expected a level object, found " + std::string(j.type_name());
+        return std::nullopt;
+    }
+    LevelInfo level;
+    std::string fieldError;
+    Reader r(fieldError);
+    r.Level(j, level, "level");
+    if (fieldError.empty()) fieldError = Validate(level);
+    if (!fieldError.empty()) {
+        error = source + ": " + fieldError;
+        return std::nullopt;
+    }
+    return level;
+}
+
+std::optional<LevelInfo> LevelInfoReader::ParseLevel(const std::string& text, const std::string& source,
+                                                     std::string& error) {
+    auto j = ParseText(text, source, error);
+    if (!j) return std::nullopt;
+    return FromJson(*j, source, error);
+}
+
+std::optional<LevelConfig> LevelInfoReader::ParseConfig(const std::string& text, const std::string& source,
+                                                        std::string& error) {
+    auto j = ParseText(text, source, error);
+    if (!j) return std::nullopt;
+    if (!j->is_object() || !j->contains("levelInfos") || !(*j)["levelInfos"].is_array()) {
+        error = source + ": levelInfos: expected a list of levels";
+        return std::nullopt;
+    }
+    LevelConfig config;
+    const json& list = (*j)["levelInfos"];
+    for (size_t i = 0; i < list.size(); ++i) {
+        auto level = FromJson(list[i], source + ": levelInfos[" + std::to_string(i) + "]", error);
+        if (!level) return std::nullopt;
+        config.levelInfos.push_back(std::move(*level));
+    }
+    return config;
+}
+
+std::string LevelInfoReader::Validate(const LevelInfo& level) {
+    if (level.pathInfos.empty()) return "level.pathInfos: the level has no tracks";
+    if (static_cast<int>(level.pathInfos.size()) > MaxTracks)
+        return "level.pathInfos: " + std::to_string(level.pathInfos.size()) + " tracks, at most " +
+               std::to_string(MaxTracks);
+    for (size_t t = 0; t < level.pathInfos.size(); ++t) {
+        const PathInfo& path = level.pathInfos[t];
+        std::string p = "level.pathInfos[" + std::to_string(t) + "]";
+        if (path.nodeGroups.empty()) return p + ".nodeGroups: the track has no points";
+        size_t nodes = 0;
+        for (size_t g = 0; g < path.nodeGroups.size(); ++g) {
+            const auto& group = path.nodeGroups[g].nodeInfos;
+            std::string gp = p + ".nodeGroups[" + std::to_string(g) + "].nodeInfos";
+            if (group.size() < 2)
+                return gp + ": a track piece needs at least two points, found " +
+                       std::to_string(group.size());
+            bool moves = false;
+            for (const auto& n : group)
+                if (n.x != group[0].x || n.y != group[0].y) moves = true;
+            if (!moves) return gp + ": all points of the track piece are the same point";
+            nodes += group.size();
+        }
+        if (nodes > static_cast<size_t>(MaxNodesPerTrack))
+            return p + ".nodeGroups: " + std::to_string(nodes) + " points, at most " +
+                   std::to_string(MaxNodesPerTrack);
+        for (const auto* f : {&path.startCount, &path.pushCount, &path.accelerateCount, &path.dangerLength}) {
+            if (*f < 0 || *f > MaxCount) {
+                const char* name = f == &path.startCount        ? "startCount"
+                                   : f == &path.pushCount       ? "pushCount"
+                                   : f == &path.accelerateCount ? "accelerateCount"
+                                                                : "dangerLength";
+                return p + "." + name + ": " + std::to_string(*f) + " outside 0.." + std::to_string(MaxCount);
+            }
+        }
+        std::string e = CheckSections(path, p, ColourCount(path));
+        if (!e.empty()) return e;
+        if (path.ballInfoList.size() > 100) return p + ".ballInfoList: more than 100 waves";
+        for (size_t w = 0; w < path.ballInfoList.size(); ++w) {
+            e = CheckSections(path.ballInfoList[w], p + ".ballInfoList[" + std::to_string(w) + "]",
+                              ColourCount(path.ballInfoList[w]));
+            if (!e.empty()) return e;
+        }
+    }
+    if (level.ballSpeed < -99 || level.ballSpeed > 1000)
+        return "level.ballSpeed: " + std::to_string(level.ballSpeed) + " outside -99..1000";
+    if (level.nearSpeed < -100 || level.nearSpeed > 1000)
+        return "level.nearSpeed: " + std::to_string(level.nearSpeed) + " outside -100..1000";
+    if (level.stepCount < 0 || level.stepCount > 100000)
+        return "level.stepCount: " + std::to_string(level.stepCount) + " outside 0..100000";
+    return {};
+}

@@ -1,0 +1,340 @@
+#include "level/LevelManager.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "app/LevelDataMgr.h"
+#include "app/configs/GlobalConfig.h"
+#include "app/configs/ThemeConfig.h"
+#include "core/EventType.h"
+#include "core/Log.h"
+#include "core/TypeEventSystem.h"
+#include "level/GameController.h"
+#include "level/GameData.h"
+#include "level/GameRoot.h"
+#include "level/balls/BaseBall.h"
+#include "level/balls/UtilsCore.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Engine.h"
+#include "platform/store/Resources.h"
+
+namespace {
+int GlobalInt(Global_Key key) {
+    const auto* row = GlobalConfig::GetData(key);
+    return row ? row->value_int : 0;
+}
+// maxLevel of a theme row by position; 0 when the table has no such row.
+int MaxLevelOf(int theme) {
+    const auto& rows = ThemeConfig::Instance().dataArray;
+    return theme >= 0 && theme < static_cast<int>(rows.size()) ? rows[static_cast<size_t>(theme)].maxLevel
+                                                               : 0;
+}
+bool LeagueRuns() {
+    // TODO(RankingDataInfoMgr): while the league runs a main level's difficulty reads 0.
+    return false;
+}
+}  // namespace
+
+void LevelManager::Init() {
+    auto& data = DataMgrBase<LevelDataMgr>::Instance()->data;
+    int count = GlobalInt(Global_Key::Theme_Count);
+    if (static_cast<int>(data.themeDatas.size()) < count) {
+        Log::I("章节数据缺失，自动填充章节数据");
+        while (static_cast<int>(data.themeDatas.size()) < count) {
+            LevelThemeData t;
+            t.theme = static_cast<int>(data.themeDatas.size());
+            data.themeDatas.push_back(t);
+        }
+    }
+    if (HasInstance()) Instance().maxThemeCount = count;
+}
+
+int LevelManager::CurrentTheme() {
+    return DataMgrBase<LevelDataMgr>::Instance()->currentTheme;
+}
+void LevelManager::SetCurrentTheme(int theme) {
+    DataMgrBase<LevelDataMgr>::Instance()->currentTheme = theme;
+}
+int LevelManager::CurrentPassLevel() {
+    return GetLevelThemeData(CurrentTheme()).passLevel;
+}
+int LevelManager::CurrentPlusPassLevel() {
+    return PlusLevel(LevelType::Theme, CurrentTheme(), CurrentPassLevel());
+}
+int LevelManager::CurrentThemeMaxLevelCount() {
+    return MaxLevelOf(CurrentTheme());
+}
+
+int LevelManager::GetLevelIndex(int theme, int levelIndex) {
+    return PlusLevel(LevelType::Theme, theme, levelIndex);
+}
+
+int LevelManager::PlusLevel(LevelType levelType, int theme, int level) {
+    if (levelType != LevelType::Theme) return level + 1;
+    int limit = GlobalInt(Global_Key::Level_Count);
+    int sum = 0;
+    for (int t = 0; t < theme && t < limit; ++t) sum += MaxLevelOf(t);
+    return sum + level + 1;
+}
+
+std::pair<int, int> LevelManager::GetThemeAndIndex(int levelCount) {
+    int limit = GlobalInt(Global_Key::Level_Count);
+    int rest = levelCount;
+    for (int theme = 0; theme < limit; ++theme) {
+        int max = MaxLevelOf(theme);
+        if (max <= 0) break;
+        if (rest <= max) return {theme, rest - 1};
+        rest -= max;
+    }
+    return {0, levelCount - 1};
+}
+
+LevelThemeData& LevelManager::GetLevelThemeData(int theme) {
+    return DataMgrBase<LevelDataMgr>::Instance()->data.ThemeData(theme);
+}
+
+bool LevelManager::HasNewLevel() {
+    return GlobalInt(Global_Key::Level_Count) >= CurrentPlusPassLevel();
+}
+
+std::string LevelManager::LevelResourceName(const std::string& levelConfigName) {
+    static const std::string prefix = "LevelConfigs/";
+    if (levelConfigName.rfind(prefix, 0) == 0) return "levels/" + levelConfigName.substr(prefix.size());
+    return levelConfigName;
+}
+
+std::unique_ptr<LevelInfo> LevelManager::ReadLevelResource(const std::string& levelConfigName) {
+    auto text = plat::Resources::LoadText(LevelResourceName(levelConfigName));
+    if (!text) {
+        m_LastError = levelConfigName + ": level file not found";
+        return nullptr;
+    }
+    std::string error;
+    auto level = LevelInfoReader::ParseLevel(*text, levelConfigName, error);
+    if (!level) {
+        m_LastError = error;
+        plat::Debug::LogError("关卡文件错误 " + error);
+        return nullptr;
+    }
+    return std::make_unique<LevelInfo>(std::move(*level));
+}
+
+bool LevelManager::IsHaveLevel(int theme, int levelCount) const {
+    return levelCount >= 0 && levelCount < MaxLevelOf(theme) &&
+           GetLevelIndex(theme, levelCount) <= GlobalInt(Global_Key::Level_Count);
+}
+
+LevelInfo* LevelManager::GetThemeLevelConfig(int theme, int levelCount) {
+    if (!IsHaveLevel(theme, levelCount)) {
+        m_LastError = "LevelConfigs/Theme/" + std::to_string(theme + 1) + "/" +
+                      std::to_string(levelCount + 1) + ": no such level in the chapter table";
+        return nullptr;
+    }
+    auto key = std::make_pair(theme, levelCount);
+    auto it = themeLevelConfigDict.find(key);
+    if (it == themeLevelConfigDict.end()) {
+        auto level = ReadLevelResource("LevelConfigs/Theme/" + std::to_string(theme + 1) + "/" +
+                                       std::to_string(levelCount + 1));
+        if (!level) return nullptr;  // a missing or broken file is not cached
+        it = themeLevelConfigDict.emplace(key, std::move(level)).first;
+    }
+    if (LeagueRuns()) it->second->difficulty = 0;
+    return it->second.get();
+}
+
+LevelInfo* LevelManager::GetThemeLevelConfigSafe(int theme, int levelCount) {
+    int max = MaxLevelOf(theme);
+    if (levelCount > max - 1) levelCount = max - 1;
+    if (GetLevelIndex(theme, levelCount) <= GlobalInt(Global_Key::Level_Count))
+        return GetThemeLevelConfig(theme, levelCount);
+    auto [t, l] = GetThemeAndIndex(GlobalInt(Global_Key::Level_Count));
+    return GetThemeLevelConfig(t, l);
+}
+
+LevelInfo* LevelManager::GetLevelInfo(LevelType levelType, int theme, int level) {
+    if (levelType == LevelType::Theme) return GetThemeLevelConfig(theme, level);
+    // TODO(EventManager): event levels and the ranking-event modes read their level lists
+    // (EventConfig file names, map lists and ball sets) once the events exist.
+    m_LastError = "level type " + std::to_string(static_cast<int>(levelType)) + " has no levels yet";
+    return nullptr;
+}
+
+LevelInfo* LevelManager::ReadVariant(std::unordered_map<std::string, std::unique_ptr<LevelInfo>>& cache,
+                                     const std::string& folder, const std::string& key) {
+    auto it = cache.find(key);
+    if (it != cache.end()) return it->second.get();
+    std::string name = "LevelConfigs/" + folder + "/" + key;
+    if (!plat::Resources::Exists(LevelResourceName(name))) return nullptr;
+    auto level = ReadLevelResource(name);
+    if (!level) return nullptr;
+    return cache.emplace(key, std::move(level)).first->second.get();
+}
+
+void LevelManager::ReloadABCPlayingLevelConfig() {
+    if (playingLevelType != LevelType::Theme) return;
+    std::string key = std::to_string(playingTheme + 1) + "_" + std::to_string(playingLevel + 1);
+    using D = DifficultyControl::Difficulty;
+    LevelInfo* found = nullptr;
+    if (difficulty == D::C_one) {
+        found = ReadVariant(c_1_LevelDict, "C_1", key);
+        if (!found) difficulty = D::Difficulty;
+    }
+    if (!found && difficulty == D::Difficulty) {
+        found = ReadVariant(cLevelDict, "C", key);
+        if (!found) difficulty = D::Normal;
+    }
+    if (!found && difficulty == D::Simple) {
+        found = ReadVariant(abLevelDict, "AB", key);
+        if (!found) difficulty = D::Normal;
+    }
+    if (found) {
+        playingLevelConfig = found;
+        if (LeagueRuns()) found->difficulty = 0;
+    }
+}
+
+LevelInfo* LevelManager::PlayingLevelConfig() {
+    if (playingLevelConfig) return playingLevelConfig;
+    for (int i = 0; i < 2 && !playingLevelConfig; ++i) ReloadABCPlayingLevelConfig();
+    if (!playingLevelConfig) playingLevelConfig = GetLevelInfo(playingLevelType, playingTheme, playingLevel);
+    return playingLevelConfig;
+}
+
+bool LevelManager::PlayingIsNewLevel() const {
+    return playingLevel >= GetLevelThemeData(playingTheme).passLevel;
+}
+
+const std::vector<TargetInfo>& LevelManager::PlayingTargetInfos() {
+    static const std::vector<TargetInfo> none;
+    LevelInfo* level = PlayingLevelConfig();
+    if (!level) return none;
+    // TODO(LevelDataMgr): the saved score of a reward level decides whether it plays as ClearAll.
+    return level->TargetInfos(0);
+}
+
+bool LevelManager::LoadLevel(LevelType levelType, int theme, int level, bool /*isShowLoading*/) {
+    if (isLoading) {
+        Log::E("关卡正在载入中，无法重复载入");
+        m_LastError = "a level is already loading";
+        return false;
+    }
+    playingLevelType = levelType;
+    playingTheme = theme;
+    playingLevel = level;
+    mainFail = MainFailType::None;
+    isLoading = true;
+    minerRankingDiffict = minerRankingCount = clownRankingDiffict = clownRankingCount = 0;
+    moleRankingDiffict = moleRankingCount = christmasRankingDiffict = christmasRankingCount = 0;
+    // TODO(DifficultyControl): the SDK user tag and level mode choose the difficulty of main
+    // levels; every level plays at Normal until the SDK bridge offers them.
+    difficulty = DifficultyControl::Difficulty::Normal;
+    Log::I("载入关卡 章节 ", theme + 1, " 关卡 ", level + 1, " 难度 ", static_cast<int>(difficulty));
+    m_LastError.clear();
+    if (m_UseFileLevel && m_FileLevel) {
+        playingLevelConfig = m_FileLevel.get();
+    } else {
+        playingLevelConfig = nullptr;
+        ReloadABCPlayingLevelConfig();
+        if (!PlayingLevelConfig()) {
+            ReloadABCPlayingLevelConfig();
+            PlayingLevelConfig();
+        }
+    }
+    if (!playingLevelConfig) {
+        isLoading = false;
+        plat::Debug::LogError("关卡配置错误，请检查关卡类型:" + std::to_string(static_cast<int>(levelType)) +
+                              ",章节:" + std::to_string(theme) + ",关卡:" + std::to_string(level));
+        return false;
+    }
+    // TODO(GameStart): the start-login cover while loading; the sequence runs one step per frame.
+    m_LoadStep = 0;
+    m_LoadWait = 0;
+    if (!m_LoadSystem) {
+        m_LoadSystem = plat::Engine::AddSystem(plat::FramePhase::Routines + 1, [] {
+            if (HasInstance()) Instance().LoadingStep();
+        });
+        plat::Engine::OnReset([] {
+            if (HasInstance()) Instance().m_LoadSystem = 0;
+        });
+    }
+    return true;
+}
+
+bool LevelManager::LoadLevelFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        m_LastError = path + ": cannot open the level file";
+        return false;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    std::string error;
+    auto level = LevelInfoReader::ParseLevel(ss.str(), path, error);
+    if (!level) {
+        m_LastError = error;
+        return false;
+    }
+    m_FileLevel = std::make_unique<LevelInfo>(std::move(*level));
+    m_UseFileLevel = true;
+    bool ok = LoadLevel(LevelType::Theme, 0, 0, false);
+    m_UseFileLevel = false;
+    return ok;
+}
+
+void LevelManager::LoadingStep() {
+    if (m_LoadStep < 0) return;
+    LevelInfo* level = playingLevelConfig;
+    if (!level) {
+        m_LoadStep = -1;
+        return;
+    }
+    if (m_LoadStep == 0) {
+        // TODO(UIRoot): the loading panel shows while a new map style is set up.
+        for (int i = 0; i < GameData::PlayerCount; ++i) GameData::PlayerData(i);
+        TypeEventSystem::Send(EventType::LevelLoaded{});
+        m_LoadWait = mapStyleIsCache.count(level->mapStyle) ? 0 : 3;
+        m_LoadStep = 1;
+        if (m_LoadWait > 0) return;
+    }
+    if (m_LoadWait > 0) {
+        --m_LoadWait;
+        return;
+    }
+    mapStyleIsCache.insert(level->mapStyle);
+    if (GameRoot* root = GameRoot::Instance()) root->InitGameCameraSize();
+    // TODO(UIManager): close all panels and open the game window; TODO(Tower): fill its queue.
+    m_LoadStep = -1;
+    StartGame();
+}
+
+void LevelManager::StartGame() {
+    LevelInfo* level = playingLevelConfig;
+    if (!level) return;
+    // Warm the ball pools with one object of every style the level names.
+    std::vector<int> styles;
+    auto add = [&styles](int s) {
+        if (std::find(styles.begin(), styles.end(), s) == styles.end()) styles.push_back(s);
+    };
+    for (const auto& p : level->pathInfos) {
+        for (const auto& b : p.ballInfos) add(b.style);
+        for (const auto& f : p.fixedBallInfos) add(f.style);
+        for (const auto& f : p.fixedBallInfos_1) add(f.style);
+        for (const auto& g : p.centerFixedBallInfos)
+            for (const auto& f : g.fixedBallInfos) add(f.style);
+        for (const auto& f : p.fixedBallInfos_2) add(f.style);
+    }
+    std::vector<BaseBall*> warm;
+    for (int s : styles) {
+        BaseBall* b = UtilsCore::GetBallObj(static_cast<BallStyle>(s));
+        b->SetLogicPosition({10000, 10000, 0});
+        warm.push_back(b);
+    }
+    for (BaseBall* b : warm) b->Release();
+    GameController::GameStart();
+}
+
+void LevelManager::ResetForTests() {
+    themeLevelConfigDict.clear();
+    if (HasInstance()) ResetInstance();
+}

@@ -1,0 +1,83 @@
+#include "level/LevelRunner.h"
+
+#include "app/configs/GlobalConfig.h"
+#include "core/TimerManager.h"
+#include "level/GameController.h"
+#include "level/GameData.h"
+#include "level/GameRoot.h"
+#include "level/LevelManager.h"
+#include "level/elements/ResultElement.h"
+#include "level/elements/ScoreElement.h"
+#include "platform/engine/Engine.h"
+
+void LevelRunner::Prepare() {
+    GameController::Init();
+    if (!GameRoot::Instance()) GameRoot::CreateScene(GameData::PlayerCount);
+    plat::Engine::SetFrameEntry([] {
+        GameController::Update();
+        TimerManager::Instance().Update();
+    });
+}
+
+bool LevelRunner::LoadByNumber(int levelNumber, std::string& error) {
+    const auto* count = GlobalConfig::GetData(Global_Key::Level_Count);
+    int levels = count ? count->value_int : 0;
+    if (levelNumber < 1 || levelNumber > levels) {
+        error = "level " + std::to_string(levelNumber) + ": main levels are numbered 1.." +
+                std::to_string(levels);
+        return false;
+    }
+    auto [theme, index] = LevelManager::GetThemeAndIndex(levelNumber);
+    LevelManager& lm = LevelManager::Instance();
+    if (!lm.LoadLevel(LevelType::Theme, theme, index, false)) {
+        error = lm.LastError();
+        return false;
+    }
+    return true;
+}
+
+bool LevelRunner::LoadFile(const std::string& path, std::string& error) {
+    LevelManager& lm = LevelManager::Instance();
+    if (!lm.LoadLevelFile(path)) {
+        error = lm.LastError();
+        return false;
+    }
+    return true;
+}
+
+LevelRunResult LevelRunner::Run(int maxLogicFrames) {
+    LevelRunResult r;
+    r.loaded = true;
+    int startFrame = GameController::g_CurLogicFrame;
+    bool started = false;
+    // Loading and the opening take a bounded number of engine frames; the cap only guards
+    // against a level that never starts.
+    const int maxEngineFrames = maxLogicFrames * 4 + 2000;
+    for (int i = 0; i < maxEngineFrames && !plat::Application::quitRequested(); ++i) {
+        plat::Engine::Tick();
+        if (!started && GameData::HasMyGameData() && !GameData::MyGameData()->StateEquals("over") &&
+            !LevelManager::Instance().IsLoadingRoutineRunning()) {
+            started = true;
+            startFrame = GameController::g_CurLogicFrame;
+        }
+        if (started && GameController::g_CurLogicFrame - startFrame >= maxLogicFrames) break;
+        if (started && GameController::g_GameState == GameState::Over) break;
+    }
+    r.frames = GameController::g_CurLogicFrame - startFrame;
+    if (GameData::HasMyGameData()) {
+        GameData* data = GameData::MyGameData();
+        if (data->Result().has_value()) r.result = *data->Result() ? "win" : "lose";
+        r.score = data->m_ScoreElement->Score();
+        r.shots = data->m_ResultElement->shootCount;
+        r.cleared = data->m_ResultElement->clearCount;
+    }
+    return r;
+}
+
+void LevelRunner::Summarise(const LevelRunResult& r, nlohmann::ordered_json& out) {
+    out["result"] = r.result;
+    out["frames"] = r.frames;
+    out["score"] = r.score;
+    out["shots"] = r.shots;
+    out["cleared"] = r.cleared;
+}

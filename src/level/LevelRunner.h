@@ -1,0 +1,28 @@
+#pragma once
+// Plays one level in the running engine until it ends or a number of logic frames has run, and
+// reports the outcome: the game executable's level mode and the level benchmark use it.
+#include <nlohmann/json.hpp>
+#include <string>
+
+struct LevelRunResult {
+    bool loaded = false;
+    std::string error;            // why the level could not be loaded
+    std::string result = "none";  // "win", "lose" or "none"
+    int frames = 0;               // logic frames run
+    int score = 0;
+    int shots = 0;
+    int cleared = 0;
+};
+
+class LevelRunner {
+public:
+    // Builds the level scene once (scene root, clock) in an initialised engine.
+    static void Prepare();
+    // Loads a main level by its global number (from 1), or a level file.
+    static bool LoadByNumber(int levelNumber, std::string& error);
+    static bool LoadFile(const std::string& path, std::string& error);
+    // Ticks engine frames until the level is over or maxLogicFrames logic frames have run.
+    static LevelRunResult Run(int maxLogicFrames);
+    // Fills the summary keys of a run.
+    static void Summarise(const LevelRunResult& r, nlohmann::ordered_json& out);
+};

@@ -1,0 +1,125 @@
+#include "level/balls/NormalBall.h"
+
+#include <cmath>
+
+#include "core/EngineRandom.h"
+#include "core/ObjectPool.h"
+#include "level/chain/Chain.h"
+#include "level/track/Path.h"
+
+void NormalBall::OnInit() {
+    SetAssetAddress(kTemplate);
+}
+
+int NormalBall::SurplusClear() const {
+    ExtraObstacleType t = GetExtraObstacleType();
+    if (t == ExtraObstacleType::ChainTowLayer || t == ExtraObstacleType::VineTowLayer) return 3;
+    if (t == ExtraObstacleType::None) return 1;
+    return 2;
+}
+
+void NormalBall::Release() {
+    SetTailActive(false);
+    SetLight(false);
+    BaseBall::Release();
+    ObjectPool<NormalBall>::Release(this);
+}
+
+plat::Color NormalBall::StyleColor(BallStyle style) {
+    switch (style) {
+        case BallStyle::Orange:
+            return {1.0f, 0.6667f, 0.1922f, 1};
+        case BallStyle::Yellow:
+            return {1.0f, 0.9451f, 0.0588f, 1};
+        case BallStyle::Blue:
+            return {0.0588f, 0.7882f, 1.0f, 1};
+        case BallStyle::Red:
+            return {1.0f, 0.3255f, 0.2941f, 1};
+        case BallStyle::Green:
+            return {0.0588f, 1.0f, 0.3255f, 1};
+        case BallStyle::Purple:
+            return {0.6667f, 0.1922f, 1.0f, 1};
+        case BallStyle::White:
+            return {0.95f, 0.95f, 0.95f, 1};
+        default:
+            return {0.6f, 0.6f, 0.6f, 1};
+    }
+}
+
+void NormalBall::RefreshSkin() {
+    if (!IsLoaded() || Style() == BallStyle::None) return;
+    // TODO(AssetPreload): the ball skin's sprite frames (GetBallSkin); until art exists the ball
+    // is drawn as a disc in its colour.
+    SetColor(StyleColor(ClearStyle()));
+}
+
+void NormalBall::DrawBall() {
+    RefreshSkin();
+    RefreshExtraProp();
+    RefreshSpecialCollect();
+    RefreshExtraObstacle();
+    SetTailActive(tailActiveSelf);
+}
+
+void NormalBall::SetTailActive(bool) {
+    // TODO(NormalBall): flight trails by shooter skin come with the shooter and its skins.
+}
+
+void NormalBall::OnCollision(BallStyle) {
+    // TODO(ExtraObstacleBase): a cover reacts to the hit (ice on its colour, snow on any hit).
+}
+
+void NormalBall::EndShot() {
+    // TODO(EffectManager): the clear effect of the shot ball's style at its position.
+    TransitionState("died");
+}
+
+bool NormalBall::InsertBall(const plat::Vector3& dir, const plat::Vector3& v) {
+    float ld = std::sqrt(dir.x * dir.x + dir.y * dir.y + dir.z * dir.z);
+    float lv = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+    if (ld * lv < 1e-15f) return true;
+    float cos = (dir.x * v.x + dir.y * v.y + dir.z * v.z) / (ld * lv);
+    return cos > 0;  // angle below 90 degrees: the shot arrives from behind the hit ball
+}
+
+void NormalBall::OnShooted(ICollision* collision) {
+    if (!collision) return;
+    switch (collision->CollisionType()) {
+        case ::CollisionType::Ball:
+            break;
+        case ::CollisionType::TreeHole:
+            // TODO(SoundManager): "ShootInWall".
+            EndShot();
+            return;
+        default:
+            // TODO(BaseBoss): bosses, moles, gain balls and the other hit kinds.
+            return;
+    }
+    auto* hit = static_cast<BaseBall*>(collision);
+    Path* path = hit->OwnerPath();
+    if (!path) return;
+    ownerPath = path;
+    plat::Vector3 dir = path->GetDirectionAtDis(hit->progress);
+    plat::Vector3 me = FixPosition(), h = hit->FixPosition();
+    // TODO(GameRoot): the newer insertion rule (isNewInsertBall) with its ray test.
+    bool after = InsertBall(dir, {h.x - me.x, h.y - me.y, h.z - me.z});
+    // TODO(BallKinds): the special pairs that end a shot (machines, bulbs, guards, potions...).
+    Chain* chain = path->GetChain();
+    float target;
+    if (after) {
+        target = (hit->isBreak || !hit->next) ? hit->progress - 82 : hit->progress;
+        chain->InsertAfter(hit, this);
+    } else {
+        target = hit->progress + 82;
+        chain->InsertBefore(hit, this);
+    }
+    TransitionState("going");
+    TransitionMoveState("insert", {target, hit->layer, after});
+}
+
+void NormalBall::OnClear(ClearType clearType, int, ClearAudioType) {
+    int delay = EngineRandom::Range(0, 150);
+    m_Style = Style();
+    // TODO(EffectManager): the delayed clear effect, the match sound and the vibration.
+    BaseBall::OnClear(clearType, delay, ClearAudioType::Normal);
+}

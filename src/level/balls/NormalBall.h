@@ -1,0 +1,34 @@
+#pragma once
+// The ordinary colour ball: inserted into a chain where a shot hits, cleared in runs of its
+// colour, drawn in its colour.
+#include "level/balls/BaseBall.h"
+
+class NormalBall : public BaseBall {
+public:
+    static constexpr const char* kTemplate = "Assets/Arts/Prefabs/Scene/Ball/NormalBall.prefab";
+
+    void OnInit() override;
+    int SurplusClear() const override;
+    void Release() override;
+    void RefreshSkin() override;
+    void OnCollision(BallStyle ballStyle) override;
+    void OnShooted(ICollision* collision) override;
+    void DrawBall() override;
+    void OnClear(ClearType clearType, int index, ClearAudioType audioType) override;
+    void SetTailActive(bool active) override;
+
+    // Side rule of an insertion: true when the shot ball goes behind the hit ball.
+    static bool InsertBall(const plat::Vector3& goingDir, const plat::Vector3& shotToHit);
+    // The colour a ball of this style is drawn in (placeholder art).
+    static plat::Color StyleColor(BallStyle style);
+
+    BallStyle m_Style = BallStyle::None;
+    bool tailActiveSelf = false;
+
+protected:
+    const char* ClassName() const override { return "NormalBall"; }
+
+private:
+    // The shot ball ends without entering the chain.
+    void EndShot();
+};

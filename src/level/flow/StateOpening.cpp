@@ -1,0 +1,70 @@
+#include "level/flow/StateOpening.h"
+
+#include "core/EventType.h"
+#include "core/Log.h"
+#include "core/TypeEventSystem.h"
+#include "level/GameData.h"
+#include "level/GameRoot.h"
+#include "level/elements/BeforeElement.h"
+#include "level/elements/BossElement.h"
+#include "level/elements/ResultElement.h"
+#include "platform/routines/Routines.h"
+
+namespace {
+constexpr int kOffSiteLandmine = 1;
+constexpr int kOffSiteThreeBombs = 2;
+
+void SendStage(OpeningStage stage) {
+    TypeEventSystem::Send(EventType::OpeningStageChange{stage});
+}
+
+plat::Routine OpeningRoutine(GameData* owner) {
+    SendStage(OpeningStage::Camera);
+    co_await plat::WaitSecondsRealtime(1.3f);
+    SendStage(OpeningStage::UI);
+    co_await plat::WaitSecondsRealtime(0.5f);
+    BeforeElement* before = owner->m_BeforeElement.get();
+    if (before->ContainsOffSite(kOffSiteThreeBombs)) {
+        SendStage(OpeningStage::PropBombEffect);
+        co_await plat::WaitSecondsRealtime(0.5f);
+        SendStage(OpeningStage::PropBomb);
+        if (before->ContainsOffSite(kOffSiteLandmine)) {
+            SendStage(OpeningStage::PropLandmine);
+            co_await plat::WaitSecondsRealtime(0.6f);
+        }
+    } else if (before->ContainsOffSite(kOffSiteLandmine)) {
+        SendStage(OpeningStage::PropLandmine);
+        co_await plat::WaitSecondsRealtime(0.6f);
+    }
+    if (owner->m_ResultElement->targetType != TargetType::Boss) {
+        SendStage(OpeningStage::TowerAnim);
+        owner->TransitionState("ready");
+        co_return;
+    }
+    // TODO(BossElement): boss entrances by style (sound, effect, waits) and the opening speech;
+    // until bosses exist a boss level enters at once.
+    SendStage(OpeningStage::BossIn);
+    co_await plat::WaitSecondsRealtime(1.0f);
+    SendStage(OpeningStage::TowerAnim);
+    owner->TransitionState("ready");
+}
+}  // namespace
+
+void StateOpening::OnEnter(const StateArgs&) {
+    Log::I("<color=#00ddff>状态进入</color> 游戏状态-开场");
+    PlayOpening();
+}
+
+void StateOpening::OnExit(const StateArgs&) {
+    Log::I("<color=#00ddff>状态退出</color> 游戏状态-开场");
+}
+
+void StateOpening::PlayOpening() {
+    GameRoot* root = GameRoot::Instance();
+    if (!root) {
+        // Without a level scene (logic tests) the opening has nothing to show: straight to ready.
+        owner->TransitionState("ready");
+        return;
+    }
+    plat::Routines::Start(root, OpeningRoutine(owner));
+}

@@ -1,0 +1,88 @@
+// Level files: defaults, derived lengths, and broken files reported with the file and the field.
+#include <gtest/gtest.h>
+
+#include "level/LevelInfo.h"
+
+namespace {
+const char* kTrack =
+    R"({"nodeGroups":[{"nodeInfos":[{"x":0,"y":0},{"x":5000,"y":0},{"x":10000,"y":0},{"x":15000,"y":0}]}],
+  "ballInfos":[{"style":0,"count":10},{"style":3,"count":10}]})";
+
+std::string Level(const std::string& tracks) {
+    return std::string(R"({"pathInfos":[)") + tracks + "]}";
+}
+}  // namespace
+
+TEST(LevelFile, AbsentKeysTakeDefaultsAndDerivedValuesFollowTheRules) {
+    std::string error;
+    auto level = LevelInfoReader::ParseLevel(Level(kTrack), "t.json", error);
+    ASSERT_TRUE(level) << error;
+    EXPECT_EQ(level->EnergyFull(), 200);
+    EXPECT_EQ(level->MinerFull(), 150);
+    EXPECT_EQ(level->ExtraPropFull(), 150);
+    const PathInfo& p = level->pathInfos[0];
+    EXPECT_TRUE(p.ballInfoList.empty());
+    EXPECT_TRUE(p.centerFixedBallInfos.empty());
+    EXPECT_FLOAT_EQ(p.StartLength(5000), 1500);
+    EXPECT_FLOAT_EQ(p.QuickLength(), 820);
+    PathInfo q = p;
+    q.startCount = 5;
+    q.accelerateCount = 3;
+    EXPECT_FLOAT_EQ(q.StartLength(5000), 410);
+    EXPECT_FLOAT_EQ(q.QuickLength(), 246);
+    EXPECT_FLOAT_EQ(p.nodeGroups[0].nodeInfos[1].FixPosition().x, 100);
+}
+
+TEST(LevelFile, BossFacingAndRewardTargetOnceWon) {
+    BossInfo b;
+    b.r = 90;
+    EXPECT_NEAR(b.FixRotation().x, -1, 1e-5);
+    EXPECT_NEAR(b.FixRotation().y, 0, 1e-5);
+    b.r = 0;
+    EXPECT_NEAR(b.FixRotation().y, 1, 1e-5);
+
+    LevelInfo level;
+    level.levelTargetInfos = {{4, 7, 30}, {3, 2, 5}};
+    EXPECT_EQ(level.TargetInfos(0).size(), 2u);
+    const auto& won = level.TargetInfos(10);
+    ASSERT_EQ(won.size(), 1u);
+    EXPECT_EQ(won[0].type, 0);
+    EXPECT_EQ(won[0].value, 30);
+    EXPECT_EQ(level.levelTargetInfos[0].type, 0);  // the cached level changes too
+}
+
+TEST(LevelFile, BrokenFilesNameTheFileAndTheField) {
+    struct Case {
+        std::string text;
+        std::string expect;
+    } cases[] = {
+        {"{not json", "broken.json: not valid JSON"},
+        {"[1,2]", "broken.json: expected a level object"},
+        {R"({"ballSpeed":"fast","pathInfos":[]})", "level.ballSpeed: expected a number"},
+        {R"({"pathInfos":[]})", "level.pathInfos: the level has no tracks"},
+        {R"({"pathInfos":{}})", "level.pathInfos: expected a list"},
+        {Level(R"({"nodeGroups":[{"nodeInfos":[{"x":1,"y":2}]}]})"),
+         "level.pathInfos[0].nodeGroups[0].nodeInfos: a track piece needs at least two points"},
+        {Level(R"({"nodeGroups":[{"nodeInfos":[{"x":1,"y":2},{"x":1,"y":2}]}]})"),
+         "all points of the track piece are the same point"},
+        {Level(std::string(kTrack) + "," + kTrack + "," + kTrack + "," + kTrack),
+         "level.pathInfos: 4 tracks"},
+        {Level(
+             R"({"nodeGroups":[{"nodeInfos":[{"x":0,"y":0},{"x":9,"y":9}]}],"ballInfos":[{"style":0,"count":99999999}]})"),
+         "level.pathInfos[0].ballInfos[0].count: count 99999999"},
+        {Level(
+             R"({"nodeGroups":[{"nodeInfos":[{"x":0,"y":0},{"x":9,"y":9}]}],"ballInfos":[{"style":0,"count":1}],"comboInfos":[{"style":3,"count":1}]})"),
+         "needs at least two colours"},
+        {Level(R"({"nodeGroups":[{"nodeInfos":[{"x":0,"y":"a"},{"x":9,"y":9}]}]})"),
+         "level.pathInfos[0].nodeGroups[0].nodeInfos[0].y: expected a number"},
+        {Level(R"({"nodeGroups":[{"nodeInfos":[{"x":0,"y":0},{"x":9,"y":9}]}],"startCount":-4})"),
+         "level.pathInfos[0].startCount"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        auto level = LevelInfoReader::ParseLevel(c.text, "broken.json", error);
+        EXPECT_FALSE(level) << c.text;
+        EXPECT_NE(error.find("broken.json"), std::string::npos) << error;
+        EXPECT_NE(error.find(c.expect), std::string::npos) << "got: " << error << "\nwant: " << c.expect;
+    }
+}
