@@ -1,7 +1,19 @@
 #include "level/elements/BeforeElement.h"
 
+#include "app/AssetData.h"
+#include "app/AssetDataMgr.h"
+#include "app/AssetType.h"
+#include "app/QVCResUseTo.h"
 #include "core/EventType.h"
+#include "core/Log.h"
 #include "core/TypeEventSystem.h"
+#include "level/LevelManager.h"
+#include "platform/engine/Debug.h"
+
+namespace {
+constexpr AssetType kSlotAsset[BeforeElement::SlotCount] = {AssetType::AimLine, AssetType::Landmine,
+                                                            AssetType::ThreeBombs};
+}
 
 BeforeElement::BeforeElement(GameData* playerData_) : BaseElement(playerData_) {
     m_Events.Add(
@@ -9,12 +21,76 @@ BeforeElement::BeforeElement(GameData* playerData_) : BaseElement(playerData_) {
     m_Events.Add(TypeEventSystem::Register<EventType::GameStart>(this, &BeforeElement::GameStartCallback));
 }
 
-void BeforeElement::Release() {}
+void BeforeElement::Release() {
+    offSiteResults.fill(false);
+}
 
-void BeforeElement::LevelLoadedCallback(const EventType::LevelLoaded&) {}
+void BeforeElement::SelectOffSite(int index) {
+    if (index < 0 || index >= SlotCount) return;
+    offSiteResults[static_cast<size_t>(index)] = true;
+}
 
-void BeforeElement::GameStartCallback(const EventType::GameStart&) {}
+void BeforeElement::SelectOffSite(const std::vector<bool>& args) {
+    for (size_t i = 0; i < offSiteResults.size(); ++i) offSiteResults[i] = i < args.size() && args[i];
+}
 
-bool BeforeElement::ContainsOffSite(int) const {
-    return false;
+bool BeforeElement::ContainsOffSite(int slot) const {
+    if (slot < 0 || slot >= SlotCount) {
+        plat::Debug::LogError("局前道具下标越界：" + std::to_string(slot));
+        return false;
+    }
+    return offSiteResults[static_cast<size_t>(slot)];
+}
+
+void BeforeElement::LevelLoadedCallback(const EventType::LevelLoaded&) {
+    if (AssetDataMgr::GetAssetData(AssetType::AimLine).GetSurplusUnlimitedTime() > 0)
+        offSiteResults[0] = true;
+}
+
+void BeforeElement::GameStartCallback(const EventType::GameStart&) {
+    DeductionOffSite();
+}
+
+std::string BeforeElement::LevelTopic() {
+    LevelManager& lm = LevelManager::Instance();
+    switch (lm.playingLevelType) {
+        case LevelType::Theme:
+            // TODO(RankingDataInfoMgr): "lvTopic_endless" while a league ranking runs.
+            return "main";
+        case LevelType::Event: {
+            static const char* kTopics[] = {"lvTopic_jungle", "lvTopic_desert", "lvTopic_birds",
+                                            "lvTopic_BOSS",   "lvTopic_temple", "lvTopic_clutch",
+                                            "lvTopic_snow",   "lvTopic_pyramid"};
+            int t = lm.playingTheme;
+            return t >= 0 && t < 8 ? kTopics[t] : "main";
+        }
+        case LevelType::MinerChallenge:
+            return "lvTopic_miner";
+        case LevelType::Clown:
+            return "lvTopic_clown";
+        case LevelType::Mole:
+            return "lvTopic_mole";
+        case LevelType::Christmas:
+            return "lvTopic_christmas";
+    }
+    return "main";
+}
+
+void BeforeElement::DeductionOffSite() {
+    LevelManager& lm = LevelManager::Instance();
+    AssetData::ExtraSets details = {{"lv", std::to_string(lm.PlayingPlusLevel())},
+                                    {"lv_topic", LevelTopic()},
+                                    {"lv_mode", std::to_string(static_cast<int>(lm.difficulty))}};
+    for (int i = 0; i < SlotCount; ++i) {
+        if (!offSiteResults[static_cast<size_t>(i)]) continue;
+        AssetData& asset = AssetDataMgr::GetAssetData(kSlotAsset[i]);
+        if (!asset.Cost(1, QVCResUseTo::levels, details)) {
+            // Not paid, so it does not act: the opening, the shooter and the landmines read the slot.
+            Log::E("局前道具不足，取消选择：", i);
+            offSiteResults[static_cast<size_t>(i)] = false;
+            continue;
+        }
+        // TODO(EventManager): on an event level, a paid booster without unlimited time adds its
+        // price / 3 to the running event's consumption (GameEventStatistics::EventConsume).
+    }
 }

@@ -1,7 +1,12 @@
 #include "level/elements/BossElement.h"
 
+#include "actors/BaseBoss.h"
+#include "actors/BossFactory.h"
+#include "app/configs/BossConfig.h"
 #include "core/EventType.h"
+#include "core/Log.h"
 #include "core/TypeEventSystem.h"
+#include "level/LevelManager.h"
 
 BossElement::BossElement(GameData* playerData_) : BaseElement(playerData_) {
     m_Events.Add(TypeEventSystem::Register<EventType::LevelLoaded>(this, &BossElement::LevelLoadedCallback));
@@ -9,15 +14,74 @@ BossElement::BossElement(GameData* playerData_) : BaseElement(playerData_) {
         this, &BossElement::OpeningStageChangeCallback));
 }
 
-void BossElement::Release() {
-    m_Style = 0;
+BossElement::~BossElement() = default;
+
+void BossElement::LevelLoadedCallback(const EventType::LevelLoaded&) {
+    GenerateBoss();
 }
 
-void BossElement::EarlyUpdateLogic() {}
-void BossElement::UpdateLogic() {}
-void BossElement::LateUpdateLogic() {}
-void BossElement::UpdateRenderPosition(float) {}
+void BossElement::GenerateBoss() {
+    LevelInfo* level = LevelManager::Instance().PlayingLevelConfig();
+    if (!level) return;
+    for (const auto& info : level->bossInfos) CreateBoss(info);
+}
 
-void BossElement::LevelLoadedCallback(const EventType::LevelLoaded&) {}
+BaseBoss* BossElement::CreateBoss(const BossInfo& info) {
+    if (info.style < 0 || info.style > 11) return nullptr;
+    BaseBoss* boss = BossFactory::Instance().Get(info.style);
+    if (!boss) return nullptr;
+    boss->InitData(playerData, info);
+    bosses.push_back(boss);
+    return boss;
+}
 
-void BossElement::OpeningStageChangeCallback(const EventType::OpeningStageChange&) {}
+void BossElement::UpdateLogic() {
+    for (size_t i = bosses.size(); i-- > 0;) bosses[i]->UpdateLogic();
+}
+void BossElement::LateUpdateLogic() {
+    for (size_t i = bosses.size(); i-- > 0;) bosses[i]->LateUpdateLogic();
+}
+void BossElement::UpdateRenderPosition(float interpolation) {
+    for (size_t i = bosses.size(); i-- > 0;) bosses[i]->UpdateRenderPosition(interpolation);
+}
+
+void BossElement::Release() {
+    for (BaseBoss* b : bosses) b->Release();
+    bosses.clear();
+}
+
+bool BossElement::IsDied() const {
+    return bosses.empty() || bosses.front()->isDied;
+}
+int BossElement::Id() const {
+    return bosses.empty() ? 0 : bosses.front()->id;
+}
+plat::Vector3 BossElement::Position() const {
+    return bosses.empty() ? plat::Vector3{} : bosses.front()->logicPosition;
+}
+int BossElement::Style() const {
+    return bosses.empty() ? 0 : bosses.front()->style;
+}
+int BossElement::Hp() const {
+    return bosses.empty() ? 0 : bosses.front()->hp;
+}
+int BossElement::MaxHp() const {
+    return bosses.empty() ? 0 : bosses.front()->maxHp;
+}
+
+void BossElement::ShowOpeningDialogue(const std::function<void()>& endcall) {
+    const BossConfigData* row = BossConfig::GetData(Id());
+    ShowDialogue(row ? row->enterDialogue : 0, endcall);
+}
+
+void BossElement::ShowExitDialogue(const std::function<void()>& endcall) {
+    const BossConfigData* row = BossConfig::GetData(Id());
+    ShowDialogue(row ? row->exitDialogue : 0, endcall);
+}
+
+void BossElement::ShowDialogue(int textKey, const std::function<void()>& endcall) {
+    // TODO(DialogueBubbletTips): the speech bubble opens at Position() + dialogueOffset for 2 s and
+    // calls endcall when done; until the view exists the line is logged and endcall runs at once.
+    if (textKey != 0) Log::I("Boss对白：", textKey);
+    if (endcall) endcall();
+}

@@ -1,25 +1,50 @@
 #pragma once
-// The bosses of the level.
-// TODO(BossElement): bosses are not built yet; boss levels have no boss.
+// The bosses of one player's level: made from the level file when it loads, stepped last to first,
+// asked about by the rest of the level (every property speaks of the first boss), and the speech
+// bubbles at the start and the end of the fight.
+#include <functional>
+#include <vector>
+
+#include "level/LevelInfo.h"
 #include "level/elements/BaseElement.h"
+#include "platform/engine/Math.h"
 
 namespace EventType {
 struct LevelLoaded;
 struct OpeningStageChange;
 }  // namespace EventType
 
+class BaseBoss;
+
 class BossElement final : public BaseElement {
 public:
     explicit BossElement(GameData* playerData);
+    ~BossElement() override;
     void Release();
-    void EarlyUpdateLogic();
+    void EarlyUpdateLogic() {}
     void UpdateLogic();
     void LateUpdateLogic();
     void UpdateRenderPosition(float interpolation);
-    int Style() const { return m_Style; }
-    int m_Style = 0;
+    void RenderUpdate() {}
+
+    void GenerateBoss();
+    BaseBoss* CreateBoss(const BossInfo& info);
+    void ShowOpeningDialogue(const std::function<void()>& endcall);
+    void ShowExitDialogue(const std::function<void()>& endcall);
+
+    const std::vector<BaseBoss*>& Bosses() const { return bosses; }
+    BaseBoss* Boss() const { return bosses.empty() ? nullptr : bosses.front(); }
+    bool IsDied() const;
+    int Id() const;
+    plat::Vector3 Position() const;
+    int Style() const;
+    int Hp() const;
+    int MaxHp() const;
 
 private:
     void LevelLoadedCallback(const EventType::LevelLoaded& e);
-    void OpeningStageChangeCallback(const EventType::OpeningStageChange& e);
+    void OpeningStageChangeCallback(const EventType::OpeningStageChange&) {}
+    void ShowDialogue(int textKey, const std::function<void()>& endcall);
+
+    std::vector<BaseBoss*> bosses;
 };

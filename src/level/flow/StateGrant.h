@@ -1,8 +1,25 @@
 #pragma once
-// Game-flow state "grant": bonus balls handed out before play.
+// Game-flow state "grant": between the tracks' push-in and play, bonus balls (win streak, the
+// retry offer's prop, the player's booster balls, boss cards) are handed out onto the chains;
+// then "playing". On leaving it grants a free prop at its unlock level and wakes the ninja-dog
+// scene skills.
+#include <optional>
+#include <vector>
+
 #include "core/StateMachine.h"
+#include "platform/engine/Math.h"
 
 class GameData;
+class BaseBall;
+class Path;
+
+// A free spot on a track for a bonus ball that has no ball to replace.
+struct BaseBallInfo {
+    Path* path = nullptr;
+    int pathIndex = -1;
+    float progress = 0;
+    plat::Vector3 position{};
+};
 
 class StateGrant final : public StateOwner<GameData> {
 public:
@@ -13,4 +30,19 @@ public:
     void OnLateStay(const StateArgs& args) override;
     void OnRenderStay(float interpolation) override;
     void OnExit(const StateArgs& args) override;
+
+    // A ball to turn into a bonus ball: uniform over the best class (low ordinary balls, high or
+    // tail ordinary balls, low sprites, high or tail sprites); marked picked. Null when none.
+    BaseBall* SelectTargetBall();
+    // The best free spot 82 ahead of a track's head; none when no track has room.
+    std::optional<BaseBallInfo> SelectBallInfo();
+    // The free prop granted at its unlock level (AssetType number), or 0.
+    static int GrantFreeProp(int passLevel);
+
+    int grantCount = 0;
+    std::vector<float> pathHeadProgress;
+
+private:
+    bool m_ToPlaying = false;
+    std::vector<BaseBall*> m_Candidates;
 };

@@ -1,35 +1,292 @@
 #include "level/flow/StateResult.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "app/AssetData.h"
+#include "app/AssetDataMgr.h"
+#include "app/AssetType.h"
+#include "app/DifficultyControl.h"
+#include "app/QVCResUseTo.h"
+#include "core/EventType.h"
 #include "core/Log.h"
+#include "core/TypeEventSystem.h"
 #include "level/GameData.h"
+#include "level/LevelManager.h"
+#include "level/chain/Chain.h"
+#include "level/elements/BallElement.h"
+#include "level/elements/BossElement.h"
+#include "level/elements/ResultElement.h"
+#include "level/flow/StateOver.h"
+#include "level/track/Path.h"
 #include "level/track/PathElement.h"
 #include "level/track/TriggerElement.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Engine.h"
+#include "platform/sdk/PublisherSdk.h"
 
 namespace {
-bool Lost(GameData* d) {
-    return d->Result().has_value() && !*d->Result();
+constexpr float kDistanceStep = 123;
+
+struct System {
+    int id = -1;
+    bool hooked = false;
+};
+System& Sys() {
+    static System s;
+    return s;
+}
+void Install() {
+    auto& s = Sys();
+    if (!s.hooked) {
+        s.hooked = true;
+        plat::Engine::OnReset([] { Sys().id = -1; });
+    }
+    if (s.id < 0) s.id = plat::Engine::AddSystem(plat::FramePhase::Routines, [] { StateResult::StepAll(); });
 }
 }  // namespace
 
+StateResult::StateResult(GameData* owner_) : StateOwner<GameData>("result", owner_) {
+    m_Events.Add(
+        TypeEventSystem::Register<EventType::PassGameResult>(this, &StateResult::PassGameResultCallback));
+}
+
+StateResult::~StateResult() = default;
+
+float StateResult::BannerDelay(TargetType type, float resultWaitedTime) {
+    switch (type) {
+        case TargetType::Collect:
+            return resultWaitedTime + 1.7f;
+        case TargetType::SaveBird:
+            return 2.0f;
+        case TargetType::Multiwave:
+            return 0.1f;
+        default:
+            return 0.6f;
+    }
+}
+
+float StateResult::DistanceInterval(int count) {
+    if (count > 0 && static_cast<float>(count) * 0.12f > 2.5f) return 2.5f / static_cast<float>(count);
+    return 0.12f;
+}
+
+int StateResult::FailPercent(float remaining, float total) {
+    // A zero total would divide to infinity or NaN; what remains of nothing is all or none.
+    if (!(total > 0)) return remaining > 0 ? 100 : 0;
+    float p = std::ceil(remaining * 100.0f / total);
+    if (!(p >= 0)) p = 0;
+    return static_cast<int>(std::min(p, 100.0f));
+}
+
 void StateResult::OnEnter(const StateArgs&) {
     Log::I("<color=#00ddff>状态进入</color> 游戏状态-结算");
-    // TODO(StateResult): the end-of-level count (settlement of a win, the sweep of the remaining
-    // balls, the life cost of a loss) comes with the result rules; the level is over at once.
-    owner->TransitionState("over");
+    isPass = false;
+    isCanPass = false;
+    distanceEffects = 0;
+    if (!owner->Result().has_value()) plat::Debug::LogError("进入结算时没有结果");
+    result = owner->Result().value_or(false);
+    ResultElement* re = owner->m_ResultElement.get();
+    targetType = re->targetType;
+    failType = re->failType;
+    ResultWaitedTime = re->ResultWaitedTime;
+    TypeEventSystem::Send(EventType::GameOver{result, LevelManager::Instance().playingLevel});
+    re->RecordStep();
+    m_Running = true;
+    Install();
+    if (result) {
+        m_Phase = Phase::BannerDelay;
+        m_Wait = BannerDelay(targetType, ResultWaitedTime);
+    } else {
+        LoseStart();
+    }
+    TypeEventSystem::Send(EventType::StopScreenEffect{ScreenEffectType::All});
+    // TODO(SoundManager): the looping "PowerChimes" stops here once looping sounds exist.
 }
+
+void StateResult::OnExit(const StateArgs&) {
+    Log::I("<color=#00ddff>状态退出</color> 游戏状态-结算");
+    // TODO(GameRoot): the result touch area (clickToGameSuccessPanel) is hidden here.
+    m_Running = false;
+    m_Phase = Phase::None;
+}
+
 void StateResult::OnStay(const StateArgs&) {
-    if (!Lost(owner)) return;
+    if (result) return;
     owner->m_PathElement->UpdateLogic();
     owner->m_TriggerElement->UpdateLogic();
 }
 void StateResult::OnLateStay(const StateArgs&) {
-    if (!Lost(owner)) return;
+    if (result) return;
     owner->m_PathElement->LateUpdateLogic();
     owner->m_TriggerElement->LateUpdateLogic();
 }
 void StateResult::OnRenderStay(float interpolation) {
-    if (Lost(owner)) owner->m_PathElement->UpdateRenderPosition(interpolation);
+    if (!result) owner->m_PathElement->UpdateRenderPosition(interpolation);
 }
-void StateResult::OnExit(const StateArgs&) {
-    Log::I("<color=#00ddff>状态退出</color> 游戏状态-结算");
+
+void StateResult::PassGameResultCallback(const EventType::PassGameResult&) {
+    if (!owner->StateEquals("result") || !isCanPass || isPass) return;
+    if (!result)
+        for (Path* p : owner->m_PathElement->m_Paths)
+            if (p && p->GetChain()) p->GetChain()->Release();
+    isPass = true;
+}
+
+void StateResult::StepAll() {
+    for (int i = 0; i < GameData::SlotCount(); ++i) {
+        GameData* d = GameData::PlayerData(i);
+        if (!d || !d->StateEquals("result")) continue;
+        if (auto* s = dynamic_cast<StateResult*>(d->GetStateMachine().CurState()))
+            s->Step(plat::Time::deltaTime());
+    }
+}
+
+void StateResult::Settle() {
+    if (owner->Result().value_or(false)) {
+        StateOver::Settlement(owner);
+        // TODO(GameRoot): the result touch area is shown; a tap closes the banner and goes to "over".
+    }
+}
+
+void StateResult::Step(float dt) {
+    if (!m_Running) return;
+    switch (m_Phase) {
+        case Phase::None:
+        case Phase::Done:
+            return;
+        case Phase::BannerDelay:
+            if ((m_Wait -= dt) > 0) return;
+            // TODO(TargetBannerTips): the target banner opens here; a Reward level waits until
+            // its reward is claimed (waitRewardFlag). Without the view the claim is immediate.
+            m_Phase = Phase::BannerAfter;
+            m_Wait = 0.5f;
+            return;
+        case Phase::BannerAfter:
+            if ((m_Wait -= dt) > 0) return;
+            Settle();
+            m_Phase = Phase::BannerTail;
+            m_Wait = 1.5f;
+            return;
+        case Phase::BannerTail:
+            if ((m_Wait -= dt) > 0) return;
+            m_Phase = targetType == TargetType::ClearAll ? Phase::DistanceStart : Phase::Remained;
+            if (m_Phase == Phase::Remained) Log::I("剩余球消除得分计算开始");
+            return;
+        case Phase::Remained: {
+            // One frame sweeps the current last ball of every chain.
+            // TODO(ClearElement): the tails are cleared as one group of clear type Result
+            // (GroupClear, which scores them) once the clear rules exist; until then the sweep
+            // ends at once and the balls stay.
+            Log::I("剩余球消除得分计算完毕");
+            m_Phase = Phase::DistanceStart;
+            return;
+        }
+        case Phase::DistanceStart: {
+            Log::I("开始计算距离得分");
+            float d = 0;
+            for (Path* p : owner->m_PathElement->m_Paths)
+                if (p) d = std::max(d, p->TotalDistance() - p->LastHeadProgress());
+            m_Interval = DistanceInterval(static_cast<int>(std::floor(d / kDistanceStep)));
+            m_Dis = kDistanceStep;
+            m_Wait = m_Interval;
+            m_Phase = Phase::Distance;
+            return;
+        }
+        case Phase::Distance: {
+            if ((m_Wait -= dt) > 0) return;
+            m_Wait += m_Interval;
+            bool any = false;
+            for (Path* p : owner->m_PathElement->m_Paths) {
+                if (!p || !(p->TotalDistance() > p->LastHeadProgress() + m_Dis)) continue;
+                any = true;
+                ++distanceEffects;
+                // TODO(EffectManager): effect 10033 at the track point, the "ScoreEffect" sound and
+                // a vibration of strength 1 once effects, sounds and vibration exist.
+            }
+            if (!any) {
+                Log::I("距离得分计算完毕");
+                Finish();
+                return;
+            }
+            m_Dis += kDistanceStep;
+            return;
+        }
+    }
+}
+
+void StateResult::Finish() {
+    m_Phase = Phase::Done;
+    owner->TransitionState("over");
+}
+
+void StateResult::LoseStart() {
+    LevelManager& lm = LevelManager::Instance();
+    switch (lm.playingLevelType) {
+        case LevelType::Theme:
+            AssetDataMgr::GetAssetData(AssetType::Life).Cost(1, QVCResUseTo::levels);
+            DifficultyControl::Instance()->Fail(false);
+            break;
+        case LevelType::Event:
+            // TODO(EventManager): no life is paid on the levels of a running "streakBird", "Boss",
+            // "temple", "snow" or "pyramid" event; without events every event level pays one.
+            AssetDataMgr::GetAssetData(AssetType::Life).Cost(1, QVCResUseTo::levels);
+            break;
+        default:
+            break;
+    }
+    ReportFailure();
+    if (owner->m_ResultElement->IsHasReviveCount()) {
+        isCanPass = true;
+        m_Phase = Phase::Done;
+        owner->TransitionState("over");
+        return;
+    }
+    isCanPass = true;
+    Finish();
+}
+
+void StateResult::ReportFailure() {
+    GameData* d = owner;
+    ResultElement* re = d->m_ResultElement.get();
+    BallElement* be = d->m_BallElement.get();
+    int p = 0;
+    switch (targetType) {
+        case TargetType::ClearAll:
+        case TargetType::Multiwave:
+            p = FailPercent(static_cast<float>(be->GetRemainBallCount()),
+                            static_cast<float>(be->ballTotalCount));
+            break;
+        case TargetType::Living:
+            p = FailPercent(static_cast<float>(re->RemainTime()), static_cast<float>(re->targetValue));
+            break;
+        case TargetType::Boss:
+            p = FailPercent(static_cast<float>(d->m_BossElement->Hp()),
+                            static_cast<float>(d->m_BossElement->MaxHp()));
+            break;
+        case TargetType::Collect: {
+            int left = 0, total = 0;
+            for (const auto& [k, v] : re->collectBallDict) left += v;
+            for (const auto& [k, v] : re->targetBallDict) total += v;
+            p = FailPercent(static_cast<float>(left), static_cast<float>(total));
+            break;
+        }
+        default:
+            p = 0;
+            break;
+    }
+    Log::E("失败打点：", p);
+    LevelManager& lm = LevelManager::Instance();
+    nlohmann::json extra;
+    extra["lv_node"] = failType == FailType::ToEnd ? "lvFailed_outRange" : "lvFailed_outStep";
+    if (lm.playingLevelType == LevelType::MinerChallenge) {
+        extra["lv_process"] = lm.minerRankingCount;
+        // TODO(MinerRankingPanel): "lv_score" is the gold count of the level window's strip.
+        extra["lv_score"] = 0;
+    } else if (targetType == TargetType::Multiwave) {
+        extra["lv_process"] = be->generateIndex * 100 - p + 200;
+    } else {
+        extra["lv_process"] = 100 - p;
+    }
+    plat::PublisherSdk::Track("level_failed", std::move(extra));
 }

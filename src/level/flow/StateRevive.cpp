@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "level/GameData.h"
 #include "level/elements/SkillObjectElement.h"
+#include "level/track/Path.h"
 #include "level/track/PathElement.h"
 #include "level/track/TriggerElement.h"
 

@@ -1,0 +1,229 @@
+#include "level/action/ActionManager.h"
+
+#include <bit>
+#include <charconv>
+#include <cmath>
+
+#include "core/EngineRandom.h"
+#include "core/EventType.h"
+#include "core/Log.h"
+#include "core/SRandom.h"
+#include "core/TypeEventSystem.h"
+#include "level/GameController.h"
+#include "level/GameData.h"
+#include "platform/engine/Debug.h"
+#include "platform/store/FileIO.h"
+#include "platform/store/KeyValueStore.h"
+
+namespace {
+// The generator is one 64-bit state word; a replay puts a recorded state back into it.
+static_assert(sizeof(SRandom) == sizeof(uint64_t) && std::is_trivially_copyable_v<SRandom>);
+
+constexpr std::string_view kStartTag = "S";
+
+template <typename T>
+bool ParseInt(std::string_view s, T& out) {
+    if (s.empty()) return false;
+    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+
+// Splits `s` at `sep` into at most `n` parts (the last keeps the rest); the count found.
+int Split(std::string_view s, char sep, std::string_view* parts, int n) {
+    int count = 0;
+    size_t at = 0;
+    while (count < n - 1) {
+        size_t end = s.find(sep, at);
+        if (end == std::string_view::npos) break;
+        parts[count++] = s.substr(at, end - at);
+        at = end + 1;
+    }
+    parts[count++] = s.substr(at);
+    return count;
+}
+
+void AppendFloat(std::string& s, float v) {
+    char buf[32];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    s.append(buf, r.ptr);
+}
+}  // namespace
+
+void ActionManager::RecordAction(const ActionInfo& info) {
+    if (GameController::g_GameMode == GameMode::Replay) return;
+    actionQueue.push_back(info);
+}
+
+bool ActionManager::DoAction(const ActionInfo& info) {
+    Log::I("actionArgs = ", info.Args);
+    if (info.Type != ActionType::ShootBall && info.Type != ActionType::ShootMiner) return true;
+    plat::Vector2 pos, dir;
+    if (!ParseShootArgs(info.Args, pos, dir)) {
+        plat::Debug::LogError("操作参数错误：" + info.Args);
+        return false;
+    }
+    TypeEventSystem::Send(EventType::ShootBallAction{pos, dir});
+    return true;
+}
+
+std::optional<ActionInfo> ActionManager::GetAction(int32_t frame) {
+    if (actionQueue.empty() || actionQueue.front().Frame != frame) return std::nullopt;
+    ActionInfo info = std::move(actionQueue.front());
+    actionQueue.pop_front();
+    return info;
+}
+
+void ActionManager::Update() {
+    if (actionQueue.empty() || actionQueue.front().Frame != GameController::g_CurLogicFrame) return;
+    // Performed from the queue's front before it is dropped, so a replay frame allocates nothing.
+    DoAction(actionQueue.front());
+    actionQueue.pop_front();
+}
+
+std::string ActionManager::RecordText() const {
+    std::string s;
+    s.reserve(actionQueue.size() * 48 + 48);
+    if (m_Start) {
+        s += kStartTag;
+        s += '$';
+        s += std::to_string(m_Start->frame);
+        s += '$';
+        s += std::to_string(m_Start->randomState);
+        s += '$';
+        s += std::to_string(m_Start->engineSeed);
+    }
+    for (const auto& a : actionQueue) {
+        if (!s.empty()) s += '|';
+        s += std::to_string(a.Frame);
+        s += '$';
+        s += std::to_string(static_cast<int>(a.Type));
+        s += '$';
+        s += std::to_string(a.Player);
+        s += '$';
+        s += a.Args;
+    }
+    return s;
+}
+
+void ActionManager::SaveActions() {
+    plat::KeyValueStore::SetString(ActionKey, RecordText());
+    actionQueue.clear();
+}
+
+bool ActionManager::ReadActions() {
+    return ReadRecordText(plat::KeyValueStore::GetString(ActionKey, ""));
+}
+
+bool ActionManager::ReadRecordText(std::string_view text) {
+    actionQueue.clear();
+    m_Start.reset();
+    Log::I("回放记录：", text);
+    size_t at = 0;
+    int item = 0;
+    while (at <= text.size()) {
+        size_t end = text.find('|', at);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view entry = text.substr(at, end - at);
+        at = end + 1;
+        if (entry.empty()) {
+            if (end == text.size()) break;
+            continue;
+        }
+        std::string_view f[4];
+        bool ok = Split(entry, '$', f, 4) == 4;
+        if (ok && item == 0 && f[0] == kStartTag) {
+            ReplayStart st;
+            ok = ParseInt(f[1], st.frame) && ParseInt(f[2], st.randomState) && ParseInt(f[3], st.engineSeed);
+            if (ok) m_Start = st;
+        } else if (ok) {
+            int32_t frame = 0, type = 0, player = 0;
+            ok = ParseInt(f[0], frame) && ParseInt(f[1], type) && ParseInt(f[2], player);
+            if (ok) actionQueue.emplace_back(frame, static_cast<ActionType>(type), player, std::string(f[3]));
+        }
+        if (!ok) {
+            plat::Debug::LogError("回放记录格式错误，第" + std::to_string(item) + "项：" +
+                                  std::string(entry));
+            return false;
+        }
+        ++item;
+        if (end == text.size()) break;
+    }
+    return true;
+}
+
+bool ActionManager::SaveActionsToFile(const std::string& path) {
+    std::string text = RecordText();
+    plat::KeyValueStore::SetString(ActionKey, text);
+    actionQueue.clear();
+    std::string error;
+    if (!plat::FileIO::WriteAtomically(path, text, &error)) {
+        plat::Debug::LogError("回放记录写入失败：" + path + ": " + error);
+        return false;
+    }
+    return true;
+}
+
+bool ActionManager::ReadActionsFromFile(const std::string& path) {
+    std::string error;
+    auto text = plat::FileIO::ReadAll(path, &error);
+    if (!text) {
+        plat::Debug::LogError("回放记录读取失败：" + path + ": " + error);
+        actionQueue.clear();
+        m_Start.reset();
+        return false;
+    }
+    if (text->size() > MaxRecordBytes) {
+        plat::Debug::LogError("回放记录过大：" + path);
+        actionQueue.clear();
+        m_Start.reset();
+        return false;
+    }
+    while (!text->empty() && (text->back() == '\n' || text->back() == '\r')) text->pop_back();
+    return ReadRecordText(*text);
+}
+
+void ActionManager::BeginRecord(uint32_t engineSeed) {
+    actionQueue.clear();
+    m_Start = ReplayStart{GameController::g_CurLogicFrame, GameData::g_Random.State(), engineSeed};
+    EngineRandom::InitState(engineSeed);
+}
+
+bool ActionManager::RestoreStart() const {
+    if (!m_Start) return false;
+    GameController::g_CurLogicFrame = m_Start->frame;
+    GameData::g_Random = std::bit_cast<SRandom>(m_Start->randomState);
+    EngineRandom::InitState(m_Start->engineSeed);
+    return true;
+}
+
+std::string ActionManager::ShootArgs(plat::Vector2 shootPos, plat::Vector2 shootDir) {
+    std::string s;
+    s.reserve(48);
+    AppendFloat(s, shootPos.x);
+    s += ',';
+    AppendFloat(s, shootPos.y);
+    s += ',';
+    AppendFloat(s, shootDir.x);
+    s += ',';
+    AppendFloat(s, shootDir.y);
+    return s;
+}
+
+bool ActionManager::ParseShootArgs(std::string_view args, plat::Vector2& shootPos, plat::Vector2& shootDir) {
+    float v[4];
+    size_t at = 0;
+    for (int i = 0; i < 4; ++i) {
+        size_t end = i < 3 ? args.find(',', at) : args.size();
+        if (end == std::string_view::npos || at > args.size()) return false;
+        if (at >= end) return false;
+        const char* b = args.data() + at;
+        const char* e = args.data() + end;
+        auto r = std::from_chars(b, e, v[i]);
+        // A record is outside input: a number that is not finite would poison the level.
+        if (r.ec != std::errc() || r.ptr != e || !std::isfinite(v[i])) return false;
+        at = end + 1;
+    }
+    shootPos = {v[0], v[1]};
+    shootDir = {v[2], v[3]};
+    return true;
+}

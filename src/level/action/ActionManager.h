@@ -1,0 +1,79 @@
+#pragma once
+// The action layer every shot passes through: the shooter records the shot and has it performed
+// at once, which sends the shoot-ball-action event that the shooter's handler fires on. In replay
+// mode nothing is recorded; GameController::Update calls Update() at the start of every logic
+// frame (before the early phase) and the queued action stamped with that frame is performed.
+//
+// The record text is the actions in queue order, "Frame$Type$Player$Args" joined by "|". A
+// record written by this game starts with one more item, "S$<frame>$<seed state>$<engine seed>":
+// the logic frame counter and the seeded generator's state when recording began, and the seed
+// given to the unseeded generator then. A replay restores all three before the level loads, so
+// the counter and every random draw match the recorded run. Records without that item still
+// read (their replay keeps the current counter and generators).
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/Singleton.h"
+#include "level/action/ActionInfo.h"
+#include "platform/engine/Math.h"
+
+// Where a recording began: what a replay needs to restore before it loads the level.
+struct ReplayStart {
+    int32_t frame = 0;
+    uint64_t randomState = 0;
+    uint32_t engineSeed = 0;
+    bool operator==(const ReplayStart&) const = default;
+};
+
+class ActionManager : public Singleton<ActionManager> {
+public:
+    static constexpr const char* ActionKey = "ActionKey";
+    // A record file larger than this is refused (a level records a few hundred shots).
+    static constexpr size_t MaxRecordBytes = 8u << 20;
+
+    // Queues the action for a later replay; nothing while a replay runs.
+    void RecordAction(const ActionInfo& info);
+    // Performs the action: for shots, sends ShootBallAction with the four numbers of Args.
+    // Returns false (logged) when Args does not hold four numbers; nothing is sent then.
+    bool DoAction(const ActionInfo& info);
+    // The queued action when it is stamped with exactly `frame`; removed from the queue.
+    std::optional<ActionInfo> GetAction(int32_t frame);
+    // Replay step of one logic frame: performs the action of the current frame counter.
+    void Update();
+
+    // Empties the queue into the record text and stores it under "ActionKey".
+    void SaveActions();
+    // Empties the queue and reads the record under "ActionKey"; false (logged) at a broken item,
+    // the items before it stay queued.
+    bool ReadActions();
+    // The record text of the queue (with the start item when a recording was begun).
+    std::string RecordText() const;
+    // Parses a record text into the queue (emptied first); false at the first broken item.
+    bool ReadRecordText(std::string_view text);
+    // The record as a file too: written atomically; read with a size limit.
+    bool SaveActionsToFile(const std::string& path);
+    bool ReadActionsFromFile(const std::string& path);
+
+    // Starts a recording: empties the queue and remembers the frame counter and the seeded
+    // generator's state; the unseeded generator is seeded with `engineSeed` so it replays too.
+    void BeginRecord(uint32_t engineSeed);
+    // Puts the frame counter and both generators back where the read record began.
+    // False when the record carried no start item (nothing is changed then).
+    bool RestoreStart() const;
+    const std::optional<ReplayStart>& Start() const { return m_Start; }
+
+    void ReSet() {}
+
+    // The text form of one shot's Args; every number reads back to the same float.
+    static std::string ShootArgs(plat::Vector2 shootPos, plat::Vector2 shootDir);
+    static bool ParseShootArgs(std::string_view args, plat::Vector2& shootPos, plat::Vector2& shootDir);
+
+    const std::deque<ActionInfo>& Queue() const { return actionQueue; }
+
+private:
+    std::deque<ActionInfo> actionQueue;
+    std::optional<ReplayStart> m_Start;
+};

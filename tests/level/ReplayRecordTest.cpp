@@ -1,0 +1,148 @@
+// The shot record: its text form, frame-exact replay, the start item that restores the frame
+// counter and both generators, and broken records.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "core/EngineRandom.h"
+#include "core/EventType.h"
+#include "core/TypeEventSystem.h"
+#include "level/GameController.h"
+#include "level/GameData.h"
+#include "level/action/ActionManager.h"
+#include "platform/engine/Debug.h"
+#include "platform/store/KeyValueStore.h"
+
+namespace {
+struct Shots {
+    std::vector<EventType::ShootBallAction> list;
+    void On(const EventType::ShootBallAction& e) { list.push_back(e); }
+};
+
+class ReplayRecordTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::path(TEST_TMP_DIR) /
+              ("ReplayRecordTest." +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        plat::KeyValueStore::SetFilePath((dir / "store.json").string());
+        plat::Debug::SetSink([](plat::LogLevel, const std::string&) {});
+        GameController::Reset();
+        ActionManager::ResetInstance();
+        reg.Add(TypeEventSystem::Register<EventType::ShootBallAction>(&shots, &Shots::On));
+    }
+    void TearDown() override {
+        GameController::Reset();
+        ActionManager::ResetInstance();
+        plat::KeyValueStore::Unload();
+        plat::Debug::SetSink(nullptr);
+    }
+    ActionManager& am() { return ActionManager::Instance(); }
+
+    std::filesystem::path dir;
+    Shots shots;
+    DisposableList reg;
+};
+
+TEST_F(ReplayRecordTest, RecordTextKeepsTheItemFormAndReadsBack) {
+    am().RecordAction({1520, ActionType::ShootBall, 0, "1.5,-3.25,0,1"});
+    am().RecordAction(
+        {1600, ActionType::ShootMiner, 1, ActionManager::ShootArgs({0.1f, 2.0f}, {-0.6f, 0.8f})});
+    std::string text = am().RecordText();
+    EXPECT_EQ(text.substr(0, text.find('|')), "1520$0$0$1.5,-3.25,0,1");
+
+    am().SaveActions();
+    EXPECT_TRUE(am().Queue().empty());
+    ASSERT_TRUE(am().ReadActions());
+    ASSERT_EQ(am().Queue().size(), 2u);
+    EXPECT_EQ(am().Queue()[1].Frame, 1600);
+    EXPECT_EQ(am().Queue()[1].Type, ActionType::ShootMiner);
+    EXPECT_EQ(am().Queue()[1].Player, 1);
+    plat::Vector2 pos, dir2;
+    ASSERT_TRUE(ActionManager::ParseShootArgs(am().Queue()[1].Args, pos, dir2));
+    EXPECT_EQ(pos.x, 0.1f);  // every float reads back exactly
+    EXPECT_EQ(dir2.x, -0.6f);
+    EXPECT_FALSE(am().Start().has_value());
+}
+
+TEST_F(ReplayRecordTest, ReplayPerformsOneActionOnItsExactFrame) {
+    ASSERT_TRUE(am().ReadRecordText("5$0$0$1,2,0,1|5$0$0$3,4,0,1|9$0$0$5,6,0,1"));
+    for (int f = 0; f < 20; ++f) {
+        GameController::g_CurLogicFrame = f;
+        am().Update();
+    }
+    // The second action of frame 5 never matches a later frame and holds back the one of frame 9.
+    ASSERT_EQ(shots.list.size(), 1u);
+    EXPECT_EQ(shots.list[0].shootPos.x, 1.0f);
+    EXPECT_EQ(am().Queue().size(), 2u);
+    EXPECT_FALSE(am().GetAction(9).has_value());
+}
+
+TEST_F(ReplayRecordTest, ReplayModeRecordsNothingButStillShoots) {
+    GameController::g_GameMode = GameMode::Replay;
+    ActionInfo info{3, ActionType::ShootBall, 0, "1,1,0,1"};
+    am().RecordAction(info);
+    EXPECT_TRUE(am().DoAction(info));
+    EXPECT_TRUE(am().Queue().empty());
+    EXPECT_EQ(shots.list.size(), 1u);
+}
+
+TEST_F(ReplayRecordTest, StartItemRestoresFrameAndGenerators) {
+    GameController::g_CurLogicFrame = 4321;
+    GameData::g_Random.Range(0, 100);
+    const uint64_t state = GameData::g_Random.State();
+    am().BeginRecord(77);
+    const int engineDraw = EngineRandom::Range(0, 1000000);
+    const int seededDraw = GameData::g_Random.Range(0, 1000000);
+    am().RecordAction({4400, ActionType::ShootBall, 0, "0,0,0,1"});
+    ASSERT_TRUE(am().SaveActionsToFile((dir / "rec.txt").string()));
+
+    // Another run: the counter and both generators have moved on.
+    GameController::g_CurLogicFrame = 9;
+    GameData::g_Random.Range(0, 5);
+    EngineRandom::Range(0, 5);
+    ASSERT_TRUE(am().ReadActionsFromFile((dir / "rec.txt").string()));
+    ASSERT_TRUE(am().Start().has_value());
+    EXPECT_EQ(am().Start()->frame, 4321);
+    EXPECT_EQ(am().Start()->randomState, state);
+    ASSERT_TRUE(am().RestoreStart());
+    EXPECT_EQ(GameController::g_CurLogicFrame, 4321);
+    EXPECT_EQ(EngineRandom::Range(0, 1000000), engineDraw);
+    EXPECT_EQ(GameData::g_Random.Range(0, 1000000), seededDraw);
+    ASSERT_EQ(am().Queue().size(), 1u);
+    EXPECT_EQ(am().Queue()[0].Frame, 4400);
+    // The store key holds the same record as the file.
+    std::ifstream f(dir / "rec.txt");
+    std::string fileText((std::istreambuf_iterator<char>(f)), {});
+    EXPECT_EQ(plat::KeyValueStore::GetString(ActionManager::ActionKey), fileText);
+}
+
+TEST_F(ReplayRecordTest, BrokenRecordsStopAtTheBadItem) {
+    struct Case {
+        const char* text;
+        bool ok;
+        size_t queued;
+    };
+    const Case cases[] = {
+        {"", true, 0},
+        {"|", true, 0},
+        {"1$0$0$1,1,0,1|x$0$0$1,1,0,1|3$0$0$1,1,0,1", false, 1},
+        {"1$0$0", false, 0},
+        {"1$0$0$1,1,0,1|S$1$2$3", false, 1},  // the start item only leads
+        {"S$1$2", false, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(am().ReadRecordText(c.text), c.ok) << c.text;
+        EXPECT_EQ(am().Queue().size(), c.queued) << c.text;
+    }
+    // Args that are not four numbers send nothing.
+    EXPECT_FALSE(am().DoAction({0, ActionType::ShootBall, 0, "1,2,3"}));
+    EXPECT_FALSE(am().DoAction({0, ActionType::ShootBall, 0, "1,2,x,4"}));
+    EXPECT_TRUE(shots.list.empty());
+    EXPECT_FALSE(am().ReadActionsFromFile((dir / "missing.txt").string()));
+}
+}  // namespace
