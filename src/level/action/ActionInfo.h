@@ -1,0 +1,18 @@
+#pragma once
+// One recorded player action, stamped with the logic frame it was fired in.
+#include <cstdint>
+#include <string>
+
+enum class ActionType : int32_t { ShootBall = 0, ShootMiner = 1 };
+
+struct ActionInfo {
+    int32_t Frame = 0;
+    ActionType Type = ActionType::ShootBall;
+    int32_t Player = 0;
+    // "x,y,dirX,dirY": the shot point (y relative to the first player root) and the direction.
+    std::string Args;
+
+    ActionInfo() = default;
+    ActionInfo(int32_t frame, ActionType type, int32_t player, std::string args)
+        : Frame(frame), Type(type), Player(player), Args(std::move(args)) {}
+};
