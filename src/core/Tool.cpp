@@ -1,7 +1,23 @@
 #include "core/Tool.h"
 
 #include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <chrono>
 #include <cmath>
+#include <unordered_set>
+
+#include "app/AssetDataMgr.h"
+#include "app/AssetType.h"
+#include "app/LevelDataMgr.h"
+#include "app/QVOPSItem.h"
+#include "app/QuvaneSDK.h"
+#include "app/TreasureDataMgr.h"
+#include "app/configs/AvatarConfig.h"
+#include "core/UtilsString.h"
+#include "core/UtilsTime.h"
+#include "platform/engine/Debug.h"
+#include "platform/net/Md5.h"
 
 using plat::Vector2;
 using plat::Vector3;
@@ -87,4 +103,120 @@ std::string Tool::GetRandomCode(int count) {
     std::string s;
     for (int i = 0; i < count; ++i) s += static_cast<char>('0' + EngineRandom::Range(0, 10));
     return s;
+}
+
+// --- rewards, texts and avatars ---
+
+void Tool::AddRes(const std::vector<int>& rewards, QVCResGetFrom source) {
+    size_t whole = rewards.size() / 3 * 3;
+    if (whole != rewards.size())
+        plat::Debug::LogError("reward list of " + std::to_string(rewards.size()) +
+                              " numbers ends with an incomplete reward; it was skipped");
+    for (size_t i = 0; i < whole; i += 3) {
+        int type = rewards[i], flag = rewards[i + 1], amount = rewards[i + 2];
+        if (!IsAssetType(type) || (flag != 0 && flag != 1) || amount < 0) {
+            plat::Debug::LogError("reward (" + std::to_string(type) + ", " + std::to_string(flag) + ", " +
+                                  std::to_string(amount) + ") is not a valid reward; skipped");
+            continue;
+        }
+        auto assetType = static_cast<AssetType>(type);
+        if (assetType == AssetType::SpecialName)
+            DataMgrBase<TreasureDataMgr>::Instance()->nameIds.push_back(amount);
+        else if (flag == 1)
+            AssetDataMgr::GetAssetData(assetType).AddUnlimitedTime(amount, source);
+        else
+            AssetDataMgr::GetAssetData(assetType).Add(amount, source);
+    }
+}
+
+bool Tool::IsChest(AssetType type) {
+    int v = static_cast<int>(type);
+    return v >= 30 && v <= 34;
+}
+
+std::string Tool::GetTimeStr(const QVOPSItem* item, bool ignoreExtraParams) {
+    if (QuvaneSDK::UTGetUtcTime() < 1) return "00:00";
+    if (!item || (item->GetExtraParams("").empty() && !ignoreExtraParams) || item->GetEndTime() < 1)
+        return UtilsString::LanguageText(Language_Key::Goldmap_Timefinish);
+    return UtilsTime::GetTimeStr(item->GetEndTime());
+}
+
+std::string Tool::MD5Encrypt(const std::string& text) {
+    std::string hex = plat::Md5::Hex(text);
+    for (char& c : hex) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return hex;
+}
+
+int64_t Tool::GetMinuteBySecond_U(int64_t s) {
+    if (s < 1) return 0;
+    if (s <= 60) return 1;
+    return s / 60 + 1;
+}
+
+int64_t Tool::GetMinuteBySecond_B(int64_t s) {
+    if (s < 1) return 0;
+    if (s <= 60) return 1;
+    return s / 60;
+}
+
+int64_t Tool::GetTimeStamp(int year, int month, int day, int hour, int minute, int second) {
+    using namespace std::chrono;
+    sys_days d{std::chrono::year{year} / std::chrono::month{static_cast<unsigned>(month)} /
+               std::chrono::day{static_cast<unsigned>(day)}};
+    return d.time_since_epoch().count() * 86400LL + hour * 3600LL + minute * 60LL + second;
+}
+
+bool Tool::IsOverdue(const std::vector<int>& date) {
+    if (date.size() < 3) return false;
+    using namespace std::chrono;
+    auto today = floor<days>(UtilsTime::GetDateByStamp(UtilsTime::GetNowStamp()));
+    local_days d{std::chrono::year{date[0]} / std::chrono::month{static_cast<unsigned>(date[1])} /
+                 std::chrono::day{static_cast<unsigned>(date[2])}};
+    return d >= today;
+}
+
+std::string Tool::GetDataByStap(int64_t seconds) {
+    if (seconds >= 86400) return std::to_string(seconds / 86400) + " Day";
+    auto two = [](int64_t v) {
+        std::string t = std::to_string(v);
+        if (v < 10) t.insert(t.begin(), '0');
+        return t;
+    };
+    return two(seconds / 3600) + ":" + two(seconds % 3600 / 60);
+}
+
+std::string Tool::GetJsonStr(const std::vector<std::pair<std::string, std::string>>& table) {
+    std::string s = "{";
+    for (size_t i = 0; i < table.size(); ++i) {
+        if (i) s += ",";
+        s += "\"" + table[i].first + "\":\"" + table[i].second + "\"";
+    }
+    return s + "}";
+}
+
+bool Tool::IsMeetLevelConditions(int theme, int levelCount) {
+    auto* level = DataMgrBase<LevelDataMgr>::Instance();
+    int current = level->currentTheme;
+    if (theme < current) return true;
+    return theme == current && level->data.ThemeData(current).passLevel >= levelCount - 1;
+}
+
+bool Tool::IsHaveHeadIcon(int id) {
+    static std::unordered_set<int> ids = [] {
+        std::unordered_set<int> s;
+        for (const auto& row : AvatarConfig::Instance().dataArray) s.insert(row.picId);
+        return s;
+    }();
+    return ids.count(id) != 0;
+}
+
+std::string Tool::GetHeadIconPath(const std::string& id) {
+    int n = 0;
+    auto r = std::from_chars(id.data(), id.data() + id.size(), n);
+    bool parsed = r.ec == std::errc() && r.ptr == id.data() + id.size();
+    return "Leaderboard/HeadPortrait/" + (IsHaveHeadIcon(parsed ? n : 0) ? id : std::string("0")) + ".png";
+}
+
+std::string Tool::GetTeamIconPath(const std::string& id) {
+    return "Assets/Arts/Textures/TeamIcons/" + id + ".png";
 }

@@ -2,12 +2,17 @@
 // General helpers. This file holds the curve, contact and random helpers of the foundation
 // kit; the reward, icon and animation helpers join the class with their own subsystems.
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/EngineRandom.h"
 #include "platform/engine/Math.h"
+
+enum class AssetType : int;
+enum class QVCResGetFrom : int;
+class QVOPSItem;
 
 class Tool {
 public:
@@ -55,4 +60,37 @@ public:
     static std::string GetRandomCode(int count);
     // A random avatar id from 7 to 13.
     static int GetRandHeadIconId() { return EngineRandom::Range(7, 14); }
+
+    // --- rewards ---
+    // Grants a reward array read in triples (asset type, unlimited flag, amount): type 300 adds a
+    // name decoration id, flag 1 adds seconds of unlimited use, otherwise the amount is added.
+    // A triple with an unknown asset type, a flag other than 0 or 1 or a negative amount is
+    // logged and skipped, and so is a trailing incomplete triple.
+    static void AddRes(const std::vector<int>& rewards, QVCResGetFrom source);
+    static bool IsChest(AssetType type);
+
+    // --- texts, numbers and dates ---
+    // Count-down text of an operations item: "00:00" before the SDK knows the time.
+    static std::string GetTimeStr(const QVOPSItem* item, bool ignoreExtraParams);
+    // MD5 of the text's bytes in upper-case hexadecimal.
+    static std::string MD5Encrypt(const std::string& text);
+    static int64_t GetMinuteBySecond_U(int64_t seconds);
+    static int64_t GetMinuteBySecond_B(int64_t seconds);
+    // Seconds from 1970-01-01 00:00 of a date-time, with no time-zone conversion.
+    static int64_t GetTimeStamp(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
+    // For (year, month, day): true when that date is today or later on the device clock.
+    static bool IsOverdue(const std::vector<int>& date);
+    static std::string GetDataByStap(int64_t seconds);
+    static std::string GetJsonStr(const std::vector<std::pair<std::string, std::string>>& table);
+    static std::string GetClockBySecond() { return {}; }
+    // (theme, level count): the theme is below the current one, or is it with enough passed.
+    static bool IsMeetLevelConditions(int theme, int levelCount);
+
+    // --- avatars ---
+    // True when an AvatarConfig row has this picId (the id set is read once).
+    static bool IsHaveHeadIcon(int id);
+    static bool IsGainHeadIcon(int /*id*/) { return true; }
+    // The address of an avatar picture; ids without an avatar row use "0".
+    static std::string GetHeadIconPath(const std::string& id);
+    static std::string GetTeamIconPath(const std::string& id);
 };

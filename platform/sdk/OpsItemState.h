@@ -1,0 +1,35 @@
+#pragma once
+// One remote operations item as the publisher SDK stand-in keeps it: an offer or event entry
+// placed on a node, read from the remote items file. Shared between the stand-in and the
+// game's item wrappers, so a wrapper stays valid when the file is read again.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace plat {
+
+struct OpsItemState {
+    using TextMap = std::vector<std::pair<std::string, std::string>>;  // in file order
+
+    std::string node;
+    std::string ID;
+    std::string GROUP;
+    std::string ACTION;
+    std::string PRICE;
+    TextMap infos;
+    TextMap items;
+    int64_t startTime = 0;         // UTC seconds
+    int64_t outsideEndTime = 0;    // UTC seconds
+    int64_t endTime = 0;           // UTC seconds; 0 with staged: not counting down yet
+    bool staged = false;           // the stage count-down starts with Staged_StartCountdown
+    int64_t stagedSeconds = 0;     // length of that count-down
+    int64_t internalCdEnd = 0;     // UTC seconds
+    int64_t nextDayEffective = 0;  // UTC seconds
+    bool legal = true;
+    bool actionFails = false;  // the item's action (purchase, video) reports failure
+    std::vector<std::shared_ptr<OpsItemState>> subItems;
+};
+
+}  // namespace plat

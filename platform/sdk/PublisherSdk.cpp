@@ -1,0 +1,696 @@
+#include "platform/sdk/PublisherSdk.h"
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/engine/Debug.h"
+#include "platform/engine/Engine.h"
+#include "platform/store/DataPath.h"
+#include "platform/store/FileIO.h"
+
+namespace plat {
+namespace {
+namespace fs = std::filesystem;
+using json = nlohmann::json;
+
+struct Pending {
+    double due = 0;
+    std::function<void()> fn;
+};
+
+struct State {
+    bool initialized = false;
+    std::vector<std::string> cloudKeys;
+    std::function<void(int, const std::string&)> general;
+    std::map<int, std::vector<std::function<void(const std::string&)>>> callbacks;
+    std::function<void(int)> contactUs;
+    std::function<void()> permission;
+    bool permissionDue = false;
+
+    float adDelay = 0.5f;
+    bool adsFail = false;
+    int videos = 0;
+    bool purchasesFail = false;
+    std::map<std::string, std::string> prices;
+    std::vector<std::string> purchases;
+
+    bool analyticsInMemory = false;
+    std::vector<PublisherSdk::AnalyticsEvent> events;
+
+    std::map<std::string, std::string> attribution;
+    std::string deviceLanguage = "en";
+    bool debugBuild = false;
+
+    PublisherSdk::UserRecord user;
+    bool userLoaded = false;
+    json extraParams = json::object();
+    json shownItems = json::object();
+
+    std::map<std::string, std::string> cloudStored;
+    std::map<std::string, std::string> cloudStaged;
+    bool cloudCountry = true;
+
+    std::string itemsFile = "RemoteItems.json";
+    bool itemsLoaded = false;
+    std::map<std::string, std::vector<std::shared_ptr<OpsItemState>>> nodes;
+    std::map<std::string, bool> legal;
+
+    int64_t timeOffset = 0;
+    bool timeKnown = true;
+
+    std::vector<PublisherSdk::Push> pushes;
+    int vibrations = 0;
+
+    std::vector<Pending> pending;
+    int systemId = 0;
+    bool resetHooked = false;
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+fs::path UserFile() {
+    return fs::path(Application::persistentDataPath()) / "sdk_user.json";
+}
+
+// Archive entries are files named after their key; only plain key texts are accepted.
+bool IsPlainKey(const std::string& key) {
+    if (key.empty() || key.size() > 64) return false;
+    return std::all_of(key.begin(), key.end(), [](unsigned char c) { return std::isalnum(c) || c == '_'; });
+}
+
+double Now() {
+    return Time::unscaledTimeAsDouble();
+}
+
+void Later(float delay, std::function<void()> fn) {
+    S().pending.push_back({Now() + delay, std::move(fn)});
+}
+
+void LoadUser() {
+    auto& s = S();
+    s.userLoaded = true;
+    s.user = {};
+    s.extraParams = json::object();
+    s.shownItems = json::object();
+    std::string err;
+    auto text = FileIO::ReadAll(UserFile(), &err);
+    if (!text) return;
+    json j = json::parse(*text, nullptr, false);
+    if (!j.is_object()) {
+        Debug::LogError("sdk stand-in: unreadable user record " + UserFile().string() + ", starting fresh");
+        return;
+    }
+    auto& u = s.user;
+    const json& r = j.value("user", json::object());
+    u.cloudStatus = r.value("cloudStatus", 0);
+    u.subState = r.value("subState", 0);
+    u.isSub = r.value("isSub", false);
+    u.adState = r.value("adState", 0);
+    u.timesIap = r.value("timesIap", 0);
+    u.iapMax = r.value("iapMax", 0.0);
+    u.tendIap = r.value("tendIap", 0);
+    u.tendAdVideo = r.value("tendAdVideo", 0);
+    u.lvMax = r.value("lvMax", 0);
+    u.rfmFrequency = r.value("rfmFrequency", 0);
+    u.skillLevel = r.value("skillLevel", 0);
+    u.passState = r.value("passState", false);
+    u.removeAds = r.value("removeAds", false);
+    u.perpetualRemoveAds = r.value("perpetualRemoveAds", false);
+    u.playerId = r.value("playerId", std::string());
+    u.currentUserConfig = r.value("currentUserConfig", std::string());
+    if (j.contains("extraParams") && j["extraParams"].is_object()) s.extraParams = j["extraParams"];
+    if (j.contains("shownItems") && j["shownItems"].is_object()) s.shownItems = j["shownItems"];
+}
+
+PublisherSdk::UserRecord& UserLoaded() {
+    if (!S().userLoaded) LoadUser();
+    return S().user;
+}
+
+void WriteUser() {
+    auto& s = S();
+    const auto& u = UserLoaded();
+    json r = {{"cloudStatus", u.cloudStatus},
+              {"subState", u.subState},
+              {"isSub", u.isSub},
+              {"adState", u.adState},
+              {"timesIap", u.timesIap},
+              {"iapMax", u.iapMax},
+              {"tendIap", u.tendIap},
+              {"tendAdVideo", u.tendAdVideo},
+              {"lvMax", u.lvMax},
+              {"rfmFrequency", u.rfmFrequency},
+              {"skillLevel", u.skillLevel},
+              {"passState", u.passState},
+              {"removeAds", u.removeAds},
+              {"perpetualRemoveAds", u.perpetualRemoveAds},
+              {"playerId", u.playerId},
+              {"currentUserConfig", u.currentUserConfig}};
+    json j = {{"user", r}, {"extraParams", s.extraParams}, {"shownItems", s.shownItems}};
+    std::string err;
+    if (!FileIO::WriteAtomically(UserFile(), j.dump(), &err))
+        Debug::LogError("sdk stand-in: could not save the user record: " + err);
+}
+
+void ReadCloud() {
+    auto& s = S();
+    s.cloudStored.clear();
+    std::error_code ec;
+    fs::path dir = PublisherSdk::CloudFolder();
+    if (!fs::is_directory(dir, ec)) return;
+    for (const auto& e : fs::directory_iterator(dir, ec)) {
+        if (!e.is_regular_file() || e.path().extension() != ".txt") continue;
+        std::string key = e.path().stem().string();
+        if (!IsPlainKey(key)) continue;
+        if (auto text = FileIO::ReadAll(e.path())) s.cloudStored[key] = *text;
+    }
+}
+
+PublisherSdk::Push* FindPush(const std::string& node) {
+    for (auto& p : S().pushes)
+        if (p.node == node) return &p;
+    return nullptr;
+}
+
+OpsItemState::TextMap ReadTextMap(const json& j) {
+    OpsItemState::TextMap m;
+    if (!j.is_object()) return m;
+    // nlohmann sorts object members; a list of pairs keeps the author's order.
+    for (auto it = j.begin(); it != j.end(); ++it)
+        m.emplace_back(it.key(), it->is_string() ? it->get<std::string>() : it->dump());
+    return m;
+}
+OpsItemState::TextMap ReadOrderedMap(const json& j) {
+    if (!j.is_array()) return ReadTextMap(j);
+    OpsItemState::TextMap m;
+    for (const auto& pair : j)
+        if (pair.is_array() && pair.size() == 2 && pair[0].is_string())
+            m.emplace_back(pair[0].get<std::string>(),
+                           pair[1].is_string() ? pair[1].get<std::string>() : pair[1].dump());
+    return m;
+}
+
+std::shared_ptr<OpsItemState> ReadItem(const std::string& node, const json& j, int64_t now) {
+    auto item = std::make_shared<OpsItemState>();
+    item->node = node;
+    item->ID = j.value("ID", std::string());
+    item->GROUP = j.value("GROUP", std::string());
+    item->ACTION = j.value("ACTION", std::string());
+    item->PRICE = j.value("PRICE", std::string());
+    item->infos = ReadOrderedMap(j.value("infos", json::object()));
+    item->items = ReadOrderedMap(j.value("items", json::object()));
+    // Times are given relative to the moment the file is read, so the file works on any day.
+    item->startTime = now + j.value("startIn", int64_t{-60});
+    item->outsideEndTime = now + j.value("endIn", int64_t{30 * 86400});
+    item->staged = j.value("staged", false);
+    item->stagedSeconds = j.value("stagedSeconds", int64_t{0});
+    item->endTime = item->staged ? 0 : item->outsideEndTime;
+    item->legal = j.value("legal", true);
+    item->actionFails = j.value("actionFails", false);
+    for (const auto& sub : j.value("subItems", json::array()))
+        item->subItems.push_back(ReadItem(node, sub, now));
+    return item;
+}
+
+void LoadItems() {
+    auto& s = S();
+    s.itemsLoaded = true;
+    s.nodes.clear();
+    s.legal.clear();
+    auto path = DataPath::Resolve(s.itemsFile, "sdk stand-in remote items");
+    if (!path || !DataPath::IsFile(*path)) return;  // no file: no item on any node
+    std::string err;
+    auto text = FileIO::ReadAll(*path, &err);
+    json j = text ? json::parse(*text, nullptr, false) : json();
+    if (!j.is_object()) {
+        Debug::LogError("sdk stand-in: unreadable remote items file " + path->string() + "; no items");
+        return;
+    }
+    int64_t now = PublisherSdk::UtcTime();
+    const json& nodes = j.value("nodes", json::object());
+    for (auto it = nodes.begin(); it != nodes.end(); ++it) {
+        if (!it->is_array()) continue;
+        for (const auto& item : *it) {
+            if (!item.is_object()) continue;
+            s.nodes[it.key()].push_back(ReadItem(it.key(), item, now));
+        }
+    }
+}
+
+const std::map<std::string, std::vector<std::shared_ptr<OpsItemState>>>& Nodes() {
+    if (!S().itemsLoaded) LoadItems();
+    return S().nodes;
+}
+
+std::string ItemKey(const OpsItemState& item) {
+    return item.node + "|" + item.ID;
+}
+
+}  // namespace
+
+void PublisherSdk::EnsureInstalled() {
+    auto& s = S();
+    if (!s.resetHooked) {
+        s.resetHooked = true;
+        Engine::OnReset([] {
+            S().pending.clear();
+            S().systemId = 0;
+        });
+    }
+    if (s.systemId == 0) s.systemId = Engine::AddSystem(FramePhase::Loaders, [] { Pump(); });
+}
+
+void PublisherSdk::Initialize(const std::string& cloudKeys) {
+    auto& s = S();
+    EnsureInstalled();
+    s.initialized = true;
+    s.cloudKeys.clear();
+    size_t start = 0;
+    while (start <= cloudKeys.size()) {
+        size_t comma = cloudKeys.find(',', start);
+        std::string k =
+            cloudKeys.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        if (!k.empty()) s.cloudKeys.push_back(k);
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    LoadUser();
+    ReadCloud();
+    LoadItems();
+    // With a cloud copy present the game is asked to decide; otherwise there is nothing to decide.
+    if (s.user.cloudStatus == 0) s.user.cloudStatus = s.cloudStored.empty() ? 2 : 1;
+    s.permissionDue = true;
+}
+
+bool PublisherSdk::IsInitialized() {
+    return S().initialized;
+}
+const std::vector<std::string>& PublisherSdk::CloudKeys() {
+    return S().cloudKeys;
+}
+
+void PublisherSdk::SetGeneralCallback(std::function<void(int, const std::string&)> fn) {
+    S().general = std::move(fn);
+}
+void PublisherSdk::AddCallback(int id, std::function<void(const std::string&)> fn) {
+    S().callbacks[id].push_back(std::move(fn));
+}
+void PublisherSdk::SetContactUsCallback(std::function<void(int)> fn) {
+    S().contactUs = std::move(fn);
+}
+void PublisherSdk::SetPermissionCallback(std::function<void()> fn) {
+    S().permission = std::move(fn);
+    EnsureInstalled();
+}
+
+void PublisherSdk::FireCallback(int id, const std::string& text) {
+    auto it = S().callbacks.find(id);
+    if (it == S().callbacks.end()) return;
+    auto handlers = it->second;  // a handler may add more
+    for (auto& h : handlers)
+        if (h) h(text);
+}
+void PublisherSdk::FireGeneral(int type, const std::string& text) {
+    if (S().general) S().general(type, text);
+}
+void PublisherSdk::SetContactUsCount(int count) {
+    if (S().contactUs) S().contactUs(count);
+}
+
+void PublisherSdk::SetAdDelay(float seconds) {
+    S().adDelay = std::max(0.0f, seconds);
+}
+void PublisherSdk::SetAdsFail(bool fail) {
+    S().adsFail = fail;
+}
+
+void PublisherSdk::ShowRewardedVideo(const std::string& node, std::function<void(bool)> done) {
+    EnsureInstalled();
+    ++S().videos;
+    FireCallback(256, node);  // the advert takes the screen
+    bool ok = !S().adsFail;
+    Later(S().adDelay, [node, ok, done = std::move(done)] {
+        FireCallback(257, node);
+        if (ok) ++UserLoaded().tendAdVideo;
+        if (done) done(ok);
+    });
+}
+
+void PublisherSdk::ShowInterstitial(const std::string& node, std::function<void()> done) {
+    EnsureInstalled();
+    FireCallback(256, node);
+    Later(S().adDelay, [node, done = std::move(done)] {
+        FireCallback(257, node);
+        if (done) done();
+    });
+}
+
+void PublisherSdk::HideBanner() {}
+int PublisherSdk::videosShown() {
+    return S().videos;
+}
+
+void PublisherSdk::SetPrice(const std::string& productKey, const std::string& priceText) {
+    S().prices[productKey] = priceText;
+}
+std::string PublisherSdk::PriceText(const std::string& productKey) {
+    auto it = S().prices.find(productKey);
+    return it != S().prices.end() ? it->second : "US$" + productKey;
+}
+void PublisherSdk::SetPurchasesFail(bool fail) {
+    S().purchasesFail = fail;
+}
+
+void PublisherSdk::Buy(const std::string& productKey, const std::string& type,
+                       std::function<void(bool)> done) {
+    EnsureInstalled();
+    bool ok = !S().purchasesFail;
+    Later(S().adDelay, [productKey, type, ok, done = std::move(done)] {
+        if (ok) {
+            auto& u = UserLoaded();
+            ++u.timesIap;
+            u.iapMax = std::max(u.iapMax, std::atof(productKey.c_str()));
+            S().purchases.push_back(productKey + ":" + type);
+            WriteUser();
+        }
+        if (done) done(ok);
+    });
+}
+
+void PublisherSdk::Restore(std::function<void(bool)> done) {
+    EnsureInstalled();
+    Later(S().adDelay, [done = std::move(done)] {
+        if (done) done(true);
+    });
+}
+const std::vector<std::string>& PublisherSdk::Purchases() {
+    return S().purchases;
+}
+
+void PublisherSdk::SetAnalyticsInMemory(bool inMemory) {
+    S().analyticsInMemory = inMemory;
+}
+
+void PublisherSdk::Track(const std::string& name, json params) {
+    auto& s = S();
+    if (s.analyticsInMemory) {
+        s.events.push_back({name, std::move(params)});
+        return;
+    }
+    json line = {{"t", UtcTime()}, {"event", name}, {"params", std::move(params)}};
+    std::ofstream out(AnalyticsLogPath(), std::ios::app | std::ios::binary);
+    if (!out) {
+        Debug::LogError("sdk stand-in: cannot append to " + AnalyticsLogPath());
+        return;
+    }
+    out << line.dump() << '\n';
+}
+const std::vector<PublisherSdk::AnalyticsEvent>& PublisherSdk::Events() {
+    return S().events;
+}
+void PublisherSdk::ClearEvents() {
+    S().events.clear();
+}
+std::string PublisherSdk::AnalyticsLogPath() {
+    return (fs::path(Application::persistentDataPath()) / "analytics.jsonl").string();
+}
+
+void PublisherSdk::SetAttribution(const std::string& name, const std::string& value) {
+    S().attribution[name] = value;
+}
+std::string PublisherSdk::Attribution(const std::string& name) {
+    auto it = S().attribution.find(name);
+    return it != S().attribution.end() ? it->second : std::string();
+}
+std::string PublisherSdk::AttributionId() {
+    return Attribution("attribution_id");
+}
+void PublisherSdk::SetDeviceLanguage(const std::string& code) {
+    S().deviceLanguage = code;
+}
+std::string PublisherSdk::DeviceLanguage() {
+    return S().deviceLanguage;
+}
+bool PublisherSdk::IsDebugBuild() {
+    return S().debugBuild;
+}
+void PublisherSdk::SetDebugBuild(bool on) {
+    S().debugBuild = on;
+}
+
+PublisherSdk::UserRecord& PublisherSdk::User() {
+    return UserLoaded();
+}
+void PublisherSdk::SaveUser() {
+    WriteUser();
+}
+void PublisherSdk::ReloadUser() {
+    LoadUser();
+}
+
+void PublisherSdk::CloudPut(const std::string& key, const std::string& text) {
+    if (!IsPlainKey(key)) {
+        Debug::LogError("sdk stand-in: cloud archive key refused: " + key);
+        return;
+    }
+    S().cloudStaged[key] = text;
+}
+
+int PublisherSdk::CloudUpload() {
+    auto& s = S();
+    std::error_code ec;
+    fs::create_directories(CloudFolder(), ec);
+    int written = 0;
+    for (auto it = s.cloudStaged.begin(); it != s.cloudStaged.end();) {
+        std::string err;
+        if (FileIO::WriteAtomically(fs::path(CloudFolder()) / (it->first + ".txt"), it->second, &err)) {
+            ++written;
+            it = s.cloudStaged.erase(it);
+        } else {
+            Debug::LogError("sdk stand-in: cloud upload of " + it->first + " failed: " + err);
+            ++it;  // stays staged for the next upload
+        }
+    }
+    return written;
+}
+
+const std::map<std::string, std::string>& PublisherSdk::CloudStoredData() {
+    return S().cloudStored;
+}
+const std::map<std::string, std::string>& PublisherSdk::CloudStaged() {
+    return S().cloudStaged;
+}
+bool PublisherSdk::CloudCountry() {
+    return S().cloudCountry;
+}
+void PublisherSdk::SetCloudCountry(bool on) {
+    S().cloudCountry = on;
+}
+void PublisherSdk::CloudDelete(std::function<void(bool)> done) {
+    std::error_code ec;
+    fs::remove_all(CloudFolder(), ec);
+    S().cloudStored.clear();
+    if (done) done(!ec);
+}
+std::string PublisherSdk::CloudFolder() {
+    return (fs::path(Application::persistentDataPath()) / "cloud_archive").string();
+}
+
+void PublisherSdk::SetRemoteItemsFile(const std::string& dataName) {
+    S().itemsFile = dataName;
+    S().itemsLoaded = false;
+}
+void PublisherSdk::ReloadRemoteItems() {
+    LoadItems();
+    FireCallback(790, "");
+}
+
+std::shared_ptr<OpsItemState> PublisherSdk::GetItem(const std::string& node, const std::string& params) {
+    const auto& nodes = Nodes();
+    auto it = nodes.find(node);
+    if (it == nodes.end()) return nullptr;
+    int64_t now = UtcTime();
+    for (const auto& item : it->second) {
+        if (!params.empty() && item->GROUP != params && item->ID != params) continue;
+        if (now > 0 && (now < item->startTime || now >= item->outsideEndTime)) continue;
+        return item;
+    }
+    return nullptr;
+}
+
+std::vector<std::shared_ptr<OpsItemState>> PublisherSdk::GetItemList(const std::string& node) {
+    const auto& nodes = Nodes();
+    auto it = nodes.find(node);
+    return it == nodes.end() ? std::vector<std::shared_ptr<OpsItemState>>{} : it->second;
+}
+
+bool PublisherSdk::IsLegal(const std::string& node) {
+    auto item = GetItem(node);
+    return item && item->legal;
+}
+
+bool PublisherSdk::IsFirstShow(const OpsItemState& item) {
+    UserLoaded();
+    return !S().shownItems.contains(ItemKey(item));
+}
+void PublisherSdk::ReportShow(const OpsItemState& item) {
+    UserLoaded();
+    S().shownItems[ItemKey(item)] = true;
+    WriteUser();
+    Track("ops_show", {{"node", item.node}, {"id", item.ID}});
+}
+void PublisherSdk::ReportClick(const OpsItemState& item) {
+    Track("ops_click", {{"node", item.node}, {"id", item.ID}});
+}
+
+std::string PublisherSdk::GetExtraParams(const std::string& itemKey, const std::string& def) {
+    UserLoaded();
+    auto it = S().extraParams.find(itemKey);
+    return it != S().extraParams.end() && it->is_string() ? it->get<std::string>() : def;
+}
+void PublisherSdk::SaveExtraParams(const std::string& itemKey, const std::string& value) {
+    UserLoaded();
+    S().extraParams[itemKey] = value;
+    WriteUser();
+}
+
+void PublisherSdk::ClickItem(const std::shared_ptr<OpsItemState>& item, std::function<void(bool)> done) {
+    if (!item) {
+        if (done) done(false);
+        return;
+    }
+    ReportClick(*item);
+    const std::string& a = item->ACTION;
+    if (a == "inApp" || a == "inAppUnConsume") {
+        if (item->actionFails) {
+            EnsureInstalled();
+            Later(S().adDelay, [done = std::move(done)] {
+                if (done) done(false);
+            });
+            return;
+        }
+        Buy(item->PRICE, a, std::move(done));
+    } else if (a.find("video") != std::string::npos || a.find("Video") != std::string::npos) {
+        bool fails = item->actionFails;
+        ShowRewardedVideo(item->node, [fails, done = std::move(done)](bool ok) {
+            if (done) done(ok && !fails);
+        });
+    } else {
+        EnsureInstalled();
+        bool ok = !item->actionFails;
+        Later(0, [ok, done = std::move(done)] {
+            if (done) done(ok);
+        });
+    }
+}
+
+void PublisherSdk::SetTimeOffset(int64_t seconds) {
+    S().timeOffset = seconds;
+}
+int64_t PublisherSdk::TimeOffset() {
+    return S().timeOffset;
+}
+void PublisherSdk::SetTimeKnown(bool known) {
+    S().timeKnown = known;
+}
+
+int64_t PublisherSdk::UtcTime() {
+    if (!S().timeKnown) return 0;
+    auto now = std::chrono::system_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::seconds>(now).count() + S().timeOffset;
+}
+
+int64_t PublisherSdk::LocalTime() {
+    int64_t utc = UtcTime();
+    if (utc <= 0) return 0;
+    std::time_t t = static_cast<std::time_t>(utc);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    return utc + tm.tm_gmtoff;
+}
+
+PublisherSdk::NetworkClock PublisherSdk::Clock() {
+    NetworkClock c;
+    c.ready = S().timeKnown;
+    c.systemTimeMs = UtcTime() * 1000;
+    c.localTime = LocalTime();
+    c.lastResult = c.ready ? "stand-in system clock" : "not yet known";
+    return c;
+}
+
+void PublisherSdk::PushSend(const std::string& node, int64_t startSeconds, int64_t intervalSeconds) {
+    if (auto* p = FindPush(node)) {
+        p->startSeconds = startSeconds;
+        p->intervalSeconds = intervalSeconds;
+        return;
+    }
+    S().pushes.push_back({node, startSeconds, intervalSeconds});
+}
+void PublisherSdk::PushCancel(const std::string& node) {
+    auto& v = S().pushes;
+    v.erase(std::remove_if(v.begin(), v.end(), [&](const Push& p) { return p.node == node; }), v.end());
+}
+const std::vector<PublisherSdk::Push>& PublisherSdk::Pushes() {
+    return S().pushes;
+}
+
+int PublisherSdk::PlayTimeUserType() {
+    return 0;
+}
+int PublisherSdk::PlayTimeRemaining() {
+    return 24 * 3600;
+}
+
+// The stand-in's own adaptation: a skilled player gets the harder modes.
+int PublisherSdk::LevelDifficulty(int /*levelNumber*/) {
+    int skill = UserLoaded().skillLevel;
+    return skill >= 6 ? 2 : skill >= 3 ? 1 : 0;
+}
+
+void PublisherSdk::Vibrate(int /*strength*/) {
+    ++S().vibrations;
+}
+int PublisherSdk::vibrations() {
+    return S().vibrations;
+}
+
+void PublisherSdk::Pump() {
+    auto& s = S();
+    if (s.permissionDue && s.permission) {
+        s.permissionDue = false;
+        auto fn = s.permission;
+        fn();
+    }
+    double now = Now();
+    // Completions may queue more work; run only what is due now.
+    std::vector<std::function<void()>> due;
+    for (auto it = s.pending.begin(); it != s.pending.end();) {
+        if (it->due <= now) {
+            due.push_back(std::move(it->fn));
+            it = s.pending.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto& fn : due)
+        if (fn) fn();
+}
+
+void PublisherSdk::Reset() {
+    auto& s = S();
+    bool hooked = s.resetHooked;
+    int system = s.systemId;
+    s = State{};
+    s.resetHooked = hooked;
+    s.systemId = system;
+}
+
+}  // namespace plat

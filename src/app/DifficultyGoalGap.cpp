@@ -1,0 +1,32 @@
+#include "app/DifficultyControl.h"
+#include "level/GameData.h"
+#include "level/LevelInfo.h"
+#include "level/elements/BallElement.h"
+#include "level/elements/ResultElement.h"
+
+// TODO(ResultElement): the seconds still to survive of a Living level (RemainTime) are not read
+// yet, so such a loss lowers the skill to at most 0 only.
+// TODO(BossElement): the boss's remaining hit points (Hp) are not read yet, so a lost boss level
+// lowers the skill to at most 0 only.
+DifficultyControl::GoalGap DifficultyControl::ReadGoalGap() {
+    GoalGap gap;
+    GameData* data = GameData::MyGameData();
+    if (!data || !data->m_ResultElement) return gap;
+    const ResultElement& result = *data->m_ResultElement;
+    gap.targetType = static_cast<int>(result.targetType);
+    switch (result.targetType) {
+        case TargetType::ClearAll:
+            if (data->m_BallElement) {
+                gap.remaining = static_cast<float>(data->m_BallElement->GetRemainBallCount());
+                gap.total = static_cast<float>(data->m_BallElement->ballTotalCount);
+            }
+            break;
+        case TargetType::Collect:
+            for (const auto& [style, n] : result.targetBallDict) gap.total += static_cast<float>(n);
+            for (const auto& [style, n] : result.collectBallDict) gap.remaining += static_cast<float>(n);
+            break;
+        default:
+            break;
+    }
+    return gap;
+}

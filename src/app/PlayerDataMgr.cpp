@@ -1,0 +1,59 @@
+#include "app/PlayerDataMgr.h"
+
+#include "app/DataManager.h"
+#include "app/QuvaneSDK.h"
+#include "core/EventType.h"
+#include "core/Tool.h"
+#include "core/TypeEventSystem.h"
+#include "shop/SavingPotManager.h"
+
+void PlayerDataMgr::SetSavingPotProgress(int value) {
+    auto& pot = SavingPotManager::Instance();
+    int max = pot.SavingPotMax();
+    if (value >= max && savingPotProgress < max && pot.qvopsItem) pot.qvopsItem->Staged_StartCountdown();
+    savingPotProgress = value;
+}
+
+const std::string& PlayerDataMgr::DeviceId() {
+    if (!deviceId.empty()) return deviceId;
+    std::string id = QuvaneSDK::GetAttribution("user_did");
+    deviceId = id.empty() ? Tool::GetRandomCode(12) : id;
+    return deviceId;
+}
+
+const std::string& PlayerDataMgr::Country() {
+    if (!country.empty()) return country;
+    std::string c = QuvaneSDK::GetAttribution("user_country");
+    country = c.empty() ? "cn" : c;
+    return country;
+}
+
+const std::string& PlayerDataMgr::lumatraUserId() {
+    if (_lumatraUserId.empty()) _lumatraUserId = QuvaneSDK::GetAttributionId();
+    return _lumatraUserId;
+}
+
+const std::string& PlayerDataMgr::lumatraUserIdMD5() {
+    if (!_lumatraUserIdMD5 || _lumatraUserIdMD5->empty()) _lumatraUserIdMD5 = QuvaneSDK::GetAttributionId();
+    return *_lumatraUserIdMD5;
+}
+
+void PlayerDataMgr::SetIsBuy1_99(bool value) {
+    if (value == _isBuy1_99) return;
+    _isBuy1_99 = value;
+    if (value) TypeEventSystem::Send(EventType::Buy1_99{});
+}
+
+void PlayerDataMgr::Initialize() {
+    levelChestCurExp = DataManager::GetIntData(DataInt::LevelChestCurExp, levelChestCurExp);
+    levelChestAddExp = DataManager::GetIntData(DataInt::LevelChestAddExp, levelChestAddExp);
+    MainPanelCurTheme = DataManager::GetIntData(DataInt::MainPanelCurTheme, MainPanelCurTheme);
+    isHaveNotNewTheme = DataManager::GetIntData(DataInt::HaveNotNewTheme, isHaveNotNewTheme ? 1 : 0) == 1;
+    isHaveNotNewLevelChest =
+        DataManager::GetIntData(DataInt::HaveNotNewLevelChest, isHaveNotNewLevelChest ? 1 : 0) == 1;
+    levelChestNextLevel = DataManager::GetIntData(DataInt::LevelChestNextLevel, levelChestNextLevel);
+    shopVideoDay = DataManager::GetIntData(DataInt::ShopVideoDay, shopVideoDay);
+    savingPotProgress = DataManager::GetIntData(DataInt::SavingPotProgress, savingPotProgress);
+    savingPotOneShow = DataManager::GetIntData(DataInt::SavingPotOneShow, savingPotOneShow ? 1 : 0) == 1;
+    StarTemporary = DataManager::GetIntData(DataInt::StarTemporary, StarTemporary);
+}
