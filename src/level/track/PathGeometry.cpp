@@ -4,7 +4,10 @@
 
 #include "core/Log.h"
 #include "core/UtilsMath.h"
+#include "level/GameData.h"
 #include "level/LevelInfo.h"
+#include "level/elements/BallElement.h"
+#include "level/track/NodeAction.h"
 #include "level/track/FeelController.h"
 #include "level/track/Path.h"
 
@@ -188,4 +191,48 @@ float Path::StartHoleRotation() const {
 
 float Path::EndHoleAngle() const {
     return std::ceil(SignedAngle({0, 1}, plat::Vector2(GetDirectionAtDis(TotalDistance() - 45))));
+}
+
+void Path::RecordNodeInfo() {
+    if (!m_PathInfo) return;
+    size_t j = 0;
+    bool ninjaDogMade = false;
+    int groupIndex = 0;
+    for (const NodeGroup& group : m_PathInfo->nodeGroups) {
+        const auto& nodes = group.nodeInfos;
+        // Groups without points have no anchor progress; they are left out so the indices agree.
+        if (nodes.size() <= 3 || groupIndex++ >= kMaxGroups) continue;
+        for (size_t k = 0; k < nodes.size(); k += 3, ++j) {
+            if (j >= m_NodeProgressList.size()) return;
+            const NodeInfo& node = nodes[k];
+            const float P = m_NodeProgressList[j];
+            if (node.layer > 0) m_NodeLayerRecordList.push_back({P, node.layer});
+            switch (node.type) {
+                case 0: break;
+                case 3:
+                case 4:
+                    // TODO(AdornmentElement): the pot (SpotOutBall, type 3) and the cat (CatTapTheBall,
+                    // type 4) that throw balls onto this track at P are adornments, made once the
+                    // adornment element can create them.
+                    if (node.type == 3 && node.extraParams.size() >= 3 && m_PlayerData)
+                        m_PlayerData->m_BallElement->SetGuideBall(9998);
+                    break;
+                case 5:
+                    if (!ninjaDogMade) {
+                        ninjaDogMade = true;
+                        // TODO(ScenePathNinjaDogSkill): the track's ninja-dog scene skill (first time
+                        // param1, gap param2) is made here once the scene skills exist.
+                        if (m_PlayerData) m_PlayerData->m_BallElement->SetGuideBall(9997);
+                    }
+                    break;
+                default: {
+                    NodeAction* action = NodeAction::Get();
+                    action->InitData(this, P, node.type, node.cd, node.times, node.param1, node.param2, node.param3,
+                                     node.param4);
+                    m_NodeActionList.push_back(action);
+                    break;
+                }
+            }
+        }
+    }
 }

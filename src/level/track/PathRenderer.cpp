@@ -3,10 +3,12 @@
 #include "app/AssetLoader.h"
 #include "app/Global.h"
 #include "core/Log.h"
+#include "platform/anim/AnimComponents.h"
 #include "platform/anim/LineRenderer.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/EdgeCollider2D.h"
+#include "platform/physics/PhysicsComponents.h"
 
 void RegisterTrackComponents() {
     if (!plat::ComponentRegistry::Has("PathRenderer"))

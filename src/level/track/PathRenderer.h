@@ -30,5 +30,5 @@ private:
     std::vector<plat::Vector2> m_Outline;
 };
 
-// Registers PathRenderer with the component registry so track templates can name it.
+// Registers PathRenderer (and the line and collider the track template uses) by class name.
 void RegisterTrackComponents();
