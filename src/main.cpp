@@ -7,7 +7,9 @@
 #include "app/RunOptions.h"
 #include "devtools/AutoPlayer.h"
 #include "devtools/TestScene.h"
+#include "level/GameController.h"
 #include "level/LevelRunner.h"
+#include "level/action/ActionManager.h"
 #include "platform/anim/AnimComponents.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
@@ -46,6 +48,20 @@ int main(int argc, char** argv) {
     if (levelMode) {
         LevelRunner::Prepare();
         std::string error;
+        // Shot record and replay: a record begins before the level loads (its seeded draws are
+        // part of it); a replay restores the recorded frame counter and generators, then plays
+        // the shots back instead of a player or the bot.
+        bool replay = !opt.replayPath.empty();
+        if (replay) {
+            if (!ActionManager::Instance().ReadActionsFromFile(opt.replayPath)) {
+                std::cerr << "game: cannot replay " << opt.replayPath << "\n";
+                return 1;
+            }
+            ActionManager::Instance().RestoreStart();
+            GameController::g_GameMode = GameMode::Replay;
+        } else if (!opt.recordPath.empty()) {
+            ActionManager::Instance().BeginRecord(static_cast<uint32_t>(opt.seed.value_or(1000)));
+        }
         bool ok = !opt.levelFile.empty() ? LevelRunner::LoadFile(opt.levelFile, error)
                                          : LevelRunner::LoadByNumber(*opt.level, error);
         LevelRunResult run;
@@ -53,9 +69,12 @@ int main(int argc, char** argv) {
             // Headless runs stop after --max-frames logic frames (default 3000); a window plays on.
             int limit = opt.maxFrames ? *opt.maxFrames : (headless ? 3000 : 1 << 30);
             // --autoplay: the test bot aims and fires in place of a player.
-            if (opt.autoplay) devtools::AutoPlayer::Install();
+            if (opt.autoplay && !replay) devtools::AutoPlayer::Install();
             run = LevelRunner::Run(limit);
             devtools::AutoPlayer::Uninstall();
+            if (!replay && !opt.recordPath.empty() &&
+                !ActionManager::Instance().SaveActionsToFile(opt.recordPath))
+                exitCode = 1;
         } else {
             std::cerr << "game: " << error << "\n";
             exitCode = 1;
