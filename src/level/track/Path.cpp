@@ -86,7 +86,8 @@ void Path::InitData(GameData* playerData, const PathInfo* pathInfo, int pathStyl
     m_PathStyle = pathStyle;
     m_Index = pathIndex;
     isOpenTempTotalD = false;
-    TransitionState("push", {true});
+    static const StateArgs kFirstPush{true};
+    TransitionState("push", kFirstPush);
     Refresh();
 }
 
@@ -207,8 +208,12 @@ BaseBall* Path::MakeBall(float extraTime) {
     ball->Init(m_PlayerData, this, extraTime);
     ball->InitData(*vo);
     TypeEventSystem::Send(EventType::MakeBall{});
+    // The ball starts at the track's start; set directly rather than as a state argument, so making
+    // a ball allocates nothing.
     plat::Vector3 start = m_MovePointList[0].empty() ? plat::Vector3{} : m_MovePointList[0][0];
-    ball->TransitionState("going", {start});
+    ball->m_LastPosition = start;
+    ball->m_LogicPosition = start;
+    ball->TransitionState("going");
     ball->TransitionMoveState("normal");
     ball->UpdateRenderPosition(0);
     GetChain()->AddLast(ball);

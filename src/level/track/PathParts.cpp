@@ -18,6 +18,12 @@ float PullOf(BaseBall* b) {
     if (auto* s = dynamic_cast<const IBallPull*>(b->MoveMachine().CurState())) return s->Pull();
     return 0;
 }
+// Starts the suction with one reused argument list (no allocation per start).
+void StartSuck(BaseBall* b, float pull) {
+    static StateArgs args(1);
+    args[0] = pull;
+    b->TransitionMoveState("suck", args);
+}
 void RaisePull(BaseBall* b, float v) {
     if (auto* s = dynamic_cast<IBallPull*>(b->MoveMachine().CurState())) s->SetPull(std::max(s->Pull(), v));
 }
@@ -109,9 +115,9 @@ bool Path::SuckChecking(bool isCheck) {
             if (b->MoveStateEquals("suck"))
                 RaisePull(b, s);
             else if (b->MoveStateEquals("kickback"))
-                b->TransitionMoveState("suck", {std::max(PullOf(b), s)});
+                StartSuck(b, std::max(PullOf(b), s));
             else
-                b->TransitionMoveState("suck", {s});
+                StartSuck(b, s);
             break;
         }
         any = true;
