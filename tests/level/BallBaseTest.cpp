@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TrackFixture.h"
+#include "actors/BaseAdornment.h"
 #include "core/EventType.h"
 #include "core/TypeEventSystem.h"
 #include "level/GameData.h"
@@ -251,6 +252,26 @@ TEST_F(BallBaseLevelTest, ABallPushedBehindTheStartGoesBackToTheFrontOfItsQueue)
     EXPECT_EQ(c[0]->releaseCount, 0);
     c[0]->progress = 10;
     EXPECT_FALSE(c[0]->ProgressChecking());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BallBaseLevelTest, ABoundTrackPlacesItsStartAndEndHoles) {
+    PathInfo info;
+    info.nodeGroups.push_back(MakeGroup({{0, 0}, {0, 100}, {0, 200}, {0, 300}}));
+    Path* p = MakePath(info, data);
+    if (!p->IsLoaded()) GTEST_SKIP() << "track template not found";
+    ASSERT_NE(p->getExitHole(), nullptr);
+    ASSERT_NE(p->EnterHole(), nullptr);
+    EXPECT_EQ(p->getExitHole()->style, 3);
+    EXPECT_EQ(p->getExitHole()->layer, 80);
+    // The track leaves upward: from "down" to "up" is half a turn.
+    EXPECT_EQ(std::abs(p->getExitHole()->r), 180);
+    EXPECT_EQ(p->EnterHole()->style, 4);
+    EXPECT_EQ(p->EnterHole()->r, 0);  // only path style 11 turns the end hole
+    EXPECT_NEAR(p->EnterHole()->logicPosition.y, 300, 1e-3f);
 }
 
 }  // namespace

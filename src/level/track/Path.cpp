@@ -8,6 +8,7 @@
 #include "level/LevelInfo.h"
 #include "level/LevelManager.h"
 #include "level/balls/UtilsCore.h"
+#include "level/elements/AdornmentElement.h"
 #include "level/elements/BallElement.h"
 #include "level/elements/BuffElement.h"
 #include "level/elements/SkillObjectElement.h"
@@ -169,9 +170,18 @@ void Path::DrawLine() {
             r->DrawLine(m_PathStyle, m_DrawPointList[i]);
         }
     }
-    // TODO(AdornmentElement): the start hole (style ExitHole, layer 80, StartHoleRotation()) and the
-    // end hole (style EnterHole, layer 2, EndHoleAngle() when the path style is 11) are adornments;
-    // they are made here once the adornment element can create them.
+    if (m_PlayerData && m_PlayerData->m_AdornmentElement) {
+        AdornmentElement* adornments = m_PlayerData->m_AdornmentElement.get();
+        plat::Vector3 start = GetPositionAtDis(0);
+        exitHole = adornments->CreateAdornment(3, 80, static_cast<int>(StartHoleRotation()), 0, 0, false,
+                                               nullptr, start.x, start.y, 0, 0, nullptr);
+        plat::Vector3 end = GetPositionAtDis(TotalDistance());
+        int endAngle = m_PathStyle == 11 ? static_cast<int>(EndHoleAngle()) : 0;
+        enterHole =
+            adornments->CreateAdornment(4, 2, endAngle, 0, 0, false, nullptr, end.x, end.y, 0, 0, nullptr);
+        // TODO(EnterHole): hand the end hole its food target (enterTargetInfo), this track and the
+        // angle once the hole kinds exist.
+    }
     // TODO(WormholeGroup): the wormholes between node groups are made here once they exist.
 }
 

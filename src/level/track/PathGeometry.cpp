@@ -6,9 +6,10 @@
 #include "core/UtilsMath.h"
 #include "level/GameData.h"
 #include "level/LevelInfo.h"
+#include "level/elements/AdornmentElement.h"
 #include "level/elements/BallElement.h"
-#include "level/track/NodeAction.h"
 #include "level/track/FeelController.h"
+#include "level/track/NodeAction.h"
 #include "level/track/Path.h"
 
 namespace {
@@ -208,14 +209,19 @@ void Path::RecordNodeInfo() {
             const float P = m_NodeProgressList[j];
             if (node.layer > 0) m_NodeLayerRecordList.push_back({P, node.layer});
             switch (node.type) {
-                case 0: break;
+                case 0:
+                    break;
                 case 3:
                 case 4:
-                    // TODO(AdornmentElement): the pot (SpotOutBall, type 3) and the cat (CatTapTheBall,
-                    // type 4) that throw balls onto this track at P are adornments, made once the
-                    // adornment element can create them.
-                    if (node.type == 3 && node.extraParams.size() >= 3 && m_PlayerData)
-                        m_PlayerData->m_BallElement->SetGuideBall(9998);
+                    // A pot (type 3) or a cat (type 4) beside the track throws balls onto it at P.
+                    if (node.extraParams.size() >= 3 && m_PlayerData && m_PlayerData->m_AdornmentElement) {
+                        const int style = node.type == 3 ? 135 : 136;
+                        m_PlayerData->m_AdornmentElement->CreateAdornment(
+                            style, 21, node.extraParams[2], this, node.param1, node.param2, node.param3,
+                            static_cast<float>(node.extraParams[0]) / 50,
+                            static_cast<float>(node.extraParams[1]) / 50, P, node.param4);
+                        if (node.type == 3) m_PlayerData->m_BallElement->SetGuideBall(9998);
+                    }
                     break;
                 case 5:
                     if (!ninjaDogMade) {
@@ -227,8 +233,8 @@ void Path::RecordNodeInfo() {
                     break;
                 default: {
                     NodeAction* action = NodeAction::Get();
-                    action->InitData(this, P, node.type, node.cd, node.times, node.param1, node.param2, node.param3,
-                                     node.param4);
+                    action->InitData(this, P, node.type, node.cd, node.times, node.param1, node.param2,
+                                     node.param3, node.param4);
                     m_NodeActionList.push_back(action);
                     break;
                 }
