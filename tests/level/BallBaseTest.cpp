@@ -222,6 +222,7 @@ protected:
         level.pathInfos.emplace_back();
         LevelManager::Instance().playingLevelConfig = &level;
         data = GameData::MyGameData();
+        data->m_BallElement->InitData();
         data->m_BallElement->ballVoPool.assign(3, {});
     }
     void TearDown() override {

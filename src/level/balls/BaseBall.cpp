@@ -3,10 +3,12 @@
 #include "core/EventType.h"
 #include "core/Log.h"
 #include "core/TypeEventSystem.h"
+#include "fx/PopTextManager.h"
 #include "level/GameData.h"
 #include "level/balls/BaseBallStates.h"
 #include "level/balls/UtilsCore.h"
 #include "level/chain/Chain.h"
+#include "level/elements/EnergyElement.h"
 #include "level/track/Path.h"
 #include "platform/anim/SpriteRenderer.h"
 #include "platform/engine/Transform.h"
@@ -293,7 +295,7 @@ void BaseBall::SetMask(bool isMask_) {
     if (auto* s = shadowRenderer.Get()) s->maskInteraction = mode;
 }
 
-void BaseBall::OnClear(ClearType clearType, int /*index*/, ClearAudioType /*audioType*/) {
+void BaseBall::OnClear(ClearType clearType, int index, ClearAudioType /*audioType*/) {
     const bool coverTakesHit = [&] {
         switch (GetExtraObstacleType()) {
             case ExtraObstacleType::VineOneLayer:
@@ -336,7 +338,8 @@ void BaseBall::OnClear(ClearType clearType, int /*index*/, ClearAudioType /*audi
     if (m_AttachedProp != ExtraPropType::None) SetExtraProp(ExtraPropType::None);
     // TODO(SpecialCollect): count the collectable for the result element once collectables exist.
     if (m_AttachedCollect != SpecialCollectType::None) SetSpecialCollect(SpecialCollectType::None);
-    // TODO(EnergyElement): collect energy from this ball (not for Result clears).
+    if (clearType != ClearType::Result && playerData && playerData->m_EnergyElement)
+        playerData->m_EnergyElement->CollectEnergy(m_LogicPosition, index, PopTextType::Normal);
     if (clearType != ClearType::Stone && ownerPath) ownerPath->GetChain()->ClearBall(this);
     TypeEventSystem::Send(EventType::ClearBall{clearType, Style(), ClearStyle(),
                                                plat::Vector2{m_LogicPosition.x, m_LogicPosition.y},

@@ -1,8 +1,13 @@
 #include "level/balls/BaseBallStates.h"
 
+#include "core/EventType.h"
 #include "core/Log.h"
+#include "core/TypeEventSystem.h"
+#include "level/GameController.h"
+#include "level/GameData.h"
 #include "level/balls/BaseBall.h"
 #include "level/chain/Chain.h"
+#include "level/elements/BallElement.h"
 #include "level/track/Path.h"
 
 namespace {
@@ -33,6 +38,12 @@ void AddBaseBallStates(BaseBall* ball) {
 }
 
 void BallLifeGoing::OnEnter(const StateArgs& args) {
+    // The ball element counts the riding balls of each colour (the shooter's colour choice reads it)
+    // and, through the event, how many balls ride the tracks.
+    if (GameData* data = owner->playerData; data && owner->Style() != BallStyle::Machine)
+        data->m_BallElement->AddStyleCount(owner->ClearStyle(), 1, "进入行进状态");
+    if (GameController::g_GameState != GameState::Over)
+        TypeEventSystem::Send(EventType::GoingBallChange{1, owner->ClearStyle()});
     owner->SetColliderEnabled(true);
     owner->SetLayer(BallLayer::Going);
     owner->SetGoLayer(GameLayer::Ball);

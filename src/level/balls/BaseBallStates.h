@@ -2,9 +2,9 @@
 // TODO(StateGoing): the ball life states ("going", "backup", "shooting", "died", "clearing",
 // "idle", "grab") and move states ("normal", "insert", "squash", "suck", "kickback",
 // "generate") are not built yet. These stand-ins give the chains what they need to roll: a riding
-// ball follows its track, leaves it at either end and runs its node actions; "died" returns the
-// ball to its pool; "clearing" hands the clear to the ball kind. The other states do nothing yet
-// (no collision, gap check, insertion timing, suction or kick-back).
+// ball follows its track, leaves it at either end, runs its node actions and is counted by the
+// ball element; "died" returns the ball to its pool; "clearing" hands the clear to the ball kind.
+// The other states do nothing yet (no collision, gap check, insertion timing, suction or kick-back).
 #include "core/StateMachine.h"
 
 class BaseBall;
