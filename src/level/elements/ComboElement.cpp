@@ -26,4 +26,6 @@ void ComboElement::ResetData() {
     position = {};
 }
 
-void ComboElement::Release() { ResetData(); }
+void ComboElement::Release() {
+    ResetData();
+}

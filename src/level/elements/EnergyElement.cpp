@@ -25,9 +25,11 @@ EnergyElement::EnergyElement(GameData* playerData_) : BaseElement(playerData_) {
     gapClearValue = GlobalInt(Global_Key::GapClear_Energy);
     if (const GlobalConfigData* row = GlobalConfig::GetData(Global_Key::MaxCombo_Energy))
         combesValue = row->value_int_array;
-    m_Events.Add(TypeEventSystem::Register<EventType::LevelLoaded>(this, &EnergyElement::LevelLoadedCallback));
+    m_Events.Add(
+        TypeEventSystem::Register<EventType::LevelLoaded>(this, &EnergyElement::LevelLoadedCallback));
     m_Events.Add(TypeEventSystem::Register<EventType::ClearBall>(this, &EnergyElement::ClearBallCallback));
-    m_Events.Add(TypeEventSystem::Register<EventType::ClearGroupBall>(this, &EnergyElement::ClearGroupBallCallback));
+    m_Events.Add(
+        TypeEventSystem::Register<EventType::ClearGroupBall>(this, &EnergyElement::ClearGroupBallCallback));
     // TODO(UIRoot): the flights end at the viewport point (0.22, 0.06) of the UI effect root;
     // without the UI root the point stays at the origin.
 }
@@ -45,7 +47,9 @@ void EnergyElement::SetEnergy(int value) {
     energy = std::min(value, energyFullValue);
 }
 
-void EnergyElement::SetMinerEnergy(int value) { minerEnergy = std::min(value, MinerEnergyFullBalue); }
+void EnergyElement::SetMinerEnergy(int value) {
+    minerEnergy = std::min(value, MinerEnergyFullBalue);
+}
 
 bool EnergyElement::IsUnlock() const {
     LevelManager& lm = LevelManager::Instance();
@@ -85,7 +89,8 @@ void EnergyElement::ClearEnergy(PopTextType type, plat::Vector3 position, int de
         if (combo == 0 || combesValue.empty())
             gain = 0;
         else
-            gain = combesValue[static_cast<size_t>(std::min(combo, static_cast<int>(combesValue.size())) - 1)];
+            gain =
+                combesValue[static_cast<size_t>(std::min(combo, static_cast<int>(combesValue.size())) - 1)];
     } else {
         gain = type == PopTextType::Push ? aceClearValue : gapClearValue;
     }

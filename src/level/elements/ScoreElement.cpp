@@ -21,14 +21,16 @@ int GlobalInt(Global_Key key) {
 
 ScoreElement::ScoreElement(GameData* playerData_) : BaseElement(playerData_), m_PlayerData(playerData_) {
     baseScore = GlobalInt(Global_Key::Base_Score);
-    if (const GlobalConfigData* row = GlobalConfig::GetData(Global_Key::Combo_Score)) combeScores = row->value_int_array;
+    if (const GlobalConfigData* row = GlobalConfig::GetData(Global_Key::Combo_Score))
+        combeScores = row->value_int_array;
     obstacleScore = GlobalInt(Global_Key::Obstacle_Score);
     propClearMultiple = GlobalInt(Global_Key::PropClear_Multiple);
     endDisScore = GlobalInt(Global_Key::EndDis_Score);
     spaceClearScore = GlobalInt(Global_Key::SpaceClear_Score);
     stepScore = GlobalInt(Global_Key::Step_Score);
     pushScore = GlobalInt(Global_Key::PathPush_Score);
-    m_Events.Add(TypeEventSystem::Register<EventType::ClearGroupBall>(this, &ScoreElement::ClearGroupBallCallback));
+    m_Events.Add(
+        TypeEventSystem::Register<EventType::ClearGroupBall>(this, &ScoreElement::ClearGroupBallCallback));
     m_Events.Add(TypeEventSystem::Register<EventType::ComboBreak>(this, &ScoreElement::ComboBreakCallback));
     m_Events.Add(TypeEventSystem::Register<EventType::PathPush>(this, &ScoreElement::PathPushCallback));
     m_Events.Add(TypeEventSystem::Register<EventType::BossHurt>(this, &ScoreElement::BossHurtCallback));
@@ -50,13 +52,15 @@ bool ScoreElement::GroupScore(const EventType::ClearGroupBall& e, EventType::Sco
             type = ScoreType::Space;
             break;
         case ClearType::Prop:
-            s = static_cast<int>(static_cast<float>(propClearMultiple) / 100.0f * static_cast<float>(s) + 0.5f);
+            s = static_cast<int>(static_cast<float>(propClearMultiple) / 100.0f * static_cast<float>(s) +
+                                 0.5f);
             break;
         case ClearType::Combo: {
             int c = combo;
             combo = c + 1;
             // A configuration without combo bonuses adds none rather than reading past the table.
-            if (!combeScores.empty()) s += combeScores[std::min<size_t>(static_cast<size_t>(c), combeScores.size() - 1)];
+            if (!combeScores.empty())
+                s += combeScores[std::min<size_t>(static_cast<size_t>(c), combeScores.size() - 1)];
             type = ScoreType::Combo;
             break;
         }
@@ -83,14 +87,15 @@ void ScoreElement::ComboBreakCallback(const EventType::ComboBreak&) {
 }
 
 void ScoreElement::PathPushCallback(const EventType::PathPush& e) {
-    TypeEventSystem::Send(EventType::ScoreChange{ScoreType::Push, 0, pushScore, {e.position.x, e.position.y}});
+    TypeEventSystem::Send(
+        EventType::ScoreChange{ScoreType::Push, 0, pushScore, {e.position.x, e.position.y}});
 }
 
 void ScoreElement::BossHurtCallback(const EventType::BossHurt& e) {
     const BossConfigData* row = BossConfig::GetData(e.id);
     if (!row || e.remainHp < 0 || e.remainHp >= static_cast<int>(row->attackScores.size())) return;
-    TypeEventSystem::Send(EventType::ScoreChange{ScoreType::BossHurt, 0,
-                                                 row->attackScores[static_cast<size_t>(e.remainHp)], e.position});
+    TypeEventSystem::Send(EventType::ScoreChange{
+        ScoreType::BossHurt, 0, row->attackScores[static_cast<size_t>(e.remainHp)], e.position});
 }
 
 void ScoreElement::ScoreChangeCallback(const EventType::ScoreChange& e) {
@@ -100,7 +105,8 @@ void ScoreElement::ScoreChangeCallback(const EventType::ScoreChange& e) {
         case ScoreType::Combo:
             if (e.comboCount > 1) {
                 SoundManager::PlayAudioEffect("Combo_0" + std::to_string(std::min(e.comboCount, 6)));
-                combopopText = PopTextManager::ShowPopText(PopTextType::Combo2, {e.comboCount, e.changeValue}, half);
+                combopopText =
+                    PopTextManager::ShowPopText(PopTextType::Combo2, {e.comboCount, e.changeValue}, half);
             } else {
                 SoundManager::PlayAudioEffect("Combo_01");
                 combopopText = PopTextManager::ShowPopText(PopTextType::Combo1, {e.changeValue}, half);

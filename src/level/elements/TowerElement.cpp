@@ -11,9 +11,11 @@
 #include "platform/engine/Debug.h"
 #include "shooter/Tower.h"
 
-TowerElement::TowerElement(GameData* playerData_) : BaseElement(playerData_), moveType(TowerMoveType::Default) {
+TowerElement::TowerElement(GameData* playerData_)
+    : BaseElement(playerData_), moveType(TowerMoveType::Default) {
     m_Events.Add(TypeEventSystem::Register<EventType::LevelLoaded>(this, &TowerElement::LevelLoadedCallback));
-    m_Events.Add(TypeEventSystem::Register<EventType::OpeningStageChange>(this, &TowerElement::OpeningIsOverCallback));
+    m_Events.Add(
+        TypeEventSystem::Register<EventType::OpeningStageChange>(this, &TowerElement::OpeningIsOverCallback));
 }
 
 TowerElement::~TowerElement() = default;
@@ -33,7 +35,8 @@ void TowerElement::LevelLoadedCallback(const EventType::LevelLoaded&) {
             break;
         case TowerMoveType::Mirror:
             GenerateTowerBase();
-            if (towerBases.size() >= 2 && level->towerInfos.size() >= 2) GenerateTowerMirror(level->towerInfos[1]);
+            if (towerBases.size() >= 2 && level->towerInfos.size() >= 2)
+                GenerateTowerMirror(level->towerInfos[1]);
             break;
         default:
             GenerateTowerPath();
@@ -45,7 +48,8 @@ void TowerElement::LevelLoadedCallback(const EventType::LevelLoaded&) {
 void TowerElement::GenerateTowerBase() {
     const LevelInfo* level = LevelManager::Instance().PlayingLevelConfig();
     if (!level) return;
-    for (size_t i = 0; i < level->towerInfos.size(); ++i) CreateTowerBase(level->towerInfos[i], static_cast<int>(i));
+    for (size_t i = 0; i < level->towerInfos.size(); ++i)
+        CreateTowerBase(level->towerInfos[i], static_cast<int>(i));
 }
 
 void TowerElement::CreateTowerBase(const TowerInfo& info, int index) {

@@ -1,0 +1,694 @@
+#include "shooter/Tower.h"
+
+#include <algorithm>
+#include <any>
+#include <cmath>
+
+#include "app/QuvaneSDK.h"
+#include "core/EventType.h"
+#include "core/Log.h"
+#include "core/TypeEventSystem.h"
+#include "fx/SoundManager.h"
+#include "level/GameController.h"
+#include "level/GameData.h"
+#include "level/GameRoot.h"
+#include "level/LevelManager.h"
+#include "level/PlayerRoot.h"
+#include "level/action/ActionManager.h"
+#include "level/balls/BaseBall.h"
+#include "level/balls/UtilsCore.h"
+#include "level/elements/BallElement.h"
+#include "level/elements/BuffElement.h"
+#include "level/elements/ResultElement.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/SpriteRenderer.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Camera.h"
+
+using plat::Vector2;
+using plat::Vector3;
+
+namespace {
+// Squared distance at which the linear move counts a position as reached.
+constexpr float kReachSqr = 10.0f;
+
+bool IsSilentLike(TowerState s) {
+    return s == TowerState::Silent || s == TowerState::Bee;
+}
+}  // namespace
+
+Tower::Tower() : bodyState(TowerBodyState::Tower) {
+    balls.reserve(2);
+    m_ShootArgs.resize(1);
+}
+
+Tower::~Tower() = default;
+
+std::string Tower::GetNewAssetAddress() {
+    // TODO(TowerSkinDataMgr): the skin in use and the golden subscriber body pick the template;
+    // every player has skin 0 until skins exist.
+    return "Scene/Tower/Tower_0";
+}
+
+void Tower::OnInit() {
+    SetAssetAddress(GetNewAssetAddress());
+}
+
+void Tower::OnCreate() {
+    m_Events.Add(TypeEventSystem::Register<EventType::OpeningStageChange>(this, &Tower::OpeningStageChange));
+    m_Events.Add(TypeEventSystem::Register<EventType::ShootBallAction>(this, &Tower::ShootBallAction));
+    m_Events.Add(TypeEventSystem::Register<EventType::ClearBall>(this, &Tower::ClearBall));
+    m_Events.Add(TypeEventSystem::Register<EventType::GoingBallChange>(this, &Tower::GoingBallChange));
+    m_Events.Add(
+        TypeEventSystem::Register<EventType::CheckTowerBallColor>(this, &Tower::CheckTowerBallColor));
+    m_Events.Add(TypeEventSystem::Register<EventType::BuffChanged>(this, &Tower::BuffChanged));
+    m_Events.Add(TypeEventSystem::Register<EventType::BallBreak>(this, &Tower::BallBreakChange));
+}
+
+void Tower::Awake() {
+    SetReadyBallPos();
+}
+
+void Tower::OnDraw() {
+    Draw();
+}
+
+void Tower::DestoryTower() {
+    m_Events.Dispose();
+    Destroy();
+}
+
+// ---------------------------------------------------------------- set-up
+
+void Tower::InitData(GameData* playerData_, const std::vector<Vector3>& positions, TowerMoveType moveType_,
+                     int moveSpeed_, int towerRotate_, bool towerLock_) {
+    SetEnergyEff(false);
+    playerData = playerData_;
+    movePositions = positions;
+    moveType = moveType_;
+    moveSpeed = static_cast<float>(moveSpeed_);
+    towerRotate = static_cast<float>(towerRotate_);
+    towerLock = towerLock_;
+    m_HasLinearTarget = false;
+    Vector3 start = movePositions.empty() ? Vector3{} : movePositions[0];
+    m_LogicPosition = start;
+    m_LastPosition = start;
+    SetLocalPosition(start);
+    isclaw = true;
+    UpdateRenderPosition(0);
+    if (IsLoaded()) Draw();
+    // TODO(MinerBase): the claw body, its gauge (MinerTime) and the darts counter of miner and
+    // darts levels are not built yet; the shooter always keeps its normal body.
+    bodyState = TowerBodyState::Tower;
+    SetBodyActive("minerBody", false);
+    SetBodyActive("body", true);
+}
+
+void Tower::Release() {
+    fireAngle = -270;
+    curMoveIndex = 0;
+    curMoveDir = 1;
+    moveSpeed = 0;
+    towerRotate = 0;
+    towerLock = false;
+    isGenerated = false;
+    m_HasLinearTarget = false;
+    state = TowerState::Normal;
+    DrawBody();
+    for (size_t i = balls.size(); i-- > 0;) balls[i]->TransitionState("died");
+    balls.clear();
+    Recycle();
+    preBallInfo.first = -1;
+}
+
+void Tower::Draw() {
+    if (!playerData) return;
+    // TODO(BeforeElement): the pre-level aim-line booster; without it there is no aim line and
+    // the shot speed factor stays 1.
+    isShowAimLine = false;
+    shootSpeed = 1;
+    m_BodyUp = plat::Rotate(Vector2{0, 1}, towerRotate);
+    ApplyBodyUp();
+    aimLineActive = false;
+    SetBodyActive("body/aim_line", false);
+    canShoot = true;
+    DrawBody();
+}
+
+// ---------------------------------------------------------------- scene helpers
+
+void Tower::SetBodyActive(const char* path, bool on) {
+    if (!IsLoaded()) return;
+    if (plat::Transform* root = GetTransform()) {
+        if (plat::Transform* t = root->Find(path)) t->gameObject()->SetActive(on);
+    }
+}
+
+void Tower::PlayAnim(const char* name) {
+    if (!IsLoaded()) return;
+    if (plat::GameObject* go = GetGameObjectRaw()) {
+        if (auto* animator = go->GetComponent<plat::Animator>(); animator && animator->HasState(name))
+            animator->Play(name);
+    }
+}
+
+void Tower::ApplyBodyUp() {
+    if (!IsLoaded()) return;
+    if (plat::Transform* root = GetTransform()) {
+        if (plat::Transform* body = root->Find("body")) {
+            float deg = std::atan2(-m_BodyUp.x, m_BodyUp.y) * plat::Mathf::Rad2Deg;
+            body->SetLocalEulerAngles(Vector3{0, 0, deg});
+        }
+    }
+}
+
+float Tower::PlayerRootY() {
+    GameRoot* root = GameRoot::Instance();
+    if (!root || root->PlayerRoots.empty()) return 0;
+    PlayerRoot* pr = root->PlayerRoots[0].Get();
+    if (!pr || !pr->transform()) return 0;
+    return pr->transform()->position().y;
+}
+
+Vector2 Tower::ShootPoint() const {
+    // The seat of the ready ball, "body/shoot_trans", in world space; the shooter's own place
+    // while its template is not there.
+    Vector3 world = m_LogicPosition;
+    if (IsLoaded()) {
+        if (plat::Transform* root = GetTransform()) {
+            if (plat::Transform* t = root->Find("body/shoot_trans"))
+                world = t->position();
+            else
+                world = root->position();
+        }
+    } else if (playerData && playerData->TowerRoot()) {
+        world = playerData->TowerRoot()->position() + m_LogicPosition;
+    }
+    return {world.x, world.y - PlayerRootY()};
+}
+
+std::string Tower::ShootArgsText() const {
+    return ActionManager::ShootArgs(ShootPoint(), m_BodyUp);
+}
+
+// ---------------------------------------------------------------- states and bodies
+
+void Tower::DrawBody() {
+    if (!IsLoaded()) return;
+    bool normal = false, silent = false, bee = false, fire = false;
+    const char* idle = nullptr;
+    switch (state) {
+        case TowerState::Silent:
+        case TowerState::BossSilent:
+            silent = true;
+            idle = "black_idle";
+            break;
+        case TowerState::Bee:
+            bee = true;
+            idle = "body_shake_idle";
+            break;
+        case TowerState::Fire:
+            fire = true;
+            idle = "body_fire_idle";
+            break;
+        case TowerState::FireSilent:
+            fire = true;
+            break;
+        default:
+            normal = true;
+            idle = "idle";
+            break;
+    }
+    SetBodyActive("body/body_simple", normal);
+    SetBodyActive("body/body_black", silent);
+    SetBodyActive("body/body_shake", bee);
+    SetBodyActive("body/body_fire", fire);
+    SetBodyActive("body/shoot_trans", normal || fire);
+    if (!fire) SetBodyActive("body/body_light", false);
+    if (idle) PlayAnim(idle);
+    if (isShowAimLine) {
+        if (aimLineActive && IsSilentLike(state)) {
+            aimLineActive = false;
+            SetBodyActive("body/aim_line", false);
+        } else if (!aimLineActive && !IsSilentLike(state)) {
+            aimLineActive = true;
+            SetBodyActive("body/aim_line", true);
+        }
+    }
+}
+
+void Tower::CreateBuffObject(int /*type*/, bool /*isCreate*/) {
+    // TODO(BuffObject): the boss buff icons above the body come with the bosses.
+}
+
+void Tower::BuffChanged(const EventType::BuffChanged& e) {
+    if (!playerData || !playerData->m_BuffElement) return;
+    BuffElement& buffs = *playerData->m_BuffElement;
+    bool active = buffs.HasBuff(e.type);
+    switch (e.type) {
+        case BuffType::Silent:
+            if (active) {
+                state = TowerState::Silent;
+                SoundManager::PlayAudioEffect("Boss4Impact");
+                QuvaneSDK::Vibrate(1);
+            } else {
+                state = TowerState::Normal;
+            }
+            break;
+        case BuffType::BeeBuff:
+            if (active) buffs.RemoveBuffByType(BuffType::fireBuff, true);
+            state = active ? TowerState::Bee : TowerState::Normal;
+            break;
+        case BuffType::fireBuff:
+            if (active) {
+                buffs.RemoveBuffByType(BuffType::BeeBuff, true);
+                state = TowerState::FireSilent;
+            } else {
+                buffs.AddBuff(fireBuff);
+            }
+            break;
+        case BuffType::Reverse:
+            if (active) {
+                buffs.RemoveBuffByType(BuffType::BeeBuff, true);
+                state = TowerState::Fire;
+            } else {
+                // TODO(TimerManager): the glow's fade-out animation over 100 drawn frames.
+                state = TowerState::Normal;
+            }
+            break;
+        case BuffType::BossShootSpeed:
+            state = active ? TowerState::BossSnow : TowerState::Normal;
+            CreateBuffObject(1, active);
+            break;
+        case BuffType::BossReverse:
+            state = active ? TowerState::BossFire : TowerState::Normal;
+            CreateBuffObject(0, active);
+            break;
+        case BuffType::BossSilent:
+            state = active ? TowerState::BossSilent : TowerState::Normal;
+            CreateBuffObject(2, active);
+            break;
+        default:
+            return;
+    }
+    DrawBody();
+}
+
+// ---------------------------------------------------------------- aiming
+
+void Tower::Rotate(Vector2 rotation) {
+    Vector3 world = m_LogicPosition;
+    if (IsLoaded() && GetTransform())
+        world = GetTransform()->position();
+    else if (playerData && playerData->TowerRoot())
+        world = playerData->TowerRoot()->position() + m_LogicPosition;
+    Vector2 screen = world;
+    if (plat::Camera* cam = plat::Camera::main()) screen = cam->WorldToScreenPoint(world);
+    Vector2 aim = (screen - rotation).Normalized();
+    if (state == TowerState::Fire || state == TowerState::BossFire) aim = -aim;
+    // A finger exactly on the shooter gives no direction: keep the last one.
+    if (aim.SqrMagnitude() > 0) m_BodyUp = aim;
+    ApplyBodyUp();
+}
+
+void Tower::RefreshAimLine() {
+    // TODO(BeforeElement): the aim line comes with the pre-level aim-line booster, which is not
+    // built yet; without it isShowAimLine stays false and this is never asked.
+}
+
+// ---------------------------------------------------------------- frame phases
+
+bool Tower::NextMoveTarget() {
+    int n = static_cast<int>(movePositions.size());
+    if (n < 2) return false;
+    // Ping-pong over the list; at most one full sweep each way, so coinciding neighbours cannot
+    // keep the search going for ever.
+    for (int guard = 0; guard < 2 * n; ++guard) {
+        if ((m_LogicPosition - movePositions[static_cast<size_t>(curMoveIndex)]).SqrMagnitude() > kReachSqr)
+            return true;
+        int nextIndex = curMoveIndex + curMoveDir;
+        if (nextIndex < 0 || nextIndex >= n) {
+            curMoveDir = -curMoveDir;
+            nextIndex = curMoveIndex + curMoveDir;
+        }
+        curMoveIndex = nextIndex;
+    }
+    return (m_LogicPosition - movePositions[static_cast<size_t>(curMoveIndex)]).SqrMagnitude() > kReachSqr;
+}
+
+void Tower::UpdateLogic() {
+    if (!balls.empty()) balls[0]->UpdateLogic();
+    if (moveType == TowerMoveType::Linear) {
+        RecordLastPos();
+        if (NextMoveTarget()) {
+            Vector3 target = movePositions[static_cast<size_t>(curMoveIndex)];
+            Vector3 d = target - m_LogicPosition;
+            float step = (moveSpeed / 100.0f + 1.0f) * 2.0f;
+            float len = d.Magnitude();
+            m_LogicPosition = len <= step ? target : m_LogicPosition + d * (step / len);
+        }
+    }
+    if (state == TowerState::Fire) {
+        fireAngle -= 1;
+        if (fireAngle <= -360) fireAngle += 360;
+    } else {
+        fireAngle = -270;
+    }
+}
+
+void Tower::UpdateRender() {
+    if (isShowAimLine) RefreshAimLine();
+}
+
+void Tower::UpdateRenderPosition(float interpolation) {
+    FrameObject::UpdateRenderPosition(interpolation);
+    for (size_t i = balls.size(); i-- > 0;) balls[i]->UpdateRenderPosition(interpolation);
+}
+
+void Tower::PlaySwitchAnim(bool isFirst) {
+    if (!IsLoaded() || isFirst) return;
+    SoundManager::PlayAudioEffect("SwitchMask");
+    if (plat::GameObject* go = GetGameObjectRaw()) {
+        if (auto* animator = go->GetComponent<plat::Animator>()) {
+            int idle = -1;
+            switch (state) {
+                case TowerState::Normal:
+                case TowerState::Snow:
+                    idle = 0;
+                    break;
+                case TowerState::Silent:
+                    idle = 1;
+                    break;
+                case TowerState::Bee:
+                    idle = 2;
+                    break;
+                case TowerState::Fire:
+                case TowerState::FireSilent:
+                    idle = 3;
+                    break;
+                default:
+                    break;
+            }
+            if (idle >= 0) animator->SetInteger("idle", idle);
+            if (animator->HasState("body_simple_jump")) {
+                animator->Play("body_simple_jump");
+                animator->Evaluate(0);
+            }
+        }
+    }
+}
+
+void Tower::PlayOutAnim() {
+    PlayAnim("body_simple_Out");
+}
+
+// ---------------------------------------------------------------- queue
+
+std::optional<BallStyle> Tower::RandomBallStyle(bool isTower) {
+    if (!playerData || !playerData->m_BallElement) return lastBallStyle;
+    std::optional<BallStyle> style =
+        playerData->m_BallElement->RandomBallStyle(isTower, std::nullopt, preBallInfo);
+    if (!style) return lastBallStyle;
+    if (static_cast<int>(*style) == preBallInfo.first)
+        ++preBallInfo.second;
+    else
+        preBallInfo = {static_cast<int>(*style), 1};
+    lastBallStyle = *style;
+    return style;
+}
+
+BaseBall* Tower::MakeQueueBall(BallStyle style) {
+    BaseBall* ball = UtilsCore::GetBallObj(style);
+    if (!ball) return nullptr;
+    ball->Init(playerData, nullptr, 0);
+    ball->InitData(style, style, ExtraObstacleType::None, SpecialCollectType::None, nullptr, BallStyle::None,
+                   BallStyle::None, nullptr);
+    ball->TransitionState("backup");
+    return ball;
+}
+
+void Tower::GenerateBall() {
+    if (!playerData || !playerData->m_BallElement) return;
+    BallElement& be = *playerData->m_BallElement;
+    while (balls.size() < 2) {
+        BallStyle style;
+        if (be.BackupPoolCount() > 0)
+            style = be.GetBackupBallVo().style;
+        else
+            style = RandomBallStyle(true).value_or(lastBallStyle);
+        BaseBall* ball = MakeQueueBall(style);
+        if (!ball) {
+            plat::Debug::LogError("炮台生成球失败");
+            return;
+        }
+        balls.push_back(ball);
+        SetReadyBallPos();
+    }
+}
+
+void Tower::SetReadyBallPos() {
+    for (size_t i = 0; i < balls.size(); ++i) {
+        BaseBall* b = balls[i];
+        b->InitModel();
+        b->m_LogicPosition = Vector3{};
+        b->m_LastPosition = Vector3{};
+        if (b->Style() == BallStyle::Bomb) b->SetLocalEulerAngles(Vector3{});
+        if (!IsLoaded()) continue;
+        plat::Transform* seat = GetTransform()->Find(i == 0 ? "body/shoot_trans" : "body/backup_trans");
+        if (seat) b->SetParent(seat, false);
+        b->SetLocalPosition(Vector3{});
+        b->SetLocalScale(i == 0 ? Vector3{1, 1, 1} : Vector3{0.5f, 0.5f, 1});
+    }
+    if (IsLoaded()) UpdateSmallBallSprite();
+}
+
+void Tower::UpdateSmallBallSprite() {
+    // TODO(SpriteRenderer): the small preview picture of the next ball; the next ball itself is
+    // shown at half size on its seat instead.
+}
+
+void Tower::Exchange() {
+    if (balls.empty() || !balls[0]->IsNormal(false)) return;
+    PlayAnim("tower_0_switch");
+    SoundManager::PlayAudioEffect("SwitchBall");
+    std::reverse(balls.begin(), balls.end());
+    SetReadyBallPos();
+}
+
+bool Tower::IsEnergyBall() const {
+    return !balls.empty() && balls[0]->Style() == BallStyle::Energy;
+}
+
+void Tower::SetEnergyEff(bool show) {
+    SetBodyActive("body/effect_energy_Loop", show);
+}
+
+void Tower::Replace(BallStyle ballStyle) {
+    Log::I("替换待发射球风格 = ", ballStyle);
+    if (balls.size() != 2 || !playerData || !playerData->m_BallElement) return;
+    BaseBall* made = MakeQueueBall(ballStyle);
+    if (!made) return;
+    BaseBall* oldNext = balls[1];
+    playerData->m_BallElement->PushBackupBallVo(
+        BallVo(oldNext->Style(), oldNext->ClearStyle(), ExtraPropType::None, ExtraObstacleType::None,
+               SpecialCollectType::None, oldNext->vo.extraParams, ""));
+    oldNext->TransitionState("died");
+    balls[1] = balls[0];
+    balls[0] = made;
+    SetReadyBallPos();
+    if (ballStyle == BallStyle::Energy && playerData->IsPlaying())
+        TypeEventSystem::Send(EventType::PlayScreenEffect{ScreenEffectType::Energy});
+}
+
+void Tower::ReplaceList(BallStyle ballStyle, int count) {
+    if (count < 2) {
+        Replace(ballStyle);
+        return;
+    }
+    if (!playerData || !playerData->m_BallElement) return;
+    BallElement& be = *playerData->m_BallElement;
+    for (BaseBall* b : balls) {
+        be.PushBackupBallVo(BallVo(b->Style(), b->ClearStyle(), ExtraPropType::None, ExtraObstacleType::None,
+                                   SpecialCollectType::None, b->vo.extraParams, ""));
+        b->TransitionState("died");
+    }
+    balls.clear();
+    for (int i = 0; i < count - 2; ++i)
+        be.PushBackupBallVo(BallVo(ballStyle, ballStyle, ExtraPropType::None, ExtraObstacleType::None,
+                                   SpecialCollectType::None, nullptr, ""));
+    for (int i = 0; i < 2; ++i)
+        if (BaseBall* b = MakeQueueBall(ballStyle)) balls.push_back(b);
+    SetReadyBallPos();
+}
+
+void Tower::ClearShootBall() {
+    if (!balls.empty()) {
+        BaseBall* ready = balls[0];
+        balls.erase(balls.begin());
+        GenerateBall();
+        if (ready->Style() == BallStyle::Energy) {
+            TypeEventSystem::Send(EventType::StopScreenEffect{ScreenEffectType::Energy});
+            SetEnergyEff(false);
+        }
+        // TODO(EffectManager): effect 10146 at the shoot point, textured by the ball's colour.
+        ready->TransitionState("died");
+    }
+    PlayAnim("shoot");
+}
+
+void Tower::TowerDarts(bool /*isPlayAnim*/) {
+    // TODO(TowerDarts): the darts counter of darts levels is not built yet; there is none to fill.
+}
+
+void Tower::MinerTransitionState(TowerBodyState state_) {
+    // TODO(MinerBase): the claw body; only the normal body exists.
+    bodyState = state_ == TowerBodyState::Miner ? TowerBodyState::Miner : TowerBodyState::Tower;
+    SetBodyActive("minerBody", bodyState == TowerBodyState::Miner);
+    SetBodyActive("body", bodyState == TowerBodyState::Tower);
+}
+
+void Tower::CheckBallStyle() {
+    GameData* p0 = GameData::HasMyGameData() ? GameData::MyGameData() : nullptr;
+    if (!p0 || p0->IsOver() || !playerData || !playerData->m_BallElement) return;
+    // TODO(ResultElement): a collect level whose collect targets are all met keeps its queue.
+    BallElement& be = *playerData->m_BallElement;
+    for (size_t i = 0; i < balls.size(); ++i) {
+        BaseBall* b = balls[i];
+        int style = static_cast<int>(b->Style());
+        if (!b->IsNormal(false) || style < 0 || style >= static_cast<int>(be.styleCountList.size())) continue;
+        if (be.styleCountList[static_cast<size_t>(style)] >= 1) continue;
+        bool carried = false;
+        be.AccessAllBalls([&](BaseBall* ball, int) {
+            if (ball->m_IsKilled || ball->StateEquals("died")) return false;
+            switch (ball->Style()) {
+                case BallStyle::Sprite:
+                case BallStyle::Discolour:
+                case BallStyle::Diamonds:
+                case BallStyle::FlashBall:
+                case BallStyle::Sky:
+                case BallStyle::DinosaurEgg:
+                case BallStyle::DragonEyes:
+                    carried = ball->ClearStyle() == b->Style();
+                    break;
+                default:
+                    // TODO(Crystall): crystal balls carry their neighbours' colours.
+                    break;
+            }
+            return carried;
+        });
+        if (carried) continue;
+        if (std::optional<BallStyle> s = RandomBallStyle(true)) b->SetStyle(*s, *s);
+        if (i == 1) UpdateSmallBallSprite();
+    }
+}
+
+// ---------------------------------------------------------------- shots
+
+void Tower::Shoot() {
+    if (!playerData) return;
+    if (bodyState == TowerBodyState::Miner) {
+        // TODO(MinerBase): a claw shot (ActionType::ShootMiner) needs the claw.
+        return;
+    }
+    Log::I("发射球");
+    if (balls.empty() || !playerData->m_BallElement || playerData->m_BallElement->goingBallCount < 1) return;
+    QuvaneSDK::Vibrate(1);
+    ActionInfo info(GameController::g_CurLogicFrame, ActionType::ShootBall, playerData->PlayerID,
+                    ShootArgsText());
+    ActionManager::Instance().RecordAction(info);
+    ActionManager::Instance().DoAction(info);
+}
+
+void Tower::ShootBallAction(const EventType::ShootBallAction& e) {
+    if (!playerData || playerData->IsOver()) return;
+    if (bodyState == TowerBodyState::Miner) return;  // TODO(MinerBase): the claw goes to HookOut.
+    DoShootAction(e.shootPos, e.shootDir);
+}
+
+void Tower::DoShootAction(Vector2 shootPos, Vector2 shootDir) {
+    switch (state) {
+        case TowerState::Normal: {
+            PlayAnim("shoot");
+            bool darts = !balls.empty() && balls[0]->Style() == BallStyle::DartsBall;
+            SoundManager::PlayAudioEffect(darts ? "ShurikenShoot" : "Shoot");
+            break;
+        }
+        case TowerState::Silent:
+        case TowerState::BossSilent:
+            // TODO(EffectManager): the fizzle effect 10052, 300 ms later.
+            PlayAnim("black_shoot");
+            SoundManager::PlayAudioEffect("Slience");
+            break;
+        case TowerState::Bee:
+            // TODO(EffectManager): the smoke effect 10123, 300 ms later.
+            PlayAnim("body_shake_shoot");
+            SoundManager::PlayAudioEffect("Slience2");
+            break;
+        case TowerState::Fire:
+            PlayAnim("body_fire_shoot");
+            break;
+        default:
+            break;
+    }
+    // TODO(TowerMirror): the mirror shooter of mirror levels fires here.
+    if (state == TowerState::Silent || state == TowerState::Bee || state == TowerState::FireSilent ||
+        state == TowerState::BossSilent)
+        return;
+    if (balls.empty()) {
+        Log::E("异常：炮塔内没有球");
+        return;
+    }
+    BaseBall* ball = balls[0];
+    if (ball->Style() == BallStyle::Energy && (balls.size() < 2 || balls[1]->Style() != BallStyle::Energy)) {
+        TypeEventSystem::Send(EventType::StopScreenEffect{ScreenEffectType::Energy});
+        SetEnergyEff(false);
+    }
+    balls.erase(balls.begin());
+    TowerDarts(false);
+    GenerateBall();
+
+    ball->m_LogicPosition = Vector3{shootPos.x, shootPos.y, 0};
+    ball->m_LastPosition = ball->m_LogicPosition;
+    ball->shootDirction = shootDir;
+    if (playerData->BallRoot()) ball->SetParent(playerData->BallRoot(), false);
+    ball->SetLocalScale(Vector3{1, 1, 1});
+    ball->SetLocalPosition(ball->m_LogicPosition);
+    if (ball->Style() == BallStyle::Bomb && IsLoaded()) {
+        if (plat::Transform* body = GetTransform()->Find("body"))
+            ball->SetLocalEulerAngles(body->localEulerAngles());
+    }
+    m_ShootArgs[0] = shootSpeed;
+    ball->TransitionState("shooting", m_ShootArgs);
+    TypeEventSystem::Send(EventType::ShootBall{ball->Style()});
+}
+
+// ---------------------------------------------------------------- events
+
+void Tower::OpeningStageChange(const EventType::OpeningStageChange& e) {
+    switch (e.stage) {
+        case OpeningStage::Camera:
+            if (!isGenerated) {
+                GenerateBall();
+                isGenerated = true;
+            }
+            break;
+        default:
+            // TODO(BeforeElement): the bomb booster's effect and bomb ball at the PropBomb stages.
+            break;
+    }
+}
+
+void Tower::ClearBall(const EventType::ClearBall&) {
+    CheckBallStyle();
+}
+void Tower::GoingBallChange(const EventType::GoingBallChange&) {
+    CheckBallStyle();
+}
+void Tower::CheckTowerBallColor(const EventType::CheckTowerBallColor&) {
+    CheckBallStyle();
+}
+void Tower::BallBreakChange(const EventType::BallBreak&) {
+    CheckBallStyle();
+}

@@ -1,0 +1,160 @@
+#pragma once
+// The player's shooter in a level: a queue of two balls (slot 0 ready, slot 1 next), aiming
+// towards the finger, firing through the action layer, swapping the queue, special balls at the
+// front, buff states and bodies, and the linear move along the level's shooter positions.
+// The tower element takes it from its pool, sets it up per level and steps it.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/BallVo.h"
+#include "core/Disposable.h"
+#include "core/EventEnums.h"
+#include "core/FrameObject.h"
+#include "core/StateMachine.h"
+#include "platform/engine/Math.h"
+
+class GameData;
+class BaseBall;
+enum class TowerBodyState : int;
+namespace EventType {
+struct OpeningStageChange;
+struct ShootBallAction;
+struct ClearBall;
+struct GoingBallChange;
+struct CheckTowerBallColor;
+struct BuffChanged;
+struct BallBreak;
+}  // namespace EventType
+
+enum class TowerMoveType : int { Default = 0, Linear = 1, Mirror = 2 };
+
+enum class TowerState : int {
+    Normal = 0,
+    Silent = 1,
+    Snow = 2,
+    Bee = 3,
+    Fire = 4,
+    FireSilent = 5,
+    BossFire = 6,
+    BossSnow = 7,
+    BossSilent = 8
+};
+
+class Tower final : public FrameObject {
+public:
+    Tower();
+    ~Tower() override;
+
+    // --- set-up and teardown (tower element) ---
+    void InitData(GameData* playerData, const std::vector<plat::Vector3>& positions, TowerMoveType moveType,
+                  int moveSpeed, int towerRotate, bool towerLock);
+    void Release();
+    void DestoryTower();
+    const std::string& GetAssetAddress() const { return AssetAddress(); }
+    static std::string GetNewAssetAddress();
+
+    // --- frame phases ---
+    void UpdateLogic() override;
+    void UpdateRender() override;
+    void UpdateRenderPosition(float interpolation) override;
+    void PlaySwitchAnim(bool isFirst);
+    void PlayOutAnim();
+
+    // --- queue and shots ---
+    void GenerateBall();
+    void Shoot();
+    void Exchange();
+    void Replace(BallStyle ballStyle);
+    void ReplaceList(BallStyle ballStyle, int count);
+    void ClearShootBall();
+    bool IsEnergyBall() const;
+    void SetEnergyEff(bool show);
+    void TowerDarts(bool isPlayAnim);
+    void MinerTransitionState(TowerBodyState state);
+    // Fires from a recorded point and direction (never from the shooter's current ones), so a
+    // replay repeats the shot exactly.
+    void DoShootAction(plat::Vector2 shootPos, plat::Vector2 shootDir);
+
+    // --- aiming and states ---
+    // Turns towards a screen point (the finger).
+    void Rotate(plat::Vector2 rotation);
+    void RefreshAimLine();
+    void DrawBody();
+    void CreateBuffObject(int type, bool isCreate);
+
+    // The shot point (y relative to the first player root) and the body's up axis, as recorded.
+    plat::Vector2 ShootPoint() const;
+    plat::Vector2 BodyUp() const { return m_BodyUp; }
+    // The text of a shot's arguments: "x,y,upX,upY".
+    std::string ShootArgsText() const;
+
+    // --- properties ---
+    GameData* PlayerData() const { return playerData; }
+    TowerBodyState BodyState() const { return bodyState; }
+    bool CanShoot() const { return canShoot; }
+    void SetCanShoot(bool v) { canShoot = v; }
+    const std::vector<BaseBall*>& Balls() const { return balls; }
+    BaseBall* ReadyBall() const { return balls.empty() ? nullptr : balls[0]; }
+    float minerBodyRotaion() const { return 0; }
+
+    int fireBuff = 0;
+    float fireAngle = 90;
+    GameData* playerData = nullptr;
+    TowerState state = TowerState::Normal;
+    TowerBodyState bodyState;
+    std::vector<plat::Vector3> movePositions;
+    int curMoveIndex = 0;
+    int curMoveDir = 1;
+    TowerMoveType moveType = TowerMoveType::Default;
+    float moveSpeed = 0;
+    float towerRotate = 0;
+    bool towerLock = false;
+    float shootSpeed = 1;
+    std::vector<BaseBall*> balls;
+    bool isGenerated = false;
+    bool isShowAimLine = false;
+    bool aimLineActive = false;
+    int aimLineLastColor = -1;
+    bool canShoot = true;
+    BallStyle lastBallStyle = BallStyle::Orange;
+    bool isclaw = false;
+    std::pair<int, int> preBallInfo{-1, 0};
+
+protected:
+    void OnInit() override;
+    void OnCreate() override;
+    void Awake() override;
+    void OnDraw() override;
+
+private:
+    std::optional<BallStyle> RandomBallStyle(bool isTower);
+    void SetReadyBallPos();
+    void UpdateSmallBallSprite();
+    void CheckBallStyle();
+    void Draw();
+    void ApplyBodyUp();
+    void SetBodyActive(const char* path, bool on);
+    void PlayAnim(const char* name);
+    BaseBall* MakeQueueBall(BallStyle style);
+    // The next target of the linear move; false when fewer than two usable positions exist.
+    bool NextMoveTarget();
+    // Y of the first player root (shot points are recorded relative to it).
+    static float PlayerRootY();
+
+    void OpeningStageChange(const EventType::OpeningStageChange& e);
+    void ShootBallAction(const EventType::ShootBallAction& e);
+    void ClearBall(const EventType::ClearBall& e);
+    void GoingBallChange(const EventType::GoingBallChange& e);
+    void CheckTowerBallColor(const EventType::CheckTowerBallColor& e);
+    void BuffChanged(const EventType::BuffChanged& e);
+    void BallBreakChange(const EventType::BallBreak& e);
+
+    // The body's up axis; shots leave against it. Kept here so the logic does not depend on the
+    // template being loaded; applied to "body" when it is.
+    plat::Vector2 m_BodyUp{0, 1};
+    bool m_HasLinearTarget = false;
+    DisposableList m_Events;
+    // Reused argument list of the "shooting" state, so a shot allocates nothing.
+    StateArgs m_ShootArgs;
+};
