@@ -1,5 +1,6 @@
 #include "services/guild/ChatServer.h"
 
+#include <algorithm>
 #include <asio.hpp>
 #include <atomic>
 #include <chrono>
@@ -19,6 +20,7 @@ namespace {
 
 namespace gp = com::corvane::guild::p;
 using asio::ip::tcp;
+using Clock = std::chrono::steady_clock;
 
 constexpr size_t kMaxChatUnits = 250;
 constexpr auto kSilenceLimit = std::chrono::seconds(200);
@@ -49,54 +51,68 @@ struct ChatServer::Impl {
     asio::io_context io;
     tcp::acceptor acceptor{io};
     asio::steady_timer sweeper{io};
-    std::thread thread;
-    std::map<std::string, std::set<std::shared_ptr<Session>>> rooms;  // I/O thread only
-    std::set<std::shared_ptr<Session>> sessions;                      // I/O thread only
+    std::vector<std::thread> threads;
+    std::mutex roomsMutex;  // rooms and sessions; each session's own state lives on its strand
+    std::map<std::string, std::set<std::shared_ptr<Session>>> rooms;
+    std::set<std::shared_ptr<Session>> sessions;
+    bool stopping = false;  // under roomsMutex: a connection accepted while stopping is closed at once
     std::atomic<size_t> signedIn{0};
 
     Impl(GuildStore& s, std::set<std::string> k) : store(s), appKeys(std::move(k)) {}
     void Accept();
     void Sweep();
-    void Leave(const std::shared_ptr<Session>& s);
+    void Leave(const std::shared_ptr<Session>& s, bool closed);
     void Broadcast(const std::string& guildId, const std::string& frame, const Session* except);
 };
 
 struct Session : std::enable_shared_from_this<Session> {
     ChatServer::Impl& srv;
     tcp::socket socket;
+    asio::strand<asio::io_context::executor_type> strand;
     char buffer[4096];
     plat::SocketFrameReader frames;
-    std::deque<std::string> out;
+    std::vector<std::string> queued, writing;
     std::string userId, guildId;
     bool closed = false;
-    std::chrono::steady_clock::time_point lastFrame = std::chrono::steady_clock::now();
+    std::atomic<int64_t> lastFrame{Clock::now().time_since_epoch().count()};
 
-    Session(ChatServer::Impl& s, tcp::socket sock) : srv(s), socket(std::move(sock)) {}
+    Session(ChatServer::Impl& s, tcp::socket sock)
+        : srv(s), socket(std::move(sock)), strand(asio::make_strand(s.io)) {}
 
     void Read() {
         auto self = shared_from_this();
-        socket.async_read_some(asio::buffer(buffer), [self](asio::error_code ec, size_t n) {
-            if (ec) return self->Close();
-            self->frames.Append(self->buffer, n);
-            std::string body;
-            while (!self->closed && self->frames.Next(body)) self->OnFrame(body);
-            if (!self->closed) self->Read();
-        });
+        socket.async_read_some(asio::buffer(buffer),
+                               asio::bind_executor(strand, [self](asio::error_code ec, size_t n) {
+                                   if (ec) return self->Close();
+                                   self->frames.Append(self->buffer, n);
+                                   std::string body;
+                                   while (!self->closed && self->frames.Next(body)) self->OnFrame(body);
+                                   if (!self->closed) self->Read();
+                               }));
     }
 
+    // Any thread: the frame is queued on the session's strand.
+    void Send(std::shared_ptr<const std::string> frame) {
+        asio::post(strand, [self = shared_from_this(), frame] { self->Write(*frame); });
+    }
+
+    // On the strand. Frames queued while a write runs leave together in the next one.
     void Write(std::string frame) {
         if (closed) return;
-        out.push_back(std::move(frame));
-        if (out.size() == 1) Flush();
+        queued.push_back(std::move(frame));
+        if (writing.empty()) Flush();
     }
 
     void Flush() {
+        writing.swap(queued);
+        std::vector<asio::const_buffer> bufs;
+        for (auto& f : writing) bufs.push_back(asio::buffer(f));
         auto self = shared_from_this();
-        asio::async_write(socket, asio::buffer(out.front()), [self](asio::error_code ec, size_t) {
-            if (ec) return self->Close();
-            self->out.pop_front();
-            if (!self->out.empty()) self->Flush();
-        });
+        asio::async_write(socket, bufs, asio::bind_executor(strand, [self](asio::error_code ec, size_t) {
+                              self->writing.clear();
+                              if (ec) return self->Close();
+                              if (!self->queued.empty()) self->Flush();
+                          }));
     }
 
     void Close() {
@@ -105,11 +121,11 @@ struct Session : std::enable_shared_from_this<Session> {
         asio::error_code ec;
         socket.shutdown(tcp::socket::shutdown_both, ec);
         socket.close(ec);
-        srv.Leave(shared_from_this());
+        srv.Leave(shared_from_this(), true);
     }
 
     void OnFrame(const std::string& body) {
-        lastFrame = std::chrono::steady_clock::now();
+        lastFrame = Clock::now().time_since_epoch().count();
         gp::Package pkg;
         if (!pkg.ParseFromString(body)) return;  // a broken frame is skipped; the length kept us in step
         switch (pkg.type()) {
@@ -132,7 +148,8 @@ struct Session : std::enable_shared_from_this<Session> {
         if (!user || s.group_id().empty() || user->guild_id() != s.group_id() || user->role() < 2 ||
             user->role() > 4)
             return Close();
-        if (!guildId.empty()) srv.Leave(shared_from_this());
+        if (!guildId.empty()) srv.Leave(shared_from_this(), false);
+        std::lock_guard lock(srv.roomsMutex);
         userId = s.user_id();
         guildId = s.group_id();
         srv.rooms[guildId].insert(shared_from_this());
@@ -172,17 +189,13 @@ struct Session : std::enable_shared_from_this<Session> {
         m.set_guild_id(guildId);
         m.set_ctime(static_cast<uint64_t>(srv.store.NextTime()));
         m.set_status(0);
-        bool fresh = srv.store.InsertMessage(m);
-        if (!fresh) {
-            if (auto old = srv.store.GetMessage(m.mid()))
-                m.set_ctime(old->ctime());  // a resend: same time again
-        }
+        srv.store.QueueMessage(m);
         gp::MessageReply reply;
         reply.set_mid(m.mid());
         reply.set_ctime(m.ctime());
         reply.set_type(type);
         Write(FramePackage(5, reply.SerializeAsString()));
-        if (fresh) srv.Broadcast(guildId, FramePackage(4, m.SerializeAsString()), this);
+        srv.Broadcast(guildId, FramePackage(4, m.SerializeAsString()), this);
     }
 };
 
@@ -192,8 +205,12 @@ void ChatServer::Impl::Accept() {
         asio::error_code ignored;
         sock.set_option(tcp::no_delay(true), ignored);
         auto s = std::make_shared<Session>(*this, std::move(sock));
-        sessions.insert(s);
-        s->Read();
+        {
+            std::lock_guard lock(roomsMutex);
+            if (stopping) return;  // the socket closes with the session
+            sessions.insert(s);
+        }
+        asio::post(s->strand, [s] { s->Read(); });
         Accept();
     });
 }
@@ -202,16 +219,21 @@ void ChatServer::Impl::Sweep() {
     sweeper.expires_after(std::chrono::seconds(10));
     sweeper.async_wait([this](asio::error_code ec) {
         if (ec) return;
-        auto now = std::chrono::steady_clock::now();
+        const auto now = Clock::now().time_since_epoch().count();
+        const auto limit = std::chrono::duration_cast<Clock::duration>(kSilenceLimit).count();
         std::vector<std::shared_ptr<Session>> silent;
-        for (auto& s : sessions)
-            if (now - s->lastFrame > kSilenceLimit) silent.push_back(s);
-        for (auto& s : silent) s->Close();
+        {
+            std::lock_guard lock(roomsMutex);
+            for (auto& s : sessions)
+                if (now - s->lastFrame > limit) silent.push_back(s);
+        }
+        for (auto& s : silent) asio::post(s->strand, [s] { s->Close(); });
         Sweep();
     });
 }
 
-void ChatServer::Impl::Leave(const std::shared_ptr<Session>& s) {
+void ChatServer::Impl::Leave(const std::shared_ptr<Session>& s, bool closed) {
+    std::lock_guard lock(roomsMutex);
     if (!s->guildId.empty()) {
         auto it = rooms.find(s->guildId);
         if (it != rooms.end() && it->second.erase(s)) {
@@ -219,16 +241,21 @@ void ChatServer::Impl::Leave(const std::shared_ptr<Session>& s) {
             if (it->second.empty()) rooms.erase(it);
         }
     }
-    if (s->closed) sessions.erase(s);
+    if (closed) sessions.erase(s);
 }
 
 void ChatServer::Impl::Broadcast(const std::string& guildId, const std::string& frame,
                                  const Session* except) {
-    auto it = rooms.find(guildId);
-    if (it == rooms.end()) return;
-    auto members = it->second;  // a failing write may leave the room while we walk it
+    std::vector<std::shared_ptr<Session>> members;
+    {
+        std::lock_guard lock(roomsMutex);
+        auto it = rooms.find(guildId);
+        if (it == rooms.end()) return;
+        members.assign(it->second.begin(), it->second.end());
+    }
+    auto shared = std::make_shared<const std::string>(frame);
     for (auto& s : members)
-        if (s.get() != except) s->Write(frame);
+        if (s.get() != except) s->Send(shared);
 }
 
 ChatServer::ChatServer(GuildStore& store, std::set<std::string> appKeys)
@@ -249,22 +276,43 @@ uint16_t ChatServer::Start(const std::string& host, uint16_t port) {
     m->acceptor.listen(asio::socket_base::max_listen_connections, ec);
     if (ec) return 0;
     uint16_t bound = m->acceptor.local_endpoint().port();
+    {
+        std::lock_guard lock(m->roomsMutex);
+        m->stopping = false;
+    }
     m->Accept();
     m->Sweep();
-    m->thread = std::thread([this] { m->io.run(); });
+    const unsigned n = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+    for (unsigned i = 0; i < n; ++i) m->threads.emplace_back([this] { m->io.run(); });
     return bound;
 }
 
 void ChatServer::Stop() {
-    if (!m->thread.joinable()) return;
+    if (m->threads.empty()) return;
     asio::post(m->io, [this] {
         asio::error_code ec;
         m->acceptor.close(ec);
         m->sweeper.cancel();
-        auto all = m->sessions;
-        for (auto& s : all) s->Close();
+        std::vector<std::shared_ptr<Session>> all;
+        {
+            std::lock_guard lock(m->roomsMutex);
+            m->stopping = true;
+            all.assign(m->sessions.begin(), m->sessions.end());
+        }
+        for (auto& s : all) asio::post(s->strand, [s] { s->Close(); });
     });
-    m->thread.join();
+    // Sessions close on their strands; then the context is stopped, so nothing left pending
+    // (a handler racing the shutdown) can keep the threads alive.
+    for (int i = 0; i < 400; ++i) {
+        {
+            std::lock_guard lock(m->roomsMutex);
+            if (m->stopping && m->sessions.empty()) break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    m->io.stop();
+    for (auto& t : m->threads) t.join();
+    m->threads.clear();
     m->io.restart();
 }
 
@@ -279,24 +327,23 @@ void ChatServer::Notify(const std::string& guildId, int32_t systemType, const st
     msg.set_mid("sys-" + std::to_string(m->store.NextTime()));
     msg.set_tid(guildId), msg.set_guild_id(guildId), msg.set_type(100), msg.set_content(j.dump());
     msg.set_ctime(static_cast<uint64_t>(m->store.NextTime()));
-    std::string frame = FramePackage(100, msg.SerializeAsString());
-    asio::post(m->io, [this, guildId, frame] { m->Broadcast(guildId, frame, nullptr); });
+    m->Broadcast(guildId, FramePackage(100, msg.SerializeAsString()), nullptr);
 }
 
 void ChatServer::Relay(const std::string& guildId, const std::string& messageBytes) {
-    std::string frame = FramePackage(4, messageBytes);
-    asio::post(m->io, [this, guildId, frame] { m->Broadcast(guildId, frame, nullptr); });
+    m->Broadcast(guildId, FramePackage(4, messageBytes), nullptr);
 }
 
 void ChatServer::Evict(const std::string& guildId, const std::string& userId) {
-    asio::post(m->io, [this, guildId, userId] {
+    std::vector<std::shared_ptr<Session>> gone;
+    {
+        std::lock_guard lock(m->roomsMutex);
         auto it = m->rooms.find(guildId);
         if (it == m->rooms.end()) return;
-        std::vector<std::shared_ptr<Session>> gone;
         for (auto& s : it->second)
             if (userId.empty() || s->userId == userId) gone.push_back(s);
-        for (auto& s : gone) s->Close();
-    });
+    }
+    for (auto& s : gone) asio::post(s->strand, [s] { s->Close(); });
 }
 
 size_t ChatServer::SignedInCount() const {

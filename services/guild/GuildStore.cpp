@@ -39,18 +39,83 @@ constexpr const char* kMessageColumns = "mid, fid, tid, type, content, ctime, st
 
 }  // namespace
 
+GuildStore::~GuildStore() {
+    {
+        std::lock_guard lock(m_QueueMutex);
+        m_StopWriter = true;
+    }
+    m_QueueCv.notify_all();
+    if (m_Writer.joinable()) m_Writer.join();
+    FlushQueued();
+}
+
 bool GuildStore::Open(const std::string& path, std::string& error) {
     if (!m_Db.Open(path, error)) return false;
+    m_Writer = std::thread([this] { WriterLoop(); });
     std::lock_guard lock(m_Db.mutex());
-    return m_Db.Exec(kSchema, error);
+    // WAL with NORMAL sync: a crash of the service loses nothing committed; only a power cut may
+    // lose the last moments of chat.
+    return m_Db.Exec("PRAGMA synchronous=NORMAL", error) && m_Db.Exec(kSchema, error);
 }
 
 int64_t GuildStore::NextTime() {
     using namespace std::chrono;
-    int64_t now = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    const int64_t now = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    int64_t last = m_LastTime.load();
+    int64_t next;
+    do {
+        next = std::max(now, last + 1);
+    } while (!m_LastTime.compare_exchange_weak(last, next));
+    return next;
+}
+
+void GuildStore::QueueMessage(gp::Message m) {
+    {
+        std::lock_guard lock(m_QueueMutex);
+        m_Queue.push_back(std::move(m));
+    }
+    m_QueueCv.notify_one();
+}
+
+void GuildStore::WriteBatch(std::deque<gp::Message>& batch) {
+    if (batch.empty()) return;
+    sqlite3_exec(m_Db.handle(), "BEGIN", nullptr, nullptr, nullptr);
+    for (auto& m : batch) {
+        svc::Statement one(
+            m_Db.handle(),
+            "INSERT OR IGNORE INTO messages (mid, fid, tid, type, content, ctime, status, guild_id) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+        one.Bind(1, m.mid()).Bind(2, m.fid()).Bind(3, m.tid()).Bind(4, static_cast<int64_t>(m.type()));
+        one.Bind(5, m.content())
+            .Bind(6, static_cast<int64_t>(m.ctime()))
+            .Bind(7, static_cast<int64_t>(m.status()));
+        one.Bind(8, m.guild_id());
+        one.Run();
+    }
+    sqlite3_exec(m_Db.handle(), "COMMIT", nullptr, nullptr, nullptr);
+    batch.clear();
+}
+
+void GuildStore::FlushQueued() {
+    std::deque<gp::Message> batch;
+    {
+        std::lock_guard lock(m_QueueMutex);
+        batch.swap(m_Queue);
+    }
     std::lock_guard lock(m_Db.mutex());
-    m_LastTime = std::max(now, m_LastTime + 1);
-    return m_LastTime;
+    WriteBatch(batch);
+}
+
+void GuildStore::WriterLoop() {
+    for (;;) {
+        {
+            std::unique_lock lock(m_QueueMutex);
+            m_QueueCv.wait(lock, [&] { return m_StopWriter || !m_Queue.empty(); });
+            if (m_StopWriter) return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));  // gather a batch
+        FlushQueued();
+    }
 }
 
 std::optional<gp::Player> GuildStore::GetUser(const std::string& userId) {
@@ -180,6 +245,7 @@ bool GuildStore::InsertMessage(const gp::Message& m) {
 }
 
 std::optional<gp::Message> GuildStore::GetMessage(const std::string& mid) {
+    FlushQueued();
     std::lock_guard lock(m_Db.mutex());
     svc::Statement st(m_Db.handle(),
                       (std::string("SELECT ") + kMessageColumns + " FROM messages WHERE mid = ?").c_str());
@@ -197,6 +263,7 @@ bool GuildStore::SetMessageStatus(const std::string& mid, uint32_t status) {
 
 std::vector<gp::Message> GuildStore::ListMessages(const std::string& tid, const std::vector<uint32_t>& types,
                                                   uint64_t since) {
+    FlushQueued();
     std::lock_guard lock(m_Db.mutex());
     std::string sql = std::string("SELECT ") + kMessageColumns +
                       " FROM messages WHERE tid = ? AND ctime > ? AND type IN (" + In(types.size()) +

@@ -1,9 +1,14 @@
 #pragma once
 // What guild-service keeps in SQLite: players, guilds, the guilds' messages and the progress of
 // help requests. Every call takes the database lock and binds its values as parameters.
+#include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "guild.pb.h"
@@ -18,6 +23,7 @@ class GuildStore {
 public:
     static constexpr uint32_t kCapacity = 50;
 
+    ~GuildStore();
     bool Open(const std::string& path, std::string& error);
     // Server time in Unix milliseconds, strictly increasing across calls.
     int64_t NextTime();
@@ -35,6 +41,10 @@ public:
     std::vector<gp::GuildInfo> Ranking(const std::string& geo, int64_t start, int64_t end);
 
     bool InsertMessage(const gp::Message& m);  // false when the id is taken
+    // Chat lines are written by a writer thread in batches, so the chat thread never waits for
+    // the disk; every read of messages first writes what is queued.
+    void QueueMessage(gp::Message m);
+    void FlushQueued();
     std::optional<gp::Message> GetMessage(const std::string& mid);
     bool SetMessageStatus(const std::string& mid, uint32_t status);
     std::vector<gp::Message> ListMessages(const std::string& tid, const std::vector<uint32_t>& types,
@@ -53,8 +63,16 @@ public:
 
 private:
     std::vector<gp::GuildInfo> ReadGuilds(svc::Statement& st);
+    void WriterLoop();
+    void WriteBatch(std::deque<gp::Message>& batch);  // caller holds the database lock
+
     svc::Database m_Db;
-    int64_t m_LastTime = 0;
+    std::atomic<int64_t> m_LastTime{0};
+    std::mutex m_QueueMutex;
+    std::condition_variable m_QueueCv;
+    std::deque<gp::Message> m_Queue;
+    bool m_StopWriter = false;
+    std::thread m_Writer;
 };
 
 }  // namespace gsvc
