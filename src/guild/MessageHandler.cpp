@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "guild/DatabaseManager.h"
+#include "guild/DeskCacheUtils.h"
 #include "guild/GuildHandler.h"
 #include "guild/GuildSDCacheHelper.h"
 #include "guild/LogUtils.h"
@@ -29,6 +30,10 @@ MessageDao::Done<T> OnMain(std::function<void(const std::optional<T>&)> fn) {
 }  // namespace
 
 MessageHandler& MessageHandler::Instance() {
+    // The store, the database and the cache are built first so they outlive the socket's threads
+    // at exit.
+    MessageDao::Instance();
+    DeskCacheUtils::Instance();
     static MessageHandler instance;
     return instance;
 }

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "guild/NVMessage.h"
+#include "platform/engine/Engine.h"
 #include "teams/ChatMsgMgr.h"
 #include "teams/MessageListenerCallback.h"
 
@@ -56,4 +57,22 @@ TEST(ChatMsgMgr, DrainsInOrderOnlyWhileTheGateIsOpen) {
     ChatMsgMgr::Update();
     EXPECT_EQ(room.log, (std::vector<std::string>{"help k 1"}));
     ChatMsgMgr::ResetForTests();
+}
+
+TEST(ChatMsgMgr, ThePerFramePumpDeliversOnTheMainThread) {
+    plat::Engine::Reset();
+    ChatMsgMgr::ResetForTests();
+    Room room;
+    ChatMsgMgr::AttachListener(ChatMsgCode::ChatRoomConnected, &room, &Room::OnPlain);  // installs the pump
+    std::thread([] { ChatMsgMgr::TriggerMessage(ChatMsgCode::ChatRoomConnected); }).join();
+    EXPECT_TRUE(room.log.empty());
+    plat::Engine::Tick();
+    EXPECT_EQ(room.log, (std::vector<std::string>{"plain"}));
+    plat::Engine::Reset();  // the pump comes back with the next registration
+    ChatMsgMgr::AttachListener(ChatMsgCode::ChatRoomConnected, &room, &Room::OnPlain);
+    ChatMsgMgr::TriggerMessage(ChatMsgCode::ChatRoomConnected);
+    plat::Engine::Tick();
+    EXPECT_EQ(room.log.size(), 3u);  // registered twice by now
+    ChatMsgMgr::ResetForTests();
+    plat::Engine::Reset();
 }

@@ -361,3 +361,37 @@ TEST_F(GuildLoopback, ReconnectsAfterTheChatServerRestarts) {
     ann->Send(Line("back again", "ann", guild));
     EXPECT_TRUE(ev->Wait("sent back again"));
 }
+
+TEST_F(GuildLoopback, EveryCallbackIsCalledOnceAndEmptyKeysAreRefused) {
+    int calls = 0;
+    int32_t code = 0;
+    RequestHelperVorn::Instance().GetGuildInfo(
+        "no-such-guild", [&](bool, int32_t c, const std::string&, const gp::GuildInfo* g) {
+            ++calls, code = c;
+            EXPECT_EQ(g, nullptr);
+            throw std::runtime_error("a screen's handler failing");  // must not bring a second call
+        });
+    PumpUntil([&] { return calls > 0; });
+    PumpUntil([] { return false; }, 200ms);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(code, 404);
+
+    NVGuildConfig noKey("", false);
+    RequestHelperVorn::Instance().Init(&noKey);
+    Result refused;
+    RequestHelperVorn::Instance().QuitGuild("g", "u", Into(refused));
+    EXPECT_TRUE(refused.done);
+    EXPECT_EQ(refused.code, RequestHelperVorn::kNoAppKey);
+    NVGuildConfig config(kKey, false);
+    RequestHelperVorn::Instance().Init(&config);
+
+    // A level and a score given together are both kept.
+    ASSERT_TRUE(SignIn("ann", 3));
+    Result update;
+    NVGuildAgent::updateCurrentUser(12, R"({"head":1})", 500, Into(update));
+    ASSERT_TRUE(Wait(update).ok);
+    EXPECT_EQ(GuildHandler::Instance().myLevel(), 12u);
+    EXPECT_EQ(GuildHandler::Instance().myScore(), 500u);
+    ASSERT_TRUE(SignIn("ann", 3));  // the service kept them too
+    EXPECT_EQ(GuildHandler::Instance().myScore(), 500u);
+}
