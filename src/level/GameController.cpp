@@ -7,6 +7,7 @@
 #include "level/GameData.h"
 #include "level/GameRoot.h"
 #include "level/LevelManager.h"
+#include "level/action/ActionManager.h"
 #include "level/elements/BuffElement.h"
 #include "level/elements/ResultElement.h"
 #include "level/elements/TowerElement.h"
@@ -32,14 +33,17 @@ void GameController::Update(float deltaTime) {
     if (g_GameState == GameState::Playing) {
         if (g_LogicFrameLen <= 0) Init();
         g_RealTime += deltaTime;
-        while (g_LogicTime < g_RealTime) {
+        // Frame times arrive as floats: a tenth of a second is 0.1000000015 s, which must not
+        // count as the start of a sixth 0.02 s frame. Differences below a microsecond are noise.
+        constexpr double kTimeEpsilon = 1e-6;
+        while (g_LogicTime + kTimeEpsilon < g_RealTime) {
             if (s_LastCatchUp >= MaxCatchUpFrames) {
                 // Drop the backlog of a long stall; drawing shows the latest logic state.
                 g_RealTime = g_LogicTime;
                 break;
             }
-            // TODO(ActionManager): in Replay mode the recorded action stamped with this frame is
-            // performed here, before the phases.
+            // Replay: the recorded action stamped with this frame is performed before the phases.
+            if (g_GameMode == GameMode::Replay) ActionManager::Instance().Update();
             EarlyLogicUpdate();
             LogicUpdate();
             LateLogicUpdate();
@@ -133,7 +137,8 @@ void GameController::GameAfresh() {
 }
 
 void GameController::GameReplay() {
-    // TODO(ActionManager): ReadActions loads the shot record once replays exist.
+    // The shot record kept under the store key is played back.
+    ActionManager::Instance().ReadActions();
     g_GameMode = GameMode::Replay;
     g_GameState = GameState::Playing;
     TypeEventSystem::Send(EventType::GameStart{});

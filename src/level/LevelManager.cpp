@@ -15,6 +15,7 @@
 #include "level/GameRoot.h"
 #include "level/balls/BaseBall.h"
 #include "level/balls/UtilsCore.h"
+#include "level/flow/LevelPass.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/store/Resources.h"
@@ -56,6 +57,14 @@ int LevelManager::CurrentTheme() {
 void LevelManager::SetCurrentTheme(int theme) {
     DataMgrBase<LevelDataMgr>::Instance()->currentTheme = theme;
 }
+void LevelManager::PassLevel(LevelType levelType, int themeIndex, int levelIndex) {
+    LevelPass::PassLevel(levelType, themeIndex, levelIndex);
+}
+
+void LevelManager::PassLevel() {
+    LevelPass::PassLevel(playingLevelType, playingTheme, playingLevel);
+}
+
 int LevelManager::CurrentPassLevel() {
     return GetLevelThemeData(CurrentTheme()).passLevel;
 }

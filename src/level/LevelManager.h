@@ -39,6 +39,9 @@ public:
     static LevelThemeData& GetLevelThemeData(int theme);
     static int PlusLevel(LevelType levelType, int theme, int level);
     static bool HasNewLevel();
+    // Records a won level (LevelPass keeps the bookkeeping); the overload passes the playing one.
+    static void PassLevel(LevelType levelType, int themeIndex, int levelIndex);
+    void PassLevel();
 
     bool IsHaveLevel(int theme, int levelCount) const;
     // A main level record (cached); null when the chapter has no such level or its file is

@@ -14,6 +14,8 @@
 #include "level/chain/Chain.h"
 #include "level/elements/ResultElement.h"
 #include "level/strategy/StrategyManager.h"
+#include "level/waves/BallWaves.h"
+#include "level/waves/CollectSupply.h"
 #include "level/track/Path.h"
 #include "level/track/PathElement.h"
 #include "platform/engine/Debug.h"
@@ -224,9 +226,8 @@ OptionalBallVo BallElement::GetBallVo(int pathIndex) {
 }
 
 bool BallElement::IsContinue() {
-    // TODO(BallElement): the continue check of collect levels (tallies of the track balls
-    // against the remaining collect targets) comes with the collect targets; the supply goes on.
-    return true;
+    // The supply rule of collect levels lives with the wave building.
+    return CollectSupply::IsContinue(*this);
 }
 
 void BallElement::ClearBallPool() {
@@ -254,40 +255,8 @@ bool BallElement::IsInfiniteBall() const {
 }
 
 void BallElement::GenerateAllBallVo(bool first) {
-    LevelInfo* level = LevelManager::Instance().PlayingLevelConfig();
-    if (!level) return;
-    bool multiwave = level->MainTargetType() == TargetType::Multiwave;
-    if (multiwave) {
-        ++generateIndex;
-        initStyleList.clear();
-        loopStyleList.clear();
-        // TODO(BallElement): the multi-wave butterfly hand-over (ButterflyMultiwaveChange).
-    } else if (first) {
-        generateIndex = 0;
-    }
-    StrategyManager::Instance().GenerateAllPathBallVo(
-        *level, ballVoPool, ballListIndexs,
-        [this](BallStyle s, int n, const char* origin) { AddStyleCount(s, n, origin); }, IsInfiniteBall(),
-        generateIndex, static_cast<int>(LevelManager::Instance().playingLevelType));
-    // The level's kinds and colours, in the order the lists name them.
-    auto addInit = [this](int style) {
-        BallStyle s = static_cast<BallStyle>(style);
-        if (std::find(initStyleList.begin(), initStyleList.end(), s) == initStyleList.end())
-            initStyleList.push_back(s);
-    };
-    auto addLoop = [this](const BallInfo& b) {
-        BallStyle s = static_cast<BallStyle>(b.style);
-        if (b.count > 0 && UtilsCore::IsNormalBall(s) &&
-            std::find(loopStyleList.begin(), loopStyleList.end(), s) == loopStyleList.end())
-            loopStyleList.push_back(s);
-    };
-    for (const auto& path : level->pathInfos) {
-        for (const auto& b : path.ballInfos) addInit(b.style), addLoop(b);
-        for (const auto& f : path.fixedBallInfos) addInit(f.style);
-        for (const auto& f : path.fixedBallInfos_2) addInit(f.style);
-        for (const auto& w : path.ballInfoList)
-            for (const auto& b : w.ballInfos) addInit(b.style), addLoop(b);
-    }
+    // Queues, colour lists, guide panels and the shooter's body: see BallWaves.
+    BallWaves::GenerateAllBallVo(*this, first);
 }
 
 void BallElement::GenerateSpecialCollect() {
@@ -379,8 +348,7 @@ const std::vector<int>& BallElement::GetRealStyleCountList() {
 }
 
 void BallElement::SetGuideBall(int style) {
-    if (std::find(GuideBallList.begin(), GuideBallList.end(), style) == GuideBallList.end())
-        GuideBallList.push_back(style);
+    BallWaves::SetGuideBall(*this, style, -1);
 }
 
 void BallElement::LogStyleList(const std::string& str) const {

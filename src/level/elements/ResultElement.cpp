@@ -14,6 +14,7 @@
 #include "level/balls/UtilsCore.h"
 #include "level/elements/AdornmentElement.h"
 #include "level/elements/BallElement.h"
+#include "level/waves/BallWaves.h"
 #include "level/elements/BossElement.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
@@ -110,6 +111,10 @@ void ResultElement::SetRemainStep(int v) {
 }
 
 void ResultElement::UpdateLogic() {
+    if (nextWaveFrames > 0 && --nextWaveFrames == 0) {
+        nextWaveFrames = -1;
+        BallWaves::NextWave(playerData);
+    }
     playingTime += 0.02f;
     if (playingTime >= static_cast<float>(timeCount)) {
         StartResultCheck(FailType::None);
@@ -124,6 +129,7 @@ void ResultElement::LevelLoadedCallback(const EventType::LevelLoaded&) {
     // A new level starts clean even when the previous one was never released.
     failType = FailType::None;
     isSettled = false;
+    nextWaveFrames = -1;
     collectBallDict.clear();
     collectBallFrame.clear();
     targetBallDict.clear();
@@ -393,6 +399,7 @@ void ResultElement::Decide(Check& c) {
                                     : 0;
                     if (balls->generateIndex <= waves) {
                         c.active = false;  // another wave follows
+                        if (nextWaveFrames < 0) nextWaveFrames = BallWaves::NextWaveDelayFrames;
                         return;
                     }
                     flag = true;

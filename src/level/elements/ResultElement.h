@@ -93,6 +93,8 @@ public:
     int m_OpenTips = 0;
     float ResultWaitedTime = 0;
     int m_AnimTime = 0;
+    // Logic frames until a multi-wave level's next wave comes in; -1 when none is due.
+    int nextWaveFrames = -1;
     bool isBadFood = false;
     int aceClearCount = 0, spaceClearCount = 0, energyCount = 0;
     std::map<int, int> comboCountDict;

@@ -38,7 +38,7 @@ plat::Routine OpeningRoutine(GameData* owner) {
     }
     if (owner->m_ResultElement->targetType != TargetType::Boss) {
         SendStage(OpeningStage::TowerAnim);
-        owner->TransitionState("ready");
+        if (owner->StateEquals("opening")) owner->TransitionState("ready");
         co_return;
     }
     // TODO(BossElement): boss entrances by style (sound, effect, waits) and the opening speech;
@@ -46,9 +46,19 @@ plat::Routine OpeningRoutine(GameData* owner) {
     SendStage(OpeningStage::BossIn);
     co_await plat::WaitSecondsRealtime(1.0f);
     SendStage(OpeningStage::TowerAnim);
-    owner->TransitionState("ready");
+    if (owner->StateEquals("opening")) owner->TransitionState("ready");
 }
 }  // namespace
+
+StateOpening::StateOpening(GameData* owner_) : StateOwner<GameData>("opening", owner_) {
+    // A level that ends (left or decided) during its opening stops the opening with it.
+    m_Events.Add(TypeEventSystem::Register<EventType::GameQuit>(
+        this, std::function<void(const EventType::GameQuit&)>(
+                  [this](const auto&) { plat::Routines::Stop(m_Routine); })));
+    m_Events.Add(TypeEventSystem::Register<EventType::GameOver>(
+        this, std::function<void(const EventType::GameOver&)>(
+                  [this](const auto&) { plat::Routines::Stop(m_Routine); })));
+}
 
 void StateOpening::OnEnter(const StateArgs&) {
     Log::I("<color=#00ddff>状态进入</color> 游戏状态-开场");
@@ -57,6 +67,8 @@ void StateOpening::OnEnter(const StateArgs&) {
 
 void StateOpening::OnExit(const StateArgs&) {
     Log::I("<color=#00ddff>状态退出</color> 游戏状态-开场");
+    plat::Routines::Stop(m_Routine);
+    m_Routine = {};
 }
 
 void StateOpening::PlayOpening() {
@@ -66,5 +78,6 @@ void StateOpening::PlayOpening() {
         owner->TransitionState("ready");
         return;
     }
-    plat::Routines::Start(root, OpeningRoutine(owner));
+    plat::Routines::Stop(m_Routine);
+    m_Routine = plat::Routines::Start(root, OpeningRoutine(owner));
 }

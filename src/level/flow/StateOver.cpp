@@ -54,7 +54,7 @@ void StateOver::Settlement(GameData* owner) {
                      re->isDoubleRewards ? QVCResGetFrom::bonusLevelVideo : QVCResGetFrom::bonusLevel);
             TypeEventSystem::Send(EventType::RewardLevelCompleted{re->rewards});
         }
-        LevelPass::PassLevel();
+        LevelManager::Instance().PassLevel();
 
         nlohmann::json extra;
         extra["lv_step"] = re->hasUnlimitedStep ? 10000 : re->recordRemainStep;
