@@ -125,6 +125,8 @@ TEST_F(ChainTest, BreakListIsOrderedByProgressWhenAdded) {
 
 TEST_F(ChainTest, ReleaseSendsEveryBallToItsPoolOnce) {
     auto c = MakeChain(path, {500, 418, 336, 254, 172});
+    c[4]->SetStyleField(BallStyle::Sprite);
+    EXPECT_EQ(chain->ToString(), "Chain: Red=>Red=>Red=>Red=>100=>");
     c[1]->SetIsBreak(true);
     chain->SetSpeed(3);
     chain->Release();

@@ -134,7 +134,10 @@ void Chain::Release() {
 std::string Chain::ToString() const {
     std::string s = "Chain: ";
     for (BaseBall* b = head; b; b = b->next) {
-        s += StyleName(b->Style());
+        if (const char* name = StyleName(b->Style()))
+            s += name;
+        else
+            s += std::to_string(static_cast<int>(b->Style()));
         s += "=>";
     }
     return s;
