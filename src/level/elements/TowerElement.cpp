@@ -6,6 +6,7 @@
 #include "core/TypeEventSystem.h"
 #include "level/GameData.h"
 #include "level/LevelManager.h"
+#include "level/input/TouchView.h"
 #include "level/scene/TowerBase.h"
 #include "level/scene/TowerPath.h"
 #include "platform/engine/Debug.h"
@@ -43,6 +44,7 @@ void TowerElement::LevelLoadedCallback(const EventType::LevelLoaded&) {
             break;
     }
     GenerateTower();
+    if (tower) TouchView::EnsureCreated();
 }
 
 void TowerElement::GenerateTowerBase() {

@@ -13,6 +13,7 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/ui/Camera.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "shooter/Tower.h"
@@ -28,6 +29,13 @@ TouchView* TouchView::Create(plat::Transform* parent) {
     auto* image = go->AddComponent<plat::Image>();
     image->SetColor(plat::Color::clear());
     return go->AddComponent<TouchView>();
+}
+
+TouchView* TouchView::EnsureCreated() {
+    if (TouchView* view = Instance()) return view;
+    plat::GameObject* canvas = plat::GameObject::Create("TouchCanvas");
+    canvas->AddComponent<plat::Canvas>();
+    return Create(canvas->transform());
 }
 
 void TouchView::Awake() {

@@ -29,6 +29,9 @@ public:
 
     // Builds the full-screen touch surface under `parent` (the UI root's canvas).
     static TouchView* Create(plat::Transform* parent);
+    // The touch surface, made on first use with a canvas of its own.
+    // TODO(UIRoot): the surface belongs under the UI root, which keeps it in its TouchView field.
+    static TouchView* EnsureCreated();
 
     void Awake() override;
     void Update(float deltaTime) override;
