@@ -163,7 +163,7 @@ const char* StyleName(BallStyle s) {
         case BallStyle::Stone:
             return "Stone";
         default:
-            return "Ball";
+            return nullptr;
     }
 }
 }  // namespace
