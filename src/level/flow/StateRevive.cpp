@@ -10,6 +10,9 @@
 // The tracks' pull-back state returns the flow to "playing" when the first track is done.
 void StateRevive::OnEnter(const StateArgs&) {
     Log::I("<color=#00ddff>状态进入</color> 游戏状态-复活");
+    // Every chain rolls back from its hole; the first track done returns the flow to "playing".
+    for (Path* p : owner->m_PathElement->m_Paths)
+        if (p) p->TransitionState("reset");
 }
 void StateRevive::OnStay(const StateArgs&) {
     owner->m_PathElement->UpdateLogic();
