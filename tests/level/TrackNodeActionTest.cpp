@@ -11,6 +11,7 @@ namespace {
 class TrackNodeActionTest : public TrackFixture {
 protected:
     void SetUp() override {
+        savedRandom = GameData::g_Random;  // the shared generator: give it back as it was
         LevelManager::ResetForTests();
         LevelManager::Instance().playingLevelConfig = &level;
         // Six anchor nodes 300 apart: entries 0..5 of the node progress list.
@@ -34,7 +35,10 @@ protected:
         path = MakePath(info);
         ASSERT_EQ(path->NodeProgressList().size(), 6u);
     }
-    void TearDown() override { LevelManager::ResetForTests(); }
+    void TearDown() override {
+        LevelManager::ResetForTests();
+        GameData::g_Random = savedRandom;
+    }
     NodeAction* Action(int type, int cd, int times, int param1 = 0, int param2 = 0, int param3 = 0) {
         NodeAction* a = NodeAction::Get();
         a->InitData(path, 0, type, cd, times, param1, param2, param3, 0);
@@ -49,6 +53,7 @@ protected:
 
     LevelInfo level;
     Path* path = nullptr;
+    SRandom savedRandom{0};
 };
 
 TEST_F(TrackNodeActionTest, AnActionWithoutEffectUsesItsTimesAndRestartsItsCooldown) {
