@@ -25,3 +25,10 @@ function(game_library name dir)
     target_link_libraries(${name} INTERFACE ${GL_DEPS})
   endif()
 endfunction()
+
+# game_test_tmp(TARGET BASE): TEST_TMP_DIR names a scratch folder of the running test process
+# below BASE (see tests/support/TestTmpDir.h).
+function(game_test_tmp target base)
+  target_compile_definitions(${target} PRIVATE GAME_TEST_TMP_BASE="${base}" "TEST_TMP_DIR=GameTestTmpDir()")
+  target_compile_options(${target} PRIVATE -include ${PROJECT_SOURCE_DIR}/tests/support/TestTmpDir.h)
+endfunction()
