@@ -171,6 +171,16 @@ TEST_F(MotionStateTest, NegativeSpeedRunsBackwardDrivingTheHeadAndPullingTheRest
     Frame(p);
     EXPECT_FLOAT_EQ(c[0]->progress, head);
     EXPECT_NEAR(c[1]->progress, mid - 2.8f, 1e-4f);
+    // An inserting tail drives too: with nobody behind it nothing is re-laid (the balls in front
+    // are not pulled onto it, which would undo its move).
+    c[1]->TransitionMoveState("normal");
+    c[2]->TransitionMoveState("insert");
+    for (TestBall* b : {c[0], c[1]}) b->progress = c[2]->progress + 82 * (b == c[0] ? 2 : 1);
+    float tail = c[2]->progress;
+    head = c[0]->progress;
+    Frame(p);
+    EXPECT_NEAR(c[2]->progress, tail - 2.8f, 1e-4f);
+    EXPECT_FLOAT_EQ(c[0]->progress, head);
 }
 
 TEST_F(MotionStateTest, PauseHoldsTheChainUntilNoSkillObjectKeepsIt) {
