@@ -30,7 +30,7 @@ public:
     void setUserName(std::string userName);
     std::string getUserId() const;
     std::string getUserName() const;
-    // The device clock in Unix milliseconds; tests replace it.
+    // The device clock in Unix milliseconds.
     static int64_t Now();
 
     void startInit(InitCallBack initCallBack);

@@ -26,6 +26,7 @@
 #include "platform/net/MainThreadQueue.h"
 #include "services/guild/ChatServer.h"
 #include "services/guild/GuildService.h"
+#include "teams/QVGuildMgr.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -394,4 +395,31 @@ TEST_F(GuildLoopback, EveryCallbackIsCalledOnceAndEmptyKeysAreRefused) {
     EXPECT_EQ(GuildHandler::Instance().myScore(), 500u);
     ASSERT_TRUE(SignIn("ann", 3));  // the service kept them too
     EXPECT_EQ(GuildHandler::Instance().myScore(), 500u);
+}
+
+TEST_F(GuildLoopback, SignInBridgeStepsThroughAndReportsOnce) {
+    auto& mgr = QVGuildMgr::Instance();
+    QVGuildMgr::Settings settings;
+    settings.httpHost = "http://127.0.0.1:" + std::to_string(service.httpPort());
+    settings.socketPort = service.chatPort();
+    mgr.SetSettings(settings);
+    std::string id;  // the attribution id arrives late
+    mgr.SetSources({[&] { return id; }, [] { return std::string("DE"); }, [] { return false; }});
+    std::vector<std::pair<bool, int32_t>> told;
+    mgr.InitSuccessAction.push_back([&](bool ok, int32_t code) { told.emplace_back(ok, code); });
+    mgr.Init(10, "Ann", "3", R"({"head":3})", runner, runner);
+
+    EXPECT_TRUE(mgr.Step());
+    EXPECT_EQ(mgr.m_InitStatus, 0);
+    id = "ann";
+    EXPECT_TRUE(mgr.Step());
+    EXPECT_EQ(mgr.m_InitStatus, 1);
+    EXPECT_TRUE(mgr.Step());  // sync, then the guild state in its answer
+    ASSERT_TRUE(PumpUntil([&] { return !told.empty(); }));
+    EXPECT_EQ(told, (std::vector<std::pair<bool, int32_t>>{{true, 200}}));
+    EXPECT_TRUE(mgr.m_IsInitSuccess);
+    EXPECT_FALSE(mgr.Step());  // the routine ends
+    EXPECT_EQ(told.size(), 1u);
+    EXPECT_EQ(GuildHandler::Instance().getUserName(), "Ann");
+    QVGuildMgr::ResetInstance();
 }
