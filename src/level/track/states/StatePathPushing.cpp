@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <any>
 
+#include "actors/BaseAdornment.h"
 #include "core/EventType.h"
 #include "core/Log.h"
 #include "core/TypeEventSystem.h"
+#include "fx/SoundManager.h"
 #include "level/GameData.h"
 #include "level/LevelInfo.h"
 #include "level/LevelManager.h"
@@ -49,10 +51,11 @@ void StatePathPushing::OnEnter(const StateArgs& args) {
             multiwavePush = true;
             data->m_SkillElement->isReleasing = true;
         } else {
-            // TODO(ExitHole): the push score is awarded at the start hole; until the holes exist the
-            // track's start point stands for it.
-            plat::Vector3 pos = owner->GetPositionAtDis(0);
-            if (plat::Transform* t = owner->GetTransform()) pos = t->TransformPoint(pos);
+            // The push score is awarded at the start hole.
+            plat::Vector3 pos =
+                owner->getExitHole() ? owner->getExitHole()->logicPosition : owner->GetPositionAtDis(0);
+            if (plat::Transform* t = owner->GetTransform(); t && !owner->getExitHole())
+                pos = t->TransformPoint(pos);
             TypeEventSystem::Send(EventType::PathPush{pos});
         }
     }
@@ -67,7 +70,8 @@ void StatePathPushing::OnEarlyStay(const StateArgs&) {
     owner->MakeBall();
     GameData* data = owner->PlayerData();
     if (isStart) {
-        // TODO(SoundManager): stop the previous "Ball_in" and play it again; no sound system yet.
+        // TODO(SoundManager): stop the previous "Ball_in" first and keep its handle to fade it out.
+        SoundManager::PlayAudioEffect("Ball_in");
         isOpenAudio = true;
         isStart = false;
     }

@@ -1,6 +1,7 @@
 #include "level/track/states/StatePathToEnd.h"
 
 #include "core/Log.h"
+#include "fx/SoundManager.h"
 #include "level/GameData.h"
 #include "level/track/FeelController.h"
 #include "level/track/Path.h"
@@ -8,7 +9,8 @@
 
 void StatePathToEnd::OnEnter(const StateArgs&) {
     Log::I("<color=#ff00ff>状态进入</color> 轨道状态-移动到终点");
-    // TODO(SoundManager): play "Ball_out" looping.
+    // TODO(SoundManager): "Ball_out" loops until the chain is empty; played once for now.
+    SoundManager::PlayAudioEffect("Ball_out");
 }
 
 void StatePathToEnd::OnEarlyStay(const StateArgs&) {
