@@ -24,7 +24,7 @@ int GlobalInt(Global_Key key) {
 }  // namespace
 
 int64_t AssetData::Now() {
-    return UtilsTime::GetNowStamp() + s_ClockOffset;
+    return s_FixedNow ? *s_FixedNow : UtilsTime::GetNowStamp();
 }
 
 void AssetData::SetCount(int value) {

@@ -3,6 +3,7 @@
 // use and, for lives, the refill clock. Every gain and spend carries an analytics reason.
 #include <cstdint>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,17 +39,16 @@ public:
     int64_t GetSurplusUnlimitedTime() const;
     int GetFreeSurplusTime() const;
 
-    // The device clock of resources (UtilsTime::GetNowStamp), plus an offset tests set to jump
-    // the clock.
+    // The device clock of resources (UtilsTime::GetNowStamp); tests may pin it to a stamp.
     static int64_t Now();
-    static void SetClockOffset(int64_t seconds) { s_ClockOffset = seconds; }
+    static void SetNowForTests(std::optional<int64_t> stamp) { s_FixedNow = stamp; }
 
     // The analytics texts of this kind and of a gain reason (with the daily task suffix).
     std::string ResTypeName() const;
     static std::string SourceName(QVCResGetFrom reason);
 
 private:
-    static inline int64_t s_ClockOffset = 0;
+    static inline std::optional<int64_t> s_FixedNow;
 
 public:
     NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(AssetData, type, _count, unlimitedEndTime, freeGetStartTime,

@@ -34,7 +34,7 @@ protected:
         plat::PublisherSdk::Reset();
         plat::PublisherSdk::SetAnalyticsInMemory(true);
         plat::PublisherSdk::SetAdDelay(0);
-        AssetData::SetClockOffset(0);
+        AssetData::SetNowForTests(std::nullopt);
         WriteTables();
     }
     void TearDown() override {
@@ -42,7 +42,7 @@ protected:
         TypeEventSystem::Global().Clear();
         plat::KeyValueStore::SetFilePath("");
         plat::PublisherSdk::Reset();
-        AssetData::SetClockOffset(0);
+        AssetData::SetNowForTests(std::nullopt);
         plat::Application::SetPersistentDataPath("");
         AppFixture::TearDown();
     }

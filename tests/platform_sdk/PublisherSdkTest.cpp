@@ -1,0 +1,180 @@
+// The publisher SDK stand-in: adverts and purchases after a delay, analytics lines, the cloud
+// archive folder, remote items from the data folder, the clock and numbered callbacks.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "platform/engine/Debug.h"
+#include "platform/engine/Engine.h"
+#include "platform/sdk/AndroidBridge.h"
+#include "platform/sdk/PublisherSdk.h"
+
+namespace {
+namespace fs = std::filesystem;
+using plat::PublisherSdk;
+
+class PublisherSdkTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        plat::Engine::Reset();
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        root = fs::path(TEST_TMP_DIR) / info->name();
+        fs::remove_all(root);
+        fs::create_directories(root / "data");
+        fs::create_directories(root / "user");
+        plat::Application::SetDataPath((root / "data").string());
+        plat::Application::SetPersistentDataPath((root / "user").string());
+        PublisherSdk::Reset();
+        plat::Debug::SetSink([this](plat::LogLevel level, const std::string& line) {
+            if (level == plat::LogLevel::Error) errors.push_back(line);
+        });
+    }
+    void TearDown() override {
+        PublisherSdk::Reset();
+        plat::AndroidBridge::Reset();
+        plat::Debug::SetSink(nullptr);
+        plat::Application::SetDataPath("");
+        plat::Application::SetPersistentDataPath("");
+        plat::Engine::Reset();
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) plat::Engine::Tick();
+    }
+    void WriteItems(const std::string& text) { std::ofstream(root / "data" / "RemoteItems.json") << text; }
+
+    fs::path root;
+    std::vector<std::string> errors;
+};
+
+TEST_F(PublisherSdkTest, VideosCompleteAfterTheDelayAndCanFail) {
+    PublisherSdk::SetAdDelay(0.5f);
+    std::vector<std::string> order;
+    PublisherSdk::AddCallback(256, [&](const std::string&) { order.push_back("lost focus"); });
+    PublisherSdk::AddCallback(257, [&](const std::string&) { order.push_back("back"); });
+    int done = 0;
+    bool result = false;
+    PublisherSdk::ShowRewardedVideo("v_getCoin", [&](bool ok) {
+        ++done;
+        result = ok;
+    });
+    EXPECT_EQ(order, std::vector<std::string>{"lost focus"});
+    Frames(20);
+    EXPECT_EQ(done, 0) << "not before the delay";
+    Frames(20);
+    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(result);
+    EXPECT_EQ(order.back(), "back");
+    PublisherSdk::SetAdsFail(true);
+    PublisherSdk::ShowRewardedVideo("v_getCoin", [&](bool ok) {
+        ++done;
+        result = ok;
+    });
+    Frames(40);
+    EXPECT_EQ(done, 2);
+    EXPECT_FALSE(result);
+}
+
+TEST_F(PublisherSdkTest, PurchasesSucceedInTheSandboxAndCountForThePlayer) {
+    PublisherSdk::SetAdDelay(0);
+    PublisherSdk::SetPrice("9.99", "US$9.99");
+    EXPECT_EQ(PublisherSdk::PriceText("9.99"), "US$9.99");
+    EXPECT_EQ(PublisherSdk::PriceText("1.99"), "US$1.99");
+    int ok = 0;
+    PublisherSdk::Buy("9.99", "inApp", [&](bool s) { ok += s; });
+    Frames(2);
+    EXPECT_EQ(ok, 1);
+    EXPECT_EQ(PublisherSdk::User().timesIap, 1);
+    PublisherSdk::SetPurchasesFail(true);
+    PublisherSdk::Buy("9.99", "inApp", [&](bool s) { ok += s ? 1 : 10; });
+    Frames(2);
+    EXPECT_EQ(ok, 11);
+    // The purchase count is the SDK's own record and survives a restart.
+    PublisherSdk::Reset();
+    EXPECT_EQ(PublisherSdk::User().timesIap, 1);
+}
+
+TEST_F(PublisherSdkTest, AnalyticsAreJsonLinesOrKeptInMemory) {
+    PublisherSdk::Track("res_get", {{"source", "level"}, {"amount", 5}});
+    PublisherSdk::Track("event", {{"event_node", "Passport"}});
+    std::ifstream in(PublisherSdk::AnalyticsLogPath());
+    std::string line;
+    std::vector<nlohmann::json> lines;
+    while (std::getline(in, line)) lines.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]["event"], "res_get");
+    EXPECT_EQ(lines[0]["params"]["amount"], 5);
+    PublisherSdk::SetAnalyticsInMemory(true);
+    PublisherSdk::Track("x", {});
+    EXPECT_EQ(PublisherSdk::Events().size(), 1u);
+}
+
+TEST_F(PublisherSdkTest, CloudArchiveIsAFolderOfStagedEntries) {
+    PublisherSdk::Initialize("f0,f1");
+    EXPECT_EQ(PublisherSdk::User().cloudStatus, 2) << "no cloud copy: nothing to decide";
+    PublisherSdk::CloudPut("f0", "{\"login\":2}");
+    PublisherSdk::CloudPut("../escape", "x");
+    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_EQ(PublisherSdk::CloudUpload(), 1);
+    EXPECT_TRUE(PublisherSdk::CloudStaged().empty());
+    PublisherSdk::Reset();
+    PublisherSdk::Initialize("f0,f1");
+    EXPECT_EQ(PublisherSdk::CloudStoredData().at("f0"), "{\"login\":2}");
+    EXPECT_EQ(PublisherSdk::User().cloudStatus, 1) << "a cloud copy waits for the game's decision";
+    EXPECT_FALSE(fs::exists(root / "escape.txt"));
+}
+
+TEST_F(PublisherSdkTest, RemoteItemsComeFromTheDataFolder) {
+    WriteItems(R"({"nodes": {"pop_lvTop": [
+        {"ID": "a", "GROUP": "A", "ACTION": "inApp", "PRICE": "4.99", "endIn": 100,
+         "infos": [["UI", "x"], ["coin_max", "10"]], "items": [["20", "1"], ["1", "5"]]},
+        {"ID": "b", "GROUP": "B", "ACTION": "free", "startIn": 1000}]}})");
+    auto item = PublisherSdk::GetItem("pop_lvTop");
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->ID, "a");
+    EXPECT_EQ(item->items.front().first, "20") << "items keep the file's order";
+    EXPECT_FALSE(PublisherSdk::GetItem("pop_lvTop", "B")) << "not started yet";
+    EXPECT_FALSE(PublisherSdk::GetItem("ps_none"));
+    EXPECT_TRUE(PublisherSdk::IsFirstShow(*item));
+    PublisherSdk::ReportShow(*item);
+    PublisherSdk::SaveExtraParams("pop_lvTop|a", "stage2");
+    PublisherSdk::Reset();
+    item = PublisherSdk::GetItem("pop_lvTop");
+    EXPECT_FALSE(PublisherSdk::IsFirstShow(*item)) << "kept across restarts";
+    EXPECT_EQ(PublisherSdk::GetExtraParams("pop_lvTop|a", ""), "stage2");
+
+    int changed = 0;
+    PublisherSdk::AddCallback(790, [&](const std::string&) { ++changed; });
+    WriteItems("{broken");
+    PublisherSdk::ReloadRemoteItems();
+    EXPECT_EQ(changed, 1);
+    EXPECT_FALSE(PublisherSdk::GetItem("pop_lvTop"));
+    EXPECT_EQ(errors.size(), 1u);
+}
+
+TEST_F(PublisherSdkTest, ClockCanBeMovedAndIsZeroUntilKnown) {
+    int64_t now = PublisherSdk::UtcTime();
+    PublisherSdk::SetTimeOffset(86400);
+    EXPECT_NEAR(static_cast<double>(PublisherSdk::UtcTime() - now), 86400.0, 2.0);
+    PublisherSdk::SetTimeKnown(false);
+    EXPECT_EQ(PublisherSdk::UtcTime(), 0);
+    EXPECT_FALSE(PublisherSdk::Clock().ready);
+}
+
+TEST_F(PublisherSdkTest, PermissionCallbackRunsOnceAfterStartAndAndroidCallsAreRecorded) {
+    int permission = 0;
+    PublisherSdk::SetPermissionCallback([&] { ++permission; });
+    PublisherSdk::Initialize("");
+    EXPECT_EQ(permission, 0);
+    Frames(3);
+    EXPECT_EQ(permission, 1);
+    plat::AndroidBridge::SetHandler(
+        [](const plat::AndroidBridge::Call& c) { return c.method + ":" + c.msg; });
+    EXPECT_EQ(plat::AndroidBridge::Invoke("7", "hi"), "invoke:hi");
+    EXPECT_EQ(plat::AndroidBridge::InvokeT("7", "a", "b"), "invoke_T:a");
+    EXPECT_EQ(plat::AndroidBridge::Calls().size(), 2u);
+}
+
+}  // namespace
