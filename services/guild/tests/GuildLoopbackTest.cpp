@@ -1,6 +1,7 @@
 // The guild client against guild-service on loopback ports: sign-in, guild operations and the
 // rights the service keeps, chat with acknowledgements, help answers, history and reconnection.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <asio.hpp>
 #include <chrono>
@@ -110,6 +111,13 @@ protected:
         plat::Application::SetPersistentDataPath((root / "player").string());
         DatabaseManager::Instance().Open(DatabaseManager::DefaultPath());
         GuildSDCacheHelper::init(&DeskCacheUtils::Instance());
+    }
+
+    static void TearDownTestSuite() {
+        MessageHandler::Instance().shutdown();
+        DatabaseManager::Instance().Close();
+        std::error_code ec;
+        fs::remove_all(root, ec);
     }
 
     void SetUp() override {
