@@ -88,6 +88,15 @@ TEST_F(MotionStateTest, FirstPushRunsFastThenSlowsAndHandsOverToTheStateCheck) {
     EXPECT_FLOAT_EQ(c[1]->progress - c[2]->progress, 82.0f);
 }
 
+TEST_F(MotionStateTest, WithoutAStartCountTheFirstPushFillsThirtyPercentOfTheTrack) {
+    Path* p = Track(3000, 0);
+    auto* push = static_cast<StatePathPushing*>(p->GetStateMachine()->CurState());
+    EXPECT_FLOAT_EQ(push->pushProgress, p->TotalDistance() * 0.3f);
+    Path* counted = Track(3000, 4);
+    push = static_cast<StatePathPushing*>(counted->GetStateMachine()->CurState());
+    EXPECT_FLOAT_EQ(push->pushProgress, 328.0f);
+}
+
 TEST_F(MotionStateTest, GoingRollsAtTheTrackSpeedAndBallsFollowTheTrack) {
     Path* p = Track(3000);
     p->TransitionState("going");

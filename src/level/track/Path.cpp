@@ -87,9 +87,11 @@ void Path::InitData(GameData* playerData, const PathInfo* pathInfo, int pathStyl
     m_PathStyle = pathStyle;
     m_Index = pathIndex;
     isOpenTempTotalD = false;
+    // The geometry comes first so that the first push can take 30 % of the track's length when the
+    // level gives no start count (before it, the length would still read 0).
+    Refresh();
     static const StateArgs kFirstPush{true};
     TransitionState("push", kFirstPush);
-    Refresh();
 }
 
 void Path::ReleaseData() {
