@@ -105,8 +105,11 @@ TEST_F(OverSettlementTest, AWonLevelIsSettledOnceIntoThePlayersData) {
     EXPECT_EQ(LevelManager::CurrentPassLevel(), pass + 1);
     EXPECT_EQ(LevelDataMgr::Instance()->streakCount(), streak + 1);
     ASSERT_EQ(Tracked("level_completed"), 1);
-    for (const auto& e : plat::PublisherSdk::Events())
-        if (e.name == "level_completed") EXPECT_EQ(e.params.value("lv_step", -1), 20);
+    for (const auto& e : plat::PublisherSdk::Events()) {
+        if (e.name == "level_completed") {
+            EXPECT_EQ(e.params.value("lv_step", -1), 20);
+        }
+    }
     EXPECT_EQ(GameController::g_GameState, GameState::Over);
 
     // The over state after a win does not settle again and announces the win.

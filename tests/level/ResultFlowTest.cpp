@@ -79,7 +79,7 @@ void BallsLeft(GameData* d) {
     vo.style = vo.clearStyle = BallStyle::Red;
     d->m_BallElement->ballVoPool.assign(1, std::vector<BallVo>(5, vo));
 }
-void CollectAllRed(GameData* d) {
+void CollectAllRed(GameData*) {
     for (int i = 0; i < 3; ++i)
         TypeEventSystem::Send(
             EventType::ClearBall{ClearType::Normal, BallStyle::Red, BallStyle::Red, {}, 0, 0});
