@@ -112,6 +112,8 @@ TEST_F(ResultFlowTest, EachTargetKindIsWonWhenMetAndLostAtTheEndOrOutOfSteps) {
         {"reward: a chain at the end still wins", 4, 0, 30, BallsLeft, FailType::ToEnd, true},
         {"save the birds: all freed", 5, 0, 2, BirdsFree, FailType::None, true},
         {"save the birds: a chain at the end", 5, 0, 2, BallsLeft, FailType::ToEnd, false},
+        {"boss: no boss left standing", 2, 0, 0, BallsLeft, FailType::None, true},
+        {"boss: a chain at the end", 2, 0, 0, BallsLeft, FailType::ToEnd, false},
         {"multi-wave: a chain at the end", 6, 0, 1, BallsLeft, FailType::ToEnd, false},
     };
     for (const TargetCase& c : cases) {
