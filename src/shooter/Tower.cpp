@@ -455,8 +455,9 @@ void Tower::SetReadyBallPos() {
         b->m_LogicPosition = Vector3{};
         b->m_LastPosition = Vector3{};
         if (b->Style() == BallStyle::Bomb) b->SetLocalEulerAngles(Vector3{});
-        if (!IsLoaded()) continue;
-        plat::Transform* seat = GetTransform()->Find(i == 0 ? "body/shoot_trans" : "body/backup_trans");
+        plat::Transform* root = IsLoaded() ? GetTransform() : nullptr;
+        if (!root) continue;
+        plat::Transform* seat = root->Find(i == 0 ? "body/shoot_trans" : "body/backup_trans");
         if (seat) b->SetParent(seat, false);
         b->SetLocalPosition(Vector3{});
         b->SetLocalScale(i == 0 ? Vector3{1, 1, 1} : Vector3{0.5f, 0.5f, 1});
@@ -655,9 +656,9 @@ void Tower::DoShootAction(Vector2 shootPos, Vector2 shootDir) {
     if (playerData->BallRoot()) ball->SetParent(playerData->BallRoot(), false);
     ball->SetLocalScale(Vector3{1, 1, 1});
     ball->SetLocalPosition(ball->m_LogicPosition);
-    if (ball->Style() == BallStyle::Bomb && IsLoaded()) {
-        if (plat::Transform* body = GetTransform()->Find("body"))
-            ball->SetLocalEulerAngles(body->localEulerAngles());
+    plat::Transform* root = IsLoaded() ? GetTransform() : nullptr;
+    if (root && ball->Style() == BallStyle::Bomb) {
+        if (plat::Transform* body = root->Find("body")) ball->SetLocalEulerAngles(body->localEulerAngles());
     }
     m_ShootArgs[0] = shootSpeed;
     ball->TransitionState("shooting", m_ShootArgs);

@@ -41,6 +41,7 @@ protected:
         eo.virtualClock = true;
         plat::Engine::Init(eo);
         GameController::Reset();
+        ActionManager::ResetInstance();
         data = GameData::MyGameData();
         data->TransitionState("playing");
         data->m_ResultElement->hasUnlimitedStep = true;
