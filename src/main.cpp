@@ -47,6 +47,8 @@ int main(int argc, char** argv) {
     int exitCode = 0;
     if (levelMode) {
         LevelRunner::Prepare();
+        // --seed N: the level's generator starts from N instead of the game's fixed seed.
+        if (opt.seed) LevelRunner::Seed(static_cast<uint32_t>(*opt.seed));
         std::string error;
         // Shot record and replay: a record begins before the level loads (its seeded draws are
         // part of it); a replay restores the recorded frame counter and generators, then plays

@@ -11,6 +11,7 @@
 #include "level/elements/BuffElement.h"
 #include "level/elements/ResultElement.h"
 #include "level/elements/TowerElement.h"
+#include "level/input/TouchView.h"
 #include "level/track/Path.h"
 #include "level/track/PathElement.h"
 #include "platform/engine/Engine.h"
@@ -79,8 +80,12 @@ void GameController::RenderUpdate() {
 
 void GameController::SetGameState(GameState state) {
     g_GameState = state;
-    // TODO(TouchView): the level's touch surface is enabled while Playing and disabled otherwise
-    // once the in-level interface exists.
+    if (TouchView* touch = TouchView::Instance()) {
+        if (state == GameState::Playing)
+            touch->Enable();
+        else
+            touch->DisEnable();
+    }
 }
 
 void GameController::GamePause() {

@@ -2,17 +2,31 @@
 
 #include <algorithm>
 
-#include "level/PlayerRoot.h"
+#include "core/EventType.h"
+#include "core/TypeEventSystem.h"
 #include "core/VornObject.h"
+#include "level/PlayerRoot.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Canvas.h"
 
 GameRoot* GameRoot::CreateScene(int players) {
     plat::GameObject* go = plat::GameObject::Create("GameRoot");
     auto* root = go->AddComponent<GameRoot>();
+    plat::GameObject* cam = plat::GameObject::Create("GameCamera", go->transform());
+    cam->SetTag("MainCamera");
+    cam->transform()->SetLocalPosition({0, 0, -10});
+    root->GameCamera = plat::MakeHandle(cam->AddComponent<plat::Camera>());
+    root->GameCamera->SetEnabled(false);
+    // TODO(UIRoot): the screen adaptation fits orthographicSize to the interface root when the UI
+    // is laid out; until then the level view spans the design height.
+    root->orthographicSize = plat::Canvas::designResolution().y / 2 / LevelUnitsPerCameraUnit;
+    root->SetCameraSize(root->orthographicSize);
     for (int i = 0; i < players; ++i)
         root->PlayerRoots.push_back(plat::MakeHandle(PlayerRoot::Create(go->transform(), i)));
-    root->EffectRoot = MakeTransformHandle(plat::GameObject::Create("EffectRoot", go->transform())->transform());
+    root->EffectRoot =
+        MakeTransformHandle(plat::GameObject::Create("EffectRoot", go->transform())->transform());
     root->PoolRoot = MakeTransformHandle(plat::GameObject::Create("PoolRoot", go->transform())->transform());
     root->TempRoot = MakeTransformHandle(plat::GameObject::Create("TempRoot", go->transform())->transform());
     root->PoolRoot->gameObject()->SetActive(false);
@@ -21,24 +35,48 @@ GameRoot* GameRoot::CreateScene(int players) {
 
 void GameRoot::Awake() {
     MSingleton<GameRoot>::Awake();
-    maxOrthographicSize = maxHeight / 2;
+    // maxHeight is a layout height in level units; the camera sizes are in camera units.
+    maxOrthographicSize = maxHeight / 2 / LevelUnitsPerCameraUnit;
     m_CameraSize = orthographicSize;
+    TypeEventSystem::Register<EventType::OpeningStageChange>(this, &GameRoot::OnOpeningStageChange)
+        .AddTo(m_Events);
+}
+
+void GameRoot::OnDestroy() {
+    m_Events.Dispose();
+    openTween.Kill();
+}
+
+void GameRoot::OnOpeningStageChange(const EventType::OpeningStageChange& e) {
+    if (e.stage == OpeningStage::Camera) PlayOpening();
+}
+
+void GameRoot::SetCameraSize(float size) {
+    m_CameraSize = size;
+    if (plat::Camera* cam = GameCamera.Get()) cam->orthographicSize = size * LevelUnitsPerCameraUnit;
 }
 
 void GameRoot::ShowGame() {
     m_Shown = true;
+    if (plat::Camera* cam = GameCamera.Get()) cam->SetEnabled(true);
 }
 void GameRoot::HideGame() {
     m_Shown = false;
+    if (plat::Camera* cam = GameCamera.Get()) cam->SetEnabled(false);
 }
 
 void GameRoot::InitGameCameraSize() {
-    m_CameraSize = orthographicSize +
-                   std::clamp(orthographicPercentage, 0.0f, 1.0f) * (maxOrthographicSize - orthographicSize);
+    SetCameraSize(orthographicSize +
+                  std::clamp(orthographicPercentage, 0.0f, 1.0f) * (maxOrthographicSize - orthographicSize));
 }
 
 void GameRoot::PlayOpening() {
-    m_CameraSize = orthographicSize;
+    openTween.Kill();
+    InitGameCameraSize();
+    openTween =
+        plat::Tween::Value(m_CameraSize, orthographicSize, entryTime, [this](float v) { SetCameraSize(v); })
+            .SetEase(plat::Ease::OutQuart)
+            .SetTarget(this);
 }
 
 int GameRoot::CullingMask(const std::vector<int>& layers) {

@@ -4,13 +4,19 @@
 // instance, created with the level scene.
 #include <vector>
 
+#include "core/Disposable.h"
 #include "core/MSingleton.h"
 #include "platform/engine/Handle.h"
+#include "platform/tween/Tween.h"
 
 namespace plat {
+class Camera;
 class GameObject;
 class Transform;
 }  // namespace plat
+namespace EventType {
+struct OpeningStageChange;
+}
 class PlayerRoot;
 
 class GameRoot final : public MSingleton<GameRoot> {
@@ -19,6 +25,7 @@ public:
     static GameRoot* CreateScene(int players = 1);
 
     void Awake() override;
+    void OnDestroy() override;
     std::unique_ptr<plat::Component> Clone() const override { return nullptr; }
 
     void ShowGame();
@@ -28,12 +35,17 @@ public:
     float OrthographicSize() const { return orthographicSize; }
     void SetOrthographicSize(float v) { orthographicSize = v; }
     float GameCameraSize() const { return m_CameraSize; }
-    // TODO(GameRoot): the opening zoom tween, camera shake and coordinate conversions come with
-    // the level interface; the camera size is set without animation.
+    // The opening zoom: from the zoomed-out size down to orthographicSize over entryTime.
+    // TODO(GameRoot): the camera shake and the world/screen conversions come with the level
+    // interface; TODO(GameTargetPanel): the target panel 500 ms into the zoom.
     void PlayOpening();
+    // Level objects are laid out in level units (a ball is 82 across); the camera sizes above are
+    // in the design's camera units of 100 level units.
+    static constexpr float LevelUnitsPerCameraUnit = 100;
     // The game camera's culling mask: 1 << (layer & 31) summed over the layers.
     static int CullingMask(const std::vector<int>& layers);
 
+    plat::Handle<plat::Camera> GameCamera;
     std::vector<plat::Handle<PlayerRoot>> PlayerRoots;
     plat::Handle<plat::Transform> EffectRoot, PoolRoot, TempRoot;
     bool isNewInsertBall = false;
@@ -44,6 +56,11 @@ public:
     float maxHeight = 3258;
 
 private:
+    void OnOpeningStageChange(const EventType::OpeningStageChange& e);
+    void SetCameraSize(float size);
+
     bool m_Shown = false;
     float m_CameraSize = 8.6f;
+    plat::Tween openTween;
+    DisposableList m_Events;
 };

@@ -1,6 +1,10 @@
 #include "level/LevelRunner.h"
 
+#include <cstdint>
+
 #include "app/configs/GlobalConfig.h"
+#include "core/EngineRandom.h"
+#include "core/SRandom.h"
 #include "core/TimerManager.h"
 #include "level/GameController.h"
 #include "level/GameData.h"
@@ -8,15 +12,25 @@
 #include "level/LevelManager.h"
 #include "level/elements/ResultElement.h"
 #include "level/elements/ScoreElement.h"
+#include "platform/audio/AudioComponents.h"
 #include "platform/engine/Engine.h"
+#include "platform/physics/PhysicsComponents.h"
 
 void LevelRunner::Prepare() {
+    // The level's templates carry colliders and sound sources.
+    plat::RegisterPhysicsComponents();
+    plat::RegisterAudioComponents();
     GameController::Init();
     if (!GameRoot::Instance()) GameRoot::CreateScene(GameData::PlayerCount);
     plat::Engine::SetFrameEntry([] {
         GameController::Update();
         TimerManager::Instance().Update();
     });
+}
+
+void LevelRunner::Seed(uint32_t seed) {
+    GameData::g_Random = SRandom(seed);
+    EngineRandom::InitState(seed);
 }
 
 bool LevelRunner::LoadByNumber(int levelNumber, std::string& error) {
@@ -52,8 +66,8 @@ LevelRunResult LevelRunner::Run(int maxLogicFrames) {
     bool started = false;
     // Loading and the opening take a bounded number of engine frames; the cap only guards
     // against a level that never starts.
-    const int maxEngineFrames = maxLogicFrames * 4 + 2000;
-    for (int i = 0; i < maxEngineFrames && !plat::Application::quitRequested(); ++i) {
+    const int64_t maxEngineFrames = static_cast<int64_t>(maxLogicFrames) * 4 + 2000;
+    for (int64_t i = 0; i < maxEngineFrames && !plat::Application::quitRequested(); ++i) {
         plat::Engine::Tick();
         if (!started && GameData::HasMyGameData() && !GameData::MyGameData()->StateEquals("over") &&
             !LevelManager::Instance().IsLoadingRoutineRunning()) {

@@ -1,6 +1,7 @@
 #pragma once
 // Plays one level in the running engine until it ends or a number of logic frames has run, and
 // reports the outcome: the game executable's level mode and the level benchmark use it.
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -18,6 +19,9 @@ class LevelRunner {
 public:
     // Builds the level scene once (scene root, clock) in an initialised engine.
     static void Prepare();
+    // Seeds the level's generator and the engine's random before a run, so that a level played
+    // with the same seed and shots repeats exactly (the game itself seeds with 1000).
+    static void Seed(uint32_t seed);
     // Loads a main level by its global number (from 1), or a level file.
     static bool LoadByNumber(int levelNumber, std::string& error);
     static bool LoadFile(const std::string& path, std::string& error);

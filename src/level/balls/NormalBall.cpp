@@ -6,9 +6,19 @@
 #include "core/ObjectPool.h"
 #include "level/chain/Chain.h"
 #include "level/track/Path.h"
+#include "platform/anim/SpriteRenderer.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 
 void NormalBall::OnInit() {
     SetAssetAddress(kTemplate);
+}
+
+void NormalBall::Awake() {
+    if (plat::Transform* t = transform.Get())
+        if (plat::Transform* model = t->Find("model"))
+            spriteRenderer = plat::MakeHandle(model->gameObject()->GetComponent<plat::SpriteRenderer>());
+    BaseBall::Awake();
 }
 
 int NormalBall::SurplusClear() const {

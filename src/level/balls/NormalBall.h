@@ -27,6 +27,8 @@ public:
 
 protected:
     const char* ClassName() const override { return "NormalBall"; }
+    // Caches the "model" picture before the base awake step draws the ball.
+    void Awake() override;
 
 private:
     // The shot ball ends without entering the chain.
