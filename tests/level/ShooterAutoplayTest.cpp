@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "app/BaseConfig.h"
+#include "core/ObjectPool.h"
 #include "devtools/AutoPlayer.h"
 #include "level/GameController.h"
 #include "level/GameData.h"
 #include "level/LevelRunner.h"
+#include "level/action/ActionManager.h"
+#include "level/balls/NormalBall.h"
 #include "level/elements/ScoreElement.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
@@ -25,6 +28,10 @@ protected:
     }
     void TearDown() override {
         devtools::AutoPlayer::Uninstall();
+        ObjectPool<Tower>::Clear();
+        ObjectPool<NormalBall>::Clear();
+        GameData::ResetAll();
+        ActionManager::ResetInstance();
         plat::Engine::Reset();
         plat::Application::SetDataPath("");
         plat::Debug::SetSink(nullptr);

@@ -41,6 +41,9 @@ protected:
         eo.virtualClock = true;
         plat::Engine::Init(eo);
         GameController::Reset();
+        // Start from no level state at all: another test may have left a level behind.
+        ObjectPool<Tower>::Clear();
+        GameData::ResetAll();
         ActionManager::ResetInstance();
         data = GameData::MyGameData();
         data->TransitionState("playing");
