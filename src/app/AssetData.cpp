@@ -61,7 +61,7 @@ std::string AssetData::SourceName(QVCResGetFrom reason) {
     int r = static_cast<int>(reason);
     if (r >= static_cast<int>(QVCResGetFrom::dailyTask_3Star) &&
         r <= static_cast<int>(QVCResGetFrom::dailyTask_streak))
-        s += "_" + std::to_string(DataMgrBase<DailyTaskDataMgr>::Instance()->dailyTaskIndex);
+        s.append("_").append(std::to_string(DataMgrBase<DailyTaskDataMgr>::Instance()->dailyTaskIndex));
     return s;
 }
 

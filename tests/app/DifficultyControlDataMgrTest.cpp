@@ -47,7 +47,9 @@ TEST_F(DifficultyControlDataMgrTest, SkillChangesOnSuccessAndFailure) {
         else
             Control().Fail(c.activeExit, c.gap);
         EXPECT_EQ(QuvaneSDK::GetSkillLevel(), c.expected);
-        if (!c.won) EXPECT_EQ(DataMgrBase<LevelDataMgr>::Instance()->streakCount(), 0);
+        if (!c.won) {
+            EXPECT_EQ(DataMgrBase<LevelDataMgr>::Instance()->streakCount(), 0);
+        }
     }
 }
 

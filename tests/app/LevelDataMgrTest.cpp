@@ -82,7 +82,9 @@ TEST_F(LevelDataMgrTest, AnEmptyDrawnPoolFallsBackInPoolOrder) {
         level.currentRandomLevel.theme = -1;
         auto pick = level.RandomEndless(random);
         ASSERT_TRUE(pick);
-        if (level.FiveLevel.empty()) EXPECT_EQ(*pick, RandomLevel(0, 4));
+        if (level.FiveLevel.empty()) {
+            EXPECT_EQ(*pick, RandomLevel(0, 4));
+        }
     }
 }
 

@@ -9,7 +9,12 @@ protected:
 };
 
 TEST_F(TeamDataMgrTest, AnsweredHelpKeepsTheLast500) {
-    for (int i = 0; i <= 500; ++i) Team().SaveClickHelp("m" + std::to_string(i) + "g1");
+    for (int i = 0; i <= 500; ++i) {
+        std::string k = "m";
+        k += std::to_string(i);
+        k += "g1";
+        Team().SaveClickHelp(k);
+    }
     EXPECT_EQ(Team().clickHelpIds.size(), 500u);
     EXPECT_EQ(Team().clickHelpIds.front(), "m1g1");
     EXPECT_TRUE(Team().IsClickHelp("m0g1")) << "the map keeps it until the next load";

@@ -127,11 +127,17 @@ TEST_F(TreasureDataMgrTest, RolloverPaysUnclaimedRewardsOnceAndResetsThePass) {
 
 TEST_F(TreasureDataMgrTest, RolloverSplitsRewardsIntoPopupsOfEight) {
     std::string rows = "[";
-    for (int i = 1; i <= 10; ++i)
-        rows += (i > 1 ? "," : "") + std::string("{\"id\": ") + std::to_string(i) +
-                ", \"exp\": [10], \"normalRewardId\": [" + std::to_string(i) +
-                "], \"normalRewardUnit\": [0], \"normalRewardCount\": [1]}";
-    WriteData("Configs/TreasureExpConfig.json", rows + "]");
+    for (int i = 1; i <= 10; ++i) {
+        nlohmann::json row = {{"id", i},
+                              {"exp", {10}},
+                              {"normalRewardId", {i}},
+                              {"normalRewardUnit", {0}},
+                              {"normalRewardCount", {1}}};
+        if (i > 1) rows += ",";
+        rows += row.dump();
+    }
+    rows += "]";
+    WriteData("Configs/TreasureExpConfig.json", rows);
     auto& t = Pass();
     t.curLevel = 11;  // past the last of 10 rows: rows 1..9 pay, 9 distinct rewards
     TreasureSeason::DetectLastSeasonRemainAndOpenNextSeason();
