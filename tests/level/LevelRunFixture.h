@@ -1,0 +1,66 @@
+#pragma once
+// A headless engine with the level scene, for tests that load authored levels through the
+// level manager and tick them frame by frame. Each test starts from a fresh process-like state.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "app/BaseConfig.h"
+#include "core/EngineRandom.h"
+#include "core/ObjectPool.h"
+#include "level/GameController.h"
+#include "level/GameData.h"
+#include "level/LevelManager.h"
+#include "level/LevelRunner.h"
+#include "level/action/ActionManager.h"
+#include "level/balls/NormalBall.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Engine.h"
+#include "shooter/Tower.h"
+
+class LevelRun : public ::testing::Test {
+protected:
+    void SetUp() override { Start(); }
+    void TearDown() override { Stop(); }
+
+    void Start() {
+        plat::Debug::SetSink([](plat::LogLevel, const std::string&) {});
+        plat::Application::SetDataPath(GAME_DATA_DIR);
+        plat::Engine::Options eo;
+        eo.headless = true;
+        eo.virtualClock = true;
+        plat::Engine::Init(eo);
+        GameController::Reset();
+        LevelRunner::Seed(1000);
+        LevelRunner::Prepare();
+    }
+    void Stop() {
+        ObjectPool<Tower>::Clear();
+        ObjectPool<NormalBall>::Clear();
+        GameData::ResetAll();
+        LevelManager::ResetForTests();
+        ActionManager::ResetInstance();
+        plat::Engine::Reset();
+        GameController::Reset();
+        ConfigRegistry::UnloadAll();
+        plat::Application::SetDataPath("");
+        plat::Debug::SetSink(nullptr);
+    }
+    // Fresh state between two runs inside one test.
+    void Restart() {
+        Stop();
+        Start();
+    }
+
+    GameData* Data() const { return GameData::MyGameData(); }
+    // Ticks engine frames until pred holds; false when it did not within maxFrames.
+    template <typename Pred>
+    bool TickUntil(Pred pred, int maxFrames) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (pred()) return true;
+            plat::Engine::Tick();
+        }
+        return pred();
+    }
+};
