@@ -19,6 +19,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/store/Resources.h"
+#include "shooter/Tower.h"
 
 namespace {
 int GlobalInt(Global_Key key) {
@@ -57,6 +58,7 @@ int LevelManager::CurrentTheme() {
 void LevelManager::SetCurrentTheme(int theme) {
     DataMgrBase<LevelDataMgr>::Instance()->currentTheme = theme;
 }
+
 void LevelManager::PassLevel(LevelType levelType, int themeIndex, int levelIndex) {
     LevelPass::PassLevel(levelType, themeIndex, levelIndex);
 }
@@ -312,7 +314,9 @@ void LevelManager::LoadingStep() {
     }
     mapStyleIsCache.insert(level->mapStyle);
     if (GameRoot* root = GameRoot::Instance()) root->InitGameCameraSize();
-    // TODO(UIManager): close all panels and open the game window; TODO(Tower): fill its queue.
+    // TODO(UIManager): close all panels and open the game window.
+    if (GameData::HasMyGameData())
+        if (Tower* tower = GameData::MyGameData()->MyTower()) tower->GenerateBall();
     m_LoadStep = -1;
     StartGame();
 }

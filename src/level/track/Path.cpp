@@ -12,6 +12,7 @@
 #include "level/elements/BallElement.h"
 #include "level/elements/BuffElement.h"
 #include "level/elements/SkillObjectElement.h"
+#include "level/scene/WormholeGroup.h"
 #include "level/track/FeelController.h"
 #include "level/track/NodeAction.h"
 #include "level/track/PathRenderer.h"
@@ -111,7 +112,7 @@ void Path::ReleaseData() {
 }
 
 void Path::Release() {
-    // TODO(WormholeGroup): release the wormholes between node groups once they exist.
+    WormholeGroup::ReleaseForPath(this);
     ReleaseData();
     ObjectPool<Path>::Release(this);
 }
@@ -136,7 +137,7 @@ void Path::UpdateLogic() {
     m_StateMachine->Update();
     for (NodeAction* a : m_NodeActionList) a->UpdateLogic();
     if (BaseBall* head = GetChain()->Head()) lastHeadProgress = head->progress;
-    // TODO(WormholeGroup): the wormholes' logic update goes here once they exist.
+    WormholeGroup::UpdateForPath(this);
 }
 
 void Path::LateUpdateLogic() {
@@ -184,7 +185,7 @@ void Path::DrawLine() {
         // TODO(EnterHole): hand the end hole its food target (enterTargetInfo), this track and the
         // angle once the hole kinds exist.
     }
-    // TODO(WormholeGroup): the wormholes between node groups are made here once they exist.
+    WormholeGroup::CreateForPath(this);
 }
 
 BaseBall* Path::TailPartHead() {

@@ -1,7 +1,6 @@
 #pragma once
-// TODO(WallTrigger): the wall's reflection of shot balls is not built yet; the trigger only
-// stands in the scene at its place and goes back to its pool. The trigger element makes and
-// steps these.
+// Triggers of a level: rectangles in the scene that act on the player's shot balls. The only kind
+// is the wall, which bounces shot balls off (WallBounce). The trigger element makes and steps these.
 #include "core/FrameObject.h"
 
 class GameData;
@@ -24,4 +23,8 @@ protected:
 class WallTrigger final : public BaseTrigger {
 public:
     void Release() override;
+    // Bounces every flying shot ball of the wall's player that touches it.
+    void LateUpdateLogic() override;
+    // The box test of the wall against a ball at that position: 1 or 2 on contact, else -1 or -2.
+    int IsCollision(plat::Vector3 ballPosition);
 };
