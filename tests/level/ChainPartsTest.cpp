@@ -46,6 +46,7 @@ TEST_F(ChainPartsTest, RelayingInFrontStopsAtAGapOrABusyBall) {
     path->RefreshProgressFromTail(nullptr);
     EXPECT_FLOAT_EQ(c[3]->progress, 482);
     c[4]->TransitionMoveState("insert");
+    static_cast<StateMoveInsert*>(c[4]->GetMoveState("insert"))->_insertProgress = 1;  // fully open
     path->RefreshProgressFromTail(nullptr);
     EXPECT_FLOAT_EQ(c[3]->progress, 492);
     EXPECT_FLOAT_EQ(c[2]->progress, 574);

@@ -38,7 +38,9 @@ BaseBall::BaseBall() {
     m_TweenDisLimit = 82;
 }
 
-BaseBall::~BaseBall() = default;
+BaseBall::~BaseBall() {
+    StateGoing::Forget(this);
+}
 
 void BaseBall::OnCreate() {
     InitStateMachine();

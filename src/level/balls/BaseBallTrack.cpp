@@ -116,8 +116,7 @@ bool BaseBall::IsToTempEnd() const {
 }
 
 float BaseBall::size() {
-    if (auto* insert = dynamic_cast<BallMoveInsert*>(GetMoveState("insert")))
-        return insert->InsertProgress() * 82;
+    if (auto* insert = dynamic_cast<StateMoveInsert*>(GetMoveState("insert"))) return insert->insertProgress() * 82;
     return 82;
 }
 

@@ -1,0 +1,342 @@
+#include "level/balls/BallLifeStates.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "core/EventType.h"
+#include "core/Log.h"
+#include "core/TypeEventSystem.h"
+#include "core/UtilsMath.h"
+#include "core/UtilsPhysics.h"
+#include "fx/SoundManager.h"
+#include "level/GameController.h"
+#include "level/GameData.h"
+#include "level/balls/BaseBall.h"
+#include "level/balls/BaseBallStates.h"
+#include "level/chain/Chain.h"
+#include "level/elements/BallElement.h"
+#include "level/elements/ClearElement.h"
+#include "level/elements/ResultElement.h"
+#include "level/track/FeelController.h"
+#include "level/track/Path.h"
+#include "platform/engine/Transform.h"
+
+namespace {
+template <typename T>
+T ArgOr(const StateArgs& args, size_t i, T fallback) {
+    if (i >= args.size()) return fallback;
+    if (const T* v = std::any_cast<T>(&args[i])) return *v;
+    return fallback;
+}
+
+// Riding balls turn their move state back to "normal" when the game is over. One handler serves
+// all of them, so entering "going" allocates nothing once the list has grown.
+std::vector<BaseBall*>& GoingBalls() {
+    static std::vector<BaseBall*> v = [] {
+        std::vector<BaseBall*> r;
+        r.reserve(512);
+        return r;
+    }();
+    return v;
+}
+void OnGameOver(const EventType::GameOver&) {
+    auto& balls = GoingBalls();
+    for (size_t i = 0; i < balls.size(); ++i) balls[i]->TransitionMoveState("normal");
+}
+void RegisterGoing(BaseBall* ball) {
+    static TypeEventUnregister<EventType::GameOver> handle;
+    if (!handle.IsRegistered()) handle = TypeEventSystem::Register<EventType::GameOver>(&OnGameOver);
+    auto& balls = GoingBalls();
+    if (std::find(balls.begin(), balls.end(), ball) == balls.end()) balls.push_back(ball);
+}
+void UnregisterGoing(BaseBall* ball) {
+    auto& balls = GoingBalls();
+    auto it = std::find(balls.begin(), balls.end(), ball);
+    if (it != balls.end()) balls.erase(it);
+}
+
+void RemoveFrom(std::vector<BaseBall*>& list, BaseBall* ball) {
+    auto it = std::find(list.begin(), list.end(), ball);
+    if (it != list.end()) list.erase(it);
+}
+}  // namespace
+
+// ------------------------------------------------------------------ backup
+
+void StateBackup::OnEnter(const StateArgs&) {
+    Log::I("进入准备状态");
+    owner->SetLayer(BallLayer::Shooting);
+    owner->SetGoLayer(GameLayer::Ball);
+    owner->m_IsStatic = true;
+    owner->progress = 0;
+    owner->modelDirction = {};
+    owner->PlayAnimation();
+}
+
+void StateBackup::OnStay(const StateArgs&) {
+    // Only drives the sprite animation.
+    owner->progress += 0.02f * 120;
+    if (owner->Style() == BallStyle::DartsBall)
+        if (plat::Transform* m = owner->modelTrans.Get(); m && m->localPosition().y != 0) owner->InitModel();
+}
+
+void StateBackup::OnExit(const StateArgs&) {
+    owner->progress = 0;
+    owner->SetGoLayer(GameLayer::Game);
+    owner->m_IsStatic = false;
+    owner->SetLocalScale(plat::Vector3{1, 1, 1});
+}
+
+// ------------------------------------------------------------------ shooting
+
+void StateShooting::OnEnter(const StateArgs& args) {
+    Log::I("进入发射状态");
+    towerSpeed = ArgOr(args, 0, 1.0f);
+    owner->SetLayer(BallLayer::Shooting);
+    owner->m_LastPosition = owner->m_LogicPosition;
+    owner->StopAnimation();
+    owner->modelDirction = {owner->shootDirction.x, owner->shootDirction.y, 0};
+    owner->SetTailActive(true);
+    angle = owner->modelEulerAngles.z;
+    if (owner->Style() == BallStyle::DartsBall) owner->InitModel();
+    if (args.size() >= 2 && !Fly()) return;
+    if (GameData* data = owner->playerData) {
+        auto& list = data->m_BallElement->shootBalls;
+        if (std::find(list.begin(), list.end(), owner) == list.end()) list.push_back(owner);
+    }
+}
+
+void StateShooting::OnStay(const StateArgs&) {
+    Fly();
+}
+
+bool StateShooting::Fly() {
+    const plat::Vector3 p = owner->m_LogicPosition;
+    if (std::fabs(p.x) > 1000 || std::fabs(p.y) > 1000) {
+        owner->TransitionState("died");
+        return false;
+    }
+    if (owner->Style() == BallStyle::DartsBall) {
+        angle -= 20;
+        if (angle <= -360) angle += 360;
+        owner->SetModelEulerAngles({0, 0, angle});
+    }
+    owner->RecordLastPos();
+    float s = FeelController::ShootSpeed() * (owner->playerData ? owner->playerData->ShootSpeed() : 1.0f) *
+              towerSpeed;
+    owner->m_LogicPosition.x -= owner->shootDirction.x * 0.02f * s;
+    owner->m_LogicPosition.y -= owner->shootDirction.y * 0.02f * s;
+    return true;
+}
+
+void StateShooting::OnExit(const StateArgs&) {
+    Log::I("退出发射状态");
+    owner->SetTailActive(false);
+    if (GameData* data = owner->playerData) RemoveFrom(data->m_BallElement->shootBalls, owner);
+    TypeEventSystem::Send(EventType::ShootingOver{});
+}
+
+// ------------------------------------------------------------------ going
+
+void StateGoing::OnEnter(const StateArgs& args) {
+    RegisterGoing(owner);
+    owner->SetColliderEnabled(true);
+    owner->SetLayer(BallLayer::Going);
+    owner->SetGoLayer(GameLayer::Ball);
+    // The ball element counts the riding balls of each colour (the shooter's colour choice reads
+    // it) and, through the event, how many balls ride the tracks.
+    if (GameData* data = owner->playerData; data && owner->Style() != BallStyle::Machine)
+        data->m_BallElement->AddStyleCount(owner->ClearStyle(), 1, "进入行进状态");
+    if (GameController::g_GameState != GameState::Over)
+        TypeEventSystem::Send(EventType::GoingBallChange{1, owner->ClearStyle()});
+    if (!args.empty())
+        if (const auto* p = std::any_cast<plat::Vector3>(&args[0])) {
+            owner->m_LastPosition = *p;
+            owner->m_LogicPosition = *p;
+        }
+    owner->PlayAnimation();
+}
+
+void StateGoing::OnStay(const StateArgs&) {
+    if (owner->ProgressChecking()) return;
+    owner->RecordLastPos();
+    owner->RefreshPosition();
+    owner->RefreshRotation();
+    owner->Rotate();
+    owner->RefreshLayer();
+    owner->PathNodeActionCheck();
+}
+
+void StateGoing::OnLateStay(const StateArgs&) {
+    if (owner->IsCanCollision()) {
+        CollisionCheck();
+        // A hit may have cleared or replaced this ball.
+        if (owner->stateMachine.CurState() != this) return;
+    }
+    SpaceCheck();
+    owner->lastProgress = owner->progress;
+}
+
+void StateGoing::OnExit(const StateArgs&) {
+    UnregisterGoing(owner);
+    owner->SetColliderEnabled(false);
+    if (GameData* data = owner->playerData; data && owner->Style() != BallStyle::Machine)
+        data->m_BallElement->RemoveStyleCount(owner->ClearStyle());
+    if (GameController::g_GameState != GameState::Over)
+        TypeEventSystem::Send(EventType::GoingBallChange{-1, owner->ClearStyle()});
+}
+
+void StateGoing::Forget(BaseBall* ball) {
+    UnregisterGoing(ball);
+}
+
+void StateGoing::CollisionCheck() {
+    GameData* data = owner->playerData;
+    if (!data) return;
+    const auto& flying = data->m_BallElement->shootBalls;
+    const bool isDartboard = owner->Style() == BallStyle::DartboardBall;
+    BaseBall* hit = nullptr;
+    for (BaseBall* f : flying) {
+        if (f->Style() == BallStyle::DartsBall && !isDartboard) continue;
+        if (UtilsPhysics::CircleCircleIntersect(owner->m_LogicPosition, f->m_LogicPosition, owner->Radius(),
+                                                f->Radius())) {
+            hit = f;
+            break;
+        }
+    }
+    if (hit && !owner->isMask) {
+        // Back along the flying ball's last step to where it first touched this ball.
+        const plat::Vector3 c = owner->m_LogicPosition;
+        plat::Vector2 at = UtilsMath::BetweenLineAndCircle({c.x, c.y}, owner->Radius() + hit->Radius(),
+                                                           {hit->m_LastPosition.x, hit->m_LastPosition.y},
+                                                           {hit->m_LogicPosition.x, hit->m_LogicPosition.y});
+        // A step of no length (or one starting inside the circle) has no entry point: stay put.
+        if (std::isfinite(at.x) && std::isfinite(at.y))
+            hit->m_LogicPosition = {at.x, at.y, 0};
+        else
+            hit->m_LogicPosition.z = 0;
+        const BallStyle shotStyle = hit->Style();
+        hit->OnShooted(owner);
+        if (!owner->m_IsKilled) owner->OnCollision(shotStyle);
+    }
+    // TODO(SkillObjectElement): rocket and boomerang flights (radius 20.5) clear the riding balls
+    // they touch (crowns between two guards excepted) once skill objects exist.
+}
+
+void StateGoing::SpaceCheck() {
+    BaseBall* n = owner->next;
+    if (!owner->isBreak || !n || !owner->ownerPath || !owner->playerData) return;
+    float p = owner->progress;
+    const float q = n->progress;
+    if (p - q > 820 || p <= q) return;
+    const auto& flying = owner->playerData->m_BallElement->shootBalls;
+    do {
+        p -= 82;
+        if (p <= 0) break;
+        const plat::Vector3 at = owner->ownerPath->GetPositionAtDis(p);
+        for (BaseBall* f : flying)
+            if (!f->spaceProgress &&
+                UtilsPhysics::CircleCircleIntersect(at, f->m_LogicPosition, 8.2f, f->Radius()))
+                f->spaceProgress = p;
+    } while (p > q);
+}
+
+// ------------------------------------------------------------------ clearing
+
+void StateClearing::OnEnter(const StateArgs& args) {
+    // A pull or kick carried by this ball goes on with the next ball of its part.
+    const bool sucking = owner->MoveStateEquals("suck");
+    if (sucking || owner->MoveStateEquals("kickback")) {
+        float speed = 0;
+        if (auto* pull = dynamic_cast<const IBallPull*>(owner->moveStateMachine.CurState()))
+            speed = pull->Pull();
+        for (BaseBall* b = owner; b && !b->isBreak && b->next; b = b->next) {
+            if (b->StateEquals("clearing")) continue;
+            b->TransitionMoveState(sucking ? "suck" : "kickback", BallArgs::One(speed));
+            break;
+        }
+    }
+    Log::I("进入状态：球体状态-消除");
+    clearType = ArgOr(args, 0, ClearType::Normal);
+    const int index = ArgOr(args, 1, 0);
+    audioType = args.size() >= 3 ? ArgOr(args, 2, ClearAudioType::Normal) : ClearAudioType::Normal;
+    if (owner->m_IsKilled || !owner->ownerPath || !owner->ownerPath->GetChain()) return;
+    // TODO(EnterTarget): a stone delivered to a food target tells the target its style.
+    owner->OnClear(clearType, index, audioType);
+}
+
+void StateClearing::OnExit(const StateArgs&) {
+    Log::I("退出状态：球体状态-消除");
+}
+
+// ------------------------------------------------------------------ died, idle
+
+void StateDied::OnEnter(const StateArgs&) {
+    Log::I("进入状态：球体状态-死亡");
+    owner->Release();
+}
+
+void StateIdle::OnEnter(const StateArgs&) {
+    Log::I("进入状态：球体状态-待机");
+    owner->Recycle();
+}
+
+void StateIdle::OnExit(const StateArgs&) {
+    owner->Activate();
+}
+
+// ------------------------------------------------------------------ toend
+
+void StateToEnd::OnEnter(const StateArgs&) {
+    Log::I("进入冲向终点状态");
+    isIdleAnim = true;
+    // TODO(SoundManager): loop "RockBallRolling" and keep its handle to stop it on arrival.
+    if (owner->Style() == BallStyle::Stone) SoundManager::PlayAudioEffect("RockBallRolling");
+    if (GameData* data = owner->playerData) {
+        auto& list = data->m_BallElement->otherBalls;
+        if (std::find(list.begin(), list.end(), owner) == list.end()) list.push_back(owner);
+    }
+}
+
+void StateToEnd::OnEarlyStay(const StateArgs&) {
+    owner->progress += FeelController::StoneBallSpeed() * 0.02f;
+}
+
+void StateToEnd::EatOnce() {
+    if (!isIdleAnim || !owner->ownerPath) return;
+    if (owner->progress < owner->ownerPath->TotalDistance() - 82) return;
+    isIdleAnim = false;
+    // TODO(EnterTarget): the end hole's food target plays "eat" looping.
+}
+
+void StateToEnd::OnStay(const StateArgs&) {
+    Path* path = owner->ownerPath;
+    if (!path) return;
+    const float total = path->TotalDistance();
+    const float p = owner->progress;
+    const bool rolling = p < total && (!path->isOpenTempTotalD || p < path->tempTotalDistance ||
+                                       p > path->tempTotalDistance + 100);
+    if (rolling) {
+        owner->RecordLastPos();
+        owner->RefreshPosition();
+        owner->RefreshRotation();
+        owner->Rotate();
+        owner->RefreshLayer();
+        owner->PathIsChangeCheck();
+        EatOnce();
+        return;
+    }
+    // TODO(EnterHole): the hole's arrival effect for stones and desert stones.
+    EatOnce();
+    // TODO(EnterTarget): a food target that does not like this style loses the level by bad food
+    // (ResultElement::BadFoodLose).
+    if (GameData* data = owner->playerData)
+        data->m_ClearElement->SingleClear(owner, ClearType::Stone, ClearAudioType::Normal);
+}
+
+void StateToEnd::OnExit(const StateArgs&) {
+    Log::I("退出冲向终点状态");
+    if (GameData* data = owner->playerData) RemoveFrom(data->m_BallElement->otherBalls, owner);
+    SoundManager::PlayAudioEffect("InHole");
+}
