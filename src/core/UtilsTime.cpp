@@ -181,6 +181,6 @@ std::string UtilsTime::DurationStr(float seconds) {
     std::string out;
     if (h >= 1) out += std::to_string(h) + Word("Time_Caphour");
     if (m >= 1) out += std::to_string(m) + Word("Time_Capmin");
-    if (s >= 1) out += " " + std::to_string(s) + Word("Time_Capsec");
+    if (s >= 1) out.append(" ").append(std::to_string(s)).append(Word("Time_Capsec"));
     return out;
 }

@@ -19,7 +19,7 @@ public:
     using StateOwner::StateOwner;
     void OnEnter(const StateArgs& args) override {
         std::string s = "enter " + type;
-        for (const auto& a : args) s += " " + std::to_string(std::any_cast<int>(a));
+        for (const auto& a : args) s.append(" ").append(std::to_string(std::any_cast<int>(a)));
         owner->calls.push_back(s);
         if (const char* to = enterTo) {
             enterTo = nullptr;
