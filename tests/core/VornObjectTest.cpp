@@ -158,6 +158,7 @@ TEST_F(VornObjectTest, MissingTemplateLeavesTheObjectUnloaded) {
 
 TEST_F(VornObjectTest, PoolReusesLiveObjectsOnly) {
     Probe* a = ObjectPool<Probe>::Get();
+    ASSERT_TRUE(a->isLife()) << "the test template did not load";
     ObjectPool<Probe>::Release(a);
     ObjectPool<Probe>::Release(a);  // twice: one entry
     EXPECT_EQ(ObjectPool<Probe>::PooledCount(), 1u);
@@ -166,6 +167,7 @@ TEST_F(VornObjectTest, PoolReusesLiveObjectsOnly) {
     EXPECT_TRUE(a->GetGameObjectRaw()->activeSelf());
     Probe* b = ObjectPool<Probe>::Get();
     EXPECT_NE(b, a);
+    ASSERT_TRUE(b->isLife());
 
     // A destroyed object stays on top and new ones are made.
     ObjectPool<Probe>::Release(b);
