@@ -40,6 +40,8 @@ bool GuildService::StartForTests(const std::string& dbPath, std::string& error) 
         error = "chat port";
         return false;
     }
+    // Close after each answer: an idle kept-alive client connection would hold Stop() for a second.
+    m_Http.set_keep_alive_max_count(1);
     m_HttpPort = m_Http.bind_to_any_port("127.0.0.1");
     if (m_HttpPort <= 0) {
         error = "http port";

@@ -63,6 +63,8 @@ TEST(ServiceProcess, BothServicesStartOnLoopbackAnswerAndStopCleanly) {
         plat::HttpRequest r;
         r.url = "http://127.0.0.1:" + std::to_string(c.port) + "/v1/r/fetch";
         r.body = "junk";
+        // Without it the idle kept-alive connection holds the service's stop for a second.
+        r.headers.emplace_back("Connection", "close");
         long status = 0;
         plat::HttpClient::Instance().Send(r, [&](const plat::HttpResponse& resp) { status = resp.status; });
         EXPECT_TRUE(testsvc::Drain());
