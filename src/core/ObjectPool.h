@@ -41,13 +41,15 @@ public:
     }
 
 private:
+    // Never destroyed at exit: a pooled object's destructor reaches into other subsystems'
+    // statics (ball registries, the event bus), which may already be gone by then.
     static std::vector<T*>& Free() {
-        static std::vector<T*> s;
-        return s;
+        static auto* s = new std::vector<T*>();
+        return *s;
     }
     static std::vector<std::unique_ptr<T>>& All() {
-        static std::vector<std::unique_ptr<T>> all;
-        return all;
+        static auto* all = new std::vector<std::unique_ptr<T>>();
+        return *all;
     }
 };
 
