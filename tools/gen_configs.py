@@ -12,10 +12,10 @@ T = {'i': 'int', 'f': 'float', 'b': 'bool', 's': 'std::string', 'v2': 'plat::Vec
 DEF = {'i': ' = 0', 'f': ' = 0.0f', 'b': ' = false'}
 
 
-def f(spec):
+def f(fields_text):
     out = []
-    for part in spec.split():
-        name, ty = part.split(':')
+    for field in fields_text.split():
+        name, ty = field.split(':')
         out.append((name, ty))
     return out
 
@@ -191,9 +191,9 @@ def gen_keys():
     write('ConfigKeys.cpp', '\n'.join(c))
 
 
-def gen_table(name, key, spec):
+def gen_table(name, key, fields_text):
     row = name + 'Data'
-    fields = f(spec)
+    fields = f(fields_text)
     incs = ['#include <string>', '#include <vector>', '', '#include "app/BaseConfig.h"']
     if key:
         incs.append('#include "app/configs/ConfigKeys.h"')
