@@ -13,9 +13,11 @@
 #include "core/TypeEventSystem.h"
 #include "level/GameData.h"
 #include "level/LevelManager.h"
+#include "level/balls/BaseBall.h"
 #include "level/chain/Chain.h"
 #include "level/elements/BallElement.h"
 #include "level/elements/BossElement.h"
+#include "level/elements/ClearElement.h"
 #include "level/elements/ResultElement.h"
 #include "level/flow/StateOver.h"
 #include "level/track/Path.h"
@@ -84,6 +86,8 @@ void StateResult::OnEnter(const StateArgs&) {
     isPass = false;
     isCanPass = false;
     distanceEffects = 0;
+    sweptBalls = 0;
+    m_LastTails.clear();
     if (!owner->Result().has_value()) plat::Debug::LogError("进入结算时没有结果");
     result = owner->Result().value_or(false);
     ResultElement* re = owner->m_ResultElement.get();
@@ -174,12 +178,29 @@ void StateResult::Step(float dt) {
             if (m_Phase == Phase::Remained) Log::I("剩余球消除得分计算开始");
             return;
         case Phase::Remained: {
-            // One frame sweeps the current last ball of every chain.
-            // TODO(ClearElement): the tails are cleared as one group of clear type Result
-            // (GroupClear, which scores them) once the clear rules exist; until then the sweep
-            // ends at once and the balls stay.
-            Log::I("剩余球消除得分计算完毕");
-            m_Phase = Phase::DistanceStart;
+            // One frame clears the current last ball of every chain, as one scored group.
+            std::vector<BaseBall*>& tails = m_Tails;
+            tails.clear();
+            for (Path* p : owner->m_PathElement->m_Paths) {
+                Chain* c = p ? p->GetChain() : nullptr;
+                BaseBall* tail = c ? c->Tail() : nullptr;
+                if (!tail) continue;
+                // A ball that would not leave its chain must not hold the count forever.
+                if (std::find(m_LastTails.begin(), m_LastTails.end(), tail) != m_LastTails.end()) {
+                    plat::Debug::LogError("剩余球无法消除，跳过该轨道");
+                    continue;
+                }
+                tails.push_back(tail);
+            }
+            if (tails.empty()) {
+                Log::I("剩余球消除得分计算完毕");
+                m_LastTails.clear();
+                m_Phase = Phase::DistanceStart;
+                return;
+            }
+            m_LastTails = tails;
+            sweptBalls += static_cast<int>(tails.size());
+            owner->m_ClearElement->GroupClear(tails, ClearType::Result);
             return;
         }
         case Phase::DistanceStart: {

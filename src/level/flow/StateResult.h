@@ -6,11 +6,14 @@
 //
 // The count runs as explicit steps on engine time, one Step per engine frame (phase Routines);
 // leaving the state stops it where it is.
+#include <vector>
+
 #include "core/Disposable.h"
 #include "core/EventEnums.h"
 #include "core/StateMachine.h"
 #include "level/LevelInfo.h"
 
+class BaseBall;
 class GameData;
 namespace EventType {
 struct PassGameResult;
@@ -46,6 +49,7 @@ public:
     bool isCanPass = false;
     bool isPass = false;
     int distanceEffects = 0;  // effects played by the distance count (tests and the summary)
+    int sweptBalls = 0;       // remaining balls cleared from the tails on a win
 
 private:
     enum class Phase { None, BannerDelay, BannerAfter, BannerTail, Remained, DistanceStart, Distance, Done };
@@ -60,5 +64,7 @@ private:
     float m_Interval = 0;
     float m_Dis = 0;
     bool m_Running = false;
+    std::vector<BaseBall*> m_Tails;      // this frame's sweep group (kept to avoid allocating)
+    std::vector<BaseBall*> m_LastTails;  // the previous frame's, to skip a ball that stays
     DisposableList m_Events;
 };
