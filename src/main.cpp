@@ -68,8 +68,9 @@ int main(int argc, char** argv) {
                                          : LevelRunner::LoadByNumber(*opt.level, error);
         LevelRunResult run;
         if (ok) {
-            // Headless runs stop after --max-frames logic frames (default 3000); a window plays on.
-            int limit = opt.maxFrames ? *opt.maxFrames : (headless ? 3000 : 1 << 30);
+            // Headless runs stop after --max-frames logic frames; the default (30000, ten minutes of
+            // level time) lets every level reach its end. A window plays on.
+            int limit = opt.maxFrames ? *opt.maxFrames : (headless ? 30000 : 1 << 30);
             // --autoplay: the test bot aims and fires in place of a player.
             if (opt.autoplay && !replay) devtools::AutoPlayer::Install();
             run = LevelRunner::Run(limit);

@@ -7,13 +7,18 @@
 #include "app/AssetDataMgr.h"
 #include "app/AssetType.h"
 #include "app/QVCResGetFrom.h"
+#include "app/QVCResUseTo.h"
 #include "app/configs/AssetConfig.h"
 #include "core/EventType.h"
 #include "core/Log.h"
+#include "core/TimerManager.h"
 #include "core/TypeEventSystem.h"
+#include "fx/WinStreakBallAnimation.h"
 #include "level/GameData.h"
 #include "level/LevelManager.h"
 #include "level/balls/BaseBall.h"
+#include "level/balls/UtilsCore.h"
+#include "level/chain/Chain.h"
 #include "level/elements/AdornmentElement.h"
 #include "level/elements/BallElement.h"
 #include "level/elements/SkillObjectElement.h"
@@ -23,9 +28,28 @@
 namespace {
 constexpr float kSpot = 82;
 constexpr float kHighY = 300;
+constexpr float kFlightTime = 1.4f;
+constexpr int kFlightLayer = 6;
+constexpr int kGameLayer = 9;
+
+// The player's booster balls in the order they are handed out: resource and ball kind.
+struct Booster {
+    AssetType asset;
+    BallStyle style;
+};
+constexpr std::array<Booster, 4> kBoosters = {{{AssetType::GainBomb, BallStyle::GainBomb},
+                                               {AssetType::GainRocket, BallStyle::GainRocket},
+                                               {AssetType::Boomerang, BallStyle::Boomerang},
+                                               {AssetType::ColoursBall, BallStyle::ColoursBall}}};
 }  // namespace
 
+StateGrant::~StateGrant() {
+    WinStreakBallAnimation::Instance().StopAll(this);
+}
+
 void StateGrant::OnEnter(const StateArgs&) {
+    handedOut = arrived = 0;
+    m_ToPlaying = false;
     pathHeadProgress.clear();
     for (Path* p : owner->m_PathElement->m_Paths) pathHeadProgress.push_back(p ? p->HeadProgress() : 0.0f);
     // TODO(TowerSkinDataMgr): one trial level of the shooter skin in use is used up here.
@@ -37,13 +61,119 @@ void StateGrant::OnEnter(const StateArgs&) {
         m_ToPlaying = true;
         return;
     }
-    // TODO(DailyTaskDataMgr): isBreakGame is set and the win-streak handout runs while the
-    // streak is open (pass level 52 or more) and winningCount is above 0.
-    // TODO(WinStreakBallAnimation): the retry prop (GameData::retryRandomProp 2..5) and the
-    // player's booster balls (GainBomb, GainRocket, Boomerang, ColoursBall) fly in and replace a
-    // ball picked by SelectTargetBall or fill a SelectBallInfo spot, each paid on take-off. Until
-    // the fly-in exists nothing is handed out and nothing is paid; the retry prop is kept.
-    m_ToPlaying = true;
+    // TODO(DailyTaskDataMgr): isBreakGame is set, and the win-streak handout (FiveWinsAnimation,
+    // min(winningCount, 5) balls) runs first while the streak is open (pass level 52 or more) and
+    // winningCount is above 0; it ends in the booster handout like the others.
+    if (owner->retryRandomProp > 0)
+        RetryPropHandout();
+    else
+        BoosterHandout();
+}
+
+bool StateGrant::PickTarget(Target& t) {
+    t.ball = SelectTargetBall();
+    if (t.ball) {
+        t.point = t.ball->m_LogicPosition;
+        return true;
+    }
+    t.spot = SelectBallInfo();
+    if (!t.spot) return false;
+    t.point = t.spot->position;
+    return true;
+}
+
+void StateGrant::Land(const Target& t, BallStyle style) {
+    // The target rolled on while the ball flew; one that left its chain meanwhile is not replaced.
+    if (t.ball) {
+        if (t.ball->isSpriteSelect && !t.ball->m_IsKilled && t.ball->ownerPath)
+            BaseBall::GenerateAndReplaceBall(style, style, t.ball);
+        else
+            Log::E("发放目标球已不在轨道上");
+        return;
+    }
+    CreateBall(t.spot, style);
+}
+
+void StateGrant::ToPlayingAfter(int ms) {
+    m_Timer = TimerManager::Instance().Delay(ms, [this] { m_ToPlaying = true; });
+}
+
+void StateGrant::RetryPropHandout() {
+    BallStyle style;
+    float delay;
+    switch (owner->retryRandomProp) {
+        case 3:
+            style = BallStyle::GainBomb, delay = 0;
+            break;
+        case 4:
+            style = BallStyle::GainRocket, delay = 0.2f;
+            break;
+        case 2:
+            style = BallStyle::Boomerang, delay = 0.4f;
+            break;
+        case 5:
+            style = BallStyle::ColoursBall, delay = 0.4f;
+            break;
+        default:
+            Log::E("未知的复活奖励道具：", owner->retryRandomProp);
+            owner->retryRandomProp = -1;
+            BoosterHandout();
+            return;
+    }
+    Target t;
+    if (!PickTarget(t)) {
+        BoosterHandout();  // the prop stays for a level with room for it
+        return;
+    }
+    owner->retryRandomProp = -1;
+    ++handedOut;
+    WinStreakBallAnimation::Instance().DelayPlay(
+        delay, t.point, kFlightTime, style, kFlightLayer,
+        [this, t, style] {
+            ++arrived;
+            Land(t, style);
+            m_Timer = TimerManager::Instance().Delay(500, [this] { BoosterHandout(); });
+        },
+        0, this);
+}
+
+void StateGrant::BoosterHandout() {
+    // TODO(GameWindow): the turntable indicator plays "Winning_Out" and hides when it is shown.
+    int count = 0;
+    auto anyOwned = [] {
+        for (const Booster& b : kBoosters)
+            if (AssetDataMgr::GetAssetData(b.asset).count() > 0) return true;
+        return false;
+    };
+    // Every ball is paid and counted on take-off, before any lands, so the last arrival sees
+    // the final count.
+    while (anyOwned()) {
+        const int passStart = count;
+        for (const Booster& b : kBoosters) {
+            AssetData& asset = AssetDataMgr::GetAssetData(b.asset);
+            if (!asset.IsCanCost(1)) continue;
+            Target t;
+            if (!PickTarget(t)) continue;
+            if (!asset.Cost(1, QVCResUseTo::levels)) {
+                if (t.ball) t.ball->isSpriteSelect = false;
+                continue;
+            }
+            const float delay = 0.3f * static_cast<float>(count) + 0.3f;
+            const BallStyle style = b.style;
+            WinStreakBallAnimation::Instance().DelayPlay(
+                delay, t.point, kFlightTime, style, kFlightLayer,
+                [this, t, style] {
+                    ++arrived;
+                    Land(t, style);
+                    if (arrived == handedOut) ToPlayingAfter(500);
+                },
+                1, this);
+            ++count;
+            ++handedOut;
+        }
+        if (count == passStart) break;  // nothing more fits on the tracks
+    }
+    if (count == 0) m_ToPlaying = true;
 }
 
 void StateGrant::OnEarlyStay(const StateArgs&) {
@@ -74,6 +204,9 @@ void StateGrant::OnRenderStay(float interpolation) {
 }
 
 void StateGrant::OnExit(const StateArgs&) {
+    // A level that leaves early (released, retried) drops the balls still in flight.
+    WinStreakBallAnimation::Instance().StopAll(this);
+    m_Timer.Release();
     GrantFreeProp(LevelManager::CurrentPlusPassLevel());
     // TODO(GuideManager): the level's tutorials start here (intro card, forced tutorials, the
     // multi-wave tutorial 10020 and the event tutorials).
@@ -165,4 +298,41 @@ std::optional<BaseBallInfo> StateGrant::SelectBallInfo() {
     head += kSpot;
     Path* p = paths[static_cast<size_t>(best)];
     return BaseBallInfo{p, best, head, p->GetPositionAtDis(head)};
+}
+
+BaseBall* StateGrant::CreateBall(const std::optional<BaseBallInfo>& spot, BallStyle style) {
+    if (!spot || !spot->path || !spot->path->GetChain()) return nullptr;
+    Chain* chain = spot->path->GetChain();
+    BaseBall* ahead = nullptr;
+    BaseBall* behind = nullptr;
+    for (BaseBall* b = chain->Head(); b; b = b->next) {
+        if (b->m_IsKilled) continue;
+        if (b->progress > spot->progress) ahead = b;
+        if (b->progress < spot->progress) {
+            behind = b;
+            break;
+        }
+    }
+    BaseBall* ball = UtilsCore::GetBallObj(style);
+    if (!ball) return nullptr;
+    if (owner->BallRoot()) ball->SetParent(owner->BallRoot(), false);
+    ball->Init(owner, nullptr, 0);
+    ball->InitData(style, style, ExtraObstacleType::None, SpecialCollectType::None, nullptr, BallStyle::None,
+                   BallStyle::None, nullptr);
+    ball->m_LogicPosition = spot->position;
+    ball->m_LastPosition = spot->position;
+    ball->SetProgress(spot->progress);
+    ball->UpdateRenderPosition(0);
+    ball->SetLayer(kGameLayer);
+    ball->ownerPath = spot->path;
+    ball->SetIsBreak(true);
+    if (behind)
+        chain->InsertBefore(behind, ball);
+    else if (ahead)
+        chain->InsertAfter(ahead, ball);
+    else
+        chain->AddLast(ball);
+    ball->TransitionState("going");
+    ball->TransitionMoveState("normal");
+    return ball;
 }

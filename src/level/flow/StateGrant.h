@@ -6,7 +6,9 @@
 #include <optional>
 #include <vector>
 
+#include "core/BallVo.h"
 #include "core/StateMachine.h"
+#include "core/Timer.h"
 #include "platform/engine/Math.h"
 
 class GameData;
@@ -24,6 +26,7 @@ struct BaseBallInfo {
 class StateGrant final : public StateOwner<GameData> {
 public:
     explicit StateGrant(GameData* owner_) : StateOwner<GameData>("grant", owner_) {}
+    ~StateGrant() override;
     void OnEnter(const StateArgs& args) override;
     void OnEarlyStay(const StateArgs& args) override;
     void OnStay(const StateArgs& args) override;
@@ -38,11 +41,30 @@ public:
     std::optional<BaseBallInfo> SelectBallInfo();
     // The free prop granted at its unlock level (AssetType number), or 0.
     static int GrantFreeProp(int passLevel);
+    // A bonus ball of `style` at a free spot, linked into the spot's chain; null without a spot.
+    BaseBall* CreateBall(const std::optional<BaseBallInfo>& spot, BallStyle style);
+
+    // Bonus balls handed out by this level's grant and those that have landed.
+    int handedOut = 0;
+    int arrived = 0;
 
     int grantCount = 0;
     std::vector<float> pathHeadProgress;
 
 private:
+    // Where a bonus ball lands: a ball it replaces, else a free spot.
+    struct Target {
+        BaseBall* ball = nullptr;
+        std::optional<BaseBallInfo> spot;
+        plat::Vector3 point{};
+    };
+    bool PickTarget(Target& t);
+    void Land(const Target& t, BallStyle style);
+    void RetryPropHandout();
+    void BoosterHandout();
+    void ToPlayingAfter(int ms);
+
     bool m_ToPlaying = false;
     std::vector<BaseBall*> m_Candidates;
+    TimerHandle m_Timer;
 };

@@ -1,0 +1,47 @@
+#pragma once
+// The bonus balls a level hands out before play fly in from a screen edge to their place on a
+// track and call back when they land. Flights run on scaled engine time, one step per engine
+// frame, and can be stopped by their owner (a level that ends mid-flight drops its callbacks).
+#include <functional>
+#include <vector>
+
+#include "core/BallVo.h"
+#include "platform/engine/Math.h"
+
+class WinStreakBallAnimation {
+public:
+    static WinStreakBallAnimation& Instance();
+
+    // After `delayTime` seconds flies a ball of `ballStyle` to `targetTrans` (level-local point)
+    // and calls `completeFun` on landing. `type` 1 starts beyond the left edge, 0 below the
+    // bottom edge. `totalTime` and `layer` are kept for callers; the flight time follows from
+    // the distance. `owner` tags the flight for StopAll.
+    void DelayPlay(float delayTime, plat::Vector3 targetTrans, float totalTime, BallStyle ballStyle,
+                   int layer, std::function<void()> completeFun, int type, const void* owner = nullptr);
+    // Drops every flight of `owner` without calling back.
+    void StopAll(const void* owner);
+
+    // Where a flight of `type` starts (design-resolution interface units).
+    static plat::Vector3 StartPosition(int type);
+    // Seconds from take-off to landing: 0.6 of the distance over 700 units per second.
+    static float LandingTime(plat::Vector3 start, plat::Vector3 target);
+
+    struct Flight {
+        float wait = 0;  // delay before take-off, then time to landing
+        bool flying = false;
+        plat::Vector3 target{};
+        BallStyle style = BallStyle::None;
+        int type = 0;
+        std::function<void()> done;
+        const void* owner = nullptr;
+    };
+    const std::vector<Flight>& Flights() const { return m_Flights; }
+    int InFlight() const { return static_cast<int>(m_Flights.size()); }
+    // One step of every flight; the engine system calls it with the frame's scaled time.
+    void Step(float dt);
+
+private:
+    void Install();
+    std::vector<Flight> m_Flights;
+    std::vector<std::function<void()>> m_Landed;  // callbacks of this step, run after the walk
+};
