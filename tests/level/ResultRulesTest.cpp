@@ -4,6 +4,7 @@
 
 #include "actors/AdornmentFactory.h"
 #include "actors/BaseAdornment.h"
+#include "actors/BaseBoss.h"
 #include "actors/BossFactory.h"
 #include "app/AssetData.h"
 #include "app/AssetDataMgr.h"
@@ -156,4 +157,44 @@ TEST_F(LevelRulesTest, ALevelWithoutBossesAnswersDefaults) {
     bool called = false;
     b->ShowOpeningDialogue([&] { called = true; });
     EXPECT_TRUE(called);
+}
+
+TEST_F(LevelRulesTest, TheFirstBossSpeaksForTheLevelWhileEveryBossLivesUntilRelease) {
+    const int liveBefore = BossFactory::Instance().LiveCount();
+    LevelInfo level;
+    BossInfo first, second, unknown, noRow;
+    first.style = 2, first.id = 1, first.x = 300, first.y = 500;
+    second.style = 3, second.id = 2;
+    unknown.style = 12;  // no such monster: nothing is made
+    noRow.style = 0, noRow.id = 9999;
+    level.bossInfos = {first, second, unknown, noRow};
+    level.levelTargetInfos = {{2, 0, 0}};
+    Load(level);
+    BossElement* b = data->m_BossElement.get();
+    ASSERT_EQ(b->Bosses().size(), 3u);
+    EXPECT_EQ(BossFactory::Instance().LiveCount(), liveBefore + 3);
+    EXPECT_EQ(b->Id(), 1);
+    EXPECT_EQ(b->Style(), 2);
+    EXPECT_EQ(b->Position(), first.FixPosition());
+    EXPECT_EQ(b->MaxHp(), 6);  // from the boss table
+    EXPECT_EQ(b->Hp(), 6);
+    EXPECT_EQ(b->Bosses()[2]->maxHp, 1);  // a boss without a table row still has a life to lose
+    EXPECT_FALSE(b->IsDied());
+
+    // The level's boss target follows the first boss only.
+    b->Boss()->Hurt(4);
+    EXPECT_EQ(b->Hp(), 2);
+    EXPECT_EQ(StateResult::FailPercent(static_cast<float>(b->Hp()), static_cast<float>(b->MaxHp())), 34);
+    b->Boss()->Hurt(5);
+    EXPECT_TRUE(b->IsDied());
+    EXPECT_FALSE(b->Bosses()[1]->isDied);
+
+    bool opened = false;
+    b->ShowExitDialogue([&] { opened = true; });
+    EXPECT_TRUE(opened);
+
+    b->Release();
+    EXPECT_TRUE(b->Bosses().empty());
+    EXPECT_EQ(BossFactory::Instance().LiveCount(), liveBefore);
+    EXPECT_TRUE(b->IsDied());
 }
