@@ -3,8 +3,7 @@
 // half a second after the last one lands.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
+#include "FreshPlayer.h"
 #include "TrackFixture.h"
 #include "app/AssetData.h"
 #include "app/AssetDataMgr.h"
@@ -28,17 +27,7 @@ namespace {
 class GrantHandoutTest : public TrackFixture {
 protected:
     void SetUp() override {
-        plat::Debug::SetSink([](plat::LogLevel, const std::string&) {});
-        dir = std::filesystem::path(TEST_TMP_DIR) / "GrantHandout";
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        plat::Application::SetDataPath(GAME_DATA_DIR);
-        plat::Application::SetPersistentDataPath(dir.string());
-        plat::KeyValueStore::SetFilePath((dir / "prefs.json").string());
-        Reload();
-        LevelManager::ResetForTests();
-        GameData::ResetAll();
-        GameController::Reset();
+        player.Open("GrantHandout");
         TimerManager::Instance().Init();
         data = GameData::MyGameData();
         LevelManager& lm = LevelManager::Instance();
@@ -53,21 +42,8 @@ protected:
     void TearDown() override {
         data->TransitionState("ready");
         data->m_PathElement->m_Paths.clear();
-        LevelManager::Instance().playingLevelConfig = nullptr;
-        GameData::ResetAll();
-        LevelManager::ResetForTests();
-        GameController::Reset();
         TimerManager::Instance().Init();
-        Reload();
-        plat::KeyValueStore::SetFilePath("");
-        plat::Application::SetPersistentDataPath("");
-        plat::Application::SetDataPath("");
-        plat::Debug::SetSink(nullptr);
-    }
-    static void Reload() {
-        DataMgrBase<PlayerDataMgr>::ReloadData();
-        DataMgrBase<AssetDataMgr>::ReloadData();
-        DataMgrBase<LevelDataMgr>::ReloadData();
+        player.Close();
     }
     Path* Track(const std::vector<float>& balls, float length = 5000) {
         PathInfo info;
@@ -96,7 +72,7 @@ protected:
     }
     static int Count(AssetType t) { return AssetDataMgr::GetAssetData(t).count(); }
 
-    std::filesystem::path dir;
+    FreshPlayer player;
     LevelInfo level;
     GameData* data = nullptr;
 };

@@ -2,8 +2,7 @@
 // streak and the analytics once; a lost one breaks the streak; the result-complete event follows.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
+#include "FreshPlayer.h"
 #include "app/AssetData.h"
 #include "app/AssetDataMgr.h"
 #include "app/AssetType.h"
@@ -28,19 +27,7 @@ namespace {
 class OverSettlementTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        plat::Debug::SetSink([](plat::LogLevel, const std::string&) {});
-        dir = std::filesystem::path(TEST_TMP_DIR) / "OverSettlement";
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        plat::Application::SetDataPath(GAME_DATA_DIR);
-        plat::Application::SetPersistentDataPath(dir.string());
-        plat::KeyValueStore::SetFilePath((dir / "prefs.json").string());
-        plat::PublisherSdk::Reset();
-        plat::PublisherSdk::SetAnalyticsInMemory(true);
-        Reload();
-        LevelManager::ResetForTests();
-        GameData::ResetAll();
-        GameController::Reset();
+        player.Open("OverSettlement");
         data = GameData::MyGameData();
         level.difficulty = 2;
         level.stepCount = 20;
@@ -57,22 +44,7 @@ protected:
     }
     void TearDown() override {
         m_Done.Dispose();
-        LevelManager::Instance().playingLevelConfig = nullptr;
-        GameData::ResetAll();
-        LevelManager::ResetForTests();
-        GameController::Reset();
-        Reload();
-        plat::KeyValueStore::SetFilePath("");
-        plat::PublisherSdk::Reset();
-        plat::Application::SetPersistentDataPath("");
-        plat::Application::SetDataPath("");
-        plat::Debug::SetSink(nullptr);
-    }
-    static void Reload() {
-        DataMgrBase<PlayerDataMgr>::ReloadData();
-        DataMgrBase<AssetDataMgr>::ReloadData();
-        DataMgrBase<LevelDataMgr>::ReloadData();
-        DataMgrBase<DifficultyControl>::ReloadData();
+        player.Close();
     }
     static int Coins() { return AssetDataMgr::GetAssetData(AssetType::Coin).count(); }
     // The coins of the catalogue's record of the playing level (its difficulty decides them).
@@ -86,7 +58,7 @@ protected:
         for (const auto& e : plat::PublisherSdk::Events()) n += e.name == name;
         return n;
     }
-    std::filesystem::path dir;
+    FreshPlayer player;
     LevelInfo level;
     GameData* data = nullptr;
     std::vector<EventType::GameResultComplete> completes;

@@ -3,8 +3,7 @@
 // moves to "over".
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
+#include "FreshPlayer.h"
 #include "TrackFixture.h"
 #include "app/AssetDataMgr.h"
 #include "app/DifficultyControl.h"
@@ -26,19 +25,7 @@ namespace {
 class ResultSweepTest : public TrackFixture {
 protected:
     void SetUp() override {
-        plat::Debug::SetSink([](plat::LogLevel, const std::string&) {});
-        dir = std::filesystem::path(TEST_TMP_DIR) / "ResultSweep";
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        plat::Application::SetDataPath(GAME_DATA_DIR);
-        plat::Application::SetPersistentDataPath(dir.string());
-        plat::KeyValueStore::SetFilePath((dir / "prefs.json").string());
-        plat::PublisherSdk::Reset();
-        plat::PublisherSdk::SetAnalyticsInMemory(true);
-        Reload();
-        LevelManager::ResetForTests();
-        GameData::ResetAll();
-        GameController::Reset();
+        player.Open("ResultSweep");
         data = GameData::MyGameData();
         LevelManager& lm = LevelManager::Instance();
         lm.playingLevelType = LevelType::Theme;
@@ -52,22 +39,7 @@ protected:
     void TearDown() override {
         m_Clears.Dispose();
         data->m_PathElement->m_Paths.clear();
-        LevelManager::Instance().playingLevelConfig = nullptr;
-        GameData::ResetAll();
-        LevelManager::ResetForTests();
-        GameController::Reset();
-        Reload();
-        plat::KeyValueStore::SetFilePath("");
-        plat::PublisherSdk::Reset();
-        plat::Application::SetPersistentDataPath("");
-        plat::Application::SetDataPath("");
-        plat::Debug::SetSink(nullptr);
-    }
-    static void Reload() {
-        DataMgrBase<PlayerDataMgr>::ReloadData();
-        DataMgrBase<AssetDataMgr>::ReloadData();
-        DataMgrBase<LevelDataMgr>::ReloadData();
-        DataMgrBase<DifficultyControl>::ReloadData();
+        player.Close();
     }
     StateResult* EnterWon(int targetType) {
         level.levelTargetInfos = {{targetType, 0, 30}};
@@ -82,7 +54,7 @@ protected:
         for (BaseBall* b = p->GetChain()->Head(); b; b = b->next) ++n;
         return n;
     }
-    std::filesystem::path dir;
+    FreshPlayer player;
     LevelInfo level;
     GameData* data = nullptr;
     std::vector<EventType::ClearGroupBall> groups;
