@@ -3,6 +3,7 @@
 #include <deque>
 #include <mutex>
 
+#include "core/EngineSystem.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 
@@ -13,8 +14,7 @@ namespace {
 struct Queue {
     std::mutex mutex;
     std::deque<std::function<void()>> items;
-    int systemId = -1;
-    bool resetHooked = false;
+    EngineSystem pump;
 };
 
 Queue& Q() {
@@ -35,16 +35,8 @@ void AsyncUtility::AsyncUtilityInitlize() {
 }
 
 void AsyncUtility::Install() {
-    Queue& q = Q();
-    if (!q.resetHooked) {
-        q.resetHooked = true;
-        // Engine::Reset drops every system; install again on the next initialisation.
-        plat::Engine::OnReset([] {
-            Q().systemId = -1;
-            s_Instance.Reset();
-        });
-    }
-    if (q.systemId < 0) q.systemId = plat::Engine::AddSystem(plat::FramePhase::Loaders, [] { Pump(); });
+    Q().pump.Ensure(
+        plat::FramePhase::Loaders, [] { Pump(); }, [] { s_Instance.Reset(); });
 }
 
 void AsyncUtility::Post(std::function<void()> fn) {

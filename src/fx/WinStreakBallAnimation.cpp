@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/EngineSystem.h"
 #include "fx/SoundManager.h"
 #include "platform/engine/Engine.h"
 
@@ -10,14 +11,7 @@ namespace {
 constexpr float kUiWidth = 1080, kUiHeight = 1920;
 constexpr float kSpeed = 700;
 
-struct System {
-    int id = -1;
-    bool hooked = false;
-};
-System& Sys() {
-    static System s;
-    return s;
-}
+EngineSystem s_Step;
 }  // namespace
 
 WinStreakBallAnimation& WinStreakBallAnimation::Instance() {
@@ -26,17 +20,9 @@ WinStreakBallAnimation& WinStreakBallAnimation::Instance() {
 }
 
 void WinStreakBallAnimation::Install() {
-    auto& s = Sys();
-    if (!s.hooked) {
-        s.hooked = true;
-        plat::Engine::OnReset([] {
-            Sys().id = -1;
-            Instance().m_Flights.clear();
-        });
-    }
-    if (s.id < 0)
-        s.id = plat::Engine::AddSystem(plat::FramePhase::Routines,
-                                       [] { Instance().Step(plat::Time::deltaTime()); });
+    s_Step.Ensure(
+        plat::FramePhase::Routines, [] { Instance().Step(plat::Time::deltaTime()); },
+        [] { Instance().m_Flights.clear(); });
 }
 
 plat::Vector3 WinStreakBallAnimation::StartPosition(int type) {

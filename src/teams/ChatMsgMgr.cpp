@@ -55,13 +55,7 @@ void ChatMsgMgr::Update() {
 }
 
 void ChatMsgMgr::Install() {
-    auto& s = S();
-    if (!s.resetHooked) {
-        s.resetHooked = true;
-        plat::Engine::OnReset([] { S().systemId = -1; });
-    }
-    if (s.systemId >= 0) return;
-    s.systemId = plat::Engine::AddSystem(plat::FramePhase::Late, [] { ChatMsgMgr::Update(); });
+    S().pump.Ensure(plat::FramePhase::Late, [] { ChatMsgMgr::Update(); });
 }
 
 void ChatMsgMgr::ResetForTests() {

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "core/EngineSystem.h"
+
 enum class ChatMsgCode : int32_t {
     GuildStateChange = 0,
     ChatRoomConnected = 1,
@@ -112,8 +114,7 @@ private:
         std::mutex queueMutex;
         std::deque<std::pair<ChatMsgCode, std::any>> msgQueue;
         std::function<bool()> gate;
-        int systemId = -1;
-        bool resetHooked = false;
+        EngineSystem pump;
     };
     static State& S();
     static void Attach1(ChatMsgCode code, HandlerKey key, std::function<void(const std::any&)> fn);
