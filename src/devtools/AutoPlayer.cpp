@@ -1,9 +1,13 @@
 #include "devtools/AutoPlayer.h"
 
+#include <cmath>
+#include <vector>
+
 #include "level/GameController.h"
 #include "level/GameData.h"
 #include "level/balls/BaseBall.h"
 #include "level/elements/BallElement.h"
+#include "level/track/Path.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Camera.h"
@@ -15,10 +19,60 @@ int g_System = -1;
 int g_LastShotFrame = -1000000;
 int g_Shots = 0;
 bool g_ResetHooked = false;
+// Reused between looks, so the bot allocates nothing once warmed up.
+std::vector<BaseBall*> g_Balls;
+
+// Balls closer than this along the track touch (one ball is 82 across).
+constexpr float kTouch = 90;
+// A shot and a riding ball meet when their centres come closer than the two radii.
+constexpr float kHitRadius = 82;
+// Directions tried when looking for a shot that hits nothing.
+constexpr int kMissDirections = 72;
 
 plat::Vector2 ToScreen(plat::Vector3 world) {
     if (plat::Camera* cam = plat::Camera::main()) return cam->WorldToScreenPoint(world);
     return world;
+}
+
+// The length of the run of one colour that holds ball (balls touching along the chain).
+int RunLength(const BaseBall* ball) {
+    const BallStyle style = ball->ClearStyle();
+    int run = 1;
+    for (const BaseBall* b = ball; b->prev && b->prev->ClearStyle() == style &&
+                                   b->prev->progress - b->progress < kTouch && !b->prev->isMask;
+         b = b->prev)
+        ++run;
+    for (const BaseBall* b = ball; b->next && b->next->ClearStyle() == style &&
+                                   b->progress - b->next->progress < kTouch && !b->next->isMask;
+         b = b->next)
+        ++run;
+    return run;
+}
+
+// The ball a shot from origin along dir reaches first, or none.
+BaseBall* FirstHit(plat::Vector2 origin, plat::Vector2 dir) {
+    BaseBall* first = nullptr;
+    float best = 0;
+    for (BaseBall* b : g_Balls) {
+        const float vx = b->m_LogicPosition.x - origin.x, vy = b->m_LogicPosition.y - origin.y;
+        const float t = vx * dir.x + vy * dir.y;
+        if (t <= 0) continue;
+        const float perp2 = vx * vx + vy * vy - t * t;
+        if (perp2 >= kHitRadius * kHitRadius) continue;
+        const float enter = t - std::sqrt(kHitRadius * kHitRadius - perp2);
+        if (!first || enter < best) {
+            first = b;
+            best = enter;
+        }
+    }
+    return first;
+}
+
+// How far along its track a ball is, 0 at the start and 1 at the end.
+float Urgency(const BaseBall* b) {
+    const Path* path = b->OwnerPath();
+    const float total = path ? path->TotalDistance() : 0;
+    return total > 0 ? b->progress / total : 0;
 }
 }  // namespace
 
@@ -26,6 +80,7 @@ void AutoPlayer::Install() {
     if (g_System >= 0) return;
     g_LastShotFrame = -1000000;
     g_Shots = 0;
+    g_Balls.reserve(512);
     g_System = plat::Engine::AddSystem(plat::FramePhase::Input, [] { Step(); });
     if (!g_ResetHooked) {
         g_ResetHooked = true;
@@ -54,20 +109,58 @@ bool AutoPlayer::Step() {
     BaseBall* ready = tower ? tower->ReadyBall() : nullptr;
     if (!ready || !data->m_BallElement) return false;
 
-    // The front-most ball of the ready ball's colour; else the front-most ball that can be hit.
-    BaseBall* match = nullptr;
-    BaseBall* any = nullptr;
-    BallStyle want = ready->ClearStyle();
-    data->m_BallElement->AccessAllBalls([&](BaseBall* ball, int) {
-        if (!ball->IsCanCollision() || ball->isMask) return false;
-        if (!any || ball->progress > any->progress) any = ball;
-        if (ball->ClearStyle() == want && (!match || ball->progress > match->progress)) match = ball;
+    g_Balls.clear();
+    data->m_BallElement->AccessAllBalls([](BaseBall* ball, int) {
+        if (ball->IsCanCollision() && !ball->isMask) g_Balls.push_back(ball);
         return false;
     });
-    BaseBall* target = match ? match : any;
-    if (!target) return false;
+    if (g_Balls.empty()) return false;
 
-    plat::Vector3 world = target->m_LogicPosition;
+    const BallStyle want = ready->ClearStyle();
+    // Lines of fire start at the shooter's centre: the shot leaves from a seat on the line from
+    // the centre to the aim, wherever the body pointed before.
+    plat::Vector2 origin = tower->ShootPoint();
+    if (plat::Transform* t = tower->GetTransform()) {
+        plat::Vector3 c = t->position();
+        if (plat::Transform* root = data->BallRoot()) c = c - root->position();
+        origin = {c.x, c.y};
+    }
+    // Best aim so far: its rank (3 clear, 2 pair, 0 other hit) and, within a rank, its worth.
+    plat::Vector2 aim{};
+    int bestRank = -1;
+    float bestWorth = 0;
+    for (BaseBall* target : g_Balls) {
+        plat::Vector2 d{target->m_LogicPosition.x - origin.x, target->m_LogicPosition.y - origin.y};
+        const float len = std::sqrt(d.x * d.x + d.y * d.y);
+        if (len < 1e-3f) continue;
+        d = {d.x / len, d.y / len};
+        BaseBall* hit = FirstHit(origin, d);
+        if (!hit) continue;
+        int rank = 0;
+        float worth = 1 - Urgency(hit);
+        if (hit->ClearStyle() == want) {
+            rank = RunLength(hit) >= 2 ? 3 : 2;
+            worth = Urgency(hit);
+        }
+        if (rank > bestRank || (rank == bestRank && worth > bestWorth)) {
+            bestRank = rank;
+            bestWorth = worth;
+            aim = {hit->m_LogicPosition.x, hit->m_LogicPosition.y};
+        }
+    }
+    if (bestRank < 2) {
+        // Nothing to gain by hitting: fire where no ball is, if such a line exists.
+        for (int i = 0; i < kMissDirections; ++i) {
+            const float a = static_cast<float>(i) * (6.2831853f / kMissDirections);
+            const plat::Vector2 d{std::sin(a), std::cos(a)};
+            if (FirstHit(origin, d)) continue;
+            aim = {origin.x + d.x * 400, origin.y + d.y * 400};
+            bestRank = 1;
+            break;
+        }
+    }
+    if (bestRank < 0) return false;
+    plat::Vector3 world{aim.x, aim.y, 0};
     if (plat::Transform* root = data->BallRoot()) world = root->position() + world;
     GameController::TowerRotate(ToScreen(world));
     GameController::TowerShoot();

@@ -1,8 +1,10 @@
 #pragma once
 // A test bot for headless runs and benchmarks (--autoplay), not part of the game: at a steady
-// rate it aims the local player's shooter at a chain ball of its ready ball's colour (or at any
-// chain ball when none matches) and fires, through the same clock operations a touch uses.
-// Deterministic: it picks by track order and progress only.
+// rate it aims the local player's shooter and fires, through the same clock operations a touch
+// uses. It looks along each line of fire for the ball a shot would really hit first and prefers,
+// in order: a hit that completes a run of three of the ready ball's colour (nearest the end first),
+// a hit that makes a pair, a shot that hits nothing (it only cycles the shooter's balls), and
+// last a hit near the tail. Deterministic: it decides from positions, progress and track order.
 namespace devtools {
 
 class AutoPlayer {
