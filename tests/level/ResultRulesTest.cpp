@@ -9,6 +9,7 @@
 #include "app/AssetData.h"
 #include "app/AssetDataMgr.h"
 #include "app/AssetType.h"
+#include "app/configs/BossConfig.h"
 #include "level/GameData.h"
 #include "level/LevelManager.h"
 #include "level/elements/AdornmentElement.h"
@@ -18,6 +19,7 @@
 #include "level/flow/LevelPass.h"
 #include "level/flow/StateResult.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Engine.h"
 
 TEST(ResultFigures, FailPercentIsCeiledCappedAndSafeOnAZeroTotal) {
     struct Case {
@@ -160,6 +162,9 @@ TEST_F(LevelRulesTest, ALevelWithoutBossesAnswersDefaults) {
 }
 
 TEST_F(LevelRulesTest, TheFirstBossSpeaksForTheLevelWhileEveryBossLivesUntilRelease) {
+    // The boss table of the game's data, whatever an earlier test left loaded.
+    plat::Application::SetDataPath(GAME_DATA_DIR);
+    BossConfig::Unload();
     const int liveBefore = BossFactory::Instance().LiveCount();
     LevelInfo level;
     BossInfo first, second, unknown, noRow;
@@ -197,4 +202,6 @@ TEST_F(LevelRulesTest, TheFirstBossSpeaksForTheLevelWhileEveryBossLivesUntilRele
     EXPECT_TRUE(b->Bosses().empty());
     EXPECT_EQ(BossFactory::Instance().LiveCount(), liveBefore);
     EXPECT_TRUE(b->IsDied());
+    BossConfig::Unload();
+    plat::Application::SetDataPath("");
 }
