@@ -1,10 +1,18 @@
-// Cost of the level loop: the heaviest authored main level (most planned balls) played headless
-// by the test bot for 3,000 logic frames in "playing". Prints microseconds per logic frame and
-// heap allocations per logic frame after a warm-up play-through. Nothing is drawn: the figures
-// are those of the engine frames that run the level logic. A level that ends before the
-// count is reached is loaded again; loading, the opening and the result are not measured.
-// LEVELBENCH_TRACE=1 also prints the call stack of each counted allocation (the first 4,096)
-// to stderr, to find the code that allocates.
+// Cost of one whole level, replayed headless. Every main level is first played once in-process
+// by the test bot with its shots recorded; the level that lasts the most logic frames (and ends)
+// is kept. Its record is then replayed through the same classes the --replay flag uses
+// (ActionManager, the level manager and clock): one warm-up replay, then kMeasuredRuns measured
+// ones. Each replay must end exactly as the recorded run did, or the bench fails.
+//
+// Figures, one per line:
+//   whole_level_ms        wall time of one replay from the load to the level's end (mean)
+//   play_time_s           the replayed logic frames x 0.02 s
+//   faster_than_real_time play time over wall time
+//   us_per_logic_frame    engine frames in "playing" only, per logic frame they ran
+//   allocations_per_logic_frame  heap allocations in the same frames: loading, the opening and the
+//                         tick that ends the level (result screen) are not counted
+// Nothing is drawn. LEVELBENCH_TRACE=1 also prints the call stack of each counted allocation (the
+// first 4,096) to stderr, to find the code that allocates.
 #include <execinfo.h>
 
 #include <atomic>
@@ -21,8 +29,13 @@
 #include "level/LevelInfo.h"
 #include "level/LevelManager.h"
 #include "level/LevelRunner.h"
+#include "level/action/ActionManager.h"
+#include "level/elements/ResultElement.h"
+#include "level/elements/ScoreElement.h"
+#include "platform/anim/AnimComponents.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
+#include "platform/ui/UISystem.h"
 
 namespace {
 std::atomic<bool> g_Counting{false};
@@ -85,6 +98,11 @@ void operator delete[](void* p, std::size_t) noexcept {
 }
 
 namespace {
+constexpr int kMeasuredRuns = 5;
+// A level that has not ended after this many logic frames (20 minutes of play) is given up.
+constexpr int kMaxLogicFrames = 60000;
+constexpr int kMaxEngineFrames = kMaxLogicFrames * 4 + 2000;
+
 int PlannedBalls(const LevelInfo& level) {
     int n = 0;
     for (const PathInfo& p : level.pathInfos) {
@@ -95,25 +113,9 @@ int PlannedBalls(const LevelInfo& level) {
     return n;
 }
 
-// The main level with the most planned balls (more tracks break ties).
-int HeaviestLevel(int& balls, int& tracks) {
-    const auto* count = GlobalConfig::GetData(Global_Key::Level_Count);
-    int levels = count ? count->value_int : 0;
-    int best = 1;
-    balls = tracks = 0;
-    LevelManager& lm = LevelManager::Instance();
-    for (int n = 1; n <= levels; ++n) {
-        auto [theme, index] = LevelManager::GetThemeAndIndex(n);
-        const LevelInfo* level = lm.GetThemeLevelConfig(theme, index);
-        if (!level) continue;
-        int b = PlannedBalls(*level), t = static_cast<int>(level->pathInfos.size());
-        if (b > balls || (b == balls && t > tracks)) {
-            best = n;
-            balls = b;
-            tracks = t;
-        }
-    }
-    return best;
+const LevelInfo* MainLevel(int n) {
+    auto [theme, index] = LevelManager::GetThemeAndIndex(n);
+    return LevelManager::Instance().GetThemeLevelConfig(theme, index);
 }
 
 bool Playing() {
@@ -122,56 +124,117 @@ bool Playing() {
            !LevelManager::Instance().IsLoadingRoutineRunning();
 }
 
-// Ticks until the level is in "playing" (after loading and the opening); false if it ended first.
-bool StartLevel(int level) {
+struct Run {
+    bool ended = false;
+    std::string result = "none";
+    int frames = 0;  // logic frames from the load to the end, as the game's summary counts them
+    int score = 0;
+    int shots = 0;
+    int cleared = 0;
+    long long playingFrames = 0;
+    long long allocations = 0;
+    double playingSeconds = 0;
+    double wholeSeconds = 0;
+
+    bool SameOutcome(const Run& o) const {
+        return result == o.result && frames == o.frames && score == o.score && shots == o.shots &&
+               cleared == o.cleared;
+    }
+};
+
+// Brings the level clock back to its start, so that engine frames and logic frames fall in the
+// same phase in every run of the process (the opening is timed in engine frames).
+void FreshClock() {
     // A level that ran before is released first, as the retry button does.
     if (GameData::HasMyGameData()) GameController::GameAfresh();
+    GameController::Reset();
+}
+
+// Loads main level `level` and ticks it to its end, with the bot when `bot`; `count` counts the
+// allocations of the engine frames spent in "playing".
+Run PlayLevel(int level, bool bot, bool count) {
+    Run r;
+    auto t0 = std::chrono::steady_clock::now();
     std::string error;
     if (!LevelRunner::LoadByNumber(level, error)) {
         std::fprintf(stderr, "level %d: %s\n", level, error.c_str());
         std::exit(1);
     }
-    // The flow keeps its last state across the release, so wait for the new opening first.
-    bool opened = false;
-    for (int i = 0; i < 60 * 30; ++i) {
-        opened = opened || GameData::MyGameData()->StateEquals("opening");
-        if (opened && Playing()) return true;
+    // Installed after the load, as the game executable does: the bot's shot rhythm starts there.
+    if (bot) devtools::AutoPlayer::Install();
+    // The flow keeps its last state across the release, so the new opening is waited for first.
+    bool opened = false, started = false;
+    int startFrame = GameController::g_CurLogicFrame;
+    for (int i = 0; i < kMaxEngineFrames; ++i) {
+        if (!started) {
+            opened = opened || GameData::MyGameData()->StateEquals("opening");
+            if (opened && !GameData::MyGameData()->StateEquals("over") &&
+                !LevelManager::Instance().IsLoadingRoutineRunning()) {
+                started = true;
+                startFrame = GameController::g_CurLogicFrame;
+            }
+        }
+        const bool playing = Playing();
+        const int before = GameController::g_CurLogicFrame;
+        const long long allocBefore = g_Allocations.load();
+        const int stacksBefore = g_StackCount;
+        g_Counting = count && playing;
+        auto a = std::chrono::steady_clock::now();
         plat::Engine::Tick();
+        auto b = std::chrono::steady_clock::now();
+        g_Counting = false;
+        // A tick that left "playing" ran the end of the level: not part of the loop's cost.
+        if (playing && Playing()) {
+            r.playingFrames += GameController::g_CurLogicFrame - before;
+            r.allocations += g_Allocations.load() - allocBefore;
+            r.playingSeconds += std::chrono::duration<double>(b - a).count();
+        } else {
+            g_StackCount = stacksBefore;
+        }
+        if (started && GameController::g_GameState == GameState::Over) {
+            r.ended = true;
+            break;
+        }
+        if (started && GameController::g_CurLogicFrame - startFrame >= kMaxLogicFrames) break;
     }
-    return false;
+    r.wholeSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    r.frames = GameController::g_CurLogicFrame - startFrame;
+    GameData* data = GameData::MyGameData();
+    if (data->Result().has_value()) r.result = *data->Result() ? "win" : "lose";
+    r.score = data->m_ScoreElement->Score();
+    r.shots = data->m_ResultElement->shootCount;
+    r.cleared = data->m_ResultElement->clearCount;
+    return r;
 }
 
-struct Measure {
-    long long logicFrames = 0;
-    long long allocations = 0;
-    double seconds = 0;
-};
+// Plays the level with the bot while recording its shots; the record text is returned in `record`.
+Run RecordLevel(int level, std::string& record) {
+    FreshClock();
+    LevelRunner::Seed(1000);
+    ActionManager& am = ActionManager::Instance();
+    am.BeginRecord(1000);
+    Run r = PlayLevel(level, true, false);
+    devtools::AutoPlayer::Uninstall();
+    record = am.RecordText();
+    return r;
+}
 
-// Plays `frames` logic frames of "playing", reloading the level whenever it ends.
-Measure Play(int level, long long frames, bool count) {
-    Measure m;
-    while (m.logicFrames < frames) {
-        if (!StartLevel(level)) continue;
-        while (m.logicFrames < frames && Playing()) {
-            int before = GameController::g_CurLogicFrame;
-            long long allocBefore = g_Allocations.load();
-            int stacksBefore = g_StackCount;
-            g_Counting = count;
-            auto t0 = std::chrono::steady_clock::now();
-            plat::Engine::Tick();
-            auto t1 = std::chrono::steady_clock::now();
-            g_Counting = false;
-            // A tick that left "playing" ran the end of the level: not part of the loop's cost.
-            if (!Playing()) {
-                g_StackCount = stacksBefore;
-                break;
-            }
-            m.logicFrames += GameController::g_CurLogicFrame - before;
-            m.allocations += g_Allocations.load() - allocBefore;
-            m.seconds += std::chrono::duration<double>(t1 - t0).count();
-        }
+Run ReplayLevel(int level, const std::string& record, bool count) {
+    FreshClock();
+    ActionManager& am = ActionManager::Instance();
+    if (!am.ReadRecordText(record) || !am.RestoreStart()) {
+        std::fprintf(stderr, "level %d: the record does not read back\n", level);
+        std::exit(1);
     }
-    return m;
+    GameController::g_GameMode = GameMode::Replay;
+    Run r = PlayLevel(level, false, count);
+    GameController::g_GameMode = GameMode::Single;
+    return r;
+}
+
+void PrintRun(const char* what, const Run& r) {
+    std::fprintf(stderr, "%s: result %s, frames %d, score %d, shots %d, cleared %d\n", what, r.result.c_str(),
+                 r.frames, r.score, r.shots, r.cleared);
 }
 }  // namespace
 
@@ -185,22 +248,65 @@ int main() {
     eo.headless = true;
     eo.virtualClock = true;
     plat::Engine::Init(eo);
+    // The same components as the game executable's level mode. No renderer is installed: the
+    // figures are those of the level logic and the engine frames that run it.
+    plat::RegisterUIComponents();
+    plat::RegisterAnimComponents();
     LevelRunner::Prepare();
 
-    int balls = 0, tracks = 0;
-    int level = HeaviestLevel(balls, tracks);
-    devtools::AutoPlayer::Install();
-    Play(level, 3000, false);  // warm-up: pools, lists and caches reach their working size
-    Measure m = Play(level, 3000, true);
-    devtools::AutoPlayer::Uninstall();
+    // The longest-lasting main level with the bot: the most logic frames of play to replay.
+    const auto* count = GlobalConfig::GetData(Global_Key::Level_Count);
+    const int levels = count ? count->value_int : 0;
+    int level = 0;
+    Run recorded;
+    std::string record;
+    for (int n = 1; n <= levels; ++n) {
+        if (!MainLevel(n)) continue;
+        std::string text;
+        Run r = RecordLevel(n, text);
+        if (r.ended && r.frames > recorded.frames) {
+            level = n;
+            recorded = r;
+            record = std::move(text);
+        }
+    }
+    if (level == 0) {
+        std::fprintf(stderr, "no main level ended with the bot\n");
+        return 1;
+    }
 
-    double us = m.logicFrames ? m.seconds * 1e6 / static_cast<double>(m.logicFrames) : 0;
-    double allocs =
-        m.logicFrames ? static_cast<double>(m.allocations) / static_cast<double>(m.logicFrames) : 0;
-    std::printf("level %d (%d tracks, %d planned balls), %lld logic frames with the bot\n", level, tracks,
-                balls, m.logicFrames);
+    PrintRun("recorded", recorded);
+    ReplayLevel(level, record, false);  // warm-up: pools, lists and caches reach their working size
+    Run total;
+    for (int i = 0; i < kMeasuredRuns; ++i) {
+        Run r = ReplayLevel(level, record, true);
+        if (!r.SameOutcome(recorded)) {
+            std::fprintf(stderr, "level %d: replay %d does not repeat the recorded run\n", level, i + 1);
+            PrintRun("recorded", recorded);
+            PrintRun("replayed", r);
+            return 1;
+        }
+        total.playingFrames += r.playingFrames;
+        total.allocations += r.allocations;
+        total.playingSeconds += r.playingSeconds;
+        total.wholeSeconds += r.wholeSeconds;
+    }
+
+    const LevelInfo* info = MainLevel(level);
+    const int tracks = info ? static_cast<int>(info->pathInfos.size()) : 0;
+    const int balls = info ? PlannedBalls(*info) : 0;
+    const double wholeMs = total.wholeSeconds * 1000.0 / kMeasuredRuns;
+    const double playS = recorded.frames * 0.02;
+    const double frames = static_cast<double>(total.playingFrames);
+    const double us = frames > 0 ? total.playingSeconds * 1e6 / frames : 0;
+    const double allocs = frames > 0 ? static_cast<double>(total.allocations) / frames : 0;
+    std::printf("level %d (%d tracks, %d planned balls), %d logic frames replayed, result %s\n", level,
+                tracks, balls, recorded.frames, recorded.result.c_str());
+    std::printf("whole_level_ms %.2f\n", wholeMs);
+    std::printf("play_time_s %.2f\n", playS);
+    std::printf("faster_than_real_time %.0f\n", wholeMs > 0 ? playS * 1000.0 / wholeMs : 0);
     std::printf("us_per_logic_frame %.2f (target < 50)\n", us);
-    std::printf("allocations_per_logic_frame %.3f (%lld in total; target 0)\n", allocs, m.allocations);
+    std::printf("allocations_per_logic_frame %.3f (%lld in total; target 0)\n", allocs, total.allocations);
     if (g_Trace) {
         for (int i = 0; i < g_StackCount; ++i) {
             std::fprintf(stderr, "STACK\n");

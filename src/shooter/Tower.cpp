@@ -596,10 +596,9 @@ void Tower::Shoot() {
     Log::I("发射球");
     if (balls.empty() || !playerData->m_BallElement || playerData->m_BallElement->goingBallCount < 1) return;
     QuvaneSDK::Vibrate(1);
-    ActionInfo info(GameController::g_CurLogicFrame, ActionType::ShootBall, playerData->PlayerID,
-                    ShootArgsText());
-    ActionManager::Instance().RecordAction(info);
-    ActionManager::Instance().DoAction(info);
+    // The shot's text is built once and moved into the record.
+    ActionManager::Instance().RecordAndDoAction(ActionInfo(
+        GameController::g_CurLogicFrame, ActionType::ShootBall, playerData->PlayerID, ShootArgsText()));
 }
 
 void Tower::ShootBallAction(const EventType::ShootBallAction& e) {

@@ -66,6 +66,14 @@ bool ActionManager::DoAction(const ActionInfo& info) {
     return true;
 }
 
+bool ActionManager::RecordAndDoAction(ActionInfo info) {
+    if (GameController::g_GameMode == GameMode::Replay) return DoAction(info);
+    actionQueue.push_back(std::move(info));
+    // DoAction reads the item only before it sends the shot, so a handler that empties the
+    // queue cannot leave it reading a dropped item.
+    return DoAction(actionQueue.back());
+}
+
 std::optional<ActionInfo> ActionManager::GetAction(int32_t frame) {
     if (actionQueue.empty() || actionQueue.front().Frame != frame) return std::nullopt;
     ActionInfo info = std::move(actionQueue.front());

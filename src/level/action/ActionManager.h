@@ -39,6 +39,8 @@ public:
     // Performs the action: for shots, sends ShootBallAction with the four numbers of Args.
     // Returns false (logged) when Args does not hold four numbers; nothing is sent then.
     bool DoAction(const ActionInfo& info);
+    // RecordAction then DoAction, with the action moved into the queue instead of copied.
+    bool RecordAndDoAction(ActionInfo info);
     // The queued action when it is stamped with exactly `frame`; removed from the queue.
     std::optional<ActionInfo> GetAction(int32_t frame);
     // Replay step of one logic frame: performs the action of the current frame counter.

@@ -192,7 +192,7 @@ void BaseBall::SetStyle(BallStyle style, BallStyle clearStyle) {
     ball->SetLocalPosition(m_LogicPosition);
     ball->SetProgress(progress);
     ball->lastProgress = lastProgress;
-    ball->TransitionState("going", {m_LogicPosition});
+    ball->TransitionState("going", BallArgs::One(m_LogicPosition));
     ball->TransitionMoveState("normal");
     ball->beClearOnce = beClearOnce;
     TransitionState("died");
@@ -212,7 +212,7 @@ void BaseBall::GenerateAndReplaceBall(BallStyle style, BallStyle clearStyle, Bas
     if (oldBall->ownerPath) oldBall->ownerPath->GetChain()->Replace(oldBall, ball);
     ball->SetProgress(oldBall->progress);
     ball->lastProgress = oldBall->lastProgress;
-    ball->TransitionState("going", {oldBall->m_LogicPosition});
+    ball->TransitionState("going", BallArgs::One(oldBall->m_LogicPosition));
     ball->TransitionMoveState("normal");
     ball->RefreshLayer();
     oldBall->TransitionState("died");

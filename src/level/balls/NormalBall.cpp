@@ -4,6 +4,7 @@
 
 #include "core/EngineRandom.h"
 #include "core/ObjectPool.h"
+#include "level/balls/BaseBallStates.h"
 #include "level/chain/Chain.h"
 #include "level/track/Path.h"
 #include "platform/anim/SpriteRenderer.h"
@@ -124,7 +125,7 @@ void NormalBall::OnShooted(ICollision* collision) {
         chain->InsertBefore(hit, this);
     }
     TransitionState("going");
-    TransitionMoveState("insert", {target, hit->layer, after});
+    TransitionMoveState("insert", BallArgs::Three(target, hit->layer, after));
 }
 
 void NormalBall::OnClear(ClearType clearType, int, ClearAudioType) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <vector>
 
 #include "app/PlayerDataMgr.h"
 #include "core/EventType.h"
@@ -14,8 +16,8 @@
 #include "level/balls/UtilsCore.h"
 #include "level/elements/AdornmentElement.h"
 #include "level/elements/BallElement.h"
-#include "level/waves/BallWaves.h"
 #include "level/elements/BossElement.h"
+#include "level/waves/BallWaves.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/sdk/PublisherSdk.h"
@@ -54,6 +56,32 @@ int Lookup(const std::map<BallStyle, int>& d, BallStyle k) {
     auto it = d.find(k);
     return it == d.end() ? 0 : it->second;
 }
+
+// Entries of the per-level ball counts are kept across levels, so the first clear of a colour
+// in a level reuses one instead of allocating it in the middle of play.
+using CountNode = std::map<BallStyle, int>::node_type;
+std::vector<CountNode>& SpareCountNodes() {
+    static std::vector<CountNode> v;
+    return v;
+}
+
+void ReleaseCounts(std::map<BallStyle, int>& d) {
+    auto& spare = SpareCountNodes();
+    while (!d.empty()) spare.push_back(d.extract(d.begin()));
+}
+
+// The count of `key`, added as 0 when missing (as operator[] does).
+int& CountOf(std::map<BallStyle, int>& d, BallStyle key) {
+    auto it = d.find(key);
+    if (it != d.end()) return it->second;
+    auto& spare = SpareCountNodes();
+    if (spare.empty()) return d[key];
+    CountNode node = std::move(spare.back());
+    spare.pop_back();
+    node.key() = key;
+    node.mapped() = 0;
+    return d.insert(std::move(node)).position->second;
+}
 }  // namespace
 
 ResultElement::ResultElement(GameData* playerData_) : BaseElement(playerData_) {
@@ -77,7 +105,7 @@ void ResultElement::Release() {
     collectBallDict.clear();
     collectBallFrame.clear();
     targetBallDict.clear();
-    dailyTaskBallDict.clear();
+    ReleaseCounts(dailyTaskBallDict);
     comboCountDict.clear();
     timeCount = 0;
     usedStep = 0;
@@ -181,7 +209,7 @@ void ResultElement::ClearBallCallback(const EventType::ClearBall& e) {
     ++clearCount;
     BallStyle key = e.ballStyle;
     if (UtilsCore::IsNormalBall(e.ballStyle) || e.ballStyle == BallStyle::Discolour) key = e.ballClearStyle;
-    if (e.clearType != ClearType::Result) ++dailyTaskBallDict[key];
+    if (e.clearType != ClearType::Result) ++CountOf(dailyTaskBallDict, key);
     const int frame = GameController::g_CurLogicFrame;
     bool counts = false;
     // Collect levels count every key; other levels only the keys of their own Collect targets.
