@@ -19,6 +19,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/store/Resources.h"
+#include "rankings/RankingDataInfoMgr.h"
 #include "shooter/Tower.h"
 
 namespace {
@@ -33,8 +34,7 @@ int MaxLevelOf(int theme) {
                                                                : 0;
 }
 bool LeagueRuns() {
-    // TODO(RankingDataInfoMgr): while the league runs a main level's difficulty reads 0.
-    return false;
+    return RankingDataInfoMgr::LeagueRuns();
 }
 }  // namespace
 

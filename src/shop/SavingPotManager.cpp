@@ -3,10 +3,33 @@
 #include <charconv>
 #include <string>
 
-int SavingPotManager::SavingPotMax() const {
-    if (!qvopsItem) return 0;
-    std::string v = qvopsItem->GetInfo("coin_max", "");
+#include "app/PlayerDataMgr.h"
+
+namespace {
+// The integer info of an item; none when absent or not a number.
+std::optional<int> IntInfo(const QVOPSItem& item, const char* key) {
+    std::string v = item.GetInfo(key, "");
     int n = 0;
     auto r = std::from_chars(v.data(), v.data() + v.size(), n);
-    return r.ec == std::errc() ? n : 0;
+    if (v.empty() || r.ec != std::errc()) return std::nullopt;
+    return n;
+}
+}  // namespace
+
+int SavingPotManager::SavingPotMax() const {
+    if (!qvopsItem) return 0;
+    return IntInfo(*qvopsItem, "coin_max").value_or(0);
+}
+
+void SavingPotManager::SavingPotCoin(int star) {
+    SacingPotAddCoin = 0;
+    if (!qvopsItem) return;
+    const int cap = SavingPotMax();
+    PlayerDataMgr* pd = PlayerDataMgr::Instance();
+    const int p = pd->SavingPotProgress();
+    const std::optional<int> coinAdd = IntInfo(*qvopsItem, "coin_add");
+    if (!coinAdd) return;
+    const int add = p + star * *coinAdd < cap ? star * *coinAdd : cap - p;
+    SacingPotAddCoin = add;
+    if (add > 0) pd->SetSavingPotProgress(p + add);
 }

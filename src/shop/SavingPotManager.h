@@ -1,7 +1,7 @@
 #pragma once
-// The piggy bank.
-// TODO(SavingPotManager): filling the bank after levels, its popups and purchase are missing;
-// only the bank's item and capacity are here.
+// The piggy bank: won main levels drop coins into it up to its capacity.
+// TODO(SavingPotManager): its home icon, panels, purchase and the full bank's offer are missing;
+// the bank's item, capacity and filling are here.
 #include <optional>
 
 #include "app/QVOPSItem.h"
@@ -11,6 +11,13 @@ class SavingPotManager : public Singleton<SavingPotManager> {
 public:
     // The bank's remote operations item, set when the piggy offer is found.
     std::optional<QVOPSItem> qvopsItem;
+    // The bank is collecting (its icon is bound to an item and it is not bought).
+    bool isOpenSavingPot = false;
+    // Coins added by the last fill, shown by the fill animations.
+    int SacingPotAddCoin = 0;
+
     // The "coin_max" info of the item; 0 without item or info.
     int SavingPotMax() const;
+    // Adds star x "coin_add" coins, up to the capacity.
+    void SavingPotCoin(int star);
 };

@@ -3,12 +3,16 @@
 #include "app/AssetData.h"
 #include "app/AssetDataMgr.h"
 #include "app/AssetType.h"
+#include "app/GameEventStatistics.h"
 #include "app/QVCResUseTo.h"
+#include "app/configs/AssetConfig.h"
 #include "core/EventType.h"
 #include "core/Log.h"
 #include "core/TypeEventSystem.h"
+#include "events/EventManager.h"
 #include "level/LevelManager.h"
 #include "platform/engine/Debug.h"
+#include "rankings/RankingDataInfoMgr.h"
 
 namespace {
 constexpr AssetType kSlotAsset[BeforeElement::SlotCount] = {AssetType::AimLine, AssetType::Landmine,
@@ -54,9 +58,10 @@ void BeforeElement::GameStartCallback(const EventType::GameStart&) {
 std::string BeforeElement::LevelTopic() {
     LevelManager& lm = LevelManager::Instance();
     switch (lm.playingLevelType) {
-        case LevelType::Theme:
-            // TODO(RankingDataInfoMgr): "lvTopic_endless" while a league ranking runs.
-            return "main";
+        case LevelType::Theme: {
+            const RankingDataInfoMgr* league = RankingDataInfoMgr::Instance();
+            return league && league->isExpire != 2 ? "lvTopic_endless" : "main";
+        }
         case LevelType::Event: {
             static const char* kTopics[] = {"lvTopic_jungle", "lvTopic_desert", "lvTopic_birds",
                                             "lvTopic_BOSS",   "lvTopic_temple", "lvTopic_clutch",
@@ -90,7 +95,12 @@ void BeforeElement::DeductionOffSite() {
             offSiteResults[static_cast<size_t>(i)] = false;
             continue;
         }
-        // TODO(EventManager): on an event level, a paid booster without unlimited time adds its
-        // price / 3 to the running event's consumption (GameEventStatistics::EventConsume).
+        if (lm.playingLevelType != LevelType::Event || asset.GetSurplusUnlimitedTime() >= 1) continue;
+        EventManager* events = EventManager::Instance();
+        const EventData* e = events ? events->GetEvent(lm.playingTheme) : nullptr;
+        const AssetConfigData* row = AssetConfig::GetData(static_cast<int>(kSlotAsset[i]));
+        if (e && row)
+            if (GameEventStatistics* stats = GameEventStatistics::Instance())
+                stats->EventConsume(e->group, row->price / 3);
     }
 }

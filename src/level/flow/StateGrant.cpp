@@ -6,14 +6,20 @@
 #include "app/AssetData.h"
 #include "app/AssetDataMgr.h"
 #include "app/AssetType.h"
+#include "app/GameEventStatistics.h"
+#include "app/PlayerDataMgr.h"
 #include "app/QVCResGetFrom.h"
 #include "app/QVCResUseTo.h"
 #include "app/configs/AssetConfig.h"
+#include "app/configs/GuideCompelConfig.h"
 #include "core/EventType.h"
 #include "core/Log.h"
 #include "core/TimerManager.h"
 #include "core/TypeEventSystem.h"
+#include "events/EventManager.h"
+#include "fx/FiveWinsAnimation.h"
 #include "fx/WinStreakBallAnimation.h"
+#include "home/GuideManager.h"
 #include "level/GameData.h"
 #include "level/LevelManager.h"
 #include "level/balls/BaseBall.h"
@@ -24,6 +30,8 @@
 #include "level/elements/SkillObjectElement.h"
 #include "level/track/Path.h"
 #include "level/track/PathElement.h"
+#include "progression/DailyTaskDataMgr.h"
+#include "progression/TowerSkinDataMgr.h"
 
 namespace {
 constexpr float kSpot = 82;
@@ -45,6 +53,11 @@ constexpr std::array<Booster, 4> kBoosters = {{{AssetType::GainBomb, BallStyle::
 
 StateGrant::~StateGrant() {
     WinStreakBallAnimation::Instance().StopAll(this);
+    FiveWinsAnimation::Instance().StopAll(this);
+}
+
+int StateGrant::WinStreakCount(int winningCount) {
+    return std::max(1, std::min(winningCount, 5));
 }
 
 void StateGrant::OnEnter(const StateArgs&) {
@@ -52,19 +65,30 @@ void StateGrant::OnEnter(const StateArgs&) {
     m_ToPlaying = false;
     pathHeadProgress.clear();
     for (Path* p : owner->m_PathElement->m_Paths) pathHeadProgress.push_back(p ? p->HeadProgress() : 0.0f);
-    // TODO(TowerSkinDataMgr): one trial level of the shooter skin in use is used up here.
+    if (TowerSkinDataMgr* skins = TowerSkinDataMgr::Instance()) skins->TrialSkinLevel();
     Log::I("<color=#00ddff>状态进入</color> 游戏状态-发放道具");
     LevelManager& lm = LevelManager::Instance();
     if (lm.playingLevelType != LevelType::Theme) {
-        // TODO(EventManager): the running event of the playing theme: win cleared, a started
-        // level counted, the "Boss" group's card handout, "temple"/"snow" values lowered.
+        EventManager* events = EventManager::Instance();
+        EventData* e = events ? events->GetEvent(lm.playingTheme) : nullptr;
+        if (e) {
+            e->win = false;
+            if (GameEventStatistics* stats = GameEventStatistics::Instance()) stats->EventLvStart(e->group);
+            if (e->group == "Boss") {
+                e->value -= 1;
+                BossCardHandout();
+                return;
+            }
+            if (e->group == "temple" || e->group == "snow") e->value -= 1;
+        }
         m_ToPlaying = true;
         return;
     }
-    // TODO(DailyTaskDataMgr): isBreakGame is set, and the win-streak handout (FiveWinsAnimation,
-    // min(winningCount, 5) balls) runs first while the streak is open (pass level 52 or more) and
-    // winningCount is above 0; it ends in the booster handout like the others.
-    if (owner->retryRandomProp > 0)
+    DailyTaskDataMgr* tasks = DailyTaskDataMgr::Instance();
+    if (tasks) tasks->isBreakGame = true;
+    if (tasks && DailyTaskDataMgr::WinningIsOpen() && tasks->winningCount > 0)
+        WinStreakHandout(tasks->winningCount);
+    else if (owner->retryRandomProp > 0)
         RetryPropHandout();
     else
         BoosterHandout();
@@ -82,16 +106,53 @@ bool StateGrant::PickTarget(Target& t) {
     return true;
 }
 
-void StateGrant::Land(const Target& t, BallStyle style) {
+BaseBall* StateGrant::Land(const Target& t, BallStyle style) {
     // The target rolled on while the ball flew; one that left its chain meanwhile is not replaced.
     if (t.ball) {
-        if (t.ball->isSpriteSelect && !t.ball->m_IsKilled && t.ball->ownerPath)
-            BaseBall::GenerateAndReplaceBall(style, style, t.ball);
-        else
+        BaseBall* old = t.ball;
+        if (!old->isSpriteSelect || old->m_IsKilled || !old->ownerPath) {
             Log::E("发放目标球已不在轨道上");
-        return;
+            return nullptr;
+        }
+        BaseBall* prev = old->prev;
+        BaseBall* next = old->next;
+        Chain* chain = old->ownerPath->GetChain();
+        BaseBall::GenerateAndReplaceBall(style, style, old);
+        // The new ball takes the old one's place between its neighbours.
+        if (prev) return prev->next != old ? prev->next : nullptr;
+        if (next) return next->prev != old ? next->prev : nullptr;
+        return chain && chain->Head() != old ? chain->Head() : nullptr;
     }
-    CreateBall(t.spot, style);
+    return CreateBall(t.spot, style);
+}
+
+void StateGrant::WinStreakHandout(int winningCount) {
+    grantCount = WinStreakCount(winningCount);
+    m_StreakTargets.clear();
+    m_StreakBalls.clear();
+    std::vector<plat::Vector3> points;
+    for (int i = 0; i < grantCount; ++i) {
+        Target t;
+        // A ball with neither a ball to replace nor a free spot stays in the chest.
+        if (!PickTarget(t)) break;
+        points.push_back(t.point);
+        m_StreakTargets.push_back(t);
+    }
+    m_StreakBalls.assign(m_StreakTargets.size(), nullptr);
+    handedOut += static_cast<int>(m_StreakTargets.size());
+    FiveWinsAnimation::Instance().Move(
+        grantCount, std::move(points),
+        [this](int i, BallStyle style) -> BaseBall* {
+            if (i < 0 || i >= static_cast<int>(m_StreakTargets.size())) return nullptr;
+            ++arrived;
+            BaseBall* ball = Land(m_StreakTargets[static_cast<size_t>(i)], style);
+            m_StreakBalls[static_cast<size_t>(i)] = ball;
+            // TODO(EffectManager): effect 10117 at the new ball's local position.
+            return ball;
+        },
+        [this] { BoosterHandout(); },
+        // The new balls are shown as soon as they are made; nothing is hidden until the reveal.
+        nullptr, this);
 }
 
 void StateGrant::ToPlayingAfter(int ms) {
@@ -135,6 +196,41 @@ void StateGrant::RetryPropHandout() {
             m_Timer = TimerManager::Instance().Delay(500, [this] { BoosterHandout(); });
         },
         0, this);
+}
+
+void StateGrant::BossCardHandout() {
+    EventManager* events = EventManager::Instance();
+    std::vector<int> stack;
+    if (events)
+        for (int k = 0; k < static_cast<int>(events->BossCard.size()); ++k)
+            for (int c = 0; c < events->BossCard[static_cast<size_t>(k)]; ++c) stack.push_back(k);
+    if (stack.empty()) {
+        m_ToPlaying = true;
+        return;
+    }
+    int count = 0;
+    while (!stack.empty()) {
+        Target t;
+        if (!PickTarget(t)) {
+            if (count == 0) m_ToPlaying = true;
+            break;
+        }
+        // TODO(GameWindow): the card holder "chuxu" shows ("chuxu_In", "chuxu/Image") with the
+        // first card and plays "chuxu_scale" with effect 10200 after count x 300 + 700 ms.
+        const BallStyle style = EventManager::GetCardBallStyle(stack.back());
+        stack.pop_back();
+        WinStreakBallAnimation::Instance().DelayPlay(
+            0.3f * static_cast<float>(count) + 1.0f, t.point, kFlightTime, style, kFlightLayer,
+            [this, t, style] {
+                ++arrived;
+                Land(t, style);
+                // TODO(GameWindow): the card holder plays "chuxu_out" and hides before play.
+                if (arrived == handedOut) ToPlayingAfter(500);
+            },
+            1, this);
+        ++count;
+        ++handedOut;
+    }
 }
 
 void StateGrant::BoosterHandout() {
@@ -206,11 +302,60 @@ void StateGrant::OnRenderStay(float interpolation) {
 void StateGrant::OnExit(const StateArgs&) {
     // A level that leaves early (released, retried) drops the balls still in flight.
     WinStreakBallAnimation::Instance().StopAll(this);
+    FiveWinsAnimation::Instance().StopAll(this);
     m_Timer.Release();
     GrantFreeProp(LevelManager::CurrentPlusPassLevel());
-    // TODO(GuideManager): the level's tutorials start here (intro card, forced tutorials, the
-    // multi-wave tutorial 10020 and the event tutorials).
+    StartGuides();
     TypeEventSystem::Send(EventType::SceneNinjaDogContinue{});
+}
+
+void StateGrant::StartGuides() {
+    LevelManager& lm = LevelManager::Instance();
+    const int level = lm.PlayingPlusLevel();
+    switch (lm.playingLevelType) {
+        case LevelType::Theme:
+            if (!GuideManager::PopGuide(level, [] { SceneGuideCheck(); })) SceneGuideCheck();
+            return;
+        case LevelType::MinerChallenge:
+            GuideManager::PopGuide(level, [] { SceneGuideCheck(); });
+            return;
+        case LevelType::Christmas:
+            // TODO(ChristmasRankingDataMgr): the card's completion starts the claw tutorial 10815
+            // when the Christmas record's isGameGuide is clear and the player owns a claw.
+            GuideManager::PopGuide(level, nullptr);
+            return;
+        case LevelType::Mole:
+            // TODO(MoleRankingDataMgr): on the first entry (enterTimes 1) of a level with the mole
+            // boss, DiglettAdornment::GuideSkill and tutorial 10812.
+            return;
+        default:
+            break;
+    }
+    EventManager* events = EventManager::Instance();
+    const EventData* e = events ? events->GetEvent(lm.playingTheme) : nullptr;
+    if (!e || lm.playingLevel != 0) return;
+    if (e->group == "streakBird")
+        GuideManager::Begin(10300);
+    else if (e->group == "pyramid")
+        GuideManager::Begin(10804);
+}
+
+void StateGrant::SceneGuideCheck() {
+    LevelManager& lm = LevelManager::Instance();
+    if (lm.playingLevelType != LevelType::Theme) return;
+    const int level = lm.PlayingPlusLevel();
+    for (const GuideCompelConfigData& row : GuideCompelConfig::Instance().dataArray) {
+        if (row.level != level) continue;
+        GuideManager::Begin(row.guideId);
+        return;
+    }
+    const LevelInfo* info = lm.playingLevelConfig;
+    PlayerDataMgr* pd = PlayerDataMgr::Instance();
+    if (info && pd && !pd->isGuild_Wave && !info->levelTargetInfos.empty() &&
+        info->levelTargetInfos.front().type == static_cast<int>(TargetType::Multiwave)) {
+        pd->isGuild_Wave = true;
+        GuideManager::Begin(10020);
+    }
 }
 
 int StateGrant::GrantFreeProp(int passLevel) {

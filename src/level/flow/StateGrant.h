@@ -1,8 +1,8 @@
 #pragma once
 // Game-flow state "grant": between the tracks' push-in and play, bonus balls (win streak, the
 // retry offer's prop, the player's booster balls, boss cards) are handed out onto the chains;
-// then "playing". On leaving it grants a free prop at its unlock level and wakes the ninja-dog
-// scene skills.
+// then "playing". On leaving it grants a free prop at its unlock level, starts the level's
+// tutorials and wakes the ninja-dog scene skills.
 #include <optional>
 #include <vector>
 
@@ -41,6 +41,8 @@ public:
     std::optional<BaseBallInfo> SelectBallInfo();
     // The free prop granted at its unlock level (AssetType number), or 0.
     static int GrantFreeProp(int passLevel);
+    // The number of win-streak balls of a streak: min(winningCount, 5), at least 1.
+    static int WinStreakCount(int winningCount);
     // A bonus ball of `style` at a free spot, linked into the spot's chain; null without a spot.
     BaseBall* CreateBall(const std::optional<BaseBallInfo>& spot, BallStyle style);
 
@@ -59,12 +61,19 @@ private:
         plat::Vector3 point{};
     };
     bool PickTarget(Target& t);
-    void Land(const Target& t, BallStyle style);
+    // The bonus ball that replaced the target or filled the spot; none when the target is gone.
+    BaseBall* Land(const Target& t, BallStyle style);
+    void WinStreakHandout(int winningCount);
     void RetryPropHandout();
     void BoosterHandout();
+    void BossCardHandout();
+    static void StartGuides();
+    static void SceneGuideCheck();
     void ToPlayingAfter(int ms);
 
     bool m_ToPlaying = false;
     std::vector<BaseBall*> m_Candidates;
+    std::vector<Target> m_StreakTargets;
+    std::vector<BaseBall*> m_StreakBalls;
     TimerHandle m_Timer;
 };

@@ -1,5 +1,7 @@
 #include "level/flow/StateOver.h"
 
+#include <algorithm>
+
 #include "app/AssetData.h"
 #include "app/AssetDataMgr.h"
 #include "app/AssetType.h"
@@ -13,6 +15,10 @@
 #include "core/EventType.h"
 #include "core/Log.h"
 #include "core/TypeEventSystem.h"
+#include "events/BalloonDataMgr.h"
+#include "events/EventManager.h"
+#include "events/HundredBattlesDataMgr.h"
+#include "home/MainExplorePanel.h"
 #include "level/GameController.h"
 #include "level/GameData.h"
 #include "level/LevelManager.h"
@@ -20,6 +26,62 @@
 #include "level/flow/LevelPass.h"
 #include "platform/sdk/PublisherSdk.h"
 #include "progression/DailyTaskDataMgr.h"
+#include "rankings/FrogActivityDataMgr.h"
+#include "rankings/MineMissoinDataMgr.h"
+#include "rankings/RankingDataInfoMgr.h"
+#include "rankings/StarRankingDataMgr.h"
+
+namespace {
+// The daily tasks' count of a settled main level: the level's targets per task kind, the day's
+// and the side task's progress, and the win streak.
+void SettleDailyTasks(DailyTaskDataMgr& tasks, const ResultElement& re, bool isWin) {
+    tasks.isBreakGame = false;
+    if (isWin) {
+        StateOver::SetDailyTaskTargets(tasks, re);
+        // Only this level's count is added to the progress: the pending counts a view has not
+        // animated yet (tempCount, leftTempCount) were counted by their own levels already.
+        if (const DailyTaskConfigData* task = tasks.GetDayDailyTask()) {
+            const int n = tasks.GetTargetNum(static_cast<DailyTaskType>(task->targetType));
+            tasks.tempCount += n;
+            tasks.progress += n;
+            if (tasks.day == 0 && task->level > 0 && LevelManager::CurrentPlusPassLevel() >= task->level &&
+                tasks.progress < task->targetCount) {
+                // A starter task the player has outgrown is topped up past its target.
+                const int t = task->targetCount + EngineRandom::Range(5, 10) - tasks.progress;
+                if (t > 0) {
+                    tasks.tempCount += t;
+                    tasks.progress += t;
+                }
+            }
+        }
+        if (const DailyTaskConfigData* side = tasks.GetLeftOneDailyTask()) {
+            const int n = tasks.GetTargetNum(static_cast<DailyTaskType>(side->targetType));
+            tasks.leftTempCount += n;
+            tasks.leftProgress = std::min(tasks.leftProgress + n, tasks.GetLeftTaskMaxCount());
+        }
+        if (LevelManager::CurrentPlusPassLevel() > 52) tasks.winningCount += 1;
+    } else {
+        tasks.winningLose = tasks.winningCount;
+        tasks.winningCount = 0;
+        tasks.Lose += 1;
+        if (RankingDataInfoMgr::LeagueRuns()) LevelDataMgr::Instance()->winningCount = 0;
+    }
+    tasks.ClearTargetCount();
+}
+}  // namespace
+
+void StateOver::SetDailyTaskTargets(DailyTaskDataMgr& tasks, const ResultElement& re) {
+    for (const auto& [style, count] : re.dailyTaskBallDict) {
+        const int colour = static_cast<int>(style);
+        if (colour >= 0 && colour <= 6) tasks.SetDailyTaskTarget(static_cast<DailyTaskType>(colour), count);
+    }
+    if (re.recordRemainStep > 0) tasks.SetDailyTaskTarget(DailyTaskType::Shots, re.recordRemainStep);
+    tasks.SetDailyTaskTarget(DailyTaskType::Victory, 1);
+    if (tasks.Lose < 1)
+        tasks.SetDailyTaskTarget(DailyTaskType::FirstTry, 1);
+    else
+        tasks.Lose = 0;
+}
 
 void StateOver::OnEnter(const StateArgs&) {
     Log::I("<color=#00ddff>状态进入</color> 游戏状态-结束");
@@ -48,7 +110,7 @@ void StateOver::Settlement(GameData* owner) {
 
     if (isWin) {
         if (re->targetType == TargetType::Reward) {
-            // TODO(MainExplorePanel): the main screen's coin display stops updating (isUpdateUI).
+            if (MainExplorePanel::MainCoinResPanel) MainExplorePanel::MainCoinResPanel->isUpdateUI = false;
             AssetDataMgr::GetAssetData(AssetType::Coin)
                 .Add(re->rewards,
                      re->isDoubleRewards ? QVCResGetFrom::bonusLevelVideo : QVCResGetFrom::bonusLevel);
@@ -59,8 +121,8 @@ void StateOver::Settlement(GameData* owner) {
         nlohmann::json extra;
         extra["lv_step"] = re->hasUnlimitedStep ? 10000 : re->recordRemainStep;
         if (mainLevel) {
-            // TODO(DailyTaskDataMgr): "lv_times_winning_client" is the daily tasks' winningCount + 1.
-            extra["lv_times_winning_client"] = 1;
+            DailyTaskDataMgr* tasks = DailyTaskDataMgr::Instance();
+            extra["lv_times_winning_client"] = (tasks ? tasks->winningCount : 0) + 1;
             auto it = re->dailyTaskBallDict.find(BallStyle::Purple);
             extra["lv_score"] = it == re->dailyTaskBallDict.end() ? 0 : it->second;
         }
@@ -79,26 +141,20 @@ void StateOver::Settlement(GameData* owner) {
     }
 
     if (mainLevel && LevelManager::CurrentPlusPassLevel() > 2) {
-        // TODO(DailyTaskDataMgr): the daily tasks' settlement: isBreakGame, the level's task
-        // targets (colours, Shots, Victory, FirstTry), the day's and the side task's progress with
-        // the top-up of 5 to 9, winningCount / winningLose / Lose; only the league streak below
-        // lives in existing data.
-        if (!isWin) {
-            // TODO(RankingDataInfoMgr): only while the league ranking is not expired.
-            LevelDataMgr::Instance()->winningCount = 0;
-        }
+        if (DailyTaskDataMgr* tasks = DailyTaskDataMgr::Instance()) SettleDailyTasks(*tasks, *re, isWin);
     }
     if (lm.playingLevelType == LevelType::Event) {
-        // TODO(EventManager): EventSetPassLevel(playing theme, playing level + 1, isWin).
-        Log::I("活动关卡结算：", lm.playingTheme, " ", lm.playingLevel + 1, " ", isWin);
+        if (EventManager* events = EventManager::Instance())
+            events->EventSetPassLevel(lm.playingTheme, lm.playingLevel + 1, isWin);
     }
     GameController::GameOver();
     if (isWin) Cloud::Instance().UpLoad(E_DataMgrType::LevelDataMgr);
     if (mainLevel) {
-        // TODO(MainExplorePanel): isGameExit is set when the main screen's isReturnMain is set.
-        // TODO(MineMissoinDataMgr): the side events are told the outcome, in this order:
-        // MineMissoinDataMgr::UpdateLevel, HundredBattlesDataMgr::InningOver,
-        // BalloonDataMgr::UpdateGameOver, StarRankingDataMgr::GameFail, FrogActivityDataMgr::UpdateLevel.
-        Log::I("支线活动结算：", isWin);
+        if (MainExplorePanel::isReturnMain) MainExplorePanel::isGameExit = true;
+        if (MineMissoinDataMgr* m = MineMissoinDataMgr::Instance()) m->UpdateLevel(isWin);
+        if (HundredBattlesDataMgr* m = HundredBattlesDataMgr::Instance()) m->InningOver(isWin);
+        if (BalloonDataMgr* m = BalloonDataMgr::Instance()) m->UpdateGameOver(isWin);
+        if (StarRankingDataMgr* m = StarRankingDataMgr::Instance()) m->GameFail(!isWin);
+        if (FrogActivityDataMgr* m = FrogActivityDataMgr::Instance()) m->UpdateLevel(isWin);
     }
 }

@@ -4,7 +4,9 @@
 // "result" during its banner. It runs once per level: a second call for the same level is ignored.
 #include "core/StateMachine.h"
 
+class DailyTaskDataMgr;
 class GameData;
+class ResultElement;
 
 class StateOver final : public StateOwner<GameData> {
 public:
@@ -13,4 +15,7 @@ public:
     void OnExit(const StateArgs& args) override;
 
     static void Settlement(GameData* owner);
+    // The daily-task counts a won main level reports: its colours, the steps left, the win and a
+    // first try (a win after a loss instead clears the loss count).
+    static void SetDailyTaskTargets(DailyTaskDataMgr& tasks, const ResultElement& re);
 };

@@ -1,7 +1,9 @@
 #include "level/flow/StateResult.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <string_view>
 
 #include "app/AssetData.h"
 #include "app/AssetDataMgr.h"
@@ -11,6 +13,7 @@
 #include "core/EventType.h"
 #include "core/Log.h"
 #include "core/TypeEventSystem.h"
+#include "events/EventManager.h"
 #include "level/GameData.h"
 #include "level/LevelManager.h"
 #include "level/balls/BaseBall.h"
@@ -248,11 +251,16 @@ void StateResult::LoseStart() {
             AssetDataMgr::GetAssetData(AssetType::Life).Cost(1, QVCResUseTo::levels);
             DifficultyControl::Instance()->Fail(false);
             break;
-        case LevelType::Event:
-            // TODO(EventManager): no life is paid on the levels of a running "streakBird", "Boss",
-            // "temple", "snow" or "pyramid" event; without events every event level pays one.
-            AssetDataMgr::GetAssetData(AssetType::Life).Cost(1, QVCResUseTo::levels);
+        case LevelType::Event: {
+            // The ladders that carry their own lives pay none.
+            EventManager* events = EventManager::Instance();
+            const EventData* e = events ? events->GetEvent(lm.playingTheme) : nullptr;
+            static const std::array<std::string_view, 5> kOwnLives = {"streakBird", "Boss", "temple", "snow",
+                                                                      "pyramid"};
+            if (!e || std::find(kOwnLives.begin(), kOwnLives.end(), e->group) == kOwnLives.end())
+                AssetDataMgr::GetAssetData(AssetType::Life).Cost(1, QVCResUseTo::levels);
             break;
+        }
         default:
             break;
     }
