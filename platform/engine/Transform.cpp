@@ -32,18 +32,12 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    // Undo from the root down to this transform.
-    std::vector<const Transform*> chain;
-    for (const Transform* t = this; t; t = t->m_Parent) chain.push_back(t);
-    Vector3 p = world;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        const Transform* t = *it;
-        Vector3 d = p - t->m_LocalPosition;
-        Vector2 r = Rotate(Vector2{d.x, d.y}, -t->m_LocalEuler.z);
-        auto inv = [](float v) { return v != 0 ? 1.0f / v : 0.0f; };
-        p = Vector3{r.x * inv(t->m_LocalScale.x), r.y * inv(t->m_LocalScale.y), d.z * inv(t->m_LocalScale.z)};
-    }
-    return p;
+    // Undo from the root down to this transform (recursion: no list to allocate per call).
+    Vector3 p = m_Parent ? m_Parent->InverseTransformPoint(world) : world;
+    Vector3 d = p - m_LocalPosition;
+    Vector2 r = Rotate(Vector2{d.x, d.y}, -m_LocalEuler.z);
+    auto inv = [](float v) { return v != 0 ? 1.0f / v : 0.0f; };
+    return Vector3{r.x * inv(m_LocalScale.x), r.y * inv(m_LocalScale.y), d.z * inv(m_LocalScale.z)};
 }
 
 Vector3 Transform::TransformDirection(Vector3 local) const {
@@ -51,9 +45,13 @@ Vector3 Transform::TransformDirection(Vector3 local) const {
     return {r.x, r.y, local.z};
 }
 
-Vector3 Transform::position() const { return m_Parent ? m_Parent->TransformPoint(m_LocalPosition) : m_LocalPosition; }
+Vector3 Transform::position() const {
+    return m_Parent ? m_Parent->TransformPoint(m_LocalPosition) : m_LocalPosition;
+}
 
-void Transform::SetPosition(Vector3 p) { m_LocalPosition = m_Parent ? m_Parent->InverseTransformPoint(p) : p; }
+void Transform::SetPosition(Vector3 p) {
+    m_LocalPosition = m_Parent ? m_Parent->InverseTransformPoint(p) : p;
+}
 
 Vector3 Transform::eulerAngles() const {
     Vector3 e = m_LocalEuler;
@@ -66,8 +64,12 @@ void Transform::SetEulerAngles(Vector3 e) {
     m_LocalEuler = Vector3{e.x, e.y, e.z - parentZ};
 }
 
-Vector3 Transform::up() const { return TransformDirection(Vector3::up()); }
-Vector3 Transform::right() const { return TransformDirection(Vector3::right()); }
+Vector3 Transform::up() const {
+    return TransformDirection(Vector3::up());
+}
+Vector3 Transform::right() const {
+    return TransformDirection(Vector3::right());
+}
 
 void Transform::SetUp(Vector3 dir) {
     if (dir.x == 0 && dir.y == 0) return;
@@ -120,7 +122,9 @@ void Transform::SetSiblingIndex(int i) {
     list->insert(list->begin() + i, this);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
 
 bool Transform::IsChildOf(const Transform* other) const {
     for (const Transform* t = this; t; t = t->m_Parent)
