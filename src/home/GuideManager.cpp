@@ -2,10 +2,36 @@
 
 #include <algorithm>
 
+#include "app/AssetData.h"
+#include "app/AssetDataMgr.h"
+#include "app/AssetType.h"
 #include "app/DataManager.h"
 #include "app/Global.h"
 #include "app/configs/GuidePanelConfig.h"
 #include "core/Log.h"
+#include "level/LevelManager.h"
+#include "rankings/ChristmasRankingDataMgr.h"
+#include "rankings/MinerRankingDataMgr.h"
+
+namespace {
+// The claw events: the intro card once, then the gold-claw tutorial once the player owns a claw.
+template <class Record>
+bool ClawEventGuide(int guideId) {
+    Record* r = Record::Instance();
+    if (!r) return false;
+    if (r->isGuide) {
+        if (!r->isGameGuide && AssetDataMgr::GetAssetData(AssetType::TowerMiner).count() > 0) {
+            r->isGameGuide = true;
+            GuideManager::Begin(guideId);
+        }
+        return false;
+    }
+    // TODO(GuideManager): pause the game and open the event's intro card (Gold 29, ChristmasBox 45)
+    // with closeCall; isGuide is set once the card can be shown.
+    Log::I("活动介绍卡待展示（界面未实现）：", guideId);
+    return false;
+}
+}  // namespace
 
 void GuideManager::Initialize() {
     std::vector<int> legacy = DataManager::GetListData<int>();
@@ -28,6 +54,9 @@ bool GuideManager::Begin(int id, bool force, std::function<void()> /*finishCallb
 
 bool GuideManager::PopGuide(int level, std::function<void()> /*closeCall*/) {
     if (!Global::isGuideToggle) return false;
+    const LevelType type = LevelManager::Instance().playingLevelType;
+    if (type == LevelType::MinerChallenge) return ClawEventGuide<MinerRankingDataMgr>(10809);
+    if (type == LevelType::Christmas) return ClawEventGuide<ChristmasRankingDataMgr>(10815);
     for (const GuidePanelConfigData& row : GuidePanelConfig::Instance().dataArray) {
         if (row.level != level) continue;
         // TODO(GuideManager): pause the game and open GuidePanel with the row and closeCall.

@@ -3,8 +3,7 @@
 // tutorial by id, and the intro card shown at the start of a level (saved under "f8").
 // TODO(GuideManager): the step overlay (GuideTips) and the intro cards (GuidePanel) are not built,
 // so Begin and PopGuide show nothing yet: a tutorial that would start is logged and stays
-// unfinished, so the player still gets it once the overlay exists. The miner and Christmas claw
-// branches of PopGuide come with their ranking records.
+// unfinished, so the player still gets it once the overlay exists.
 #include <functional>
 #include <vector>
 

@@ -289,3 +289,43 @@ TEST_F(SettlementCallsTest, AnEventLevelRecordsItsResultInTheEventAndPaysNoMainC
     EXPECT_EQ(events->GetEvent(3)->passLevel, 3);
 }
 }  // namespace
+
+namespace {
+TEST_F(SettlementCallsTest, ABossEventLevelHandsOutItsCardsHighestKindFirst) {
+    EventManager* events = EventManager::Instance();
+    EventData e;
+    e.id = 3;
+    e.group = "Boss";
+    e.value = 4;
+    events->data.eventDatas.push_back(e);
+    events->BossCard = {2, 0, 1};
+    LevelManager& lm = LevelManager::Instance();
+    lm.playingLevelType = LevelType::Event;
+    lm.playingTheme = 3;
+    lm.playingLevel = 0;
+    PathInfo info;
+    info.nodeGroups.push_back(StraightGroup(0, 5000));
+    Path* p = MakePath(info, data);
+    data->m_PathElement->m_Paths.push_back(p);
+    MakeChain(p, {2000, 1918, 1836, 1754, 1672});
+    data->TransitionState("grant");
+    EXPECT_FALSE(events->GetEvent(3)->win);
+    EXPECT_EQ(events->GetEvent(3)->value, 3);
+    const auto& flights = WinStreakBallAnimation::Instance().Flights();
+    ASSERT_EQ(flights.size(), 3u);
+    const BallStyle styles[] = {BallStyle::GainRocket, BallStyle::GainBomb, BallStyle::GainBomb};
+    const float delays[] = {1.0f, 1.3f, 1.6f};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(flights[i].style, styles[i]);
+        EXPECT_FLOAT_EQ(flights[i].wait, delays[i]);
+    }
+    // The cards stay the player's.
+    EXPECT_EQ(events->BossCard, (std::array<int, 3>{2, 0, 1}));
+    for (float t = 0; t < 6 && !data->StateEquals("playing"); t += 0.02f) {
+        WinStreakBallAnimation::Instance().Step(0.02f);
+        TimerManager::Instance().Update(0.02f);
+        data->GetStateMachine().EarlyUpdate();
+    }
+    EXPECT_TRUE(data->StateEquals("playing"));
+}
+}  // namespace

@@ -32,6 +32,7 @@
 #include "level/track/PathElement.h"
 #include "progression/DailyTaskDataMgr.h"
 #include "progression/TowerSkinDataMgr.h"
+#include "rankings/ChristmasRankingDataMgr.h"
 
 namespace {
 constexpr float kSpot = 82;
@@ -320,9 +321,15 @@ void StateGrant::StartGuides() {
             GuideManager::PopGuide(level, [] { SceneGuideCheck(); });
             return;
         case LevelType::Christmas:
-            // TODO(ChristmasRankingDataMgr): the card's completion starts the claw tutorial 10815
-            // when the Christmas record's isGameGuide is clear and the player owns a claw.
-            GuideManager::PopGuide(level, nullptr);
+            // The claw tutorial may follow the event's card in the same level start.
+            GuideManager::PopGuide(level, [] {
+                ChristmasRankingDataMgr* xmas = ChristmasRankingDataMgr::Instance();
+                if (xmas && !xmas->isGameGuide &&
+                    AssetDataMgr::GetAssetData(AssetType::TowerMiner).count() > 0) {
+                    xmas->isGameGuide = true;
+                    GuideManager::Begin(10815);
+                }
+            });
             return;
         case LevelType::Mole:
             // TODO(MoleRankingDataMgr): on the first entry (enterTimes 1) of a level with the mole
