@@ -1,9 +1,9 @@
 #include "core/EngineSystem.h"
 
-void EngineSystem::Ensure(int phase, std::function<void()> step, std::function<void()> onReset) {
+void EngineSystem::Ensure(int phase, std::function<void()> step, void (*onReset)()) {
     if (!m_Hooked) {
         m_Hooked = true;
-        m_OnReset = std::move(onReset);
+        m_OnReset = onReset;
         plat::Engine::OnReset([this] {
             m_Id = -1;
             if (m_OnReset) m_OnReset();

@@ -11,7 +11,7 @@ class EngineSystem {
 public:
     // Adds the step in `phase` (a plat::FramePhase) unless it is installed. `onReset` (optional) also runs
     // when the engine resets.
-    void Ensure(int phase, std::function<void()> step, std::function<void()> onReset = {});
+    void Ensure(int phase, std::function<void()> step, void (*onReset)() = nullptr);
     // Takes the step out of the engine until the next Ensure.
     void Remove();
     bool Installed() const { return m_Id >= 0; }
@@ -19,5 +19,7 @@ public:
 private:
     int m_Id = -1;
     bool m_Hooked = false;
-    std::function<void()> m_OnReset;
+    // A plain function, so that nothing here needs destroying at exit (the engine may still
+    // reset after static teardown).
+    void (*m_OnReset)() = nullptr;
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/EngineSystem.h"
 #include "level/GameController.h"
 #include "level/GameData.h"
 #include "level/balls/BaseBall.h"
@@ -15,10 +16,9 @@
 
 namespace devtools {
 namespace {
-int g_System = -1;
+EngineSystem g_System;
 int g_LastShotFrame = -1000000;
 int g_Shots = 0;
-bool g_ResetHooked = false;
 // Reused between looks, so the bot allocates nothing once warmed up.
 std::vector<BaseBall*> g_Balls;
 
@@ -77,24 +77,19 @@ float Urgency(const BaseBall* b) {
 }  // namespace
 
 void AutoPlayer::Install() {
-    if (g_System >= 0) return;
+    if (g_System.Installed()) return;
     g_LastShotFrame = -1000000;
     g_Shots = 0;
     g_Balls.reserve(512);
-    g_System = plat::Engine::AddSystem(plat::FramePhase::Input, [] { Step(); });
-    if (!g_ResetHooked) {
-        g_ResetHooked = true;
-        plat::Engine::OnReset([] { g_System = -1; });
-    }
+    g_System.Ensure(plat::FramePhase::Input, [] { Step(); });
 }
 
 void AutoPlayer::Uninstall() {
-    if (g_System >= 0) plat::Engine::RemoveSystem(g_System);
-    g_System = -1;
+    g_System.Remove();
 }
 
 bool AutoPlayer::IsInstalled() {
-    return g_System >= 0;
+    return g_System.Installed();
 }
 
 int AutoPlayer::Shots() {

@@ -7,6 +7,7 @@
 #include "app/LevelDataMgr.h"
 #include "app/configs/GlobalConfig.h"
 #include "app/configs/ThemeConfig.h"
+#include "core/EngineSystem.h"
 #include "core/EventType.h"
 #include "core/Log.h"
 #include "core/TypeEventSystem.h"
@@ -261,14 +262,11 @@ bool LevelManager::LoadLevel(LevelType levelType, int theme, int level, bool /*i
     // TODO(GameStart): the start-login cover while loading; the sequence runs one step per frame.
     m_LoadStep = 0;
     m_LoadWait = 0;
-    if (!m_LoadSystem) {
-        m_LoadSystem = plat::Engine::AddSystem(plat::FramePhase::Routines + 1, [] {
-            if (HasInstance()) Instance().LoadingStep();
-        });
-        plat::Engine::OnReset([] {
-            if (HasInstance()) Instance().m_LoadSystem = 0;
-        });
-    }
+    // One loader step for whichever manager instance is current (tests make new ones).
+    static EngineSystem s_LoadStep;
+    s_LoadStep.Ensure(plat::FramePhase::Routines + 1, [] {
+        if (HasInstance()) Instance().LoadingStep();
+    });
     return true;
 }
 

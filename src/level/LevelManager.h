@@ -116,5 +116,4 @@ private:
     std::string m_LastError;
     int m_LoadStep = -1;
     int m_LoadWait = 0;
-    int m_LoadSystem = 0;
 };

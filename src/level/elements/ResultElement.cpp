@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/PlayerDataMgr.h"
+#include "core/EngineSystem.h"
 #include "core/EventType.h"
 #include "core/Log.h"
 #include "core/TypeEventSystem.h"
@@ -28,23 +29,10 @@ namespace {
 constexpr float kLoseBannerSeconds = 1.3f;
 constexpr float kRewardPauseSeconds = 1.5f;
 
-struct CheckSystem {
-    int id = -1;
-    bool hooked = false;
-};
-CheckSystem& Sys() {
-    static CheckSystem s;
-    return s;
-}
+EngineSystem s_CheckStep;
 
 void InstallCheckSystem() {
-    auto& s = Sys();
-    if (!s.hooked) {
-        s.hooked = true;
-        plat::Engine::OnReset([] { Sys().id = -1; });
-    }
-    if (s.id >= 0) return;
-    s.id = plat::Engine::AddSystem(plat::FramePhase::Routines, [] { ResultElement::StepResultChecks(); });
+    s_CheckStep.Ensure(plat::FramePhase::Routines, [] { ResultElement::StepResultChecks(); });
 }
 
 // TODO(SoundManager): looping sounds stop by name once sounds have sources; logged until then.

@@ -10,6 +10,7 @@
 #include "app/AssetType.h"
 #include "app/DifficultyControl.h"
 #include "app/QVCResUseTo.h"
+#include "core/EngineSystem.h"
 #include "core/EventType.h"
 #include "core/Log.h"
 #include "core/TypeEventSystem.h"
@@ -33,21 +34,9 @@
 namespace {
 constexpr float kDistanceStep = 123;
 
-struct System {
-    int id = -1;
-    bool hooked = false;
-};
-System& Sys() {
-    static System s;
-    return s;
-}
+EngineSystem s_Step;
 void Install() {
-    auto& s = Sys();
-    if (!s.hooked) {
-        s.hooked = true;
-        plat::Engine::OnReset([] { Sys().id = -1; });
-    }
-    if (s.id < 0) s.id = plat::Engine::AddSystem(plat::FramePhase::Routines, [] { StateResult::StepAll(); });
+    s_Step.Ensure(plat::FramePhase::Routines, [] { StateResult::StepAll(); });
 }
 }  // namespace
 
