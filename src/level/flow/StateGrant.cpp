@@ -156,6 +156,18 @@ void StateGrant::WinStreakHandout(int winningCount) {
         nullptr, this);
 }
 
+void StateGrant::FlyIn(float delay, const Target& t, BallStyle style) {
+    ++handedOut;
+    WinStreakBallAnimation::Instance().DelayPlay(
+        delay, t.point, kFlightTime, style, kFlightLayer,
+        [this, t, style] {
+            ++arrived;
+            Land(t, style);
+            if (arrived == handedOut) ToPlayingAfter(500);
+        },
+        1, this);
+}
+
 void StateGrant::ToPlayingAfter(int ms) {
     m_Timer = TimerManager::Instance().Delay(ms, [this] { m_ToPlaying = true; });
 }
@@ -220,17 +232,9 @@ void StateGrant::BossCardHandout() {
         // first card and plays "chuxu_scale" with effect 10200 after count x 300 + 700 ms.
         const BallStyle style = EventManager::GetCardBallStyle(stack.back());
         stack.pop_back();
-        WinStreakBallAnimation::Instance().DelayPlay(
-            0.3f * static_cast<float>(count) + 1.0f, t.point, kFlightTime, style, kFlightLayer,
-            [this, t, style] {
-                ++arrived;
-                Land(t, style);
-                // TODO(GameWindow): the card holder plays "chuxu_out" and hides before play.
-                if (arrived == handedOut) ToPlayingAfter(500);
-            },
-            1, this);
+        // TODO(GameWindow): after the last card lands the holder plays "chuxu_out" and hides.
+        FlyIn(0.3f * static_cast<float>(count) + 1.0f, t, style);
         ++count;
-        ++handedOut;
     }
 }
 
@@ -257,16 +261,8 @@ void StateGrant::BoosterHandout() {
             }
             const float delay = 0.3f * static_cast<float>(count) + 0.3f;
             const BallStyle style = b.style;
-            WinStreakBallAnimation::Instance().DelayPlay(
-                delay, t.point, kFlightTime, style, kFlightLayer,
-                [this, t, style] {
-                    ++arrived;
-                    Land(t, style);
-                    if (arrived == handedOut) ToPlayingAfter(500);
-                },
-                1, this);
+            FlyIn(delay, t, style);
             ++count;
-            ++handedOut;
         }
         if (count == passStart) break;  // nothing more fits on the tracks
     }

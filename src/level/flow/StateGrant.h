@@ -69,6 +69,8 @@ private:
     void BossCardHandout();
     static void StartGuides();
     static void SceneGuideCheck();
+    // Flies a ball in from the left edge; play starts 0.5 s after the last of all has landed.
+    void FlyIn(float delay, const Target& t, BallStyle style);
     void ToPlayingAfter(int ms);
 
     bool m_ToPlaying = false;
