@@ -124,13 +124,10 @@ bool Playing() {
            !LevelManager::Instance().IsLoadingRoutineRunning();
 }
 
-struct Run {
+// The summary's figures (frames: logic frames from the load to the end, as the game counts them)
+// and the measurements of one run.
+struct Run : LevelRunResult {
     bool ended = false;
-    std::string result = "none";
-    int frames = 0;  // logic frames from the load to the end, as the game's summary counts them
-    int score = 0;
-    int shots = 0;
-    int cleared = 0;
     long long playingFrames = 0;
     long long allocations = 0;
     double playingSeconds = 0;
@@ -199,11 +196,7 @@ Run PlayLevel(int level, bool bot, bool count) {
     }
     r.wholeSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     r.frames = GameController::g_CurLogicFrame - startFrame;
-    GameData* data = GameData::MyGameData();
-    if (data->Result().has_value()) r.result = *data->Result() ? "win" : "lose";
-    r.score = data->m_ScoreElement->Score();
-    r.shots = data->m_ResultElement->shootCount;
-    r.cleared = data->m_ResultElement->clearCount;
+    LevelRunner::ReadOutcome(r);
     return r;
 }
 

@@ -78,14 +78,17 @@ LevelRunResult LevelRunner::Run(int maxLogicFrames) {
         if (started && GameController::g_GameState == GameState::Over) break;
     }
     r.frames = GameController::g_CurLogicFrame - startFrame;
-    if (GameData::HasMyGameData()) {
-        GameData* data = GameData::MyGameData();
-        if (data->Result().has_value()) r.result = *data->Result() ? "win" : "lose";
-        r.score = data->m_ScoreElement->Score();
-        r.shots = data->m_ResultElement->shootCount;
-        r.cleared = data->m_ResultElement->clearCount;
-    }
+    ReadOutcome(r);
     return r;
+}
+
+void LevelRunner::ReadOutcome(LevelRunResult& r) {
+    if (!GameData::HasMyGameData()) return;
+    GameData* data = GameData::MyGameData();
+    if (data->Result().has_value()) r.result = *data->Result() ? "win" : "lose";
+    r.score = data->m_ScoreElement->Score();
+    r.shots = data->m_ResultElement->shootCount;
+    r.cleared = data->m_ResultElement->clearCount;
 }
 
 void LevelRunner::Summarise(const LevelRunResult& r, nlohmann::ordered_json& out) {

@@ -27,6 +27,8 @@ public:
     static bool LoadFile(const std::string& path, std::string& error);
     // Ticks engine frames until the level is over or maxLogicFrames logic frames have run.
     static LevelRunResult Run(int maxLogicFrames);
+    // Reads the playing level's result, score, shots and cleared balls into `r`.
+    static void ReadOutcome(LevelRunResult& r);
     // Fills the summary keys of a run.
     static void Summarise(const LevelRunResult& r, nlohmann::ordered_json& out);
 };
