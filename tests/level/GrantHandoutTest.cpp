@@ -17,6 +17,7 @@
 #include "level/GameController.h"
 #include "level/GameData.h"
 #include "level/LevelManager.h"
+#include "level/action/ActionManager.h"
 #include "level/flow/StateGrant.h"
 #include "level/track/PathElement.h"
 #include "platform/engine/Debug.h"
@@ -173,6 +174,34 @@ TEST_F(GrantHandoutTest, TheRetryPropFliesInFirstThenTheBoostersFollow) {
     std::vector<BallStyle> now = Styles(p);
     EXPECT_EQ(std::count(now.begin(), now.end(), BallStyle::GainRocket), 1);
     EXPECT_EQ(std::count(now.begin(), now.end(), BallStyle::Boomerang), 1);
+}
+
+TEST_F(GrantHandoutTest, ARecordingNotesTheStockAndItsReplayHandsOutFromItWithoutCharging) {
+    Track({2000, 1918, 1836, 1754});
+    AssetDataMgr::GetAssetData(AssetType::GainBomb).SetCount(1);
+    AssetDataMgr::GetAssetData(AssetType::Boomerang).SetCount(1);
+    ActionManager::Instance().BeginRecord(1000);
+    Enter();
+    ASSERT_TRUE(ActionManager::Instance().Start()->grant.has_value());
+    EXPECT_EQ(ActionManager::Instance().Start()->grant->boosters, (std::array<int, 4>{1, 0, 1, 0}));
+    EXPECT_EQ(Count(AssetType::GainBomb), 0);  // the recording player paid
+    const std::string record = ActionManager::Instance().RecordText();
+    data->TransitionState("ready");
+
+    // The replaying player owns other balls: the record's stock is handed out, nobody is charged.
+    AssetDataMgr::GetAssetData(AssetType::GainRocket).SetCount(3);
+    ASSERT_TRUE(ActionManager::Instance().ReadRecordText(record));
+    GameController::g_GameMode = GameMode::Replay;
+    StateGrant* grant = Enter();
+    ASSERT_NE(grant, nullptr);
+    const auto& flights = WinStreakBallAnimation::Instance().Flights();
+    ASSERT_EQ(flights.size(), 2u);
+    EXPECT_EQ(flights[0].style, BallStyle::GainBomb);
+    EXPECT_EQ(flights[1].style, BallStyle::Boomerang);
+    EXPECT_EQ(Count(AssetType::GainRocket), 3);
+    EXPECT_EQ(Count(AssetType::Boomerang), 0);
+    GameController::g_GameMode = GameMode::Single;
+    ActionManager::Instance().ReadRecordText("");
 }
 
 TEST_F(GrantHandoutTest, LeavingTheLevelMidFlightDropsTheFlights) {

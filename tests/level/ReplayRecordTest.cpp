@@ -121,6 +121,28 @@ TEST_F(ReplayRecordTest, StartItemRestoresFrameAndGenerators) {
     EXPECT_EQ(plat::KeyValueStore::GetString(ActionManager::ActionKey), fileText);
 }
 
+TEST_F(ReplayRecordTest, TheBonusBallStockRidesOnTheStartItemAndOnlyAReplayReadsIt) {
+    am().BeginRecord(5);
+    EXPECT_FALSE(am().Start()->grant.has_value());
+    am().NoteGrant({{2, 0, 1, 0}, 4, 0});
+    am().RecordAction({30, ActionType::ShootBall, 0, "0,0,0,1"});
+    const std::string text = am().RecordText();
+    EXPECT_EQ(text.substr(0, text.find('|')),
+              "S$0$" + std::to_string(am().Start()->randomState) + "$5$2,0,1,0,4,0");
+    EXPECT_FALSE(am().ReplayGrant().has_value());  // the recording run hands out from the player
+
+    ASSERT_TRUE(am().ReadRecordText(text));
+    EXPECT_FALSE(am().ReplayGrant().has_value());  // not replaying yet
+    GameController::g_GameMode = GameMode::Replay;
+    ASSERT_TRUE(am().ReplayGrant().has_value());
+    EXPECT_EQ(*am().ReplayGrant(), (GrantStock{{2, 0, 1, 0}, 4, 0}));
+    am().NoteGrant({{9, 9, 9, 9}, -1, 0});  // a replay never rewrites what it replays
+    EXPECT_EQ(am().ReplayGrant()->boosters[0], 2);
+    // A record from before the stock was kept replays with the player's own stock.
+    ASSERT_TRUE(am().ReadRecordText("S$1$2$3|4$0$0$1,1,0,1"));
+    EXPECT_FALSE(am().ReplayGrant().has_value());
+}
+
 TEST_F(ReplayRecordTest, BrokenRecordsStopAtTheBadItem) {
     struct Case {
         const char* text;
@@ -134,6 +156,9 @@ TEST_F(ReplayRecordTest, BrokenRecordsStopAtTheBadItem) {
         {"1$0$0", false, 0},
         {"1$0$0$1,1,0,1|S$1$2$3", false, 1},  // the start item only leads
         {"S$1$2", false, 0},
+        {"S$1$2$3$1,0,0,0,-1,0|4$0$0$1,1,0,1", true, 1},  // with the bonus-ball stock
+        {"S$1$2$3$1,0,x,0,-1,0|4$0$0$1,1,0,1", false, 0},
+        {"S$1$2$3$1,0,0|4$0$0$1,1,0,1", false, 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(am().ReadRecordText(c.text), c.ok) << c.text;

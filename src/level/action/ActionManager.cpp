@@ -99,6 +99,16 @@ std::string ActionManager::RecordText() const {
         s += std::to_string(m_Start->randomState);
         s += '$';
         s += std::to_string(m_Start->engineSeed);
+        if (const auto& g = m_Start->grant) {
+            s += '$';
+            for (int n : g->boosters) {
+                s += std::to_string(n);
+                s += ',';
+            }
+            s += std::to_string(g->retryProp);
+            s += ',';
+            s += std::to_string(g->streak);
+        }
     }
     for (const auto& a : actionQueue) {
         if (!s.empty()) s += '|';
@@ -141,7 +151,19 @@ bool ActionManager::ReadRecordText(std::string_view text) {
         bool ok = Split(entry, '$', f, 4) == 4;
         if (ok && item == 0 && f[0] == kStartTag) {
             ReplayStart st;
-            ok = ParseInt(f[1], st.frame) && ParseInt(f[2], st.randomState) && ParseInt(f[3], st.engineSeed);
+            std::string_view seed[2];
+            const bool hasGrant = Split(f[3], '$', seed, 2) == 2;
+            ok = ParseInt(f[1], st.frame) && ParseInt(f[2], st.randomState) &&
+                 ParseInt(seed[0], st.engineSeed);
+            if (ok && hasGrant) {
+                std::string_view g[6];
+                GrantStock stock;
+                ok = Split(seed[1], ',', g, 6) == 6 && ParseInt(g[4], stock.retryProp) &&
+                     ParseInt(g[5], stock.streak);
+                for (size_t i = 0; ok && i < stock.boosters.size(); ++i)
+                    ok = ParseInt(g[i], stock.boosters[i]);
+                if (ok) st.grant = stock;
+            }
             if (ok) m_Start = st;
         } else if (ok) {
             int32_t frame = 0, type = 0, player = 0;
@@ -192,8 +214,18 @@ bool ActionManager::ReadActionsFromFile(const std::string& path) {
 
 void ActionManager::BeginRecord(uint32_t engineSeed) {
     actionQueue.clear();
-    m_Start = ReplayStart{GameController::g_CurLogicFrame, GameData::g_Random.State(), engineSeed};
+    m_Start =
+        ReplayStart{GameController::g_CurLogicFrame, GameData::g_Random.State(), engineSeed, std::nullopt};
     EngineRandom::InitState(engineSeed);
+}
+
+void ActionManager::NoteGrant(const GrantStock& stock) {
+    if (m_Start && GameController::g_GameMode != GameMode::Replay) m_Start->grant = stock;
+}
+
+std::optional<GrantStock> ActionManager::ReplayGrant() const {
+    if (!m_Start || GameController::g_GameMode != GameMode::Replay) return std::nullopt;
+    return m_Start->grant;
 }
 
 bool ActionManager::RestoreStart() const {

@@ -9,7 +9,11 @@
 // the logic frame counter and the seeded generator's state when recording began, and the seed
 // given to the unseeded generator then. A replay restores all three before the level loads, so
 // the counter and every random draw match the recorded run. Records without that item still
-// read (their replay keeps the current counter and generators).
+// read (their replay keeps the current counter and generators). When the level handed out bonus
+// balls before play from the player's stock, the start item carries that stock as a fifth field,
+// "<GainBomb>,<GainRocket>,<Boomerang>,<ColoursBall>,<retry prop>,<win streak>", and the replay
+// hands out from it instead of from (and without charging) the replaying player's stock.
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -20,11 +24,22 @@
 #include "level/action/ActionInfo.h"
 #include "platform/engine/Math.h"
 
+// What the bonus balls before play were handed out from: the player's booster balls (in hand-out
+// order: GainBomb, GainRocket, Boomerang, ColoursBall), the retry offer's prop (-1 none) and the
+// open win streak (0 none).
+struct GrantStock {
+    std::array<int, 4> boosters{};
+    int retryProp = -1;
+    int streak = 0;
+    bool operator==(const GrantStock&) const = default;
+};
+
 // Where a recording began: what a replay needs to restore before it loads the level.
 struct ReplayStart {
     int32_t frame = 0;
     uint64_t randomState = 0;
     uint32_t engineSeed = 0;
+    std::optional<GrantStock> grant;  // set once the recorded level handed out its bonus balls
     bool operator==(const ReplayStart&) const = default;
 };
 
@@ -66,6 +81,10 @@ public:
     // False when the record carried no start item (nothing is changed then).
     bool RestoreStart() const;
     const std::optional<ReplayStart>& Start() const { return m_Start; }
+    // While recording: remembers what the level's bonus balls were handed out from.
+    void NoteGrant(const GrantStock& stock);
+    // While replaying a record that carries it: the stock the recorded level handed out from.
+    std::optional<GrantStock> ReplayGrant() const;
 
     void ReSet() {}
 

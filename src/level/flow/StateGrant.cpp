@@ -22,6 +22,7 @@
 #include "home/GuideManager.h"
 #include "level/GameData.h"
 #include "level/LevelManager.h"
+#include "level/action/ActionManager.h"
 #include "level/balls/BaseBall.h"
 #include "level/balls/UtilsCore.h"
 #include "level/chain/Chain.h"
@@ -87,12 +88,43 @@ void StateGrant::OnEnter(const StateArgs&) {
     }
     DailyTaskDataMgr* tasks = DailyTaskDataMgr::Instance();
     if (tasks) tasks->isBreakGame = true;
-    if (tasks && DailyTaskDataMgr::WinningIsOpen() && tasks->winningCount > 0)
-        WinStreakHandout(tasks->winningCount);
-    else if (owner->retryRandomProp > 0)
+    // A replay hands out from the stock its record carries, so it repeats the recorded level
+    // whatever the replaying player owns, and charges nobody; a recording notes that stock.
+    m_Replay = ActionManager::Instance().ReplayGrant();
+    if (m_Replay) {
+        m_Stock = *m_Replay;
+    } else {
+        for (size_t i = 0; i < kBoosters.size(); ++i)
+            m_Stock.boosters[i] = AssetDataMgr::GetAssetData(kBoosters[i].asset).count();
+        m_Stock.retryProp = owner->retryRandomProp;
+        m_Stock.streak = tasks && DailyTaskDataMgr::WinningIsOpen() ? std::max(tasks->winningCount, 0) : 0;
+        ActionManager::Instance().NoteGrant(m_Stock);
+    }
+    if (m_Stock.streak > 0)
+        WinStreakHandout(m_Stock.streak);
+    else if (m_Stock.retryProp > 0)
         RetryPropHandout();
     else
         BoosterHandout();
+}
+
+int StateGrant::Owned(size_t booster) const {
+    return m_Replay ? m_Stock.boosters[booster]
+                    : AssetDataMgr::GetAssetData(kBoosters[booster].asset).count();
+}
+
+bool StateGrant::CanPay(size_t booster) const {
+    return m_Replay ? m_Stock.boosters[booster] >= 1
+                    : AssetDataMgr::GetAssetData(kBoosters[booster].asset).IsCanCost(1);
+}
+
+bool StateGrant::Pay(size_t booster) {
+    if (m_Replay) {
+        if (m_Stock.boosters[booster] < 1) return false;
+        --m_Stock.boosters[booster];
+        return true;
+    }
+    return AssetDataMgr::GetAssetData(kBoosters[booster].asset).Cost(1, QVCResUseTo::levels);
 }
 
 bool StateGrant::PickTarget(Target& t) {
@@ -175,7 +207,7 @@ void StateGrant::ToPlayingAfter(int ms) {
 void StateGrant::RetryPropHandout() {
     BallStyle style;
     float delay;
-    switch (owner->retryRandomProp) {
+    switch (m_Stock.retryProp) {
         case 3:
             style = BallStyle::GainBomb, delay = 0;
             break;
@@ -189,8 +221,8 @@ void StateGrant::RetryPropHandout() {
             style = BallStyle::ColoursBall, delay = 0.4f;
             break;
         default:
-            Log::E("未知的复活奖励道具：", owner->retryRandomProp);
-            owner->retryRandomProp = -1;
+            Log::E("未知的复活奖励道具：", m_Stock.retryProp);
+            if (!m_Replay) owner->retryRandomProp = -1;
             BoosterHandout();
             return;
     }
@@ -199,7 +231,7 @@ void StateGrant::RetryPropHandout() {
         BoosterHandout();  // the prop stays for a level with room for it
         return;
     }
-    owner->retryRandomProp = -1;
+    if (!m_Replay) owner->retryRandomProp = -1;
     ++handedOut;
     WinStreakBallAnimation::Instance().DelayPlay(
         delay, t.point, kFlightTime, style, kFlightLayer,
@@ -241,27 +273,24 @@ void StateGrant::BossCardHandout() {
 void StateGrant::BoosterHandout() {
     // TODO(GameWindow): the turntable indicator plays "Winning_Out" and hides when it is shown.
     int count = 0;
-    auto anyOwned = [] {
-        for (const Booster& b : kBoosters)
-            if (AssetDataMgr::GetAssetData(b.asset).count() > 0) return true;
+    auto anyOwned = [this] {
+        for (size_t i = 0; i < kBoosters.size(); ++i)
+            if (Owned(i) > 0) return true;
         return false;
     };
     // Every ball is paid and counted on take-off, before any lands, so the last arrival sees
     // the final count.
     while (anyOwned()) {
         const int passStart = count;
-        for (const Booster& b : kBoosters) {
-            AssetData& asset = AssetDataMgr::GetAssetData(b.asset);
-            if (!asset.IsCanCost(1)) continue;
+        for (size_t i = 0; i < kBoosters.size(); ++i) {
+            if (!CanPay(i)) continue;
             Target t;
             if (!PickTarget(t)) continue;
-            if (!asset.Cost(1, QVCResUseTo::levels)) {
+            if (!Pay(i)) {
                 if (t.ball) t.ball->isSpriteSelect = false;
                 continue;
             }
-            const float delay = 0.3f * static_cast<float>(count) + 0.3f;
-            const BallStyle style = b.style;
-            FlyIn(delay, t, style);
+            FlyIn(0.3f * static_cast<float>(count) + 0.3f, t, kBoosters[i].style);
             ++count;
         }
         if (count == passStart) break;  // nothing more fits on the tracks

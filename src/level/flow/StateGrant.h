@@ -9,6 +9,7 @@
 #include "core/BallVo.h"
 #include "core/StateMachine.h"
 #include "core/Timer.h"
+#include "level/action/ActionManager.h"
 #include "platform/engine/Math.h"
 
 class GameData;
@@ -64,6 +65,10 @@ private:
     // The bonus ball that replaced the target or filled the spot; none when the target is gone.
     BaseBall* Land(const Target& t, BallStyle style);
     void WinStreakHandout(int winningCount);
+    // The player's booster balls by hand-out index, or the replayed record's stock.
+    int Owned(size_t booster) const;
+    bool CanPay(size_t booster) const;
+    bool Pay(size_t booster);
     void RetryPropHandout();
     void BoosterHandout();
     void BossCardHandout();
@@ -78,4 +83,6 @@ private:
     std::vector<Target> m_StreakTargets;
     std::vector<BaseBall*> m_StreakBalls;
     TimerHandle m_Timer;
+    GrantStock m_Stock;                  // what this grant hands out from
+    std::optional<GrantStock> m_Replay;  // set while a replay hands out from its record
 };
