@@ -332,30 +332,26 @@ void MessageDao::getHelpMessageMidList(std::string userid, std::string guildid, 
     });
 }
 
-void MessageDao::delAllQuitGuildRequestHelpMsg(TextList useridList, std::string guildId, Done<bool> done) {
+void MessageDao::DeleteMatching(std::string sqlUpToList, std::string key, TextList list, Done<bool> done) {
     m_Db.Submit([=](sqlite3* db) {
         if (!db) return Finish(done, std::nullopt), false;
-        SqlStatement st(db, "DELETE FROM Message WHERE guildid = ? AND msgtype = 2 AND fid IN (" +
-                                Placeholders(useridList.size()) + ")");
-        st.Bind(1, guildId);
-        BindList(st, 2, useridList);
+        SqlStatement st(db, sqlUpToList + Placeholders(list.size()) + ")");
+        st.Bind(1, key);
+        BindList(st, 2, list);
         bool ok = st.Run();
         Finish(done, ok ? std::optional<bool>(true) : std::nullopt);
         return ok;
     });
 }
 
+void MessageDao::delAllQuitGuildRequestHelpMsg(TextList useridList, std::string guildId, Done<bool> done) {
+    DeleteMatching("DELETE FROM Message WHERE guildid = ? AND msgtype = 2 AND fid IN (", std::move(guildId),
+                   std::move(useridList), std::move(done));
+}
+
 void MessageDao::delRspHelpMsg(TextList midList, std::string userid, Done<bool> done) {
-    m_Db.Submit([=](sqlite3* db) {
-        if (!db) return Finish(done, std::nullopt), false;
-        SqlStatement st(db, "DELETE FROM Message WHERE userid = ? AND msgtype IN (2, 110) AND mid NOT IN (" +
-                                Placeholders(midList.size()) + ")");
-        st.Bind(1, userid);
-        BindList(st, 2, midList);
-        bool ok = st.Run();
-        Finish(done, ok ? std::optional<bool>(true) : std::nullopt);
-        return ok;
-    });
+    DeleteMatching("DELETE FROM Message WHERE userid = ? AND msgtype IN (2, 110) AND mid NOT IN (",
+                   std::move(userid), std::move(midList), std::move(done));
 }
 
 template <typename T>

@@ -53,6 +53,8 @@ public:
     static inline std::function<int64_t()> Now;
 
 private:
+    // Runs "<sqlUpToList>?,?,...)" with `key` bound first and the list after it.
+    void DeleteMatching(std::string sqlUpToList, std::string key, TextList list, Done<bool> done);
     template <typename T>
     std::optional<T> Wait(const std::function<void(Done<T>)>& start);
 
