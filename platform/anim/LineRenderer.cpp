@@ -35,7 +35,11 @@ void LineRenderer::Draw(DrawContext& ctx) {
         Vector3 s = t->lossyScale();
         width *= (std::fabs(s.x) + std::fabs(s.y)) * 0.5f;
     }
-    ctx.Polyline(m_Scratch.data(), m_Scratch.size(), width, Color::Lerp(startColor, endColor, 0.5f), loop);
+    Color c = Color::Lerp(startColor, endColor, 0.5f);
+    if (material.empty())
+        ctx.Polyline(m_Scratch.data(), m_Scratch.size(), width, c, loop);
+    else
+        ctx.TexturedLine(material, m_Scratch.data(), m_Scratch.size(), width, c, loop);
 }
 
 void LineRenderer::Deserialize(const nlohmann::json& j) {

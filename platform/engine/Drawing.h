@@ -24,15 +24,30 @@ public:
     virtual void Polyline(const Vector2* points, size_t count, float width, Color color, bool loop) = 0;
     virtual void Text(std::string_view text, Vector2 anchor, float size, Color color, TextAlign align) = 0;
     // A picture by path; backends without the picture draw a placeholder derived from the path.
-    virtual void Sprite(std::string_view spritePath, Vector2 center, Vector2 size, float rotationDeg, Color tint,
-                        bool flipX, bool flipY) = 0;
+    virtual void Sprite(std::string_view spritePath, Vector2 center, Vector2 size, float rotationDeg,
+                        Color tint, bool flipX, bool flipY) = 0;
+    // A nine-slice picture stretched over the rectangle, its borders from the sprite's metadata;
+    // contexts without slicing draw it as a plain sprite.
+    virtual void SlicedSprite(std::string_view spritePath, Vector2 center, Vector2 size, float rotationDeg,
+                              Color tint) {
+        Sprite(spritePath, center, size, rotationDeg, tint, false, false);
+    }
+    // A line with a picture laid across it (a material or sprite address); contexts without
+    // pictures draw a plain line.
+    virtual void TexturedLine(std::string_view /*material*/, const Vector2* points, size_t count, float width,
+                              Color tint, bool loop) {
+        Polyline(points, count, width, tint, loop);
+    }
 };
 
 class Drawable : public Component {
 public:
     Drawable() = default;
     Drawable(const Drawable& o)
-        : Component(o), sortingLayer(o.sortingLayer), sortingOrder(o.sortingOrder), screenSpace(o.screenSpace) {}
+        : Component(o),
+          sortingLayer(o.sortingLayer),
+          sortingOrder(o.sortingOrder),
+          screenSpace(o.screenSpace) {}
     ~Drawable() override;
 
     virtual void Draw(DrawContext& ctx) = 0;

@@ -1,6 +1,7 @@
 #include "platform/render/SdlBackend.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -15,6 +16,9 @@
 #include "platform/engine/Drawing.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/render/SpritePainter.h"
+#include "platform/render/TextureCache.h"
+#include "platform/store/Sprites.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Input.h"
@@ -60,6 +64,8 @@ struct SdlBackend::Impl {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     bool ttfReady = false;
+    bool imgReady = false;
+    std::unique_ptr<TextureCache> textures;  // pictures by file, for this renderer
     bool fontMissingLogged = false;
     std::unordered_map<int, TTF_Font*> fonts;
     std::unordered_map<std::string, TextEntry> texts;
@@ -121,9 +127,9 @@ struct SdlBackend::Impl {
 };
 
 // Turns world or canvas coordinates into window pixels and the primitives into SDL geometry.
-class SdlDrawContext final : public DrawContext {
+class SdlDrawContext final : public DrawContext, public PixelMap {
 public:
-    SdlDrawContext(SdlBackend::Impl& impl) : m(impl) {}
+    SdlDrawContext(SdlBackend::Impl& impl) : m(impl), m_Painter(impl.renderer, *impl.textures) {}
 
     void BeginFrame() {
         Camera* cam = Camera::main();
@@ -211,8 +217,37 @@ public:
         }
     }
 
-    void Sprite(std::string_view path, Vector2 center, Vector2 size, float rot, Color tint, bool,
-                bool) override {
+    void Sprite(std::string_view path, Vector2 center, Vector2 size, float rot, Color tint, bool flipX,
+                bool flipY) override {
+        if (const SpriteInfo* s = Sprites::Resolve(path))
+            if (m_Painter.Quad(*s, *this, center, size, rot, ToSdl(tint), flipX, flipY)) return;
+        Placeholder(path, center, size, rot, tint);
+    }
+
+    void SlicedSprite(std::string_view path, Vector2 center, Vector2 size, float rot, Color tint) override {
+        if (const SpriteInfo* s = Sprites::Resolve(path)) {
+            // Border pixels are drawn one unit each, in canvas and world units alike.
+            bool drawn = s->HasBorder()
+                             ? m_Painter.Sliced(*s, *this, center, size, rot, 1.0f, ToSdl(tint))
+                             : m_Painter.Quad(*s, *this, center, size, rot, ToSdl(tint), false, false);
+            if (drawn) return;
+        }
+        Placeholder(path, center, size, rot, tint);
+    }
+
+    void TexturedLine(std::string_view material, const Vector2* pts, size_t count, float width, Color tint,
+                      bool loop) override {
+        if (const SpriteInfo* s = Sprites::Resolve(material))
+            if (m_Painter.Strip(*s, *this, pts, count, width, ToSdl(tint), loop)) return;
+        Polyline(pts, count, width, tint, loop);
+    }
+
+    Vector2 ToPixels(Vector2 p) const override { return Px(p); }
+
+private:
+    // What a sprite without a picture looks like: a shaded disc in the ball colour for balls,
+    // an outlined box in a colour derived from the name otherwise.
+    void Placeholder(std::string_view path, Vector2 center, Vector2 size, float rot, Color tint) {
         Color base;
         std::string_view name = path.substr(0, path.find('#'));
         if (BallColor(name, base)) {
@@ -233,7 +268,6 @@ public:
         Polyline(outline, 4, w, {c.r * 0.55f, c.g * 0.55f, c.b * 0.55f, c.a}, true);
     }
 
-private:
     float Scale() const { return m_Screen ? Canvas::scaleFactor() : m_PixelsPerUnit; }
 
     // Source point to window pixels (y down).
@@ -262,6 +296,7 @@ private:
     }
 
     SdlBackend::Impl& m;
+    SpritePainter m_Painter;
     bool m_Screen = false;
     Vector2 m_CamCenter;
     float m_Ortho = kDefaultOrthoSize;
@@ -307,6 +342,11 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(std::string& why) {
     b->m->window = win;
     b->m->renderer = ren;
     b->m->ttfReady = TTF_Init() == 0;
+    b->m->imgReady = (IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) & (IMG_INIT_PNG | IMG_INIT_JPG)) != 0;
+    if (!b->m->imgReady)
+        Debug::LogWarning(std::string("Render: SDL_image unavailable (") + IMG_GetError() +
+                          "); pictures are drawn as placeholders");
+    b->m->textures = std::make_unique<TextureCache>(ren);
     if (!b->m->ttfReady)
         Debug::LogWarning(std::string("Render: SDL_ttf unavailable (") + TTF_GetError() +
                           "); texts are not drawn");
@@ -321,6 +361,8 @@ SdlBackend::~SdlBackend() {
     for (auto& [px, f] : m->fonts)
         if (f) TTF_CloseFont(f);
     if (m->ttfReady) TTF_Quit();
+    m->textures.reset();
+    if (m->imgReady) IMG_Quit();
     if (m->renderer) SDL_DestroyRenderer(m->renderer);
     if (m->window) SDL_DestroyWindow(m->window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

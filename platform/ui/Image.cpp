@@ -15,6 +15,8 @@ void Image::Draw(DrawContext& ctx) {
     auto drawPart = [&](Vector2 center, Vector2 sz) {
         if (m_Sprite.empty())
             ctx.FillRect(center, sz, p.rotation, c);
+        else if (type == Type::Sliced)
+            ctx.SlicedSprite(m_Sprite, center, sz, p.rotation, c);
         else
             ctx.Sprite(m_Sprite, center, sz, p.rotation, c, p.scale.x < 0, p.scale.y < 0);
     };

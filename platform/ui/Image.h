@@ -1,6 +1,7 @@
 #pragma once
 // An interface picture addressed by sprite path, tinted by its colour. Filled images show a
-// part of the picture given by fillAmount (bars, cool-down dials).
+// part of the picture given by fillAmount (bars, cool-down dials); sliced images stretch a
+// nine-slice picture, keeping the borders its sprite metadata gives.
 #include <string>
 #include <vector>
 

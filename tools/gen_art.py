@@ -1,0 +1,445 @@
+#!/usr/bin/python3
+"""Draws the game's placeholder pictures procedurally and writes them under data/.
+
+Shaded balls and their rolling sheets, the shooter, the track textures and its holes, panels,
+buttons, labelled icons and map backgrounds. Backgrounds are checked against every ball colour:
+the run fails when a background pixel comes closer to a ball colour than MIN_DELTA_E.
+
+Run from the repository root with Debian's Python and python3-pil: /usr/bin/python3 tools/gen_art.py
+"""
+import json
+import math
+import os
+import random
+
+from PIL import Image, ImageDraw, ImageFilter, ImageFont
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'data')
+TEX = 'Assets/Arts/Textures/'
+FONT = '/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf'
+MIN_DELTA_E = 40.0
+written = []
+
+# The ball colours the game tints and draws (BallStyle 0..6, as NormalBall::StyleColor gives them).
+BALL_COLOURS = [
+    ('orange', (255, 170, 49)), ('yellow', (255, 241, 15)), ('blue', (15, 201, 255)), ('red', (255, 83, 75)),
+    ('green', (15, 255, 83)), ('purple', (170, 49, 255)), ('white', (242, 242, 242)),
+]
+
+# Map styles come in threes per theme (MapStyle: rainforest, desert, snow, lava); the themes of
+# ThemeConfig are rainforest, desert and winter. Dark, muted fields keep every ball colour clear.
+THEMES = [
+    ('rainforest', (26, 46, 38), (44, 70, 52)),
+    ('desert', (58, 44, 34), (82, 62, 44)),
+    ('winter', (30, 40, 60), (50, 62, 86)),
+    ('lava', (40, 30, 34), (62, 44, 46)),
+]
+MAP_STYLES = 12
+PATH_STYLES = 14
+
+
+def out(rel, img, palette=0, quality=None):
+    path = os.path.join(ROOT, rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    if rel.endswith('.jpg'):
+        img.convert('RGB').save(path, quality=quality or 80, optimize=True)
+    elif palette:
+        img.quantize(colors=palette, method=Image.Quantize.FASTOCTREE).save(path, optimize=True)
+    else:
+        img.save(path, optimize=True)
+    written.append(rel)
+
+
+def out_json(rel, obj):
+    path = os.path.join(ROOT, rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, 'w') as f:
+        json.dump(obj, f, indent=1)
+        f.write('\n')
+    written.append(rel)
+
+
+def font(size):
+    return ImageFont.truetype(FONT, size)
+
+
+def clamp(v):
+    return max(0, min(255, int(round(v))))
+
+
+def mix(a, b, t):
+    return tuple(clamp(a[i] + (b[i] - a[i]) * t) for i in range(3))
+
+
+# --- colour distance (CIE L*a*b*, delta E 1976) ---
+def lab(rgb):
+    def lin(c):
+        c /= 255.0
+        return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
+    r, g, b = (lin(c) for c in rgb)
+    x = (0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047
+    y = 0.2126 * r + 0.7152 * g + 0.0722 * b
+    z = (0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883
+
+    def f(t):
+        return t ** (1 / 3) if t > 0.008856 else 7.787 * t + 16 / 116
+    return 116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))
+
+
+def delta_e(a, b):
+    la, lb = lab(a), lab(b)
+    return math.sqrt(sum((la[i] - lb[i]) ** 2 for i in range(3)))
+
+
+def check_contrast(name, img):
+    colours = img.convert('RGB').getcolors(1 << 20)
+    worst = min((delta_e(c, ball), bname) for _, c in colours for bname, ball in BALL_COLOURS)
+    if worst[0] < MIN_DELTA_E:
+        raise SystemExit('%s: background comes within delta E %.1f of the %s ball' % (name, worst[0], worst[1]))
+    return worst
+
+
+# --- balls ---
+LIGHT = (-0.45, -0.55, 0.70)
+LN = math.sqrt(sum(c * c for c in LIGHT))
+LIGHT = tuple(c / LN for c in LIGHT)
+
+
+def shaded_ball(size, colour, stripe=None, alpha=255):
+    """A lit sphere; stripe = angle (degrees) of a darker band that shows the ball rolling."""
+    img = Image.new('RGBA', (size, size), (0, 0, 0, 0))
+    px = img.load()
+    r = size / 2 - 1
+    c = size / 2
+    for y in range(size):
+        for x in range(size):
+            dx, dy = (x + 0.5 - c) / r, (y + 0.5 - c) / r
+            d2 = dx * dx + dy * dy
+            if d2 > 1.0:
+                edge = (math.sqrt(d2) - 1.0) * r
+                if edge > 1.0:
+                    continue
+            dz = math.sqrt(max(0.0, 1.0 - d2))
+            diff = max(0.0, dx * LIGHT[0] + dy * LIGHT[1] + dz * LIGHT[2])
+            spec = max(0.0, 2 * diff * dz - LIGHT[2]) ** 24
+            base = colour
+            if stripe is not None:
+                a = math.radians(stripe)
+                band = abs(dx * math.cos(a) + dz * math.sin(a) * 0.6 + dy * 0.0)
+                if band < 0.16:
+                    base = mix(colour, (0, 0, 0), 0.25)
+            shade = 0.30 + 0.75 * diff
+            col = tuple(clamp(base[i] * shade + 255 * spec * 0.85) for i in range(3))
+            rim = math.sqrt(d2)
+            if rim > 0.93:  # a dark outline keeps pale balls clear on pale tracks
+                col = mix(col, (20, 20, 20), min(1.0, (rim - 0.93) / 0.07) * 0.6)
+            a = alpha if rim <= 1.0 else int(alpha * max(0.0, 1.0 - (rim - 1.0) * r))
+            px[x, y] = col + (a,)
+    return img
+
+
+def soft_disc(size, colour, blur):
+    img = Image.new('RGBA', (size, size), colour + (0,))
+    d = ImageDraw.Draw(img)
+    m = int(blur * 2)
+    d.ellipse((m, m, size - 1 - m, size - 1 - m), fill=colour + (255,))
+    return img.filter(ImageFilter.GaussianBlur(blur))
+
+
+def balls():
+    b = TEX + 'Scene/Ball/'
+    # Tinted by the ball's colour at run time: a white ball keeps the tint's hue.
+    out(b + 'white_ball.png', shaded_ball(96, (255, 255, 255)))
+    out(b + 'black_ball_shadow.png', soft_disc(96, (0, 0, 0), 5))
+    # One rolling sheet per ball colour: four frames side by side.
+    frames = 4
+    for style, (_, colour) in enumerate(BALL_COLOURS):
+        size = 96
+        sheet = Image.new('RGBA', (size * frames, size), (0, 0, 0, 0))
+        names, rects = [], {}
+        for i in range(frames):
+            sheet.paste(shaded_ball(size, colour, stripe=i * 45), (i * size, 0))
+            name = '%d_%d' % (style, i)
+            names.append(name)
+            rects[name] = [i * size, 0, size, size]
+        out(b + '%d.png' % style, sheet)
+        out_json(b + '%d.png.frames.json' % style, {'frames': names, 'rects': rects})
+        if style < 6:
+            out(TEX + 'Scene/SmallBall/%d.png' % style, shaded_ball(48, colour))
+            line = Image.new('RGBA', (16, 256), (0, 0, 0, 0))
+            d = ImageDraw.Draw(line)
+            for y in range(0, 256, 32):
+                d.rounded_rectangle((3, y + 4, 12, y + 22), radius=4, fill=colour + (220,))
+            out(TEX + 'Scene/TowerLine/%d.png' % style, line)
+            for kind, mark in enumerate(('+', 'x', '*')):
+                prop = Image.new('RGBA', (48, 48), (0, 0, 0, 0))
+                d = ImageDraw.Draw(prop)
+                d.ellipse((4, 4, 43, 43), fill=(30, 30, 30, 200), outline=colour + (255,), width=4)
+                d.text((24, 24), mark, font=font(26), fill=colour + (255,), anchor='mm')
+                out(TEX + 'Scene/ExtraProp/%d_%d.png' % (kind, style), prop)
+    # Style 100 (the little sprite ball): a rainbow ball.
+    rainbow = shaded_ball(48, (255, 255, 255))
+    tint = Image.new('RGBA', (48, 48))
+    tp = tint.load()
+    for y in range(48):
+        for x in range(48):
+            h = (x + y) / 96.0
+            tp[x, y] = tuple(clamp(127 + 127 * math.cos(2 * math.pi * (h + k / 3))) for k in range(3)) + (255,)
+    out(TEX + 'Scene/SmallBall/100.png', Image.composite(
+        Image.blend(rainbow, tint, 0.5), Image.new('RGBA', (48, 48), (0, 0, 0, 0)), rainbow.split()[3]))
+
+
+# --- shooter, its stand and path, wormholes, holes ---
+def shooter():
+    t = 'Scene/Tower/'  # the shooter template addresses these without folder or extension
+    size = 160
+
+    def body(accent):
+        img = Image.new('RGBA', (size, size), (0, 0, 0, 0))
+        d = ImageDraw.Draw(img)
+        # Barrel pointing up (+y), then the round body with a light rim; grey so tints colour it.
+        d.rounded_rectangle((62, 4, 98, 80), radius=10, fill=(150, 150, 150, 255), outline=(60, 60, 60, 255), width=4)
+        d.rectangle((68, 10, 92, 18), fill=(210, 210, 210, 255))
+        d.ellipse((24, 36, 136, 148), fill=(200, 200, 200, 255), outline=(70, 70, 70, 255), width=5)
+        d.ellipse((46, 58, 114, 126), fill=(245, 245, 245, 255), outline=(120, 120, 120, 255), width=3)
+        d.ellipse((52, 62, 76, 84), fill=(255, 255, 255, 255))
+        if accent:
+            d.ellipse((66, 78, 94, 106), fill=accent + (255,))
+        return img.filter(ImageFilter.SMOOTH)
+
+    out(t + 'body_simple.png', body(None))
+    out(t + 'body_black.png', body((40, 40, 40)))
+    out(t + 'body_shake.png', body((120, 120, 120)))
+    out(t + 'body_fire.png', body((255, 255, 255)))
+    out(t + 'body_light.png', soft_disc(size, (255, 255, 255), 12))
+    ring = Image.new('RGBA', (size, size), (0, 0, 0, 0))
+    d = ImageDraw.Draw(ring)
+    for i in range(6):
+        a = i * 60
+        d.pieslice((8, 8, size - 8, size - 8), a, a + 30, fill=(255, 255, 255, 200))
+    d.ellipse((36, 36, size - 36, size - 36), fill=(0, 0, 0, 0))
+    out(t + 'effect_energy.png', ring.filter(ImageFilter.GaussianBlur(2)))
+    lock = Image.new('RGBA', (96, 96), (0, 0, 0, 0))
+    d = ImageDraw.Draw(lock)
+    d.arc((26, 8, 70, 56), 180, 360, fill=(255, 255, 255, 255), width=9)
+    d.rectangle((26, 30, 70, 34), fill=(0, 0, 0, 0))
+    d.rounded_rectangle((18, 40, 78, 88), radius=8, fill=(255, 255, 255, 255))
+    d.ellipse((42, 56, 54, 68), fill=(60, 60, 60, 255))
+    out(t + 'lock.png', lock)
+    # Stands, one per path style the stand is drawn for; light grey stone, tinted brown by the template.
+    for style in range(6):
+        img = Image.new('RGBA', (192, 192), (0, 0, 0, 0))
+        d = ImageDraw.Draw(img)
+        d.ellipse((4, 4, 187, 187), fill=(235, 235, 235, 255), outline=(90, 90, 90, 255), width=6)
+        d.ellipse((30, 30, 161, 161), fill=(170, 170, 170, 255), outline=(255, 255, 255, 255), width=4)
+        for i in range(8):
+            a = math.radians(i * 45 + style * 7)
+            x, y = 96 + math.cos(a) * 80, 96 + math.sin(a) * 80
+            d.ellipse((x - 7, y - 7, x + 7, y + 7), fill=(120, 120, 120, 255))
+        out(TEX + 'Scene/Tower/base_%d.png' % style, img, palette=64)
+    head = Image.new('RGBA', (64, 64), (0, 0, 0, 0))
+    d = ImageDraw.Draw(head)
+    d.ellipse((2, 2, 61, 61), fill=(230, 230, 230, 255), outline=(110, 110, 110, 255), width=5)
+    out(TEX + 'Scene/TowerPath/0_h_tex.png', head)
+    out(TEX + 'Scene/TowerPath/0_tex.png', track_texture((205, 200, 190)))
+    out_json(TEX + 'Scene/TowerPath/0_mat.mat', {'texture': TEX + 'Scene/TowerPath/0_tex.png'})
+    worm = Image.new('RGBA', (160, 72), (0, 0, 0, 0))
+    d = ImageDraw.Draw(worm)
+    for i, shade in enumerate((90, 140, 190, 235)):
+        m = i * 8
+        d.ellipse((4 + m, 4 + m * 0.45, 155 - m, 67 - m * 0.45), fill=(shade, shade, 255, 255))
+    d.ellipse((52, 26, 108, 46), fill=(10, 10, 30, 255))
+    out(TEX + 'Scene/Path/wormhole_0.png', worm)
+    # Holes: where the chain comes out (ExitHole, style 3) and the end it must not reach (EnterHole, 4).
+    for style, rim, pit in ((3, (120, 200, 120), (20, 40, 20)), (4, (230, 80, 60), (8, 6, 6))):
+        img = Image.new('RGBA', (160, 160), (0, 0, 0, 0))
+        d = ImageDraw.Draw(img)
+        d.ellipse((4, 4, 155, 155), fill=rim + (255,), outline=(30, 30, 30, 255), width=6)
+        for i in range(10):
+            m = 22 + i * 4
+            d.ellipse((m, m, 159 - m, 159 - m), fill=mix(rim, pit, 0.35 + i * 0.065) + (255,))
+        if style == 4:  # a warning chevron ring
+            for i in range(12):
+                a = math.radians(i * 30)
+                x, y = 80 + math.cos(a) * 66, 80 + math.sin(a) * 66
+                d.ellipse((x - 5, y - 5, x + 5, y + 5), fill=(255, 230, 120, 255))
+        out(TEX + 'Scene/Adornment/%d.png' % style, img)
+
+
+def track_texture(stone):
+    """A cross-section of the groove the balls roll in: dark edges, a light rim, a worn centre."""
+    w = 64
+    img = Image.new('RGBA', (w, 4))
+    px = img.load()
+    for x in range(w):
+        t = abs((x + 0.5) / w * 2 - 1)  # 0 in the middle, 1 at the edges
+        if t > 0.9:
+            c, a = mix(stone, (20, 15, 10), 0.7), 255
+        elif t > 0.75:
+            c, a = mix(stone, (255, 255, 255), 0.35), 255
+        else:
+            c, a = mix(stone, (0, 0, 0), 0.30 * (1 - t / 0.75)), 255
+        for y in range(4):
+            px[x, y] = c + (a,)
+    return img
+
+
+def tracks():
+    p = TEX + 'Scene/Path/'
+    stones = [(196, 170, 128), (214, 188, 140), (190, 200, 214), (170, 150, 140)]
+    for i, stone in enumerate(stones):
+        out(p + 'track_%d.png' % i, track_texture(stone))
+    for style in list(range(PATH_STYLES)) + [10086]:
+        tex = 'track_%d.png' % (0 if style == 10086 else style % len(stones))
+        out_json(p + '%d.mat' % style, {'texture': p + tex})
+
+
+# --- backgrounds ---
+def background(w, h, theme, seed):
+    name, dark, light = theme
+    rnd = random.Random(seed)
+    img = Image.new('RGB', (w, h))
+    d = ImageDraw.Draw(img)
+    for y in range(h):
+        d.line((0, y, w, y), fill=mix(light, dark, y / h))
+    # Soft blotches in the theme's own tones: leaves, dunes, drifts, cooled rock.
+    layer = Image.new('RGB', (w, h), dark)
+    mask = Image.new('L', (w, h), 0)
+    md = ImageDraw.Draw(mask)
+    ld = ImageDraw.Draw(layer)
+    for _ in range(26):
+        x, y, r = rnd.randrange(w), rnd.randrange(h), rnd.randrange(w // 12, w // 4)
+        c = mix(dark, light, rnd.random() * 1.2)
+        ld.ellipse((x - r, y - r, x + r, y + r // 2), fill=c)
+        md.ellipse((x - r, y - r, x + r, y + r // 2), fill=110)
+    img = Image.composite(layer, img, mask.filter(ImageFilter.GaussianBlur(18)))
+    return img
+
+
+def backgrounds():
+    results = []
+    for style in range(MAP_STYLES):
+        theme = THEMES[style // 3]
+        img = background(540, 960, theme, style)
+        results.append(('Map %d' % style, check_contrast('Scene/Map/%d.jpg' % style, img)))
+        out(TEX + 'Scene/Map/%d.jpg' % style, img, quality=78)
+    for i in range(3):  # one home map per chapter theme
+        img = background(270, 480, THEMES[i], 100 + i)
+        results.append(('ThemeMap %d' % i, check_contrast('ThemeMap %d' % i, img)))
+        d = ImageDraw.Draw(img)
+        d.text((135, 40), THEMES[i][0].upper(), font=font(28), fill=(230, 230, 230), anchor='mm')
+        out(TEX + 'Single/ThemeMap/%d.png' % i, img, palette=48)
+    return results
+
+
+# --- interface: panels, buttons and labelled icons ---
+def nine_slice(rel, w, h, radius, fill, edge, border, shine=True):
+    img = Image.new('RGBA', (w, h), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    d.rounded_rectangle((0, 0, w - 1, h - 1), radius=radius, fill=edge + (255,))
+    d.rounded_rectangle((4, 4, w - 5, h - 5), radius=radius - 3, fill=fill + (255,))
+    if shine:
+        d.rounded_rectangle((8, 7, w - 9, h // 2), radius=radius - 6, fill=mix(fill, (255, 255, 255), 0.25) + (255,))
+    out(rel, img, palette=32)
+    out_json(rel + '.meta.json', {'border': [border, border, border, border]})
+
+
+def interface():
+    u = TEX + 'UI/Common/'
+    nine_slice(u + 'panel.png', 96, 96, 24, (250, 240, 222), (120, 84, 52), 32, shine=False)
+    nine_slice(u + 'panel_dark.png', 96, 96, 24, (52, 58, 74), (20, 22, 30), 32, shine=False)
+    for name, fill, edge in (('btn_green', (76, 190, 80), (30, 100, 36)), ('btn_blue', (60, 140, 230), (24, 64, 130)),
+                             ('btn_red', (230, 80, 70), (120, 30, 26)), ('btn_yellow', (250, 200, 60), (150, 100, 20)),
+                             ('btn_grey', (170, 170, 170), (90, 90, 90))):
+        nine_slice(u + name + '.png', 96, 64, 20, fill, edge, 24)
+    close = Image.new('RGBA', (72, 72), (0, 0, 0, 0))
+    d = ImageDraw.Draw(close)
+    d.ellipse((2, 2, 69, 69), fill=(230, 80, 70, 255), outline=(120, 30, 26, 255), width=4)
+    d.line((22, 22, 50, 50), fill=(255, 255, 255, 255), width=8)
+    d.line((50, 22, 22, 50), fill=(255, 255, 255, 255), width=8)
+    out(u + 'close.png', close, palette=32)
+
+
+def icon(rel, colour, label, shape='circle', size=96):
+    img = Image.new('RGBA', (size, size), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    dark = mix(colour, (0, 0, 0), 0.5)
+    if shape == 'circle':
+        d.ellipse((4, 4, size - 5, size - 5), fill=colour + (255,), outline=dark + (255,), width=5)
+    elif shape == 'heart':
+        s = size
+        d.ellipse((8, 12, s // 2 + 4, s // 2 + 8), fill=colour + (255,))
+        d.ellipse((s // 2 - 4, 12, s - 8, s // 2 + 8), fill=colour + (255,))
+        d.polygon([(10, s // 2), (s - 10, s // 2), (s // 2, s - 8)], fill=colour + (255,))
+    elif shape == 'star':
+        pts = []
+        for i in range(10):
+            r = size * (0.46 if i % 2 == 0 else 0.2)
+            a = math.radians(-90 + i * 36)
+            pts.append((size / 2 + math.cos(a) * r, size / 2 + 4 + math.sin(a) * r))
+        d.polygon(pts, fill=colour + (255,), outline=dark + (255,))
+    else:  # box
+        d.rounded_rectangle((6, 10, size - 7, size - 11), radius=12, fill=colour + (255,), outline=dark + (255,), width=5)
+    f = font(30 if len(label) <= 3 else (22 if len(label) <= 5 else 16))
+    d.text((size / 2, size / 2 + 2), label, font=f, fill=(255, 255, 255, 255), anchor='mm',
+           stroke_width=2, stroke_fill=(30, 30, 30, 255))
+    out(rel, img, palette=48)
+
+
+# Every asset kind (AssetType), with the short label its icon carries.
+ASSET_TYPES = [
+    (0, 'LIFE', (230, 60, 80), 'heart'), (1, 'COIN', (250, 190, 40), 'circle'), (2, 'CASH', (80, 180, 90), 'box'),
+    (3, 'MAG', (120, 160, 220), 'circle'), (4, 'STAR', (250, 210, 60), 'star'), (10, 'PAINT', (200, 90, 200), 'box'),
+    (11, 'CBOMB', (90, 90, 110), 'circle'), (12, 'HAMR', (170, 120, 80), 'box'), (13, 'CROWN', (240, 180, 40), 'star'),
+    (14, 'DRILL', (150, 150, 160), 'box'), (15, 'STEP', (90, 170, 220), 'box'), (16, 'NOAD', (220, 80, 60), 'circle'),
+    (20, 'AIM', (80, 200, 200), 'circle'), (21, 'MINE', (120, 110, 90), 'circle'), (22, '3BMB', (110, 90, 90), 'circle'),
+    (29, 'CLIP', (140, 120, 200), 'box'), (30, 'CH1', (170, 110, 60), 'box'), (31, 'CH2', (150, 150, 170), 'box'),
+    (32, 'CH3', (230, 180, 50), 'box'), (33, 'CH4', (120, 180, 230), 'box'), (34, 'CH5', (200, 90, 200), 'box'),
+    (50, 'G-OFF', (70, 170, 80), 'box'), (51, 'P-OFF', (150, 80, 200), 'box'), (100, 'CHIP', (90, 140, 180), 'box'),
+    (117, 'BOOM', (200, 140, 60), 'circle'), (118, 'GBMB', (100, 100, 120), 'circle'),
+    (119, 'RCKT', (220, 90, 60), 'box'), (120, 'RNBW', (200, 120, 220), 'circle'),
+    (130, 'MINER', (160, 130, 90), 'box'), (300, 'NAME', (120, 120, 200), 'box'), (400, 'HEAD', (200, 160, 120), 'circle'),
+]
+# Variants the start-up loading asks for besides variant 0.
+ASSET_VARIANTS = {0: [1, 2], 1: [2, 3], 10: [1], 11: [1], 12: [1], 20: [1], 21: [1], 22: [1]}
+
+
+def icons():
+    a = TEX + 'Single/AssetIcon/'
+    for t, label, colour, shape in ASSET_TYPES:
+        for v in [0] + ASSET_VARIANTS.get(t, []):
+            icon(a + '%d-%d.png' % (t, v), mix(colour, (255, 255, 255), 0.15 * v), label if v == 0 else '%s%d' % (label[:4], v), shape)
+    target = TEX + 'Single/TargetIcon/'
+    names = ['0_0', '1_0'] + ['2_%d' % i for i in range(9)] + ['3_%d' % i for i in range(7)] + \
+        ['3_100', '3_101', '3_102', '3_104', '3_108', '3_110']
+    for n in names:
+        kind, sub = n.split('_')
+        sub = int(sub)
+        if kind == '3' and sub < 6:
+            colour = BALL_COLOURS[sub][1]
+        else:
+            colour = [(90, 170, 220), (230, 160, 60), (200, 70, 70), (120, 200, 120)][int(kind)]
+        label = {'0': 'ALL', '1': 'LIVE', '2': 'BOSS%d' % sub, '3': str(sub)}[kind]
+        icon(target + n + '.png', colour, label, 'circle', 80)
+    chest = TEX + 'Single/Chest/'
+    for i, colour in enumerate(((170, 110, 60), (150, 150, 170), (230, 180, 50)), 1):
+        for part, label in (('boxback_', 'BK'), ('boxclosed_', 'BOX'), ('boxfront_', 'FR'), ('boxtop_', 'TOP')):
+            icon(chest + '%s%d.png' % (part, i), colour, label, 'box', 96)
+    icon(TEX + 'Single/ActivityIcon/removeads.png', (220, 80, 60), 'NOAD', 'circle')
+
+
+def main():
+    balls()
+    shooter()
+    tracks()
+    worst = backgrounds()
+    interface()
+    icons()
+    total = sum(os.path.getsize(os.path.join(ROOT, r)) for r in written)
+    for name, (de, ball) in worst:
+        print('%s: nearest ball colour %s at delta E %.1f' % (name, ball, de))
+    print('gen_art: %d files, %.0f KB' % (len(written), total / 1024.0))
+
+
+if __name__ == '__main__':
+    main()
