@@ -14,7 +14,8 @@ public:
 
     const std::string& name() const { return m_Name; }
     float length() const { return m_Length; }
-    // No file was found (or it could not be read): a silent stand-in of 1 s.
+    // No file was found (or it could not be read): a silent stand-in of the length the
+    // clip-length table gives.
     bool missing() const { return m_Missing; }
     // Samples for the device backend (a Mix_Chunk); null in silent runs.
     void* chunk() const { return m_Chunk; }

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <unordered_map>
 #include <vector>
 
@@ -15,17 +16,47 @@
 
 namespace plat {
 namespace {
+constexpr double kMaxSilentLength = 600;
+
 struct Cache {
     std::unordered_map<std::string, std::shared_ptr<const AudioClip>> clips;
+    std::unordered_map<std::string, float> lengths;  // the clip-length table, read on first need
+    bool lengthsRead = false;
     bool hooked = false;
 };
 Cache& C() {
     static Cache c;
     if (!c.hooked) {
         c.hooked = true;
-        Engine::OnReset([] { C().clips.clear(); });
+        Engine::OnReset([] { AudioClips::Clear(); });
     }
     return c;
+}
+
+void ReadLengths(Cache& c) {
+    c.lengthsRead = true;
+    const std::string path = Application::dataPath() + "/" + AudioClips::kLengthTable;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        Debug::Log("Audio: no clip-length table " + path + "; silent clips last " +
+                   std::to_string(AudioClips::kMissingLength) + " s");
+        return;
+    }
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json* table = j.is_object() && j.contains("lengths") ? &j["lengths"] : nullptr;
+    if (!table || !table->is_object()) {
+        Debug::LogError("Audio: " + path + " is not a {\"lengths\": {name: seconds}} table; ignored");
+        return;
+    }
+    for (const auto& [name, v] : table->items()) {
+        double s = v.is_number() ? v.get<double>() : -1;
+        if (!(s > 0 && s <= kMaxSilentLength)) {
+            Debug::LogError("Audio: " + path + ": bad length for '" + name + "', ignored");
+            continue;
+        }
+        c.lengths[name] = static_cast<float>(s);
+    }
 }
 
 bool SafeName(const std::string& name) {
@@ -149,9 +180,9 @@ std::shared_ptr<const AudioClip> AudioClips::Get(const std::string& name) {
         }
         if (!found)
             Debug::LogWarning("Audio: no clip '" + name + "' under " + Application::dataPath() +
-                              "/Audio, silent");
+                              "/Audio, silent for " + std::to_string(SilentLength(name)) + " s");
     }
-    if (!clip) clip = std::make_shared<AudioClip>(name, kMissingLength, true);
+    if (!clip) clip = std::make_shared<AudioClip>(name, SilentLength(name), true);
     cache.emplace(name, clip);
     return clip;
 }
@@ -161,7 +192,17 @@ bool AudioClips::IsCached(const std::string& name) {
 }
 
 void AudioClips::Clear() {
-    C().clips.clear();
+    auto& c = C();
+    c.clips.clear();
+    c.lengths.clear();
+    c.lengthsRead = false;
+}
+
+float AudioClips::SilentLength(const std::string& name) {
+    auto& c = C();
+    if (!c.lengthsRead) ReadLengths(c);
+    auto it = c.lengths.find(name);
+    return it != c.lengths.end() ? it->second : kMissingLength;
 }
 
 }  // namespace plat

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -252,4 +253,76 @@ TEST_F(AudioTest, DeviceBackendKeepsTheSameStates) {
     Audio::Shutdown();
     EXPECT_FALSE(Audio::usingDevice());
     SDL_Quit();  // SDL keeps some start-up state until it quits entirely
+}
+
+TEST_F(AudioTest, ClipsWithoutAFileAreSilentForTheLengthTheTableGives) {
+    std::ofstream(dir + "/Audio/ClipLengths.json")
+        << R"({"lengths": {"Combo01": 0.75, "BGM_Boss": 30, "Tick": 9, "Bad": "long", "Neg": -1, "Huge": 1e9}})";
+    EXPECT_FLOAT_EQ(AudioClips::Get("Combo01")->length(), 0.75f);
+    EXPECT_TRUE(AudioClips::Get("Combo01")->missing());
+    EXPECT_FLOAT_EQ(AudioClips::Get("BGM_Boss")->length(), 30.0f);
+    EXPECT_NEAR(AudioClips::Get("Tick")->length(), 0.5f, 1e-6f);  // a file's own length wins
+    // Names the table lacks, and entries it cannot use (each reported), take the default.
+    for (const char* name : {"Unlisted", "Bad", "Neg", "Huge"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FLOAT_EQ(AudioClips::Get(name)->length(), AudioClips::kMissingLength);
+    }
+    int bad = 0;
+    for (const auto& l : logs) bad += l.find("bad length") != std::string::npos;
+    EXPECT_EQ(bad, 3);
+
+    // A silent clip plays for its stated length.
+    AudioSource* src = MakeSource("Combo01");
+    src->Play();
+    Frames(30);  // 0.5 s at 60 frames a second
+    EXPECT_TRUE(src->isPlaying());
+    Frames(20);
+    EXPECT_FALSE(src->isPlaying());
+}
+
+TEST_F(AudioTest, ABrokenLengthTableIsReportedAndIgnored) {
+    for (const char* text : {"{\"lengths\": [1, 2]}", "not json", "[]"}) {
+        SCOPED_TRACE(text);
+        AudioClips::Clear();
+        logs.clear();
+        std::ofstream(dir + "/Audio/ClipLengths.json") << text;
+        EXPECT_FLOAT_EQ(AudioClips::Get("Combo01")->length(), AudioClips::kMissingLength);
+        bool reported = false;
+        for (const auto& l : logs) reported |= l.find("ClipLengths.json") != std::string::npos;
+        EXPECT_TRUE(reported);
+    }
+}
+
+TEST(ShippedAudio, EveryGeneratedClipIsShortMonoAndListedWithItsLength) {
+    Engine::Reset();
+    Application::SetDataPath(GAME_DATA_DIR);
+    std::ifstream in(std::string(GAME_DATA_DIR) + "/" + AudioClips::kLengthTable);
+    ASSERT_TRUE(in);
+    auto table = nlohmann::json::parse(in);
+    int clips = 0;
+    for (const auto& e : std::filesystem::directory_iterator(std::string(GAME_DATA_DIR) + "/Audio")) {
+        if (e.path().extension() != ".wav") continue;
+        ++clips;
+        std::string name = e.path().stem().string();
+        SCOPED_TRACE(name);
+        auto clip = AudioClips::Get(name);
+        EXPECT_FALSE(clip->missing());
+        ASSERT_TRUE(table["lengths"].contains(name));
+        EXPECT_NEAR(table["lengths"][name].get<float>(), clip->length(), 0.002f);
+        EXPECT_LT(clip->length(), name.rfind("BGM_", 0) == 0 ? 10.0f : 2.0f);
+        SDL_AudioSpec spec;
+        Uint8* buf = nullptr;
+        Uint32 len = 0;
+        ASSERT_NE(SDL_LoadWAV(e.path().c_str(), &spec, &buf, &len), nullptr) << SDL_GetError();
+        EXPECT_EQ(spec.channels, 1);
+        EXPECT_EQ(spec.freq, 22050);
+        SDL_FreeWAV(buf);
+    }
+    // The effects a level and the screens play, and two music loops.
+    for (const char* name : {"Btn", "Shoot", "TouchBall", "BallMatch01", "Combo01", "Combo_01", "Completed",
+                             "Lose", "PickCoin", "BGM_Menu", "BGM_Rainforest"})
+        EXPECT_TRUE(std::filesystem::exists(std::string(GAME_DATA_DIR) + "/Audio/" + name + ".wav")) << name;
+    EXPECT_GE(clips, 11);
+    Application::SetDataPath("");
+    Engine::Reset();
 }
