@@ -1,18 +1,28 @@
 // Loads every configuration table and the text table from a data folder and reports missing and
-// duplicate ids, rows that do not parse, keys without text and references that point nowhere.
+// duplicate ids, rows that do not parse, keys without text and references that point nowhere,
+// and every sprite address of the templates, tables, start-up lists and level styles that
+// resolves to no picture.
 // Usage: datacheck <data folder>. Exits 1 when it finds a problem.
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "app/AssetGroup.h"
+#include "app/Global.h"
 #include "app/configs/ActivityConfig.h"
 #include "app/configs/AllConfigs.h"
 #include "app/configs/AntiaddictionAccountConfig.h"
 #include "app/configs/AssetConfig.h"
 #include "app/configs/AudioConfig.h"
+#include "app/configs/BallsConfig.h"
 #include "app/configs/BossConfig.h"
 #include "app/configs/BossSkillConfig.h"
 #include "app/configs/BuffConfig.h"
@@ -37,9 +47,12 @@
 #include "app/configs/TowerSkinConfig.h"
 #include "app/configs/TreasureBoxConfigConfig.h"
 #include "app/configs/TreasureExpConfig.h"
+#include "level/track/Map.h"
+#include "level/track/PathRenderer.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/store/Resources.h"
+#include "platform/store/Sprites.h"
 
 namespace {
 
@@ -206,6 +219,72 @@ void CheckReferences() {
         Problem("Assets/Arts/SensitiveWords.txt is missing");
 }
 
+// Sprite addresses, each with the first place that uses it.
+std::map<std::string, std::string> g_Sprites;
+
+void UsesSprite(const std::string& address, const std::string& where) {
+    if (!address.empty()) g_Sprites.emplace(address, where);
+}
+
+// Pictures and materials named by the components of a template's node tree.
+void TemplateSprites(const nlohmann::json& node, const std::string& where) {
+    if (!node.is_object()) return;
+    if (auto c = node.find("components"); c != node.end() && c->is_array())
+        for (const auto& comp : *c) {
+            if (!comp.is_object()) continue;
+            for (const char* key : {"sprite", "material"})
+                if (auto v = comp.find(key); v != comp.end() && v->is_string())
+                    UsesSprite(v->get<std::string>(), where + " " + comp.value("type", std::string("?")));
+        }
+    if (auto ch = node.find("children"); ch != node.end() && ch->is_array())
+        for (const auto& child : *ch) TemplateSprites(child, where);
+}
+
+std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+    if (j.is_discarded()) return std::nullopt;
+    return j;
+}
+
+void CheckSprites(const std::filesystem::path& data) {
+    std::error_code ec;
+    for (auto it = std::filesystem::recursive_directory_iterator(data, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        const auto& p = it->path();
+        if (!it->is_regular_file() || p.extension() != ".json") continue;
+        std::string rel = std::filesystem::relative(p, data).generic_string();
+        if (rel.rfind("levels/", 0) == 0) {
+            // A level draws the map picture and the track material of its styles.
+            auto level = ReadJsonFile(p);
+            if (!level || !level->is_object()) continue;
+            if (auto m = level->find("mapStyle"); m != level->end() && m->is_number_integer())
+                UsesSprite(Map::SpritePath(m->get<int>()), rel + " mapStyle");
+            if (auto s = level->find("pathStyle"); s != level->end() && s->is_number_integer())
+                UsesSprite(PathRenderer::MaterialPath(s->get<int>()), rel + " pathStyle");
+            continue;
+        }
+        if (rel.rfind("Configs/", 0) == 0 || rel.ends_with(".frames.json") || rel.ends_with(".meta.json"))
+            continue;
+        auto j = ReadJsonFile(p);
+        if (j && j->is_object() && j->contains("name") &&
+            (j->contains("components") || j->contains("children")))
+            TemplateSprites(*j, rel);
+    }
+    for (const auto& b : BallsConfig::Instance().dataArray)
+        UsesSprite(b.path, "BallsConfig " + std::to_string(b.id));
+    for (const auto& a : AssetGroup::UISpritesAddresses()) UsesSprite(a, "start-up interface sprites");
+    for (const auto& a : AssetGroup::SceneSpriteAddresses()) UsesSprite(a, "start-up scene sprites");
+    for (const auto& n : AssetGroup::BallSpritesNames()) {
+        std::string sheet = Global::Path(Global::BallSkinSpritePath, n);
+        UsesSprite(sheet, "ball skin " + n);
+        UsesSprite(sheet + "#0", "ball skin " + n + " first frame");
+    }
+    for (const auto& [address, where] : g_Sprites)
+        if (!plat::Sprites::ResolveQuiet(address))
+            Problem(where + ": sprite \"" + address + "\" resolves to no picture");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -231,11 +310,13 @@ int main(int argc, char** argv) {
     g_LogErrors.clear();
 
     CheckReferences();
+    CheckSprites(plat::Application::dataPath());
     for (const auto& e : g_LogErrors) Problem("lookup: " + e);
     plat::Debug::SetSink(nullptr);
 
     for (const auto& p : g_Problems) std::printf("problem: %s\n", p.c_str());
     std::printf("datacheck: loaded %d tables (%zu rows) in %.1f ms\n", tables, rows, ms);
+    std::printf("datacheck: %zu sprite addresses checked\n", g_Sprites.size());
     std::printf("datacheck: %zu problems\n", g_Problems.size());
     return g_Problems.empty() ? 0 : 1;
 }
