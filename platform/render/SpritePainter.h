@@ -38,6 +38,7 @@ public:
 private:
     const void* Texture(const SpriteInfo& sprite, float uv[4], Vector2& texSize);
     void Vertex(const PixelMap& map, Vector2 p, SDL_Color c, float u, float v);
+    void AddQuad(const PixelMap& map, const Vector2 p[4], const Vector2 uv[4], SDL_Color c, bool turned);
     void Flush(SDL_Texture* tex);
 
     SDL_Renderer* m_Renderer;
