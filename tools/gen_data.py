@@ -148,7 +148,8 @@ def maps():
     rows = []
     for m in range(THEMES * 2):
         n = 4 + m % 3
-        rows.append({'id': m, 'adornments': [1 + (m + i) % 6 for i in range(n)],
+        # Map decoration only (grass 90-92, trees 190-192): low styles are holes and tree holes.
+        rows.append({'id': m, 'adornments': [(90, 91, 92, 190, 191, 192)[(m + i) % 6] for i in range(n)],
                      'positions': [[-300.0 + 150 * i, (-1) ** i * 400.0] for i in range(n)],
                      'layer': [1] * n, 'rotations': [0, 15, -15, 30, 0, -30][:n],
                      'isOverturn': [i % 2 == 1 for i in range(n)]})

@@ -1,6 +1,11 @@
 #include "actors/BaseAdornment.h"
 
 #include "actors/AdornmentFactory.h"
+#include "app/AssetLoader.h"
+#include "level/GameData.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/store/Resources.h"
 
 void BaseAdornment::InitData(GameData* playerData, int style_, int layer_, int r_, int param1_, int param2_,
                              bool isOverturn_, float x, float y, float param3_, float param4_,
@@ -26,6 +31,26 @@ void BaseAdornment::InitData(GameData* playerData, int style_, int layer_, int r
         multParamList = *multParamList_;
     else
         multParamList.clear();
+    ShowView();
+}
+
+void BaseAdornment::ShowView() {
+    HideView();
+    const std::string address = "Assets/Arts/Prefabs/Scene/Adornment/" + className + ".prefab";
+    plat::Transform* root = m_PlayerData ? m_PlayerData->AdornmentRoot() : nullptr;
+    if (!root || !plat::Resources::Exists(address)) return;
+    plat::GameObject* view = AssetLoader::InstantiateSync(address, root);
+    if (!view) return;
+    plat::Transform* t = view->transform();
+    t->SetLocalPosition(logicPosition);
+    t->SetLocalEulerAngles(rotation);
+    t->SetLocalScale(scale);
+    m_View = plat::MakeHandle(view);
+}
+
+void BaseAdornment::HideView() {
+    if (plat::GameObject* view = m_View.Get()) AssetLoader::ReleaseInstance(view);
+    m_View = {};
 }
 
 void BaseAdornment::OutBallInitData(Path* path, float progress_, int param1_, int param2_, int, int) {
@@ -36,5 +61,6 @@ void BaseAdornment::OutBallInitData(Path* path, float progress_, int param1_, in
 }
 
 void BaseAdornment::Release() {
+    HideView();
     AdornmentFactory::Instance().Return(this);
 }

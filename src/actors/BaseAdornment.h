@@ -1,14 +1,21 @@
 #pragma once
 // Base of the level's scene objects that are neither balls, tracks, the shooter nor bosses:
 // holes, decoration, screen effects, landmines and the objects that collect, block or throw balls.
-// TODO(BaseAdornment): the scene object (template by address, drawing, logic-position
-// interpolation) and each kind's own set-up and behaviour come with the adornments; this keeps
-// the values every kind is set up with, so the level can create, find and release them.
+// A kind with a template ("Assets/Arts/Prefabs/Scene/Adornment/<ClassName>.prefab", such as the
+// two holes at a track's ends) shows it under the level's adornment root at its logic position.
+// TODO(BaseAdornment): logic-position interpolation and each kind's own set-up and behaviour
+// come with the adornments; this keeps the values every kind is set up with, so the level can
+// create, find and release them.
 #include <string>
 #include <vector>
 
 #include "level/LevelInfo.h"
+#include "platform/engine/Handle.h"
 #include "platform/engine/Math.h"
+
+namespace plat {
+class GameObject;
+}
 
 class GameData;
 class Path;
@@ -53,8 +60,15 @@ public:
     Path* ownerPath = nullptr;
     float progress = 0;
 
+    // The shown template instance, if the kind has one.
+    plat::GameObject* View() const { return m_View.Get(); }
+
 private:
     friend class AdornmentFactory;
+    void ShowView();
+    void HideView();
+
     std::string className;
+    plat::Handle<plat::GameObject> m_View;
     bool m_Live = false;
 };
