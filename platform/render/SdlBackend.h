@@ -1,6 +1,7 @@
 #pragma once
 // A window through SDL2: the design area letterboxed in a resizable window, every drawable
-// drawn in order with placeholder shapes for pictures and DejaVu text through SDL2_ttf.
+// drawn in order, pictures decoded with SDL2_image (placeholder shapes where an address has no
+// picture) and DejaVu text through SDL2_ttf.
 // Mouse input becomes the touch; closing the window quits; focus and size follow the window.
 #include <memory>
 #include <string>
