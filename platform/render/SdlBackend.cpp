@@ -246,7 +246,7 @@ public:
 
 private:
     // What a sprite without a picture looks like: a shaded disc in the ball colour for balls,
-    // an outlined box in a colour derived from the name otherwise.
+    // an outlined box in a colour derived from the name, labelled with the name, otherwise.
     void Placeholder(std::string_view path, Vector2 center, Vector2 size, float rot, Color tint) {
         Color base;
         std::string_view name = path.substr(0, path.find('#'));
@@ -266,6 +266,16 @@ private:
         Vector2 outline[4] = {center - hx - hy, center + hx - hy, center + hx + hy, center - hx + hy};
         float w = 2.0f / Scale();
         Polyline(outline, 4, w, {c.r * 0.55f, c.g * 0.55f, c.b * 0.55f, c.a}, true);
+        // Labelled with the picture's name when there is room, so a missing picture is easy to find.
+        std::string_view stem = name.substr(name.find_last_of('/') + 1);
+        stem = stem.substr(0, stem.find_last_of('.'));
+        float ax = std::fabs(size.x), ay = std::fabs(size.y);
+        if (!stem.empty() && ax * Scale() >= 40 && ay * Scale() >= 16) {
+            float textSize = std::fmin(ay * 0.3f, ax * 1.6f / static_cast<float>(stem.size()));
+            bool light = c.r * 0.3f + c.g * 0.59f + c.b * 0.11f > 0.5f;
+            Color ink = light ? Color{0.1f, 0.1f, 0.1f, c.a} : Color{1, 1, 1, c.a};
+            Text(stem, center, textSize, ink, TextAlign::Center);
+        }
     }
 
     float Scale() const { return m_Screen ? Canvas::scaleFactor() : m_PixelsPerUnit; }
