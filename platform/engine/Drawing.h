@@ -24,29 +24,50 @@ public:
     virtual void Polyline(const Vector2* points, size_t count, float width, Color color, bool loop) = 0;
     virtual void Text(std::string_view text, Vector2 anchor, float size, Color color, TextAlign align) = 0;
     // A picture by path; backends without the picture draw a placeholder derived from the path.
-    virtual void Sprite(std::string_view spritePath, Vector2 center, Vector2 size, float rotationDeg, Color tint,
-                        bool flipX, bool flipY) = 0;
+    virtual void Sprite(std::string_view spritePath, Vector2 center, Vector2 size, float rotationDeg,
+                        Color tint, bool flipX, bool flipY) = 0;
+    // One run of laid-out text in one face of the font chain (see platform/font): utf8 drawn
+    // with its top-left at topLeft, fitted to width x height. Backends without text ignore it.
+    virtual void GlyphRun(std::string_view /*utf8*/, int /*face*/, bool /*bold*/, float /*size*/,
+                          Vector2 /*topLeft*/, float /*width*/, float /*height*/, Color /*color*/) {}
 };
 
 class Drawable : public Component {
 public:
     Drawable() = default;
     Drawable(const Drawable& o)
-        : Component(o), sortingLayer(o.sortingLayer), sortingOrder(o.sortingOrder), screenSpace(o.screenSpace) {}
+        : Component(o),
+          sortingLayer(o.sortingLayer),
+          sortingOrder(o.sortingOrder),
+          screenSpace(o.screenSpace) {}
     ~Drawable() override;
 
     virtual void Draw(DrawContext& ctx) = 0;
 
-    // Sorting: layer first, then order, then hierarchy order (earlier first).
+    // Sorting: layer first, then order, then hierarchy order (earlier first). A world drawable
+    // placed under a canvas (an effect in interface space) draws with the canvas: its layer is
+    // the canvas's and its order is the canvas's plus sortingOrder.
     int sortingLayer = 0;
     int sortingOrder = 0;
     bool screenSpace = false;
+
+    // The root canvas this drawable sits under this frame (set by the render pass), or nullptr.
+    const Transform* uiRoot() const { return m_UiRoot; }
+    void SetUiRoot(const Transform* root) { m_UiRoot = root; }
+    // World point to the space Draw works in: canvas units under a canvas, else world units.
+    Vector2 ToDrawSpace(Vector3 world) const;
+    // Scale and rotation of that space relative to the world (1 and 0 outside a canvas).
+    float DrawSpaceScale() const;
+    float DrawSpaceRotation() const;
 
     void OnEnable() override;
     void OnDisable() override;
 
     // Every enabled drawable, in no particular order.
     static const std::vector<Drawable*>& All();
+
+private:
+    const Transform* m_UiRoot = nullptr;
 };
 
 // Colour and fill targets, for tweens and effects that fade or fill any kind of graphic.

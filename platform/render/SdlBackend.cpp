@@ -66,6 +66,8 @@ struct SdlBackend::Impl {
     std::string keyScratch;
     std::vector<SDL_Vertex> verts;
     std::vector<int> indices;
+    SDL_Rect viewClip{0, 0, 1, 1};
+    SDL_Rect emptyClip{-2, -2, 1, 1};  // off the window: clips everything away
     int frame = 0;
     int winW = 1, winH = 1, outW = 1, outH = 1;
 
@@ -121,12 +123,11 @@ struct SdlBackend::Impl {
 };
 
 // Turns world or canvas coordinates into window pixels and the primitives into SDL geometry.
-class SdlDrawContext final : public DrawContext {
+class SdlDrawContext final : public RenderContext {
 public:
     SdlDrawContext(SdlBackend::Impl& impl) : m(impl) {}
 
-    void BeginFrame() {
-        Camera* cam = Camera::main();
+    void BeginCamera(const Camera* cam) override {
         if (cam) {
             Vector3 p = cam->transform()->position();
             m_CamCenter = {p.x, p.y};
@@ -137,7 +138,27 @@ public:
         }
         m_PixelsPerUnit = Canvas::viewportRect().height * 0.5f / std::max(1e-6f, m_Ortho);
     }
-    void SetScreenSpace(bool on) { m_Screen = on; }
+    void SetScreenSpace(bool on) override { m_Screen = on; }
+
+    // Canvas rectangle to window pixels, inside the letterboxed view.
+    void SetClip(const Rect* r) override {
+        SDL_Rect view = m.viewClip;
+        if (!r) {
+            SDL_RenderSetClipRect(m.renderer, &view);
+            return;
+        }
+        Vector2 a = Px(Vector2{r->x, r->y}), b = Px(Vector2{r->x + r->width, r->y + r->height});
+        int x0 = static_cast<int>(std::floor(std::fmin(a.x, b.x))),
+            x1 = static_cast<int>(std::ceil(std::fmax(a.x, b.x)));
+        int y0 = static_cast<int>(std::floor(std::fmin(a.y, b.y))),
+            y1 = static_cast<int>(std::ceil(std::fmax(a.y, b.y)));
+        x0 = std::max(x0, view.x);
+        y0 = std::max(y0, view.y);
+        x1 = std::min(x1, view.x + view.w);
+        y1 = std::min(y1, view.y + view.h);
+        SDL_Rect clip{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+        SDL_RenderSetClipRect(m.renderer, clip.w > 0 && clip.h > 0 ? &clip : &m.emptyClip);
+    }
 
     void FillRect(Vector2 center, Vector2 size, float rot, Color color) override {
         Vector2 hx = Rotate({size.x * 0.5f, 0}, rot), hy = Rotate({0, size.y * 0.5f}, rot);
@@ -399,14 +420,11 @@ void SdlBackend::RenderFrame() {
     SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, 255);
     SDL_RenderFillRect(r, &clip);
     SDL_RenderSetClipRect(r, &clip);
+    m->viewClip = clip;
 
     m_List.Collect();
     SdlDrawContext ctx(*m);
-    ctx.BeginFrame();
-    for (Drawable* d : m_List.items()) {
-        ctx.SetScreenSpace(d->screenSpace);
-        d->Draw(ctx);
-    }
+    m_Pass.Draw(m_List, ctx);
     SDL_RenderSetClipRect(r, nullptr);
     SDL_RenderPresent(r);
     if (m->frame % 60 == 0) m->EvictTexts();

@@ -7,6 +7,7 @@
 
 #include "platform/render/DrawList.h"
 #include "platform/render/RenderBackend.h"
+#include "platform/render/RenderPass.h"
 
 namespace plat {
 
@@ -31,6 +32,7 @@ private:
 
     std::unique_ptr<Impl> m;
     DrawList m_List;
+    RenderPass m_Pass;
 };
 
 }  // namespace plat
