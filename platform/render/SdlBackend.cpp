@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 #include <unordered_map>
@@ -15,13 +16,13 @@
 #include "platform/engine/Drawing.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/font/FontLibrary.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Input.h"
 
 namespace plat {
 namespace {
-constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr float kDefaultOrthoSize = 9.6f;
 
 SDL_Color ToSdl(Color c) {
@@ -60,8 +61,6 @@ struct SdlBackend::Impl {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     bool ttfReady = false;
-    bool fontMissingLogged = false;
-    std::unordered_map<int, TTF_Font*> fonts;
     std::unordered_map<std::string, TextEntry> texts;
     std::string keyScratch;
     std::vector<SDL_Vertex> verts;
@@ -71,31 +70,19 @@ struct SdlBackend::Impl {
     int frame = 0;
     int winW = 1, winH = 1, outW = 1, outH = 1;
 
-    TTF_Font* Font(int px) {
-        if (!ttfReady) return nullptr;
-        auto it = fonts.find(px);
-        if (it != fonts.end()) return it->second;
-        TTF_Font* f = TTF_OpenFont(kFontPath, px);
-        if (!f && !fontMissingLogged) {
-            fontMissingLogged = true;
-            Debug::LogWarning(std::string("Render: font ") + kFontPath + " not available (" + TTF_GetError() +
-                              "); texts are not drawn");
-        }
-        fonts[px] = f;
-        return f;
-    }
-
     // Rendered line textures, white, tinted when drawn; unused ones are dropped after a while.
-    TextEntry* TextTexture(std::string_view line, int px) {
+    TextEntry* TextTexture(std::string_view line, int px, int face = 0, bool bold = false) {
         keyScratch.assign(line);
         keyScratch.push_back('\x1f');
-        keyScratch.append(std::to_string(px));
+        char tail[32];
+        std::snprintf(tail, sizeof tail, "%d/%d/%d", px, face, bold ? 1 : 0);
+        keyScratch.append(tail);
         auto it = texts.find(keyScratch);
         if (it != texts.end()) {
             it->second.lastFrame = frame;
             return it->second.tex ? &it->second : nullptr;
         }
-        TTF_Font* f = Font(px);
+        TTF_Font* f = FontLibrary::Get().Font(face, bold, px);
         if (!f) return nullptr;
         TextEntry e;
         std::string s(line);
@@ -232,6 +219,23 @@ public:
         }
     }
 
+    // A laid-out run: rendered at the window's pixel size, fitted to the run's measured box so
+    // the layout (measured the same headless) holds exactly.
+    void GlyphRun(std::string_view utf8, int face, bool bold, float size, Vector2 topLeft, float width,
+                  float height, Color color) override {
+        SDL_Color c = ToSdl(color);
+        if (c.a == 0 || !m.ttfReady || utf8.empty()) return;
+        int px = std::clamp(static_cast<int>(std::lround(size * Scale())), 4, 256);
+        TextEntry* e = m.TextTexture(utf8, px, face, bold);
+        if (!e) return;
+        Vector2 p = Px(topLeft);
+        float w = width * Scale(), h = height * Scale();
+        SDL_FRect dst{p.x, p.y, w > 0 ? w : static_cast<float>(e->w), h > 0 ? h : static_cast<float>(e->h)};
+        SDL_SetTextureColorMod(e->tex, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(e->tex, c.a);
+        SDL_RenderCopyF(m.renderer, e->tex, nullptr, &dst);
+    }
+
     void Sprite(std::string_view path, Vector2 center, Vector2 size, float rot, Color tint, bool,
                 bool) override {
         Color base;
@@ -327,10 +331,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(std::string& why) {
     b->m = std::make_unique<Impl>();
     b->m->window = win;
     b->m->renderer = ren;
-    b->m->ttfReady = TTF_Init() == 0;
-    if (!b->m->ttfReady)
-        Debug::LogWarning(std::string("Render: SDL_ttf unavailable (") + TTF_GetError() +
-                          "); texts are not drawn");
+    // The font chain is shared with layout, so the window draws what was measured.
+    b->m->ttfReady = FontLibrary::Get().available();
     b->RefreshScreenSize();
     return b;
 }
@@ -339,9 +341,6 @@ SdlBackend::~SdlBackend() {
     if (!m) return;
     for (auto& [k, e] : m->texts)
         if (e.tex) SDL_DestroyTexture(e.tex);
-    for (auto& [px, f] : m->fonts)
-        if (f) TTF_CloseFont(f);
-    if (m->ttfReady) TTF_Quit();
     if (m->renderer) SDL_DestroyRenderer(m->renderer);
     if (m->window) SDL_DestroyWindow(m->window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
