@@ -58,16 +58,19 @@ void Text::SetText(std::string t) {
 }
 
 TextSettings Text::CurrentSettings() const {
+    Rect r;
+    if (const RectTransform* rt = rectTransform()) r = rt->rect();
+    return SettingsFor(r.width, r.height);
+}
+
+TextSettings Text::SettingsFor(float width, float height) const {
     TextSettings s;
     s.fontSize = fontSize;
     s.bold = fontStyle == FontStyle::Bold || fontStyle == FontStyle::BoldAndItalic;
     s.lineSpacing = lineSpacing;
     s.characterSpacing = characterSpacing;
-    if (const RectTransform* rt = rectTransform()) {
-        Rect r = rt->rect();
-        s.width = r.width;
-        s.height = r.height;
-    }
+    s.width = width;
+    s.height = height;
     int a = static_cast<int>(alignment);
     s.column = a % 3;
     s.row = a / 3;
@@ -81,7 +84,10 @@ TextSettings Text::CurrentSettings() const {
 }
 
 const TextLayout& Text::layout() const {
-    TextSettings s = CurrentSettings();
+    return LayoutWith(CurrentSettings());
+}
+
+const TextLayout& Text::LayoutWith(const TextSettings& s) const {
     if (m_LayoutDirty || !(s == m_LayoutFor)) {
         m_LayoutFor = s;
         m_LayoutDirty = false;
@@ -114,8 +120,8 @@ void Text::Draw(DrawContext& ctx) {
     if (!ComputePlacement(p)) return;
     Color base = DrawColor();
     if (base.a <= 0) return;
-    const TextLayout& l = layout();
     const Rect r = p.local;
+    const TextLayout& l = LayoutWith(SettingsFor(r.width, r.height));
     const Vector2 mid{r.x + r.width * 0.5f, r.y + r.height * 0.5f};
     const float sx = std::fabs(p.scale.x), sy = std::fabs(p.scale.y);
     std::string_view buf = l.buffer();

@@ -62,6 +62,8 @@ public:
 
 private:
     TextSettings CurrentSettings() const;
+    TextSettings SettingsFor(float width, float height) const;
+    const TextLayout& LayoutWith(const TextSettings& s) const;
 
     std::string m_Text;
     std::string m_Display;
