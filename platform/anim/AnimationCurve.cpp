@@ -5,6 +5,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/Debug.h"
+
 namespace plat {
 namespace {
 constexpr float kMissing = std::numeric_limits<float>::quiet_NaN();
@@ -157,6 +159,17 @@ bool AnimationCurve::FromJson(const nlohmann::json& j, AnimationCurve& out, std:
     c.FillLinearTangents();
     out = std::move(c);
     return true;
+}
+
+AnimationCurve AnimationCurve::Read(const nlohmann::json& props, const char* key, const AnimationCurve& def,
+                                    const std::string& where) {
+    auto it = props.find(key);
+    if (it == props.end()) return def;
+    AnimationCurve c;
+    std::string error;
+    if (AnimationCurve::FromJson(*it, c, error)) return c;
+    Debug::LogError(where + ": curve \"" + key + "\": " + error);
+    return def;
 }
 
 }  // namespace plat

@@ -43,6 +43,10 @@ public:
     // Reads the template form; false (with a reason in error) when it is malformed. A bad key
     // is reported, never silently dropped; the curve is left empty then.
     static bool FromJson(const nlohmann::json& j, AnimationCurve& out, std::string& error);
+    // A curve property of a template entry: absent keeps def; malformed logs an error naming
+    // `where` and the key, and keeps def.
+    static AnimationCurve Read(const nlohmann::json& props, const char* key, const AnimationCurve& def,
+                               const std::string& where);
     static WrapMode ParseWrap(const std::string& name, bool& ok);
 
 private:

@@ -3,8 +3,10 @@
 #include <cstring>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "platform/anim/AnimationCurve.h"
+#include "platform/engine/Debug.h"
 
 using namespace plat;
 
@@ -111,4 +113,17 @@ TEST(AnimationCurveTest, MalformedCurvesAreRefusedWithTheReason) {
     }
     AnimationCurve single = Parse(R"({"keys":[{"time":2,"value":7}]})");
     EXPECT_EQ(single.Evaluate(-1), 7);
+
+    // A template property: a bad curve is logged by name and the default kept.
+    std::vector<std::string> logged;
+    Debug::SetSink([&](LogLevel, const std::string& m) { logged.push_back(m); });
+    const AnimationCurve def = AnimationCurve::Linear(0, 1, 1, 1);
+    auto props = nlohmann::json::parse(R"({"speedCurve":{"keys":"none"},
+                                           "sizeCurve":{"keys":[{"time":0,"value":2},{"time":1,"value":4}]}})");
+    EXPECT_EQ(AnimationCurve::Read(props, "speedCurve", def, "Rocket").Evaluate(0.5f), 1);
+    EXPECT_NEAR(AnimationCurve::Read(props, "sizeCurve", def, "Rocket").Evaluate(0.5f), 3, 1e-6f);
+    EXPECT_EQ(AnimationCurve::Read(props, "other", def, "Rocket").length(), 2);
+    Debug::SetSink({});
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("Rocket: curve \"speedCurve\""), std::string::npos) << logged[0];
 }
