@@ -11,23 +11,34 @@
 
 namespace plat {
 
+uint64_t DrawList::Key(bool screen, int layer, int order) {
+    // Layers are clamped to 16 bits; orders keep their full range.
+    const uint64_t l = static_cast<uint64_t>(std::clamp(layer, -32768, 32767) + 32768);
+    const uint64_t o = static_cast<uint64_t>(static_cast<int64_t>(order) + 2147483648LL);
+    return (static_cast<uint64_t>(screen) << 48) | (l << 32) | o;
+}
+
 void DrawList::RankTree(const GameObject* go, int64_t& counter, Scope scope) {
     if (!go->activeSelf()) return;
-    for (const auto& c : go->components()) {
-        if (auto* canvas = dynamic_cast<const Canvas*>(c.get())) {
-            if (!canvas->enabled()) continue;
+    if (!m_Special.empty()) {
+        auto sp = std::lower_bound(m_Special.begin(), m_Special.end(), go,
+                                   [](const Special& s, const GameObject* g) { return s.go < g; });
+        // The canvas first: a mask on the canvas object clips in that canvas's units.
+        for (auto it = sp; it != m_Special.end() && it->go == go; ++it) {
+            if (!it->canvas) continue;
             if (!scope.root) {
                 scope.root = go->transform();
-                scope.sorting = canvas;
-            } else if (canvas->overrideSorting()) {
-                scope.sorting = canvas;
+                scope.sorting = it->canvas;
+            } else if (it->canvas->overrideSorting()) {
+                scope.sorting = it->canvas;
             }
-        } else if (auto* mask = dynamic_cast<const RectMask2D*>(c.get())) {
+        }
+        for (auto it = sp; it != m_Special.end() && it->go == go; ++it) {
             Rect r;
-            if (scope.root && mask->enabled() && mask->CanvasRect(r)) {
-                scope.clip = scope.clipped ? RectMask2D::Intersect(scope.clip, r) : r;
-                scope.clipped = true;
-            }
+            if (!it->mask || !scope.root || !it->mask->CanvasRect(r)) continue;
+            if (scope.clip >= 0) r = RectMask2D::Intersect(m_Clips[static_cast<size_t>(scope.clip)], r);
+            m_Clips.push_back(r);
+            scope.clip = static_cast<int>(m_Clips.size() - 1);
         }
     }
     // Items are sorted by object here, so the object's drawables are one equal range.
@@ -35,15 +46,11 @@ void DrawList::RankTree(const GameObject* go, int64_t& counter, Scope scope) {
                                [](const Item& it, const GameObject* g) { return it.go < g; });
     for (auto it = lo; it != m_Items.end() && it->go == go; ++it) {
         it->rank = counter++;
-        Drawable* d = it->d;
-        Entry& e = it->e;
-        d->SetUiRoot(scope.root);
-        e.clipped = scope.clipped;
-        e.clip = scope.clip;
+        it->clip = scope.clip;
         if (scope.sorting) {
-            e.screen = true;
-            e.layer = scope.sorting->sortingLayer();
-            e.order = scope.sorting->sortingOrder() + (d->screenSpace ? 0 : d->sortingOrder);
+            it->d->SetUiRoot(scope.root);
+            it->key = Key(true, scope.sorting->sortingLayer(),
+                          scope.sorting->sortingOrder() + (it->d->screenSpace ? 0 : it->d->sortingOrder));
         }
     }
     if (lo == m_Items.end() || lo->go != go) ++counter;
@@ -53,14 +60,16 @@ void DrawList::RankTree(const GameObject* go, int64_t& counter, Scope scope) {
 void DrawList::Collect() {
     m_Items.clear();
     for (Drawable* d : Drawable::All()) {
-        Entry e;
-        e.drawable = d;
-        e.screen = d->screenSpace;
-        e.layer = d->sortingLayer;
-        e.order = d->sortingOrder;
         d->SetUiRoot(nullptr);
-        m_Items.push_back({d, d->gameObject(), std::numeric_limits<int64_t>::max(), e});
+        m_Items.push_back({d, d->gameObject(), std::numeric_limits<int64_t>::max(),
+                           Key(d->screenSpace, d->sortingLayer, d->sortingOrder), -1});
     }
+    m_Special.clear();
+    for (const Canvas* c : Canvas::All()) m_Special.push_back({c->gameObject(), c, nullptr});
+    for (const RectMask2D* m : RectMask2D::All()) m_Special.push_back({m->gameObject(), nullptr, m});
+    std::sort(m_Special.begin(), m_Special.end(),
+              [](const Special& a, const Special& b) { return a.go < b.go; });
+    m_Clips.clear();
     // Several drawables on one object keep their component order.
     std::sort(m_Items.begin(), m_Items.end(), [](const Item& a, const Item& b) {
         if (a.go != b.go) return a.go < b.go;
@@ -73,9 +82,7 @@ void DrawList::Collect() {
     for (const Transform* root : SceneManager::ActiveScene().roots())
         RankTree(root->gameObject(), counter, Scope{});
     std::sort(m_Items.begin(), m_Items.end(), [](const Item& a, const Item& b) {
-        if (a.e.screen != b.e.screen) return !a.e.screen;
-        if (a.e.layer != b.e.layer) return a.e.layer < b.e.layer;
-        if (a.e.order != b.e.order) return a.e.order < b.e.order;
+        if (a.key != b.key) return a.key < b.key;
         if (a.rank != b.rank) return a.rank < b.rank;
         return a.d < b.d;
     });
@@ -83,7 +90,14 @@ void DrawList::Collect() {
     m_Entries.clear();
     for (const Item& it : m_Items) {
         m_Sorted.push_back(it.d);
-        m_Entries.push_back(it.e);
+        Entry e;
+        e.drawable = it.d;
+        e.screen = (it.key >> 48) != 0;
+        e.layer = static_cast<int>((it.key >> 32) & 0xFFFF) - 32768;
+        e.order = static_cast<int>(static_cast<int64_t>(it.key & 0xFFFFFFFFu) - 2147483648LL);
+        e.clipped = it.clip >= 0;
+        if (e.clipped) e.clip = m_Clips[static_cast<size_t>(it.clip)];
+        m_Entries.push_back(e);
     }
 }
 

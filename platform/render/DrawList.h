@@ -13,6 +13,7 @@ namespace plat {
 class Canvas;
 class Drawable;
 class GameObject;
+class RectMask2D;
 class Transform;
 
 class DrawList {
@@ -35,17 +36,27 @@ private:
         Drawable* d;
         const GameObject* go;
         int64_t rank;
-        Entry e;
+        uint64_t key;  // screen, layer and order packed so that one compare orders them
+        int clip;      // index into m_Clips, -1 for none
     };
+    static uint64_t Key(bool screen, int layer, int order);
     struct Scope {
         const Transform* root = nullptr;  // root canvas
         const Canvas* sorting = nullptr;  // canvas whose sorting applies
-        bool clipped = false;
-        Rect clip;
+        int clip = -1;
+    };
+    // Objects carrying an enabled canvas or mask, sorted by object: the walk looks them up
+    // instead of inspecting every component of every object.
+    struct Special {
+        const GameObject* go;
+        const Canvas* canvas;
+        const RectMask2D* mask;
     };
     void RankTree(const GameObject* go, int64_t& counter, Scope scope);
 
     std::vector<Item> m_Items;
+    std::vector<Special> m_Special;
+    std::vector<Rect> m_Clips;
     std::vector<Drawable*> m_Sorted;
     std::vector<Entry> m_Entries;
 };

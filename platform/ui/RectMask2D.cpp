@@ -7,6 +7,23 @@
 #include "platform/ui/RectTransform.h"
 
 namespace plat {
+namespace {
+std::vector<RectMask2D*>& Registry() {
+    // Never destroyed: masks released during static destruction still unregister.
+    static auto* r = new std::vector<RectMask2D*>();
+    return *r;
+}
+}  // namespace
+
+void RectMask2D::OnEnable() {
+    Registry().push_back(this);
+}
+void RectMask2D::OnDisable() {
+    std::erase(Registry(), this);
+}
+const std::vector<RectMask2D*>& RectMask2D::All() {
+    return Registry();
+}
 
 bool RectMask2D::CanvasRect(Rect& out) const {
     const RectTransform* rt = GetComponent<RectTransform>();

@@ -3,6 +3,7 @@
 // touch reach the part of a child outside it. Nested masks intersect. The clip is the
 // rectangle's bounding box on the canvas; touches test the rectangle itself.
 #include <nlohmann/json_fwd.hpp>
+#include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
@@ -22,6 +23,10 @@ public:
     static Rect Intersect(const Rect& a, const Rect& b);
 
     void Deserialize(const nlohmann::json&) override {}
+    void OnEnable() override;
+    void OnDisable() override;
+    // Every enabled mask, in no particular order.
+    static const std::vector<RectMask2D*>& All();
 };
 
 }  // namespace plat
