@@ -150,6 +150,26 @@ TEST_F(RenderPassTest, EffectsInInterfaceSpaceSortBetweenPanels) {
     ASSERT_FALSE(over->at.empty());
     EXPECT_EQ(over->at.back(), (Vector2{-5, 7}));  // canvas units
 
+    // A picture with a rectangle takes the rectangle's size and centre, in canvas units.
+    auto* boxed = Rect_("Boxed", low->transform(), {50, 60}, {200, 100});
+    boxed->SetPivot({0, 0});
+    auto* pic = boxed->gameObject()->AddComponent<SpriteRenderer>();
+    pic->sprite = "fx/glow";
+    Engine::Tick();
+    struct Capture : DrawContext {
+        Vector2 center, size;
+        void FillRect(Vector2, Vector2, float, Color) override {}
+        void FillCircle(Vector2, float, Color) override {}
+        void Polyline(const Vector2*, size_t, float, Color, bool) override {}
+        void Text(std::string_view, Vector2, float, Color, TextAlign) override {}
+        void Sprite(std::string_view, Vector2 c, Vector2 s, float, Color, bool, bool) override {
+            center = c, size = s;
+        }
+    } cap;
+    pic->Draw(cap);
+    EXPECT_EQ(cap.size, (Vector2{200, 100}));
+    EXPECT_EQ(cap.center, (Vector2{150, 110}));
+
     // Canvas units stay canvas units when the root canvas is scaled and moved.
     low->transform()->SetLocalScale({0.01f, 0.01f, 1});
     low->transform()->SetLocalPosition({3, 3, 0});
