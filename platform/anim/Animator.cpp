@@ -234,6 +234,11 @@ void Animator::ApplyTracks(Layer& l) {
     float clipTime = cycle * st.length;
     for (AnimatorTrack& tr : st.tracks) {
         GameObject* go = tr.target.Get();
+        if (!go && tr.target.RawUnchecked()) {
+            // The object found before is gone: look again (a view may rebuild its children).
+            tr.target.Reset();
+            tr.resolved = false;
+        }
         if (!go && !tr.resolved) {
             tr.resolved = true;
             Transform* t = transform()->Find(tr.path);

@@ -144,4 +144,19 @@ TEST_F(AnimatorTrackTest, BadTracksAreReportedAndSkipped) {
     EXPECT_FLOAT_EQ(go->transform()->localPosition().x, 3);  // the good track still plays
     anim->Evaluate(0.1f);
     EXPECT_EQ(errors.size(), 4u);  // a missing object is reported once
+
+    // An object made later under the animated path is found once the old one is gone.
+    GameObject* first = GameObject::Create("Target", go->transform());
+    auto* a2 = go->AddComponent<Animator>();
+    nlohmann::json st = nlohmann::json::parse(R"({"states":[{"name":"m","length":1,"loop":true,"tracks":[
+        {"path":"Target","property":"position","keys":[{"time":0,"value":[7,8]}]}]}]})");
+    a2->Deserialize(st);
+    a2->Play("m", 0, 0);
+    a2->Evaluate(0);
+    EXPECT_FLOAT_EQ(first->transform()->localPosition().x, 7);
+    GameObject::DestroyImmediate(first);
+    GameObject* second = GameObject::Create("Target", go->transform());
+    a2->Evaluate(0.1f);
+    EXPECT_FLOAT_EQ(second->transform()->localPosition().y, 8);
+    EXPECT_EQ(errors.size(), 4u);
 }
