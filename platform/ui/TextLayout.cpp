@@ -294,10 +294,11 @@ void TextLayout::PlaceRuns(const TextSettings& s, float size) {
 
 void TextLayout::Build(std::string_view source, const TextSettings& s) {
     Parse(source, s);
-    float size = std::max(1.0f, s.fontSize);
+    // Sizes from templates are outside input: keep them to what a screen can show.
+    float size = std::isfinite(s.fontSize) ? std::clamp(s.fontSize, 1.0f, 1000.0f) : 36.0f;
     if (s.bestFit && s.maxSize >= s.minSize && s.minSize > 0) {
         // The largest whole size whose lines all fit (the smallest when none does).
-        int lo = s.minSize, hi = s.maxSize, best = s.minSize;
+        int lo = std::min(s.minSize, 1000), hi = std::min(s.maxSize, 1000), best = lo;
         while (lo <= hi) {
             int mid = lo + (hi - lo) / 2;
             BreakLines(s, static_cast<float>(mid));
