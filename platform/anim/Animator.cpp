@@ -18,13 +18,20 @@ Animator::Animator(const Animator& o)
       speed(o.speed),
       useUnscaledTime(o.useUnscaledTime),
       defaultState(o.defaultState),
-      m_States(o.m_States) {}
+      m_States(o.m_States) {
+    for (StateDef& st : m_States)
+        for (AnimatorTrack& tr : st.tracks) {
+            tr.target.Reset();
+            tr.resolved = false;
+        }
+}
 
 void Animator::AddState(const std::string& name, float length, bool loop, float stateSpeed) {
-    StateDef def{name, length > 0 ? length : 0, loop, stateSpeed, {}};
+    StateDef def{name, length > 0 ? length : 0, loop, stateSpeed, {}, {}};
     int i = FindState(name);
     if (i >= 0) {
         def.events = std::move(m_States[static_cast<size_t>(i)].events);
+        def.tracks = std::move(m_States[static_cast<size_t>(i)].tracks);
         m_States[static_cast<size_t>(i)] = std::move(def);
     } else {
         m_States.push_back(std::move(def));
@@ -42,6 +49,18 @@ void Animator::AddEvent(const std::string& state, AnimationEvent ev) {
     auto at = std::upper_bound(evs.begin(), evs.end(), ev.normalizedTime,
                                [](float t, const AnimationEvent& e) { return t < e.normalizedTime; });
     evs.insert(at, std::move(ev));
+}
+
+void Animator::AddTrack(const std::string& state, AnimatorTrack track) {
+    int i = FindState(state);
+    if (i < 0) {
+        Debug::LogError("Animator " + name() + ": track of '" + track.path + "' on unknown state '" + state +
+                        "'");
+        return;
+    }
+    track.target.Reset();
+    track.resolved = false;
+    m_States[static_cast<size_t>(i)].tracks.push_back(std::move(track));
 }
 
 int Animator::FindState(const std::string& n) const {
@@ -83,6 +102,7 @@ void Animator::Play(const std::string& state, int layer, float normalizedTime) {
     if (!std::isfinite(normalizedTime)) normalizedTime = 0;
     l.state = s;
     l.time = normalizedTime;
+    l.tracksDone = false;
     // Events of the current cycle before the start time are skipped.
     const auto& evs = m_States[static_cast<size_t>(s)].events;
     float cycle =
@@ -206,8 +226,38 @@ void Animator::AdvanceLayer(size_t li, float dt) {
     }
 }
 
+void Animator::ApplyTracks(Layer& l) {
+    if (l.state < 0 || l.tracksDone) return;
+    StateDef& st = m_States[static_cast<size_t>(l.state)];
+    if (st.tracks.empty() || !gameObject()) return;
+    float cycle = st.loop ? l.time - std::floor(l.time) : std::min(l.time, 1.0f);
+    float clipTime = cycle * st.length;
+    for (AnimatorTrack& tr : st.tracks) {
+        GameObject* go = tr.target.Get();
+        if (!go && tr.target.RawUnchecked()) {
+            // The object found before is gone: look again (a view may rebuild its children).
+            tr.target.Reset();
+            tr.resolved = false;
+        }
+        if (!go && !tr.resolved) {
+            tr.resolved = true;
+            Transform* t = transform()->Find(tr.path);
+            if (!t)
+                Debug::LogError("Animator " + name() + ": state '" + st.name + "' animates '" + tr.path +
+                                "', which does not exist");
+            go = t ? t->gameObject() : nullptr;
+            tr.target = MakeHandle(go);
+        }
+        if (go) tr.Apply(*go, clipTime);
+    }
+    if (!st.loop && l.time >= 1.0f) l.tracksDone = true;
+}
+
 void Animator::Evaluate(float dt) {
-    for (size_t i = 0; i < m_Layers.size(); ++i) AdvanceLayer(i, dt);
+    for (size_t i = 0; i < m_Layers.size(); ++i) {
+        AdvanceLayer(i, dt);
+        if (i < m_Layers.size()) ApplyTracks(m_Layers[i]);
+    }
 }
 
 void Animator::Update(float dt) {
@@ -237,6 +287,16 @@ void Animator::Deserialize(const nlohmann::json& j) {
                     if (!e.is_object()) continue;
                     AddEvent(n, {Num(e, "time", 0), Str(e, "function", ""), Str(e, "string", ""),
                                  Int(e, "int", 0), Num(e, "float", 0)});
+                }
+            if (auto tr = st.find("tracks"); tr != st.end() && tr->is_array())
+                for (size_t k = 0; k < tr->size(); ++k) {
+                    AnimatorTrack track;
+                    std::string error;
+                    if (AnimatorTrack::FromJson((*tr)[k], track, error))
+                        AddTrack(n, std::move(track));
+                    else
+                        Debug::LogError("Animator state '" + n + "', track " + std::to_string(k) + ": " +
+                                        error);
                 }
         }
     }

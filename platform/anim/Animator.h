@@ -1,7 +1,8 @@
 #pragma once
 // Stand-in for an animation controller: named states with clip lengths, a current state per
 // layer with its normalised time, a parameter store, and clip events at normalised times.
-// There are no clips, so playing a state only moves its clock; the game reads that clock.
+// A state may carry property tracks (position, scale, rotation, alpha of objects below the
+// animator); they are applied each frame the state plays and hold their last value after it.
 // Transitions driven by parameters are not simulated: parameters are only stored.
 #include <functional>
 #include <limits>
@@ -10,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/anim/AnimatorTrack.h"
 #include "platform/engine/Component.h"
 
 namespace plat {
@@ -40,6 +42,7 @@ public:
         bool loop = false;
         float speed = 1;
         std::vector<AnimationEvent> events;  // sorted by normalised time
+        std::vector<AnimatorTrack> tracks;
     };
     // Play's default time: keep the state's clock when it already plays, else start at 0.
     static constexpr float kKeepTime = -std::numeric_limits<float>::infinity();
@@ -55,6 +58,7 @@ public:
     // Declaring a state again replaces its definition.
     void AddState(const std::string& name, float length, bool loop = false, float stateSpeed = 1);
     void AddEvent(const std::string& state, AnimationEvent ev);
+    void AddTrack(const std::string& state, AnimatorTrack track);
     bool HasState(const std::string& name) const;
     // Seconds of one cycle of the state; 0 (and an error) when the state is unknown.
     float GetClipLength(const std::string& name) const;
@@ -97,9 +101,10 @@ public:
 
 private:
     struct Layer {
-        int state = -1;        // index into m_States
-        float time = 0;        // normalised
-        size_t nextEvent = 0;  // first event of the current cycle not yet fired
+        int state = -1;           // index into m_States
+        float time = 0;           // normalised
+        size_t nextEvent = 0;     // first event of the current cycle not yet fired
+        bool tracksDone = false;  // a state that does not loop has applied its end values
     };
     struct Param {
         float f = 0;
@@ -110,6 +115,7 @@ private:
     Layer& LayerAt(int layer);
     void AdvanceLayer(size_t layerIndex, float dt);
     void Fire(const AnimationEvent& ev);
+    void ApplyTracks(Layer& layer);
 
     std::vector<StateDef> m_States;
     std::vector<Layer> m_Layers;

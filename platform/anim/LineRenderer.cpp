@@ -28,13 +28,14 @@ void LineRenderer::Draw(DrawContext& ctx) {
     m_Scratch.clear();
     const Transform* t = transform();
     for (const Vector3& p : m_Points)
-        m_Scratch.push_back(useWorldSpace ? Vector2(p) : Vector2(t->TransformPoint(p)));
+        m_Scratch.push_back(ToDrawSpace(useWorldSpace ? p : t->TransformPoint(p)));
     // The backend draws one width and colour per line: use the middle of the two ends.
     float width = (startWidth + endWidth) * 0.5f;
     if (!useWorldSpace) {
         Vector3 s = t->lossyScale();
         width *= (std::fabs(s.x) + std::fabs(s.y)) * 0.5f;
     }
+    width *= DrawSpaceScale();
     Color c = Color::Lerp(startColor, endColor, 0.5f);
     if (material.empty())
         ctx.Polyline(m_Scratch.data(), m_Scratch.size(), width, c, loop);

@@ -109,11 +109,13 @@ void ParticleSystem::OnEnable() {
 }
 
 void ParticleSystem::Draw(DrawContext& ctx) {
+    // Dots live in world units; under a canvas they are drawn in its units.
+    const float k = DrawSpaceScale();
     for (const Dot& d : m_Alive) {
         float life = startLifetime > 0 ? d.age / startLifetime : 1.0f;
         Color c = startColor;
         c.a *= 1.0f - Mathf::Clamp01(life);
-        ctx.FillCircle(d.origin + d.velocity * d.age, startSize * 0.5f, c);
+        ctx.FillCircle(ToDrawSpace(d.origin + d.velocity * d.age), startSize * 0.5f * k, c);
     }
 }
 

@@ -64,9 +64,10 @@ void SkeletonAnimation::Draw(DrawContext& ctx) {
     if (c.a <= 0.0f) return;
     const Transform* t = transform();
     Vector3 scale = t->lossyScale();
-    Vector2 box{size.x * std::fabs(scale.x), size.y * std::fabs(scale.y)};
-    Vector2 at = t->position();
-    ctx.FillRect(at, box, t->eulerAngles().z, Color(c.r, c.g, c.b, c.a * 0.5f));
+    const float k = DrawSpaceScale();
+    Vector2 box{size.x * std::fabs(scale.x) * k, size.y * std::fabs(scale.y) * k};
+    Vector2 at = ToDrawSpace(t->position());
+    ctx.FillRect(at, box, t->eulerAngles().z + DrawSpaceRotation(), Color(c.r, c.g, c.b, c.a * 0.5f));
 
     TrackEntryRef cur = m_State.GetCurrent(0);
     const std::string* anim = cur ? &cur->animationName() : nullptr;

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "platform/anim/JsonRead.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/RectTransform.h"
 
 namespace plat {
 
@@ -21,10 +23,20 @@ void SpriteRenderer::Draw(DrawContext& ctx) {
     if (sprite.empty() || color.a <= 0.0f) return;
     const Transform* t = transform();
     Vector3 scale = t->lossyScale();
-    Vector2 drawSize{size.x * std::fabs(scale.x), size.y * std::fabs(scale.y)};
+    Vector2 base = size;
+    Vector2 center = ToDrawSpace(t->position());
+    // In interface space a RectTransform gives the picture its rectangle.
+    if (uiRoot())
+        if (const auto* rt = GetComponent<RectTransform>()) {
+            Rect r = rt->rect();
+            base = {r.width, r.height};
+            center = ToDrawSpace(t->TransformPoint({r.x + r.width * 0.5f, r.y + r.height * 0.5f, 0}));
+        }
+    const float k = DrawSpaceScale();
+    Vector2 drawSize{base.x * std::fabs(scale.x) * k, base.y * std::fabs(scale.y) * k};
     // A negative scale mirrors the picture like a flip does.
     bool fx = flipX != (scale.x < 0), fy = flipY != (scale.y < 0);
-    ctx.Sprite(drawPath(), t->position(), drawSize, t->eulerAngles().z, color, fx, fy);
+    ctx.Sprite(drawPath(), center, drawSize, t->eulerAngles().z + DrawSpaceRotation(), color, fx, fy);
 }
 
 void SpriteRenderer::Deserialize(const nlohmann::json& j) {

@@ -38,6 +38,10 @@ public:
                               Color tint, bool loop) {
         Polyline(points, count, width, tint, loop);
     }
+    // One run of laid-out text in one face of the font chain (see platform/font): utf8 drawn
+    // with its top-left at topLeft, fitted to width x height. Backends without text ignore it.
+    virtual void GlyphRun(std::string_view /*utf8*/, int /*face*/, bool /*bold*/, float /*size*/,
+                          Vector2 /*topLeft*/, float /*width*/, float /*height*/, Color /*color*/) {}
 };
 
 class Drawable : public Component {
@@ -52,16 +56,30 @@ public:
 
     virtual void Draw(DrawContext& ctx) = 0;
 
-    // Sorting: layer first, then order, then hierarchy order (earlier first).
+    // Sorting: layer first, then order, then hierarchy order (earlier first). A world drawable
+    // placed under a canvas (an effect in interface space) draws with the canvas: its layer is
+    // the canvas's and its order is the canvas's plus sortingOrder.
     int sortingLayer = 0;
     int sortingOrder = 0;
     bool screenSpace = false;
+
+    // The root canvas this drawable sits under this frame (set by the render pass), or nullptr.
+    const Transform* uiRoot() const { return m_UiRoot; }
+    void SetUiRoot(const Transform* root) { m_UiRoot = root; }
+    // World point to the space Draw works in: canvas units under a canvas, else world units.
+    Vector2 ToDrawSpace(Vector3 world) const;
+    // Scale and rotation of that space relative to the world (1 and 0 outside a canvas).
+    float DrawSpaceScale() const;
+    float DrawSpaceRotation() const;
 
     void OnEnable() override;
     void OnDisable() override;
 
     // Every enabled drawable, in no particular order.
     static const std::vector<Drawable*>& All();
+
+private:
+    const Transform* m_UiRoot = nullptr;
 };
 
 // Colour and fill targets, for tweens and effects that fade or fill any kind of graphic.

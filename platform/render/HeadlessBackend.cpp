@@ -4,9 +4,10 @@
 #include "platform/store/Sprites.h"
 
 namespace plat {
-namespace {
-class NullContext final : public DrawContext {
+
+class HeadlessBackend::Context final : public RenderContext {
 public:
+    explicit Context(std::vector<DrawRecord>& out) : m_Out(out) {}
     void FillRect(Vector2, Vector2, float, Color) override {}
     void FillCircle(Vector2, float, Color) override {}
     void Polyline(const Vector2*, size_t, float, Color, bool) override {}
@@ -22,14 +23,30 @@ public:
     void TexturedLine(std::string_view material, const Vector2*, size_t, float, Color, bool) override {
         Sprites::Resolve(material);
     }
+    void BeginCamera(const Camera* camera) override { m_Camera = camera; }
+    void SetScreenSpace(bool on) override { m_Screen = on; }
+    void SetClip(const Rect* r) override {
+        m_Clipped = r != nullptr;
+        if (r) m_Clip = *r;
+    }
+    void WillDraw(const Drawable& d) override {
+        m_Out.push_back(
+            {&d, m_Screen ? nullptr : m_Camera, m_Screen, m_Clipped, m_Clipped ? m_Clip : Rect{}});
+    }
+
+private:
+    std::vector<DrawRecord>& m_Out;
+    const Camera* m_Camera = nullptr;
+    bool m_Screen = false, m_Clipped = false;
+    Rect m_Clip;
 };
-}  // namespace
 
 void HeadlessBackend::RenderFrame() {
     m_List.Collect();
-    NullContext ctx;
-    // Index loop over a copy-free list: Draw must not enable or disable drawables.
-    for (Drawable* d : m_List.items()) d->Draw(ctx);
+    m_Draws.clear();
+    Context ctx(m_Draws);
+    // Draw must not enable or disable drawables.
+    m_Pass.Draw(m_List, ctx);
 }
 
 }  // namespace plat

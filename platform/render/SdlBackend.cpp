@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 #include <unordered_map>
@@ -16,6 +17,7 @@
 #include "platform/engine/Drawing.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/font/FontLibrary.h"
 #include "platform/render/SpritePainter.h"
 #include "platform/render/TextureCache.h"
 #include "platform/store/Sprites.h"
@@ -25,7 +27,6 @@
 
 namespace plat {
 namespace {
-constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr float kDefaultOrthoSize = 9.6f;
 
 SDL_Color ToSdl(Color c) {
@@ -66,40 +67,28 @@ struct SdlBackend::Impl {
     bool ttfReady = false;
     bool imgReady = false;
     std::unique_ptr<TextureCache> textures;  // pictures by file, for this renderer
-    bool fontMissingLogged = false;
-    std::unordered_map<int, TTF_Font*> fonts;
     std::unordered_map<std::string, TextEntry> texts;
     std::string keyScratch;
     std::vector<SDL_Vertex> verts;
     std::vector<int> indices;
+    SDL_Rect viewClip{0, 0, 1, 1};
+    SDL_Rect emptyClip{-2, -2, 1, 1};  // off the window: clips everything away
     int frame = 0;
     int winW = 1, winH = 1, outW = 1, outH = 1;
 
-    TTF_Font* Font(int px) {
-        if (!ttfReady) return nullptr;
-        auto it = fonts.find(px);
-        if (it != fonts.end()) return it->second;
-        TTF_Font* f = TTF_OpenFont(kFontPath, px);
-        if (!f && !fontMissingLogged) {
-            fontMissingLogged = true;
-            Debug::LogWarning(std::string("Render: font ") + kFontPath + " not available (" + TTF_GetError() +
-                              "); texts are not drawn");
-        }
-        fonts[px] = f;
-        return f;
-    }
-
     // Rendered line textures, white, tinted when drawn; unused ones are dropped after a while.
-    TextEntry* TextTexture(std::string_view line, int px) {
+    TextEntry* TextTexture(std::string_view line, int px, int face = 0, bool bold = false) {
         keyScratch.assign(line);
         keyScratch.push_back('\x1f');
-        keyScratch.append(std::to_string(px));
+        char tail[32];
+        std::snprintf(tail, sizeof tail, "%d/%d/%d", px, face, bold ? 1 : 0);
+        keyScratch.append(tail);
         auto it = texts.find(keyScratch);
         if (it != texts.end()) {
             it->second.lastFrame = frame;
             return it->second.tex ? &it->second : nullptr;
         }
-        TTF_Font* f = Font(px);
+        TTF_Font* f = FontLibrary::Get().Font(face, bold, px);
         if (!f) return nullptr;
         TextEntry e;
         std::string s(line);
@@ -127,12 +116,11 @@ struct SdlBackend::Impl {
 };
 
 // Turns world or canvas coordinates into window pixels and the primitives into SDL geometry.
-class SdlDrawContext final : public DrawContext, public PixelMap {
+class SdlDrawContext final : public RenderContext, public PixelMap {
 public:
     SdlDrawContext(SdlBackend::Impl& impl) : m(impl), m_Painter(impl.renderer, *impl.textures) {}
 
-    void BeginFrame() {
-        Camera* cam = Camera::main();
+    void BeginCamera(const Camera* cam) override {
         if (cam) {
             Vector3 p = cam->transform()->position();
             m_CamCenter = {p.x, p.y};
@@ -143,7 +131,27 @@ public:
         }
         m_PixelsPerUnit = Canvas::viewportRect().height * 0.5f / std::max(1e-6f, m_Ortho);
     }
-    void SetScreenSpace(bool on) { m_Screen = on; }
+    void SetScreenSpace(bool on) override { m_Screen = on; }
+
+    // Canvas rectangle to window pixels, inside the letterboxed view.
+    void SetClip(const Rect* r) override {
+        SDL_Rect view = m.viewClip;
+        if (!r) {
+            SDL_RenderSetClipRect(m.renderer, &view);
+            return;
+        }
+        Vector2 a = Px(Vector2{r->x, r->y}), b = Px(Vector2{r->x + r->width, r->y + r->height});
+        int x0 = static_cast<int>(std::floor(std::fmin(a.x, b.x))),
+            x1 = static_cast<int>(std::ceil(std::fmax(a.x, b.x)));
+        int y0 = static_cast<int>(std::floor(std::fmin(a.y, b.y))),
+            y1 = static_cast<int>(std::ceil(std::fmax(a.y, b.y)));
+        x0 = std::max(x0, view.x);
+        y0 = std::max(y0, view.y);
+        x1 = std::min(x1, view.x + view.w);
+        y1 = std::min(y1, view.y + view.h);
+        SDL_Rect clip{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+        SDL_RenderSetClipRect(m.renderer, clip.w > 0 && clip.h > 0 ? &clip : &m.emptyClip);
+    }
 
     void FillRect(Vector2 center, Vector2 size, float rot, Color color) override {
         Vector2 hx = Rotate({size.x * 0.5f, 0}, rot), hy = Rotate({0, size.y * 0.5f}, rot);
@@ -215,6 +223,23 @@ public:
             start = nl + 1;
             y += lineH;
         }
+    }
+
+    // A laid-out run: rendered at the window's pixel size, fitted to the run's measured box so
+    // the layout (measured the same headless) holds exactly.
+    void GlyphRun(std::string_view utf8, int face, bool bold, float size, Vector2 topLeft, float width,
+                  float height, Color color) override {
+        SDL_Color c = ToSdl(color);
+        if (c.a == 0 || !m.ttfReady || utf8.empty()) return;
+        int px = std::clamp(static_cast<int>(std::lround(size * Scale())), 4, 256);
+        TextEntry* e = m.TextTexture(utf8, px, face, bold);
+        if (!e) return;
+        Vector2 p = Px(topLeft);
+        float w = width * Scale(), h = height * Scale();
+        SDL_FRect dst{p.x, p.y, w > 0 ? w : static_cast<float>(e->w), h > 0 ? h : static_cast<float>(e->h)};
+        SDL_SetTextureColorMod(e->tex, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(e->tex, c.a);
+        SDL_RenderCopyF(m.renderer, e->tex, nullptr, &dst);
     }
 
     void Sprite(std::string_view path, Vector2 center, Vector2 size, float rot, Color tint, bool flipX,
@@ -351,15 +376,13 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(std::string& why) {
     b->m = std::make_unique<Impl>();
     b->m->window = win;
     b->m->renderer = ren;
-    b->m->ttfReady = TTF_Init() == 0;
+    // The font chain is shared with layout, so the window draws what was measured.
+    b->m->ttfReady = FontLibrary::Get().available();
     b->m->imgReady = (IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) & (IMG_INIT_PNG | IMG_INIT_JPG)) != 0;
     if (!b->m->imgReady)
         Debug::LogWarning(std::string("Render: SDL_image unavailable (") + IMG_GetError() +
                           "); pictures are drawn as placeholders");
     b->m->textures = std::make_unique<TextureCache>(ren);
-    if (!b->m->ttfReady)
-        Debug::LogWarning(std::string("Render: SDL_ttf unavailable (") + TTF_GetError() +
-                          "); texts are not drawn");
     b->RefreshScreenSize();
     return b;
 }
@@ -368,9 +391,6 @@ SdlBackend::~SdlBackend() {
     if (!m) return;
     for (auto& [k, e] : m->texts)
         if (e.tex) SDL_DestroyTexture(e.tex);
-    for (auto& [px, f] : m->fonts)
-        if (f) TTF_CloseFont(f);
-    if (m->ttfReady) TTF_Quit();
     m->textures.reset();
     if (m->imgReady) IMG_Quit();
     if (m->renderer) SDL_DestroyRenderer(m->renderer);
@@ -451,14 +471,11 @@ void SdlBackend::RenderFrame() {
     SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, 255);
     SDL_RenderFillRect(r, &clip);
     SDL_RenderSetClipRect(r, &clip);
+    m->viewClip = clip;
 
     m_List.Collect();
     SdlDrawContext ctx(*m);
-    ctx.BeginFrame();
-    for (Drawable* d : m_List.items()) {
-        ctx.SetScreenSpace(d->screenSpace);
-        d->Draw(ctx);
-    }
+    m_Pass.Draw(m_List, ctx);
     SDL_RenderSetClipRect(r, nullptr);
     SDL_RenderPresent(r);
     if (m->frame % 60 == 0) m->EvictTexts();

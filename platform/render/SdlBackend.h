@@ -8,6 +8,7 @@
 
 #include "platform/render/DrawList.h"
 #include "platform/render/RenderBackend.h"
+#include "platform/render/RenderPass.h"
 
 namespace plat {
 
@@ -32,6 +33,7 @@ private:
 
     std::unique_ptr<Impl> m;
     DrawList m_List;
+    RenderPass m_Pass;
 };
 
 }  // namespace plat

@@ -390,10 +390,61 @@ Tween Tween::LocalJump(Transform* t, Vector3 end, float jumpPower, int numJumps,
     return Tween(MakeJump(Kind::LocalJump, t, end, jumpPower, numJumps, duration));
 }
 
+namespace {
+TweenData* MakePunch(Kind kind, Transform* tr, Vector3 punch, float duration, int vibrato, float elasticity,
+                     const char* op) {
+    TweenData* t = MakeOnTransform(kind, tr, punch, duration, op);
+    if (!t) return nullptr;
+    t->ease = Ease::Linear;
+    t->vibrato = vibrato < 1 ? 1 : vibrato;
+    t->elasticity = Mathf::Clamp01(elasticity);
+    return t;
+}
+TweenData* MakeShake(Kind kind, Transform* tr, float duration, Vector3 strength, int vibrato,
+                     float randomness, bool fadeOut, uint32_t seed, const char* op) {
+    TweenData* t = MakeOnTransform(kind, tr, strength, duration, op);
+    if (!t) return nullptr;
+    t->ease = Ease::Linear;
+    t->vibrato = vibrato < 1 ? 1 : vibrato;
+    t->randomness = Mathf::Clamp(randomness, 0.0f, 180.0f);
+    t->fadeOut = fadeOut;
+    t->seed = seed;
+    return t;
+}
+}  // namespace
+
+Tween Tween::PunchPosition(Transform* t, Vector3 punch, float duration, int vibrato, float elasticity) {
+    return Tween(MakePunch(Kind::PunchPosition, t, punch, duration, vibrato, elasticity, "PunchPosition"));
+}
+Tween Tween::PunchScale(Transform* t, Vector3 punch, float duration, int vibrato, float elasticity) {
+    return Tween(MakePunch(Kind::PunchScale, t, punch, duration, vibrato, elasticity, "PunchScale"));
+}
+Tween Tween::PunchRotation(Transform* t, float punchDegrees, float duration, int vibrato, float elasticity) {
+    return Tween(MakePunch(Kind::PunchRotation, t, {punchDegrees, 0, 0}, duration, vibrato, elasticity,
+                           "PunchRotation"));
+}
+Tween Tween::ShakePosition(Transform* t, float duration, Vector3 strength, int vibrato, float randomness,
+                           bool fadeOut, uint32_t seed) {
+    return Tween(MakeShake(Kind::ShakePosition, t, duration, strength, vibrato, randomness, fadeOut, seed,
+                           "ShakePosition"));
+}
+Tween Tween::ShakeScale(Transform* t, float duration, Vector3 strength, int vibrato, float randomness,
+                        bool fadeOut, uint32_t seed) {
+    return Tween(
+        MakeShake(Kind::ShakeScale, t, duration, strength, vibrato, randomness, fadeOut, seed, "ShakeScale"));
+}
+Tween Tween::ShakeRotation(Transform* t, float duration, float strengthDegrees, int vibrato, float randomness,
+                           bool fadeOut, uint32_t seed) {
+    return Tween(MakeShake(Kind::ShakeRotation, t, duration, {strengthDegrees, 0, 0}, vibrato, randomness,
+                           fadeOut, seed, "ShakeRotation"));
+}
+
 Tween& Tween::From(bool relative) {
     TweenData* t = Live();
     if (!t) return *this;
-    if (t->kind == Kind::Path || t->kind == Kind::LocalPath) {
+    if (IsPunchOrShake(t->kind)) {
+        Debug::LogWarning("Tween: From is not available on punches and shakes");
+    } else if (t->kind == Kind::Path || t->kind == Kind::LocalPath) {
         Debug::LogWarning("Tween: From is not available on path tweens");
     } else if (t->started || t->valuesReady) {
         Debug::LogWarning("Tween: From after the tween has started is ignored");

@@ -180,6 +180,25 @@ public:
     static Tween Jump(Transform* t, Vector3 end, float jumpPower, int numJumps, float duration);
     static Tween LocalJump(Transform* t, Vector3 end, float jumpPower, int numJumps, float duration);
 
+    // Punches (local position, scale, z rotation): the value springs out by `punch` and
+    // oscillates back to where it started; vibrato: swings over the duration; elasticity (0..1):
+    // how far each swing goes back past the start.
+    static Tween PunchPosition(Transform* t, Vector3 punch, float duration, int vibrato = 10,
+                               float elasticity = 1);
+    static Tween PunchScale(Transform* t, Vector3 punch, float duration, int vibrato = 10,
+                            float elasticity = 1);
+    static Tween PunchRotation(Transform* t, float punchDegrees, float duration, int vibrato = 10,
+                               float elasticity = 1);
+    // Shakes: vibrato jolts per second of up to `strength`, ending where they started. Each jolt
+    // turns away from the last by 180 degrees give or take `randomness`; fadeOut shrinks them
+    // towards the end. The jolts come from `seed`, so the same call shakes the same way.
+    static Tween ShakePosition(Transform* t, float duration, Vector3 strength, int vibrato = 10,
+                               float randomness = 90, bool fadeOut = true, uint32_t seed = 1);
+    static Tween ShakeScale(Transform* t, float duration, Vector3 strength, int vibrato = 10,
+                            float randomness = 90, bool fadeOut = true, uint32_t seed = 1);
+    static Tween ShakeRotation(Transform* t, float duration, float strengthDegrees, int vibrato = 10,
+                               float randomness = 90, bool fadeOut = true, uint32_t seed = 1);
+
     // Starts from the given value and goes to the current one; the start is applied at once.
     Tween& From(bool relative = false);
     // Path tweens: turn the object so its x axis follows the path.

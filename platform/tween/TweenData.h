@@ -38,6 +38,12 @@ enum class Kind : uint8_t {
     AnchorPosY,
     SizeDelta,
     GroupAlpha,
+    PunchPosition,
+    PunchScale,
+    PunchRotation,
+    ShakePosition,
+    ShakeScale,
+    ShakeRotation,
     Sequence,
 };
 
@@ -119,6 +125,14 @@ struct TweenData {
     bool orientToPath = false;
     float jumpPower = 0;
     int numJumps = 1;
+
+    // Punches and shakes: `given` holds the punch or the strength; shakes keep their jolts (offsets
+    // from the start, rest at both ends) in `curve`.
+    int vibrato = 10;
+    float elasticity = 1;
+    float randomness = 90;
+    bool fadeOut = true;
+    uint32_t seed = 1;
 
     // Sequences.
     std::vector<SeqItem> items;

@@ -37,4 +37,9 @@ bool TargetAlive(const TweenData& t);
 void BuildPath(TweenData& t, Vector3 startPos);
 Vector3 PathPoint(const TweenData& t, float fraction);
 
+// Punches and shakes: offset from the start value at eased progress e (zero at both ends).
+bool IsPunchOrShake(Kind k);
+void BuildShake(TweenData& t);
+Vector3 PunchOrShakeOffset(const TweenData& t, float e);
+
 }  // namespace plat::tween_detail

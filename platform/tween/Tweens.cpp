@@ -166,6 +166,19 @@ void ApplyValue(TweenData& t, float e, int increments) {
     float k = e + static_cast<float>(increments);
     for (int i = 0; i < 4; ++i) v.v[i] = t.start.v[i] + t.change.v[i] * k;
     auto* tr = static_cast<Transform*>(t.object);
+    if (IsPunchOrShake(t.kind)) {
+        Vector3 at = ToVec3(t.start) + PunchOrShakeOffset(t, e);
+        if (t.kind == Kind::PunchPosition || t.kind == Kind::ShakePosition) {
+            tr->SetLocalPosition(at);
+        } else if (t.kind == Kind::PunchScale || t.kind == Kind::ShakeScale) {
+            tr->SetLocalScale(at);
+        } else {
+            Vector3 r = tr->localEulerAngles();
+            r.z = at.x;
+            tr->SetLocalEulerAngles(r);
+        }
+        return;
+    }
     switch (t.kind) {
         case Kind::Position:
             tr->SetPosition(ToVec3(v));
@@ -286,6 +299,12 @@ void ApplyValue(TweenData& t, float e, int increments) {
         case Kind::GroupAlpha:
             static_cast<CanvasGroup*>(t.object)->alpha = v.v[0];
             break;
+        case Kind::PunchPosition:
+        case Kind::PunchScale:
+        case Kind::PunchRotation:
+        case Kind::ShakePosition:
+        case Kind::ShakeScale:
+        case Kind::ShakeRotation:
         case Kind::Sequence:
         case Kind::None:
             break;
@@ -324,6 +343,9 @@ void Startup(TweenData& t) {
         BuildPath(t, ToVec3(cur));
         Vector3 last = t.curve.empty() ? ToVec3(cur) : t.curve.back();
         t.end = {{last.x, last.y, last.z, 0}};
+    } else if (IsPunchOrShake(t.kind)) {
+        t.end = cur;  // a punch or shake comes back to where it started
+        BuildShake(t);
     } else {
         for (int i = 0; i < 4; ++i) t.end.v[i] = t.relative ? cur.v[i] + t.given.v[i] : t.given.v[i];
         if (!t.relative) ResolveRotation(t);
@@ -505,7 +527,17 @@ bool ReadCurrent(const TweenData& t, V4& v) {
             case Kind::LocalPosition:
             case Kind::LocalPath:
             case Kind::LocalJump:
+            case Kind::PunchPosition:
+            case Kind::ShakePosition:
                 p = tr->localPosition();
+                break;
+            case Kind::PunchScale:
+            case Kind::ShakeScale:
+                p = tr->localScale();
+                break;
+            case Kind::PunchRotation:
+            case Kind::ShakeRotation:
+                p = {tr->localEulerAngles().z, 0, 0};
                 break;
             case Kind::PositionX:
                 p = {tr->position().x, 0, 0};

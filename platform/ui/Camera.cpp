@@ -33,6 +33,13 @@ Camera* Camera::main() {
     return Cameras().empty() ? nullptr : Cameras().front();
 }
 
+void Camera::AllByDepth(std::vector<Camera*>& out) {
+    out.assign(Cameras().begin(), Cameras().end());
+    // Insertion sort: stable, and no scratch buffer for the few cameras there are.
+    for (size_t i = 1; i < out.size(); ++i)
+        for (size_t j = i; j > 0 && out[j]->depth < out[j - 1]->depth; --j) std::swap(out[j], out[j - 1]);
+}
+
 Vector3 Camera::WorldToScreen(Vector3 world, Vector2 center, float orthoSize) {
     Rect v = Canvas::viewportRect();
     float ppu = v.height * 0.5f / std::max(1e-6f, orthoSize);
@@ -85,6 +92,7 @@ void Camera::Deserialize(const nlohmann::json& j) {
     orthographicSize = ReadFloat(j, "orthographicSize", orthographicSize);
     depth = ReadFloat(j, "depth", depth);
     backgroundColor = ReadColor(j, "backgroundColor", backgroundColor);
+    cullingMask = ReadInt(j, "cullingMask", cullingMask);
 }
 
 }  // namespace plat

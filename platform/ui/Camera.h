@@ -1,8 +1,10 @@
 #pragma once
 // An orthographic 2D camera. It shows 2 x orthographicSize world units vertically inside the
 // letterboxed design area, so the view keeps the fixed design resolution when the window is
-// resized. Screen points are pixels with the origin at the bottom-left.
+// resized. Screen points are pixels with the origin at the bottom-left. Several cameras draw in
+// depth order, each the world objects on the layers of its culling mask; canvases draw on top.
 #include <nlohmann/json_fwd.hpp>
+#include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
@@ -16,9 +18,17 @@ public:
     // else the first enabled one.
     float depth = 0;
     Color backgroundColor{0.08f, 0.09f, 0.13f, 1};
+    // Bit n set: the camera draws world objects on layer n (-1: every layer).
+    int cullingMask = -1;
+    bool Culls(int layer) const {
+        return cullingMask == -1 ||
+               (layer >= 0 && layer < 32 && ((static_cast<unsigned>(cullingMask) >> layer) & 1u));
+    }
 
     // The main camera, or nullptr when none is enabled.
     static Camera* main();
+    // Every enabled camera by depth (equal depths in the order they were enabled).
+    static void AllByDepth(std::vector<Camera*>& out);
 
     Vector3 WorldToScreenPoint(Vector3 world) const;
     // z of the result is the camera's z plus screen.z (depth in front of the camera).

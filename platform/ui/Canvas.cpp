@@ -10,11 +10,27 @@ namespace plat {
 namespace {
 Vector2 s_Design{1080, 1920};
 
+std::vector<Canvas*>& Registry() {
+    // Never destroyed: canvases released during static destruction still unregister.
+    static auto* r = new std::vector<Canvas*>();
+    return *r;
+}
+
 Canvas* ParentCanvas(const Canvas* c) {
     Transform* p = c->transform() ? c->transform()->parent() : nullptr;
     return p ? p->gameObject()->GetComponentInParent<Canvas>() : nullptr;
 }
 }  // namespace
+
+void Canvas::OnEnable() {
+    Registry().push_back(this);
+}
+void Canvas::OnDisable() {
+    std::erase(Registry(), this);
+}
+const std::vector<Canvas*>& Canvas::All() {
+    return Registry();
+}
 
 bool Canvas::isRootCanvas() const {
     return ParentCanvas(this) == nullptr;

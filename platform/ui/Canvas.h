@@ -3,6 +3,7 @@
 // 1080x1920); the window shows it letterboxed, so canvas units map to screen pixels by one
 // uniform scale factor. Canvas coordinates have their origin at the centre, y up.
 #include <nlohmann/json_fwd.hpp>
+#include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
@@ -26,6 +27,10 @@ public:
     const Canvas* sortingCanvas() const;
 
     void Deserialize(const nlohmann::json& props) override;
+    void OnEnable() override;
+    void OnDisable() override;
+    // Every enabled canvas, in no particular order.
+    static const std::vector<Canvas*>& All();
 
     // Shared design resolution and the letterboxed view of it on the current Screen size.
     static Vector2 designResolution();

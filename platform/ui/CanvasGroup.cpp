@@ -27,18 +27,21 @@ void ForEachGroup(const Transform* t, Fn fn) {
 }  // namespace
 
 float CanvasGroup::EffectiveAlpha(const Transform* t) {
+    if (s_Live == 0) return 1;
     float a = 1;
     ForEachGroup(t, [&](const CanvasGroup& g) { a *= g.alpha; });
     return a;
 }
 
 bool CanvasGroup::EffectiveInteractable(const Transform* t) {
+    if (s_Live == 0) return true;
     bool on = true;
     ForEachGroup(t, [&](const CanvasGroup& g) { on = on && g.interactable; });
     return on;
 }
 
 bool CanvasGroup::EffectiveBlocksRaycasts(const Transform* t) {
+    if (s_Live == 0) return true;
     bool on = true;
     ForEachGroup(t, [&](const CanvasGroup& g) { on = on && g.blocksRaycasts; });
     return on;

@@ -11,6 +11,17 @@ class Transform;
 
 class CanvasGroup final : public ComponentT<CanvasGroup> {
 public:
+    CanvasGroup() { ++s_Live; }
+    CanvasGroup(const CanvasGroup& o)
+        : ComponentT<CanvasGroup>(o),
+          alpha(o.alpha),
+          interactable(o.interactable),
+          blocksRaycasts(o.blocksRaycasts),
+          ignoreParentGroups(o.ignoreParentGroups) {
+        ++s_Live;
+    }
+    ~CanvasGroup() override { --s_Live; }
+
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;
@@ -23,6 +34,10 @@ public:
     static float EffectiveAlpha(const Transform* t);
     static bool EffectiveInteractable(const Transform* t);
     static bool EffectiveBlocksRaycasts(const Transform* t);
+
+private:
+    // Groups in existence: with none, the walks above have nothing to find.
+    static inline int s_Live = 0;
 };
 
 }  // namespace plat

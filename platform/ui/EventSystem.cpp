@@ -10,6 +10,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/PointerEvents.h"
+#include "platform/ui/RectMask2D.h"
 
 namespace plat {
 namespace {
@@ -159,7 +160,8 @@ void EventSystem::RaycastAll(Vector2 screenPos, std::vector<GameObject*>& outHit
     for (Graphic* g : Graphic::All()) {
         if (!g->raycastTarget || !g->isActiveAndEnabled() || !g->canvas()) continue;
         if (!CanvasGroup::EffectiveBlocksRaycasts(g->transform())) continue;
-        if (g->Raycast(canvasPoint)) found.push_back(g);
+        if (g->Raycast(canvasPoint) && RectMask2D::IsVisibleAt(g->transform(), canvasPoint))
+            found.push_back(g);
     }
     std::sort(found.begin(), found.end(),
               [](const Graphic* a, const Graphic* b) { return DrawsBefore(b, a); });

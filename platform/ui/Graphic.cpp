@@ -66,10 +66,12 @@ bool Graphic::ComputePlacement(Placement& out) const {
     const RectTransform* rt = rectTransform();
     if (!rt) return false;
     const Transform* t = transform();
-    const Transform* root = RectTransform::CanvasRootOf(t);
+    // The render pass knows the root canvas already; elsewhere it is looked up.
+    const Transform* root = uiRoot() ? uiRoot() : RectTransform::CanvasRootOf(t);
     Rect r = rt->rect();
     out.local = r;
-    out.center = rt->LocalToCanvas({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
+    Vector3 world = t->TransformPoint(Vector3{r.x + r.width * 0.5f, r.y + r.height * 0.5f, 0});
+    out.center = root ? Vector2(root->InverseTransformPoint(world)) : Vector2(world);
     Vector3 ls = t->lossyScale();
     float rot = t->eulerAngles().z;
     if (root) {

@@ -5,6 +5,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/JsonProps.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 
 namespace plat {
@@ -44,6 +45,9 @@ void ScrollRect::OnEnable() {
     };
     resolve(content, m_ContentPath);
     resolve(viewport, m_ViewportPath);
+    // The content shows (and takes touches) only inside the view.
+    if (RectTransform* v = View(); v && !v->GetComponent<RectMask2D>())
+        v->gameObject()->AddComponent<RectMask2D>();
 }
 void ScrollRect::OnDisable() {
     m_Dragging = false;

@@ -1,7 +1,8 @@
 #pragma once
 // A scroll view: dragging moves `content` inside `viewport` (itself when unset); on release
 // the content keeps its velocity and slows down (inertia), and springs back inside the
-// viewport (elastic) or is held there (clamped).
+// viewport (elastic) or is held there (clamped). The view clips the content (a RectMask2D is
+// added to it when it has none).
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 

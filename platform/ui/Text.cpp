@@ -1,45 +1,30 @@
 #include "platform/ui/Text.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <string_view>
 
 #include "platform/ui/JsonProps.h"
+#include "platform/ui/RectTransform.h"
 
 namespace plat {
 namespace {
-constexpr std::string_view kTags[] = {
-    "color",  "b",       "i",           "u",    "s",         "size",      "sprite",    "material",
-    "quad",   "link",    "align",       "font", "mark",      "sup",       "sub",       "alpha",
-    "cspace", "voffset", "line-height", "nobr", "lowercase", "uppercase", "smallcaps", "style",
-    "width",  "indent",  "margin",      "pos",  "rotate",    "br",        "space",     "noparse"};
-
-bool IsRichTag(std::string_view body) {
-    if (!body.empty() && body[0] == '/') body.remove_prefix(1);
-    size_t end = 0;
-    while (end < body.size() && (std::isalpha(static_cast<unsigned char>(body[end])) || body[end] == '-'))
-        ++end;
-    std::string_view name = body.substr(0, end);
-    if (name.empty()) return false;
-    // The name must end the tag or be followed by its value / attributes.
-    if (end < body.size() && body[end] != '=' && body[end] != ' ') return false;
-    std::string lower(name);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char ch) { return std::tolower(ch); });
-    return std::find(std::begin(kTags), std::end(kTags), lower) != std::end(kTags);
-}
-
-// Code points, for the width estimate (CJK glyphs count wider).
-float EstimateLineWidth(std::string_view line, float size, float spacing) {
-    float w = 0;
-    for (size_t i = 0; i < line.size();) {
-        unsigned char c = static_cast<unsigned char>(line[i]);
-        int len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
-        w += (len >= 3 ? 1.0f : 0.55f) * size + spacing;
-        i += static_cast<size_t>(len);
+template <typename E>
+E ReadMode(const nlohmann::json& j, const char* key, E def, std::initializer_list<const char*> names) {
+    auto it = j.find(key);
+    if (it == j.end()) return def;
+    if (it->is_number_integer()) {
+        int v = it->get<int>();
+        return v >= 0 && v < static_cast<int>(names.size()) ? static_cast<E>(v) : def;
     }
-    return w;
+    if (it->is_string()) {
+        int i = 0;
+        for (const char* n : names) {
+            if (it->get<std::string>() == n) return static_cast<E>(i);
+            ++i;
+        }
+    }
+    return def;
 }
 }  // namespace
 
@@ -51,7 +36,7 @@ std::string Text::StripRichText(const std::string& s) {
             size_t close = s.find('>', i + 1);
             size_t nextOpen = s.find('<', i + 1);
             if (close != std::string::npos && (nextOpen == std::string::npos || close < nextOpen) &&
-                IsRichTag(std::string_view(s).substr(i + 1, close - i - 1))) {
+                TextLayout::IsRichTag(std::string_view(s).substr(i + 1, close - i - 1))) {
                 std::string_view tag = std::string_view(s).substr(i + 1, close - i - 1);
                 if (tag == "br") out.push_back('\n');
                 i = close + 1;
@@ -64,50 +49,92 @@ std::string Text::StripRichText(const std::string& s) {
 }
 
 void Text::SetText(std::string t) {
+    // Labels set every frame to the same text cost nothing.
+    if (t == m_Text && m_DisplayRich == richText && !m_LayoutDirty) return;
     m_Text = std::move(t);
     m_Display = richText ? StripRichText(m_Text) : m_Text;
+    m_DisplayRich = richText;
+    m_LayoutDirty = m_MeasureDirty = true;
+}
+
+TextSettings Text::CurrentSettings() const {
+    Rect r;
+    if (const RectTransform* rt = rectTransform()) r = rt->rect();
+    return SettingsFor(r.width, r.height);
+}
+
+TextSettings Text::SettingsFor(float width, float height) const {
+    TextSettings s;
+    s.fontSize = fontSize;
+    s.bold = fontStyle == FontStyle::Bold || fontStyle == FontStyle::BoldAndItalic;
+    s.lineSpacing = lineSpacing;
+    s.characterSpacing = characterSpacing;
+    s.width = width;
+    s.height = height;
+    int a = static_cast<int>(alignment);
+    s.column = a % 3;
+    s.row = a / 3;
+    s.horizontal = horizontalOverflow;
+    s.vertical = verticalOverflow;
+    s.bestFit = resizeTextForBestFit;
+    s.minSize = resizeTextMinSize;
+    s.maxSize = resizeTextMaxSize;
+    s.richText = richText;
+    return s;
+}
+
+const TextLayout& Text::layout() const {
+    return LayoutWith(CurrentSettings());
+}
+
+const TextLayout& Text::LayoutWith(const TextSettings& s) const {
+    if (m_LayoutDirty || !(s == m_LayoutFor)) {
+        m_LayoutFor = s;
+        m_LayoutDirty = false;
+        m_Layout.Build(m_Text, s);
+    }
+    return m_Layout;
 }
 
 float Text::preferredWidth() const {
-    float best = 0;
-    std::string_view all(m_Display);
-    size_t start = 0;
-    while (start <= all.size()) {
-        size_t nl = all.find('\n', start);
-        std::string_view line =
-            all.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
-        best = std::max(best, EstimateLineWidth(line, fontSize, characterSpacing));
-        if (nl == std::string_view::npos) break;
-        start = nl + 1;
+    TextSettings s = CurrentSettings();
+    s.horizontal = HorizontalWrapMode::Overflow;
+    s.vertical = VerticalWrapMode::Overflow;
+    s.bestFit = false;
+    if (m_MeasureDirty || !(s == m_MeasureFor)) {
+        m_MeasureFor = s;
+        m_MeasureDirty = false;
+        m_Measure.Build(m_Text, s);
     }
-    return best;
+    return m_Measure.maxLineWidth();
 }
 
 float Text::preferredHeight() const {
-    if (m_Display.empty()) return 0;
-    float lines = 1 + static_cast<float>(std::count(m_Display.begin(), m_Display.end(), '\n'));
-    return lines * fontSize * 1.2f * lineSpacing;
+    if (m_Text.empty()) return 0;
+    return layout().fullHeight();
 }
 
 void Text::Draw(DrawContext& ctx) {
     if (m_Display.empty()) return;
     Placement p;
     if (!ComputePlacement(p)) return;
-    Color c = DrawColor();
-    if (c.a <= 0) return;
-    int a = static_cast<int>(alignment);
-    int col = a % 3, row = a / 3;
-    float scale = std::fabs(p.scale.y);
-    Rect r = p.local;
-    float blockHalf = preferredHeight() * 0.5f;
-    // The anchor is the vertical centre of the text block at the aligned edge.
-    float x = col == 0 ? r.x : col == 1 ? r.x + r.width * 0.5f : r.x + r.width;
-    float y = row == 0 ? r.y + r.height - blockHalf : row == 1 ? r.y + r.height * 0.5f : r.y + blockHalf;
-    Vector2 offset =
-        Rotate(Vector2{(x - (r.x + r.width * 0.5f)) * p.scale.x, (y - (r.y + r.height * 0.5f)) * p.scale.y},
-               p.rotation);
-    TextAlign align = col == 0 ? TextAlign::Left : col == 1 ? TextAlign::Center : TextAlign::Right;
-    ctx.Text(m_Display, p.center + offset, fontSize * scale, c, align);
+    Color base = DrawColor();
+    if (base.a <= 0) return;
+    const Rect r = p.local;
+    const TextLayout& l = LayoutWith(SettingsFor(r.width, r.height));
+    const Vector2 mid{r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+    const float sx = std::fabs(p.scale.x), sy = std::fabs(p.scale.y);
+    std::string_view buf = l.buffer();
+    for (const TextLayout::Run& run : l.runs()) {
+        // Rectangle-local (top-left origin, y down) to canvas units.
+        Vector2 local{r.x + run.x, r.y + r.height - run.y};
+        Vector2 at = p.center + Rotate(Vector2{(local.x - mid.x) * p.scale.x, (local.y - mid.y) * p.scale.y},
+                                       p.rotation);
+        const TextLayout::Style& st = l.style(run.style);
+        Color c = st.hasColor ? Color{st.color.r, st.color.g, st.color.b, st.color.a * base.a} : base;
+        ctx.GlyphRun(buf.substr(run.start, run.length), run.face, run.bold, run.size * sy, at, run.width * sx,
+                     run.height * sy, c);
+    }
 }
 
 void Text::Deserialize(const nlohmann::json& j) {
@@ -120,6 +147,13 @@ void Text::Deserialize(const nlohmann::json& j) {
     characterSpacing = ReadFloat(j, "characterSpacing", characterSpacing);
     lineSpacing = ReadFloat(j, "lineSpacing", lineSpacing);
     richText = ReadBool(j, "richText", richText);
+    horizontalOverflow = ReadMode(j, "horizontalOverflow", horizontalOverflow, {"Wrap", "Overflow"});
+    verticalOverflow =
+        ReadMode(j, "verticalOverflow", verticalOverflow, {"Truncate", "Overflow", "Ellipsis"});
+    resizeTextForBestFit = ReadBool(j, "resizeTextForBestFit", resizeTextForBestFit);
+    resizeTextMinSize = std::clamp(ReadInt(j, "resizeTextMinSize", resizeTextMinSize), 1, 500);
+    resizeTextMaxSize = std::clamp(ReadInt(j, "resizeTextMaxSize", resizeTextMaxSize), 1, 500);
+    m_LayoutDirty = m_MeasureDirty = true;
     SetText(ReadString(j, "text", m_Text));
 }
 

@@ -1,10 +1,13 @@
 #pragma once
-// An interface text. Rich-text tags (<color=#..>, <b>, <size=..> ...) are kept in text() and
-// stripped from what is drawn. Sizes are estimated from the font size (no font metrics here),
-// which is enough for layout and the placeholder renderer.
+// An interface text, laid out in its rectangle with the font's real metrics (see TextLayout):
+// wrapping or overflowing sideways, truncated (optionally with an ellipsis) or overflowing
+// downwards, best fit between two sizes, alignment, line spacing, and rich-text tags
+// (<color=#..>, <b>, <size=..>, <br>) drawn as styled runs. Other known tags are dropped.
+// The layout is rebuilt only when the text, its settings or its rectangle change.
 #include <string>
 
 #include "platform/ui/Graphic.h"
+#include "platform/ui/TextLayout.h"
 
 namespace plat {
 
@@ -38,10 +41,18 @@ public:
     float characterSpacing = 0;
     float lineSpacing = 1;
     bool richText = true;
+    HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
+    VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
+    bool resizeTextForBestFit = false;
+    int resizeTextMinSize = 10;
+    int resizeTextMaxSize = 40;
 
-    // Estimated size of the drawn text in canvas units.
+    // Size of the drawn text in canvas units: the widest line without wrapping, and the height
+    // of every line wrapped to the rectangle's width.
     float preferredWidth() const;
     float preferredHeight() const;
+    // The current layout (rebuilt first when out of date).
+    const TextLayout& layout() const;
 
     void Draw(DrawContext& ctx) override;
     void Deserialize(const nlohmann::json& props) override;
@@ -50,8 +61,16 @@ public:
     static std::string StripRichText(const std::string& s);
 
 private:
+    TextSettings CurrentSettings() const;
+    TextSettings SettingsFor(float width, float height) const;
+    const TextLayout& LayoutWith(const TextSettings& s) const;
+
     std::string m_Text;
     std::string m_Display;
+    mutable TextLayout m_Layout, m_Measure;
+    mutable TextSettings m_LayoutFor, m_MeasureFor;
+    mutable bool m_LayoutDirty = true, m_MeasureDirty = true;
+    bool m_DisplayRich = true;
 };
 
 }  // namespace plat
