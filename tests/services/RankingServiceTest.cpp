@@ -24,6 +24,7 @@ protected:
     static ranking::RankingSettings Settings() {
         ranking::RankingSettings s;
         s.roomSize = 3;
+        s.bundles = {"com.test.balls", "com.test.ballz", "com.other.game"};
         return s;
     }
     void SetUp() override {
