@@ -131,20 +131,33 @@ const char* Reason(int status) {
 
 struct HttpServer::Conn {
     Conn(int f, size_t maxBody) : fd(f), reader(maxBody) {}
-    int fd;
+    const int fd;
+    // Only the worker holding the connection's one-shot event touches these.
     std::string in, request, peer;
     RequestReader reader;
-    Clock::time_point deadline, started;
+    Clock::time_point started;
     size_t served = 0, discarded = 0;
-    bool busy = false, continueSent = false, closing = false, closeAfter = false;
+    bool continueSent = false, closing = false;
+    // Read by the watcher too.
+    std::atomic<int64_t> deadline{0};  // steady clock, nanoseconds
+    std::atomic<bool> busy{false};     // a worker holds it
+    std::atomic<bool> cut{false};      // the watcher has ended its reading side
 };
+
+namespace {
+
+int64_t Ticks(Clock::time_point t) {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(t.time_since_epoch()).count();
+}
+
+}  // namespace
 
 HttpServer::HttpServer() {
     m_Epoll = epoll_create1(EPOLL_CLOEXEC);
     m_WakeFd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     epoll_event ev{};
-    ev.events = EPOLLIN;
-    ev.data.fd = m_WakeFd;
+    ev.events = EPOLLIN;  // level-triggered and never read: once written, every worker sees it
+    ev.data.ptr = nullptr;
     epoll_ctl(m_Epoll, EPOLL_CTL_ADD, m_WakeFd, &ev);
     // The library's own pool only hands accepted sockets over; it never waits on a client.
     new_task_queue = [] { return new httplib::ThreadPool(2); };
@@ -153,7 +166,6 @@ HttpServer::HttpServer() {
 
 HttpServer::~HttpServer() {
     stop();
-    StopThreads();
     if (m_Epoll >= 0) ::close(m_Epoll);
     if (m_WakeFd >= 0) ::close(m_WakeFd);
 }
@@ -186,11 +198,8 @@ void HttpServer::RaiseBacklog() {
 
 void HttpServer::stop() {
     httplib::Server::stop();
-    {
-        std::lock_guard<std::mutex> lock(m_Mutex);
-        m_StopRequested = true;
-    }
-    Wake();
+    m_StopRequested = true;
+    m_Changed.notify_all();
     StopThreads();
 }
 
@@ -199,7 +208,6 @@ double HttpServer::CurrentRequestMs() {
 }
 
 size_t HttpServer::OpenConnections() const {
-    std::lock_guard<std::mutex> lock(m_Mutex);
     return m_Open;
 }
 
@@ -208,161 +216,112 @@ bool HttpServer::Stopping() const {
 }
 
 bool HttpServer::process_and_close_socket(socket_t sock) {
-    {
-        std::lock_guard<std::mutex> lock(m_Mutex);
-        if (m_StopRequested || m_ReactorDone) {
-            ::close(sock);
-            return false;
-        }
-        if (!m_Reactor.joinable()) StartThreads();
-        m_Incoming.push_back(sock);
-        ++m_Open;
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    if (m_StopRequested || m_Finished) {
+        ::close(sock);
+        return false;
     }
-    Wake();
+    if (!m_Watcher.joinable()) StartThreads();
+    fcntl(sock, F_SETFL, fcntl(sock, F_GETFL) | O_NONBLOCK);
+    auto owned = std::make_unique<Conn>(sock, m_Limits.maxBodyBytes);
+    Conn* c = owned.get();
+    c->peer = PeerOf(sock);
+    c->deadline = Ticks(Clock::now() + std::chrono::milliseconds(m_Limits.requestTimeoutMs));
+    m_Conns.emplace(c, std::move(owned));
+    ++m_Open;
+    epoll_event ev{};
+    ev.events = EPOLLIN | EPOLLRDHUP | EPOLLONESHOT;
+    ev.data.ptr = c;
+    epoll_ctl(m_Epoll, EPOLL_CTL_ADD, sock, &ev);
     return true;
 }
 
 void HttpServer::StartThreads() {
-    m_Reactor = std::thread([this] { ReactorLoop(); });
+    m_Watcher = std::thread([this] { WatchLoop(); });
     for (int i = 0; i < std::max(1, m_Limits.workers); ++i) m_Workers.emplace_back([this] { WorkerLoop(); });
 }
 
 void HttpServer::StopThreads() {
-    std::thread reactor;
+    std::thread watcher;
     std::vector<std::thread> workers;
     {
         std::lock_guard<std::mutex> lock(m_Mutex);
-        reactor = std::move(m_Reactor);
+        watcher = std::move(m_Watcher);
         workers = std::move(m_Workers);
     }
-    if (reactor.joinable()) reactor.join();
-    for (auto& w : workers) w.join();
-}
-
-void HttpServer::Wake() {
+    // The watcher returns once every connection is closed; then the workers are let go.
+    if (watcher.joinable()) watcher.join();
     uint64_t one = 1;
     ssize_t rc = ::write(m_WakeFd, &one, sizeof one);
     (void)rc;
+    for (auto& w : workers) w.join();
 }
 
-void HttpServer::Close(int fd) {
-    epoll_ctl(m_Epoll, EPOLL_CTL_DEL, fd, nullptr);
-    ::close(fd);
-    m_Conns.erase(fd);
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    --m_Open;
+void HttpServer::Arm(Conn& c) {
+    epoll_event ev{};
+    ev.events = EPOLLIN | EPOLLRDHUP | EPOLLONESHOT;
+    ev.data.ptr = &c;
+    epoll_ctl(m_Epoll, EPOLL_CTL_MOD, c.fd, &ev);
 }
 
-void HttpServer::ReactorLoop() {
-    epoll_event events[128];
-    auto lastScan = Clock::now();
-    for (;;) {
-        int n = epoll_wait(m_Epoll, events, 128, 50);
-        for (int i = 0; i < n; ++i) {
-            int fd = events[i].data.fd;
-            if (fd == m_WakeFd) {
-                uint64_t v;
-                while (::read(m_WakeFd, &v, sizeof v) > 0) {
-                }
-                continue;
-            }
-            auto it = m_Conns.find(fd);
-            if (it != m_Conns.end() && !it->second->busy) OnReadable(*it->second);
-        }
-
-        std::vector<int> incoming;
-        std::vector<Conn*> returned;
-        {
-            std::lock_guard<std::mutex> lock(m_Mutex);
-            incoming.swap(m_Incoming);
-            returned.swap(m_Returned);
-        }
-        const bool stopping = Stopping();
-        auto now = Clock::now();
-        for (int fd : incoming) {
-            auto c = std::make_unique<Conn>(fd, m_Limits.maxBodyBytes);
-            fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
-            c->peer = PeerOf(fd);
-            c->deadline = now + std::chrono::milliseconds(m_Limits.requestTimeoutMs);
-            Conn& ref = *c;
-            m_Conns.emplace(fd, std::move(c));
-            if (stopping) {
-                Close(fd);
-                continue;
-            }
-            epoll_event ev{};
-            ev.events = EPOLLIN | EPOLLRDHUP;
-            ev.data.fd = fd;
-            epoll_ctl(m_Epoll, EPOLL_CTL_ADD, fd, &ev);
-            (void)ref;
-        }
-        for (Conn* c : returned) {
-            c->busy = false;
-            if (c->closeAfter || stopping) {
-                Close(c->fd);
-                continue;
-            }
-            ++c->served;
-            c->reader.Reset();
-            c->continueSent = false;
-            c->deadline = now + std::chrono::milliseconds(m_Limits.keepAliveMs);
-            epoll_event ev{};
-            ev.events = EPOLLIN | EPOLLRDHUP;
-            ev.data.fd = c->fd;
-            epoll_ctl(m_Epoll, EPOLL_CTL_ADD, c->fd, &ev);
-            if (!c->in.empty()) Advance(*c);  // a pipelined request already here
-        }
-
-        if (stopping || now - lastScan >= kScanEvery) {
-            lastScan = now;
-            std::vector<int> expired;
-            size_t busy = 0;
-            for (auto& [fd, c] : m_Conns) {
-                if (c->busy)
-                    ++busy;
-                else if (stopping || c->deadline <= now)
-                    expired.push_back(fd);
-            }
-            for (int fd : expired) {
-                auto it = m_Conns.find(fd);
-                if (it == m_Conns.end()) continue;
-                Conn& c = *it->second;
-                // A request still arriving when its time is up is answered 408; an idle one just closes.
-                if (!stopping && !c.closing && c.reader.Started())
-                    Refuse(c, 408);
-                else
-                    Close(fd);
-            }
-            if (stopping && busy == 0) break;
-        }
+void HttpServer::Destroy(Conn* c) {
+    std::unique_ptr<Conn> owned;
+    {
+        // Out of the set first, so the watcher never touches the descriptor once it is closed.
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        auto it = m_Conns.find(c);
+        owned = std::move(it->second);
+        m_Conns.erase(it);
+        --m_Open;
     }
-    // Close whatever a late accept left, then let the workers go.
-    std::vector<int> rest;
-    for (auto& [fd, c] : m_Conns) rest.push_back(fd);
-    for (int fd : rest) Close(fd);
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    for (int fd : m_Incoming) ::close(fd);
-    m_Open -= m_Incoming.size();
-    m_Incoming.clear();
-    m_ReactorDone = true;
-    m_JobReady.notify_all();
+    epoll_ctl(m_Epoll, EPOLL_CTL_DEL, c->fd, nullptr);
+    ::close(c->fd);
+    if (Stopping()) m_Changed.notify_all();
 }
 
-void HttpServer::OnReadable(Conn& c) {
+void HttpServer::WatchLoop() {
+    std::unique_lock<std::mutex> lock(m_Mutex);
+    for (;;) {
+        const bool stopping = Stopping();
+        if (stopping && m_Conns.empty()) break;
+        // A connection whose time is up gets its reading side ended: the worker that takes the
+        // wake-up answers 408 when a request was under way, and closes it.
+        const int64_t now = Ticks(Clock::now());
+        for (auto& [ptr, c] : m_Conns) {
+            if (c->busy || c->cut) continue;
+            if (stopping || c->deadline <= now) {
+                c->cut = true;
+                ::shutdown(c->fd, SHUT_RD);
+            }
+        }
+        m_Changed.wait_for(lock, kScanEvery);
+    }
+    m_Finished = true;
+}
+
+void HttpServer::WorkerLoop() {
+    epoll_event events[1];
+    for (;;) {
+        int n = epoll_wait(m_Epoll, events, 1, -1);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        auto* c = static_cast<Conn*>(events[0].data.ptr);
+        if (!c) return;  // the stop
+        c->busy = true;
+        OnEvent(*c);
+    }
+}
+
+void HttpServer::OnEvent(Conn& c) {
     char buf[16384];
     bool peerClosed = false;
     for (int i = 0; i < 8; ++i) {
         ssize_t r = ::recv(c.fd, buf, sizeof buf, 0);
         if (r > 0) {
-            if (c.closing) {
+            if (c.closing)
                 c.discarded += static_cast<size_t>(r);
-                if (c.discarded > kLingerDiscardBytes) {
-                    Close(c.fd);
-                    return;
-                }
-            } else {
+            else
                 c.in.append(buf, static_cast<size_t>(r));
-            }
             if (static_cast<size_t>(r) < sizeof buf) break;
             continue;
         }
@@ -371,56 +330,87 @@ void HttpServer::OnReadable(Conn& c) {
         peerClosed = true;
         break;
     }
+    const bool late = Ticks(Clock::now()) >= c.deadline || c.cut;
     if (c.closing) {
-        if (peerClosed) Close(c.fd);
+        if (peerClosed || late || c.discarded > kLingerDiscardBytes)
+            Destroy(&c);
+        else {
+            c.busy = false;
+            Arm(c);
+        }
         return;
     }
-    int fd = c.fd;
-    Advance(c);
-    if (!peerClosed) return;
-    auto it = m_Conns.find(fd);
-    if (it == m_Conns.end()) return;
-    // A request sent before the client closed its side is still answered.
-    if (it->second->busy)
-        it->second->closeAfter = true;
-    else
-        Close(fd);
+    if (!late && !Advance(c)) return;
+    if (c.closing && !peerClosed && !late) {
+        c.busy = false;
+        Arm(c);
+        return;
+    }
+    if (late || peerClosed) {
+        // A request still arriving when its time is up is answered 408; an idle one just closes.
+        if (late && !c.closing && c.reader.Started() && !Stopping()) Refuse(c, 408);
+        Destroy(&c);
+        return;
+    }
+    c.busy = false;
+    Arm(c);
 }
 
-void HttpServer::Advance(Conn& c) {
-    bool wasStarted = c.reader.Started();
-    auto state = c.reader.Feed(c.in);
-    if (!wasStarted && c.reader.Started()) {
-        c.started = Clock::now();
-        c.deadline = c.started + std::chrono::milliseconds(m_Limits.requestTimeoutMs);
-    }
-    switch (state) {
-        case RequestReader::State::NeedMore:
-            if (c.reader.WantsContinue() && !c.continueSent) {
-                static const char kContinue[] = "HTTP/1.1 100 Continue\r\n\r\n";
-                ssize_t rc = ::send(c.fd, kContinue, sizeof kContinue - 1, MSG_NOSIGNAL | MSG_DONTWAIT);
-                (void)rc;
-                c.continueSent = true;
-            }
-            return;
-        case RequestReader::State::Complete: {
-            c.request = c.reader.TakeRequest();
-            c.busy = true;
-            epoll_ctl(m_Epoll, EPOLL_CTL_DEL, c.fd, nullptr);
-            std::lock_guard<std::mutex> lock(m_Mutex);
-            m_Jobs.push_back(&c);
-            m_JobReady.notify_one();
-            return;
+bool HttpServer::Advance(Conn& c) {
+    for (;;) {
+        bool wasStarted = c.reader.Started();
+        auto state = c.reader.Feed(c.in);
+        if (!wasStarted && c.reader.Started()) {
+            c.started = Clock::now();
+            c.deadline = Ticks(c.started + std::chrono::milliseconds(m_Limits.requestTimeoutMs));
         }
-        case RequestReader::State::BodyTooLarge:
-            Refuse(c, 413);
-            return;
-        case RequestReader::State::HeadTooLarge:
-            Refuse(c, 431);
-            return;
-        case RequestReader::State::Bad:
-            Refuse(c, 400);
-            return;
+        switch (state) {
+            case RequestReader::State::NeedMore:
+                if (c.reader.WantsContinue() && !c.continueSent) {
+                    static const char kContinue[] = "HTTP/1.1 100 Continue\r\n\r\n";
+                    ssize_t rc = ::send(c.fd, kContinue, sizeof kContinue - 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+                    (void)rc;
+                    c.continueSent = true;
+                }
+                return true;
+            case RequestReader::State::Complete: {
+                bool keep = true;
+                c.request = c.reader.TakeRequest();
+                t_RequestStart = c.started;
+                const bool last = c.served + 1 >= keep_alive_max_count_ || Stopping();
+                bool connectionClosed = false, ok = false;
+                {
+                    BufferedStream stream(c.fd, c.request);
+                    try {
+                        ok = process_request(stream, last, connectionClosed, nullptr);
+                    } catch (...) {
+                        ok = false;
+                    }
+                    auto deadline = Clock::now() + std::chrono::milliseconds(m_Limits.writeTimeoutMs);
+                    ok = stream.Flush(deadline) && ok;
+                }
+                c.request.clear();
+                keep = ok && !connectionClosed && !last;
+                if (!keep) {
+                    Destroy(&c);
+                    return false;
+                }
+                ++c.served;
+                c.reader.Reset();
+                c.continueSent = false;
+                c.deadline = Ticks(Clock::now() + std::chrono::milliseconds(m_Limits.keepAliveMs));
+                break;  // a pipelined request may already be here
+            }
+            case RequestReader::State::BodyTooLarge:
+                Refuse(c, 413);
+                return true;
+            case RequestReader::State::HeadTooLarge:
+                Refuse(c, 431);
+                return true;
+            case RequestReader::State::Bad:
+                Refuse(c, 400);
+                return true;
+        }
     }
 }
 
@@ -439,40 +429,7 @@ void HttpServer::Refuse(Conn& c, int status) {
     c.in.clear();
     c.in.shrink_to_fit();
     c.reader.Reset();
-    c.deadline = Clock::now() + kLinger;
-}
-
-void HttpServer::WorkerLoop() {
-    for (;;) {
-        Conn* c = nullptr;
-        {
-            std::unique_lock<std::mutex> lock(m_Mutex);
-            m_JobReady.wait(lock, [&] { return !m_Jobs.empty() || m_ReactorDone; });
-            if (m_Jobs.empty()) return;
-            c = m_Jobs.front();
-            m_Jobs.pop_front();
-        }
-        t_RequestStart = c->started;
-        const bool lastOnConnection = c->served + 1 >= keep_alive_max_count_ || Stopping();
-        bool connectionClosed = false, ok = false;
-        {
-            BufferedStream stream(c->fd, c->request);
-            try {
-                ok = process_request(stream, lastOnConnection, connectionClosed, nullptr);
-            } catch (...) {
-                ok = false;
-            }
-            auto deadline = Clock::now() + std::chrono::milliseconds(m_Limits.writeTimeoutMs);
-            ok = stream.Flush(deadline) && ok;
-        }
-        c->closeAfter = c->closeAfter || !ok || connectionClosed || lastOnConnection;
-        c->request.clear();
-        {
-            std::lock_guard<std::mutex> lock(m_Mutex);
-            m_Returned.push_back(c);
-        }
-        Wake();
-    }
+    c.deadline = Ticks(Clock::now() + kLinger);
 }
 
 }  // namespace svc

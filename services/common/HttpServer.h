@@ -1,16 +1,17 @@
 #pragma once
 // The HTTP server of the services: cpp-httplib's routing and answers, with our own connection
-// handling in front. One reader thread holds every connection (epoll) and reads each request
-// whole, under one deadline for head and body and the body limit, whatever its framing; only a
-// complete request goes to a worker. A slow or hostile client therefore holds a buffer, never
-// a worker, and a body past the limit is refused the moment it passes it.
+// handling in front. Every worker waits on one epoll set and takes one connection event at a
+// time (one-shot): it reads what has arrived without waiting, and only when a request is whole
+// (head and body, under one deadline and the body limit, whatever its framing) does it answer it
+// on the same thread. A slow or hostile client therefore holds a buffer, never a worker, and a
+// body past the limit is refused the moment it passes it. A watcher thread cuts connections
+// whose time is up.
 #include <httplib.h>
 
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -26,7 +27,7 @@ struct ServiceLimits {
     int requestTimeoutMs = 5000;  // the whole request head and body
     int writeTimeoutMs = 5000;    // the whole answer
     int keepAliveMs = 1000;       // idle time between requests on one connection
-    int workers = 64;
+    int workers = 16;             // they answer whole requests only, so a few per core are plenty
     int backlog = 1024;
 };
 
@@ -62,13 +63,14 @@ private:
     bool process_and_close_socket(socket_t sock) override;
     void StartThreads();
     void StopThreads();
-    void ReactorLoop();
     void WorkerLoop();
-    void Wake();
-    void OnReadable(Conn& c);
-    void Advance(Conn& c);
+    void WatchLoop();
+    void OnEvent(Conn& c);
+    // Reads and answers what is whole; false when the connection is gone.
+    bool Advance(Conn& c);
     void Refuse(Conn& c, int status);
-    void Close(int fd);
+    void Arm(Conn& c);
+    void Destroy(Conn* c);
     void RaiseBacklog();
     bool Stopping() const;
 
@@ -76,21 +78,14 @@ private:
     RefusalLog m_RefusalLog;
 
     int m_Epoll = -1, m_WakeFd = -1;
-    std::thread m_Reactor;
+    std::mutex m_Mutex;  // threads, the connection set and the stop
+    std::condition_variable m_Changed;
+    std::thread m_Watcher;
     std::vector<std::thread> m_Workers;
-
-    // Handed between threads under m_Mutex.
-    mutable std::mutex m_Mutex;
-    std::condition_variable m_JobReady;
-    std::vector<int> m_Incoming;    // accepted sockets not yet taken by the reactor
-    std::deque<Conn*> m_Jobs;       // complete requests waiting for a worker
-    std::vector<Conn*> m_Returned;  // answered, back to the reactor
+    std::unordered_map<Conn*, std::unique_ptr<Conn>> m_Conns;
     std::atomic<bool> m_StopRequested{false};
-    bool m_ReactorDone = false;
-    size_t m_Open = 0;
-
-    // Owned by the reactor thread.
-    std::unordered_map<int, std::unique_ptr<Conn>> m_Conns;
+    bool m_Finished = false;
+    std::atomic<size_t> m_Open{0};
 };
 
 }  // namespace svc

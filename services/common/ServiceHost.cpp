@@ -2,13 +2,51 @@
 
 #include <pthread.h>
 #include <signal.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <mutex>
 #include <thread>
 
+#include "services/common/PeriodicTask.h"
+
 namespace svc {
+
+namespace {
+
+// Request lines are gathered and written whole lines at a time: every few milliseconds by the
+// running service, at once when this much is waiting, and at the stop.
+constexpr size_t kLogBufferBytes = 32 * 1024;
+constexpr auto kLogFlushEvery = std::chrono::milliseconds(20);
+
+std::mutex& LogMutex() {
+    static std::mutex m;
+    return m;
+}
+
+std::string& LogBuffer() {
+    static std::string b;
+    return b;
+}
+
+// Called with LogMutex held.
+void WriteLog() {
+    std::string& b = LogBuffer();
+    size_t done = 0;
+    while (done < b.size()) {
+        ssize_t n = ::write(STDOUT_FILENO, b.data() + done, b.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;  // nobody reads: the lines are dropped rather than kept without bound
+        done += static_cast<size_t>(n);
+    }
+    b.clear();
+}
+
+}  // namespace
 
 bool ServiceOptions::Parse(int argc, char** argv, const std::map<std::string, std::string>& allowedDefaults,
                            std::string& error) {
@@ -90,11 +128,21 @@ void ServiceHost::LogRequest(const std::string& name, const std::string& method,
     gmtime_r(&secs, &tm);
     char when[32];
     std::strftime(when, sizeof when, "%Y-%m-%dT%H:%M:%S", &tm);
-    // Paths are printed without their query; method and path are cut short if absurdly long.
-    std::printf("%s %s.%03dZ %.16s %.256s %d %.2fms in=%zu out=%zu from=%s\n", name.c_str(), when, millis,
-                method.empty() ? "-" : method.c_str(), path.empty() ? "-" : path.c_str(), status, ms, in, out,
-                peer.c_str());
-    std::fflush(stdout);
+    // Paths are printed without their query; method and path are cut short if absurdly long. One
+    // write per line: lines of concurrent requests never interleave and no stdio lock is shared.
+    char line[1024];
+    int n = std::snprintf(line, sizeof line, "%s %s.%03dZ %.16s %.256s %d %.2fms in=%zu out=%zu from=%.64s\n",
+                          name.c_str(), when, millis, method.empty() ? "-" : method.c_str(),
+                          path.empty() ? "-" : path.c_str(), status, ms, in, out, peer.c_str());
+    if (n <= 0) return;
+    std::lock_guard<std::mutex> lock(LogMutex());
+    LogBuffer().append(line, std::min(static_cast<size_t>(n), sizeof line - 1));
+    if (LogBuffer().size() >= kLogBufferBytes) WriteLog();
+}
+
+void ServiceHost::FlushLog() {
+    std::lock_guard<std::mutex> lock(LogMutex());
+    WriteLog();
 }
 
 void ServiceHost::Configure(HttpServer& server, const std::string& name, const ServiceLimits& limits) {
@@ -155,6 +203,8 @@ int ServiceHost::Run(HttpServer& server, const ServiceOptions& options, const st
                 options.db.c_str());
     std::fflush(stdout);
 
+    PeriodicTask logWriter;
+    logWriter.Start(kLogFlushEvery, [] { FlushLog(); });
     std::thread waiter([&server, set] {
         int sig = 0;
         sigwait(&set, &sig);
@@ -166,6 +216,8 @@ int ServiceHost::Run(HttpServer& server, const ServiceOptions& options, const st
         pthread_kill(waiter.native_handle(), SIGTERM);
         waiter.join();
     }
+    logWriter.Stop();
+    FlushLog();
     std::printf("%s stopped\n", name.c_str());
     std::fflush(stdout);
     return ok ? 0 : 1;

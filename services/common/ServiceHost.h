@@ -32,7 +32,7 @@ class ServiceHost {
 public:
     // Defaults of the limits every service applies before a handler sees the request.
     static constexpr size_t kMaxBodyBytes = 256 * 1024;
-    static constexpr size_t kWorkerThreads = 64;
+    static constexpr size_t kWorkerThreads = 16;
     // Requests answered on one kept-alive connection before it is closed.
     static constexpr size_t kKeepAliveRequests = 1000;
 
@@ -52,6 +52,8 @@ public:
     // Ends headers that would make cpp-httplib inflate the body itself: bodies are scrambled
     // after compression, so the handler must undo the scrambling first. Sets "x-svc-gzip: 1".
     static void TakeContentEncoding(const httplib::Request& req);
+    // Writes the request lines gathered so far (Run does it every few milliseconds and at the end).
+    static void FlushLog();
     // The request log line, also for requests refused before routing.
     static void LogRequest(const std::string& name, const std::string& method, const std::string& path,
                            int status, double ms, size_t in, size_t out, const std::string& peer);
