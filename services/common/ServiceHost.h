@@ -30,9 +30,6 @@ struct ServiceOptions {
 
 class ServiceHost {
 public:
-    // Defaults of the limits every service applies before a handler sees the request.
-    static constexpr size_t kMaxBodyBytes = 256 * 1024;
-    static constexpr size_t kWorkerThreads = 16;
     // Requests answered on one kept-alive connection before it is closed.
     static constexpr size_t kKeepAliveRequests = 1000;
 
