@@ -33,8 +33,8 @@ struct Service {
     std::thread drain;
 };
 
-// Starts exe --port 0 --db db; reads the chosen port from its first line and drains the rest.
-bool Start(Service& s, const std::string& exe, const std::string& db) {
+// Starts exe --port 0 --db db [extra]; reads the chosen port from its first line and drains the rest.
+bool Start(Service& s, const std::string& exe, const std::string& db, std::vector<std::string> extra = {}) {
     int fds[2];
     if (pipe(fds) != 0) return false;
     s.pid = fork();
@@ -42,7 +42,12 @@ bool Start(Service& s, const std::string& exe, const std::string& db) {
         dup2(fds[1], STDOUT_FILENO);
         close(fds[0]);
         close(fds[1]);
-        execl(exe.c_str(), exe.c_str(), "--port", "0", "--db", db.c_str(), static_cast<char*>(nullptr));
+        std::vector<std::string> args = {exe, "--port", "0", "--db", db};
+        args.insert(args.end(), extra.begin(), extra.end());
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        execv(exe.c_str(), argv.data());
         _exit(127);
     }
     close(fds[1]);
@@ -115,7 +120,8 @@ int main(int argc, char** argv) {
     auto tmp = std::filesystem::temp_directory_path() / ("service_bench_" + std::to_string(getpid()));
     std::filesystem::create_directories(tmp);
     Service rankingSvc, backendSvc;
-    if (!Start(rankingSvc, dir + "/ranking/ranking-service", (tmp / "ranking.db").string()) ||
+    if (!Start(rankingSvc, dir + "/ranking/ranking-service", (tmp / "ranking.db").string(),
+               {"--bundles", "com.bench.balls"}) ||
         !Start(backendSvc, dir + "/backend/backend-service", (tmp / "backend.db").string())) {
         std::fprintf(stderr, "cannot start the services from %s\n", dir.c_str());
         Stop(rankingSvc);

@@ -32,6 +32,9 @@ public:
     std::optional<Group> Query(const std::string& project, const std::string& groupId, int32_t category);
     SaveResult Save(const std::string& project, const std::string& userId, const std::string& groupId,
                     const std::string& data, int32_t category);
+    // Deletes the groups (with their entries) whose period ended more than `keepSeconds` before
+    // `nowSeconds`; users are kept. The number of groups deleted, or -1 on a storage failure.
+    int64_t PruneGroups(int64_t nowSeconds, int64_t keepSeconds);
 
 private:
     std::optional<Group> ReadGroup(const std::string& groupId);

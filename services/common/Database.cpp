@@ -46,6 +46,13 @@ bool Statement::Run() {
     return !m_Failed;
 }
 
+void Statement::Reset() {
+    if (!m_Stmt) return;
+    sqlite3_reset(m_Stmt);
+    sqlite3_clear_bindings(m_Stmt);
+    m_Failed = false;
+}
+
 int64_t Statement::Int(int col) const {
     return sqlite3_column_int64(m_Stmt, col);
 }

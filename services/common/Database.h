@@ -26,6 +26,8 @@ public:
     bool failed() const { return m_Failed; }
     // Runs a statement that returns no rows; false on an error.
     bool Run();
+    // Makes the statement ready to run again with new bindings.
+    void Reset();
     int64_t Int(int col) const;
     std::string Text(int col) const;
     std::string Blob(int col) const;

@@ -2,12 +2,51 @@
 
 #include <pthread.h>
 #include <signal.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
+#include <mutex>
 #include <thread>
 
+#include "services/common/PeriodicTask.h"
+
 namespace svc {
+
+namespace {
+
+// Request lines are gathered and written whole lines at a time: every few milliseconds by the
+// running service, at once when this much is waiting, and at the stop.
+constexpr size_t kLogBufferBytes = 32 * 1024;
+constexpr auto kLogFlushEvery = std::chrono::milliseconds(20);
+
+std::mutex& LogMutex() {
+    static std::mutex m;
+    return m;
+}
+
+std::string& LogBuffer() {
+    static std::string b;
+    return b;
+}
+
+// Called with LogMutex held.
+void WriteLog() {
+    std::string& b = LogBuffer();
+    size_t done = 0;
+    while (done < b.size()) {
+        ssize_t n = ::write(STDOUT_FILENO, b.data() + done, b.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;  // nobody reads: the lines are dropped rather than kept without bound
+        done += static_cast<size_t>(n);
+    }
+    b.clear();
+}
+
+}  // namespace
 
 bool ServiceOptions::Parse(int argc, char** argv, const std::map<std::string, std::string>& allowedDefaults,
                            std::string& error) {
@@ -51,20 +90,76 @@ std::string ServiceOptions::Setting(const std::string& name) const {
     return it == settings.end() ? std::string() : it->second;
 }
 
-void ServiceHost::Configure(httplib::Server& server, const std::string& name) {
-    server.set_payload_max_length(kMaxBodyBytes);
-    server.set_read_timeout(5, 0);
-    server.set_write_timeout(5, 0);
-    server.set_keep_alive_timeout(1);
+void ServiceHost::BlockStopSignals() {
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGINT);
+    sigaddset(&set, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+    signal(SIGPIPE, SIG_IGN);
+}
+
+void ServiceHost::AddHostOptions(CommandLine& cmd) {
+    const ServiceLimits d;
+    cmd.Text("host", "127.0.0.1", "address to listen on");
+    cmd.Int("max-body-bytes", static_cast<int64_t>(d.maxBodyBytes), 1, 64 << 20,
+            "largest request body taken; a larger one is refused with 413 as soon as it passes this");
+    cmd.Int("request-timeout-ms", d.requestTimeoutMs, 100, 600000,
+            "time a request's head and body together may take to arrive (408 after it)");
+    cmd.Int("workers", d.workers, 1, 1024, "threads answering complete requests");
+    cmd.Int("backlog", d.backlog, 16, 65535, "connections the system queues before they are accepted");
+}
+
+void ServiceHost::ReadHostOptions(const CommandLine& cmd, ServiceOptions& options) {
+    options.host = cmd.Get("host");
+    options.limits.maxBodyBytes = static_cast<size_t>(cmd.GetInt("max-body-bytes"));
+    options.limits.requestTimeoutMs = static_cast<int>(cmd.GetInt("request-timeout-ms"));
+    options.limits.workers = static_cast<int>(cmd.GetInt("workers"));
+    options.limits.backlog = static_cast<int>(cmd.GetInt("backlog"));
+}
+
+void ServiceHost::LogRequest(const std::string& name, const std::string& method, const std::string& path,
+                             int status, double ms, size_t in, size_t out, const std::string& peer) {
+    auto now = std::chrono::system_clock::now();
+    std::time_t secs = std::chrono::system_clock::to_time_t(now);
+    int millis = static_cast<int>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000);
+    std::tm tm{};
+    gmtime_r(&secs, &tm);
+    char when[32];
+    std::strftime(when, sizeof when, "%Y-%m-%dT%H:%M:%S", &tm);
+    // Paths are printed without their query; method and path are cut short if absurdly long. One
+    // write per line: lines of concurrent requests never interleave and no stdio lock is shared.
+    char line[1024];
+    int n = std::snprintf(line, sizeof line, "%s %s.%03dZ %.16s %.256s %d %.2fms in=%zu out=%zu from=%.64s\n",
+                          name.c_str(), when, millis, method.empty() ? "-" : method.c_str(),
+                          path.empty() ? "-" : path.c_str(), status, ms, in, out, peer.c_str());
+    if (n <= 0) return;
+    std::lock_guard<std::mutex> lock(LogMutex());
+    LogBuffer().append(line, std::min(static_cast<size_t>(n), sizeof line - 1));
+    if (LogBuffer().size() >= kLogBufferBytes) WriteLog();
+}
+
+void ServiceHost::FlushLog() {
+    std::lock_guard<std::mutex> lock(LogMutex());
+    WriteLog();
+}
+
+void ServiceHost::Configure(HttpServer& server, const std::string& name, const ServiceLimits& limits) {
+    server.SetLimits(limits);
+    server.set_keep_alive_max_count(kKeepAliveRequests);
     server.set_tcp_nodelay(true);
-    // A kept-alive connection holds a worker until it closes; enough workers for many clients.
-    server.new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
-    server.set_logger([name](const httplib::Request& req, const httplib::Response& res) {
-        // One line per request: method, path, status and sizes; bodies and headers stay out.
-        std::printf("%s %s %s %d in=%zu out=%zu from=%s\n", name.c_str(), req.method.c_str(),
-                    req.path.c_str(), res.status, req.body.size(), res.body.size(), req.remote_addr.c_str());
-        std::fflush(stdout);
+    server.Get("/health", [](const httplib::Request&, httplib::Response& res) {
+        res.status = 200;
+        res.set_content("ok", "text/plain");
     });
+    server.set_logger([name](const httplib::Request& req, const httplib::Response& res) {
+        LogRequest(name, req.method, req.path, res.status, HttpServer::CurrentRequestMs(), req.body.size(),
+                   res.body.size(), req.remote_addr);
+    });
+    server.SetRefusalLog(
+        [name](const std::string& method, const std::string& path, int status, double ms,
+               const std::string& peer) { LogRequest(name, method, path, status, ms, 0, 0, peer); });
     server.set_exception_handler(
         [name](const httplib::Request& req, httplib::Response& res, std::exception_ptr) {
             std::printf("%s %s %s failed inside the handler\n", name.c_str(), req.method.c_str(),
@@ -85,14 +180,14 @@ void ServiceHost::TakeContentEncoding(const httplib::Request& req) {
     if (gzip) headers.emplace("x-svc-gzip", "1");
 }
 
-int ServiceHost::Run(httplib::Server& server, const ServiceOptions& options, const std::string& name) {
+int ServiceHost::Run(HttpServer& server, const ServiceOptions& options, const std::string& name) {
+    server.SetLimits(options.limits);
     // Signals go to one waiting thread, which stops the server; the handler threads never see them.
+    BlockStopSignals();
     sigset_t set;
     sigemptyset(&set);
     sigaddset(&set, SIGINT);
     sigaddset(&set, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &set, nullptr);
-    signal(SIGPIPE, SIG_IGN);
 
     int port = options.port;
     if (port == 0) {
@@ -108,6 +203,8 @@ int ServiceHost::Run(httplib::Server& server, const ServiceOptions& options, con
                 options.db.c_str());
     std::fflush(stdout);
 
+    PeriodicTask logWriter;
+    logWriter.Start(kLogFlushEvery, [] { FlushLog(); });
     std::thread waiter([&server, set] {
         int sig = 0;
         sigwait(&set, &sig);
@@ -119,6 +216,8 @@ int ServiceHost::Run(httplib::Server& server, const ServiceOptions& options, con
         pthread_kill(waiter.native_handle(), SIGTERM);
         waiter.join();
     }
+    logWriter.Stop();
+    FlushLog();
     std::printf("%s stopped\n", name.c_str());
     std::fflush(stdout);
     return ok ? 0 : 1;

@@ -8,6 +8,8 @@
 #include <string>
 #include <thread>
 
+#include "services/common/HttpServer.h"
+
 namespace gsvc {
 
 class ChatServer;
@@ -25,7 +27,7 @@ public:
     bool Open(const std::string& dbPath, std::set<std::string> appKeys, std::string& error);
     // Starts the chat server on host:chatPort (0 = any free port); the bound port or 0.
     uint16_t StartChat(const std::string& host, uint16_t chatPort);
-    httplib::Server& http() { return m_Http; }
+    svc::HttpServer& http() { return m_Http; }
 
     // For tests: both servers on free loopback ports, HTTP on its own thread.
     bool StartForTests(const std::string& dbPath, std::string& error);
@@ -38,7 +40,7 @@ private:
     std::unique_ptr<GuildStore> m_Store;
     std::unique_ptr<ChatServer> m_Chat;
     std::unique_ptr<GuildHttpApi> m_Api;
-    httplib::Server m_Http;
+    svc::HttpServer m_Http;
     std::thread m_HttpThread;
     int m_HttpPort = 0;
     uint16_t m_ChatPort = 0;

@@ -1,5 +1,6 @@
 #include "services/ranking/RankingServer.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "platform/net/Gzip.h"
@@ -17,6 +18,7 @@ constexpr size_t kMaxIdBytes = 128;
 constexpr size_t kMaxInfoBytes = 16 * 1024;
 constexpr size_t kMaxScores = 16;
 constexpr size_t kMaxInflated = 1u << 20;
+constexpr size_t kMaxCachedPages = 256;
 
 void Xor(std::string& body, const std::string& key) {
     for (size_t i = 0; i < body.size(); ++i) body[i] = static_cast<char>(body[i] ^ key[i % key.size()]);
@@ -34,13 +36,17 @@ bool IsNonce(const std::string& n) {
 
 // Checks signature, bundle and limits, and parses the body as Req; false after setting the status.
 template <typename Req>
-bool Accept(const httplib::Request& req, httplib::Response& res, Req& msg) {
+bool Accept(const httplib::Request& req, httplib::Response& res, const RankingSettings& settings, Req& msg) {
     const std::string bid = req.get_header_value("x-ass-bid");
     const std::string nid = req.get_header_value("x-ass-nid");
     const std::string sn = req.get_header_value("x-ass-sn");
     if (bid.empty() || bid.size() > kMaxIdBytes || !IsNonce(nid) || sn.size() != 32 || req.body.empty() ||
         plat::Md5::Hex(req.body + nid) != sn) {
         res.status = RankingServer::kBadSignature;
+        return false;
+    }
+    if (!settings.bundles.count(bid)) {
+        res.status = RankingServer::kWrongBundle;
         return false;
     }
     std::string body = req.body;
@@ -84,6 +90,7 @@ RankingServer::RankingServer(RankingStore& store, RankingSettings settings)
               .count();
       }) {
     m_Store.SetRoomSize(m_Settings.roomSize);
+    m_Store.SetTopCount(m_Settings.maxFetch);
 }
 
 void RankingServer::Install(httplib::Server& server) {
@@ -94,7 +101,7 @@ void RankingServer::Install(httplib::Server& server) {
 
     server.Post("/v1/r/commit", [this](const httplib::Request& req, httplib::Response& res) {
         pb::RankingScoreCommitReq m;
-        if (!Accept(req, res, m)) return;
+        if (!Accept(req, res, m_Settings, m)) return;
         if (m.ranking_id().empty() || m.user_id().empty() || m.score_size() == 0 || TooLong(m.ranking_id()) ||
             TooLong(m.user_id()) || TooLong(m.user_geo()) || TooLong(m.extends_info(), kMaxInfoBytes) ||
             static_cast<size_t>(m.score_size()) > kMaxScores) {
@@ -111,28 +118,12 @@ void RankingServer::Install(httplib::Server& server) {
         res.status = 200;  // success without data
     });
 
-    server.Post("/v1/r/fetch", [this](const httplib::Request& req, httplib::Response& res) {
-        pb::FetchRankingReq m;
-        if (!Accept(req, res, m)) return;
-        if (m.ranking_id().empty() || TooLong(m.ranking_id()) || TooLong(m.user_geo())) {
-            res.status = kMalformed;
-            return;
-        }
-        pb::FetchRankingResp out;
-        for (auto& e : m_Store.Fetch(m.bundle_id(), m.ranking_id(),
-                                     RankingStore::Partition(m.ranking_id(), m.user_geo()), m.start(),
-                                     m.end(), m_Settings.maxFetch)) {
-            auto* info = out.add_userinfos();
-            info->set_user_id(e.user_id);
-            for (uint32_t s : e.scores) info->add_scores(s);
-            info->set_extends_info(e.extends_info);
-        }
-        Reply(res, out, m.bundle_id());
-    });
+    server.Post("/v1/r/fetch",
+                [this](const httplib::Request& req, httplib::Response& res) { Fetch(req, res); });
 
     server.Post("/v2/a/join", [this](const httplib::Request& req, httplib::Response& res) {
         pb::JoinActivityReqV2 m;
-        if (!Accept(req, res, m)) return;
+        if (!Accept(req, res, m_Settings, m)) return;
         if (m.activity_id().empty() || m.user_id().empty() || TooLong(m.activity_id()) ||
             TooLong(m.user_id()) || TooLong(m.room_id()) || TooLong(m.tag()) ||
             TooLong(m.extends_info(), kMaxInfoBytes)) {
@@ -162,7 +153,7 @@ void RankingServer::Install(httplib::Server& server) {
 
     server.Post("/v2/a/fetchRoom", [this](const httplib::Request& req, httplib::Response& res) {
         pb::FetchActivityRoomReq m;
-        if (!Accept(req, res, m)) return;
+        if (!Accept(req, res, m_Settings, m)) return;
         if (m.activity_id().empty() || m.room_id().empty() || TooLong(m.activity_id()) ||
             TooLong(m.room_id())) {
             res.status = kMalformed;
@@ -184,7 +175,7 @@ void RankingServer::Install(httplib::Server& server) {
 
     server.Post("/v2/a/fetchTopHistory", [this](const httplib::Request& req, httplib::Response& res) {
         pb::ActivityHistoryTopReq m;
-        if (!Accept(req, res, m)) return;
+        if (!Accept(req, res, m_Settings, m)) return;
         if (m.activity_id().empty() || TooLong(m.activity_id())) {
             res.status = kMalformed;
             return;
@@ -198,6 +189,49 @@ void RankingServer::Install(httplib::Server& server) {
         }
         Reply(res, out, m.bundle_id());
     });
+}
+
+void RankingServer::Fetch(const httplib::Request& req, httplib::Response& res) {
+    pb::FetchRankingReq m;
+    if (!Accept(req, res, m_Settings, m)) return;
+    if (m.ranking_id().empty() || TooLong(m.ranking_id()) || TooLong(m.user_geo())) {
+        res.status = kMalformed;
+        return;
+    }
+    const std::string part = RankingStore::Partition(m.ranking_id(), m.user_geo());
+    // Pages inside the tracked top are kept encoded until a change reaches them.
+    const uint64_t count =
+        m.end() < m.start() ? 0 : std::min<uint64_t>(uint64_t(m.end()) - m.start() + 1, m_Settings.maxFetch);
+    const bool cacheable = count > 0 && m.start() + count <= m_Settings.maxFetch;
+    std::string key;
+    if (cacheable) {
+        key = m.bundle_id() + '\0' + m.ranking_id() + '\0' + part + '\0' + std::to_string(m.start()) + ':' +
+              std::to_string(count);
+        uint64_t version = m_Store.TopVersion(m.bundle_id(), m.ranking_id(), part);
+        std::lock_guard<std::mutex> lock(m_PagesMutex);
+        auto it = m_Pages.find(key);
+        if (version != 0 && it != m_Pages.end() && it->second.version == version) {
+            res.status = 200;
+            res.set_content(it->second.body, "application/octet-stream");
+            return;
+        }
+    }
+    uint64_t version = 0;
+    pb::FetchRankingResp out;
+    for (auto& e : m_Store.Fetch(m.bundle_id(), m.ranking_id(), part, m.start(), m.end(), m_Settings.maxFetch,
+                                 &version)) {
+        auto* info = out.add_userinfos();
+        info->set_user_id(e.user_id);
+        for (uint32_t s : e.scores) info->add_scores(s);
+        info->set_extends_info(e.extends_info);
+    }
+    Reply(res, out, m.bundle_id());
+    if (cacheable && version != 0) {
+        std::lock_guard<std::mutex> lock(m_PagesMutex);
+        if (m_Pages.size() >= kMaxCachedPages && !m_Pages.count(key)) m_Pages.clear();
+        auto& page = m_Pages[key];
+        if (page.version <= version) page = {version, res.body};
+    }
 }
 
 }  // namespace ranking

@@ -5,6 +5,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <mutex>
+#include <set>
 #include <string>
 
 #include "services/ranking/RankingStore.h"
@@ -16,6 +19,10 @@ struct RankingSettings {
     int historyTop = 3;        // entries per finished period in the top history
     int historyPeriods = 20;   // finished periods returned, newest kept
     uint32_t maxFetch = 1001;  // entries per ranking page
+    // Bundle ids served; a request naming another is refused with 403.
+    std::set<std::string> bundles = {kGameBundleId};
+    // The game's own bundle id, the default of `bundles`.
+    static constexpr const char* kGameBundleId = "com.quvane.ballchain";
 };
 
 class RankingServer {
@@ -28,15 +35,24 @@ public:
     static constexpr int kStoreFailed = 500;
 
     RankingServer(RankingStore& store, RankingSettings settings);
-    // Installs the routes and the shared limits on `server`.
+    // Installs the routes on `server`.
     void Install(httplib::Server& server);
     // Seconds of the clock that decides which periods are finished; tests replace it.
     void SetClock(std::function<int64_t()> nowSeconds) { m_Now = std::move(nowSeconds); }
 
 private:
+    // An answered page kept until the board's top changes.
+    struct CachedPage {
+        uint64_t version = 0;
+        std::string body;
+    };
+    void Fetch(const httplib::Request& req, httplib::Response& res);
+
     RankingStore& m_Store;
     RankingSettings m_Settings;
     std::function<int64_t()> m_Now;
+    std::mutex m_PagesMutex;
+    std::map<std::string, CachedPage> m_Pages;
 };
 
 }  // namespace ranking

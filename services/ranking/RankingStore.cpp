@@ -1,7 +1,10 @@
 #include "services/ranking/RankingStore.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <random>
+
+#include "services/ranking/RankingBoard.h"
 
 namespace ranking {
 
@@ -57,18 +60,106 @@ int64_t Signed(uint64_t v) {
 
 }  // namespace
 
-bool RankingStore::Open(const std::string& path, std::string& error) {
+RankingStore::RankingStore() = default;
+
+RankingStore::~RankingStore() {
+    Close();
+}
+
+bool RankingStore::Open(const std::string& path, std::string& error, std::chrono::milliseconds flushWindow) {
     if (!m_Db.Open(path, error) || !m_Db.Exec(kSchema, error)) return false;
     svc::Statement s(
         m_Db.handle(),
         "SELECT MAX(m) FROM (SELECT MAX(seq) AS m FROM ranking_entry UNION ALL SELECT MAX(seq) FROM "
         "room UNION ALL SELECT MAX(seq) FROM room_member)");
     if (s.Step()) m_Seq = s.Int(0);
+    svc::Statement all(
+        m_Db.handle(),
+        "SELECT bundle_id, ranking_id, part, user_id, scores, extends_info, seq FROM ranking_entry");
+    {
+        std::lock_guard<std::mutex> lock(m_BoardsMutex);
+        while (all.Step())
+            BoardFor(BoardKey(all.Text(0), all.Text(1), all.Text(2)))
+                .Put(all.Text(3), all.Blob(4), all.Text(5), all.Int(6));
+    }
+    if (all.failed()) {
+        error = sqlite3_errmsg(m_Db.handle());
+        return false;
+    }
+    m_Writer.Start(flushWindow, [this] { Flush(); });
+    m_Open = true;
     return true;
 }
 
-int64_t RankingStore::NextSeq() {
-    return ++m_Seq;
+void RankingStore::Close() {
+    if (!m_Open) return;
+    m_Writer.Stop();
+    Flush();
+    m_Open = false;
+}
+
+bool RankingStore::Flush() {
+    std::lock_guard<std::mutex> flushing(m_FlushMutex);
+    std::unordered_map<std::string, Pending> batch;
+    {
+        std::lock_guard<std::mutex> lock(m_PendingMutex);
+        batch.swap(m_Pending);
+    }
+    if (batch.empty()) return true;
+    std::string err;
+    bool ok;
+    {
+        std::lock_guard<std::mutex> lock(m_Db.mutex());
+        ok = m_Db.Exec("BEGIN IMMEDIATE", err);
+        if (ok) {
+            svc::Statement s(
+                m_Db.handle(),
+                "INSERT INTO ranking_entry(bundle_id, ranking_id, part, user_id, scores, extends_info, seq) "
+                "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7) ON CONFLICT(bundle_id, ranking_id, part, user_id) DO "
+                "UPDATE SET scores = excluded.scores, extends_info = excluded.extends_info, seq = "
+                "excluded.seq");
+            for (const auto& [key, row] : batch) {
+                s.Bind(1, row.bundle).Bind(2, row.ranking).Bind(3, row.partition).Bind(4, row.user);
+                s.BindBlob(5, row.packed).Bind(6, row.info).Bind(7, row.seq);
+                if (!s.Run()) {
+                    ok = false;
+                    err = sqlite3_errmsg(m_Db.handle());
+                    break;
+                }
+                s.Reset();
+            }
+            ok = ok && m_Db.Exec("COMMIT", err);
+            if (!ok) m_Db.Exec("ROLLBACK", err);
+        }
+    }
+    if (!ok) {
+        // Kept for the next window; a newer commit of the same entry wins over the old one.
+        std::lock_guard<std::mutex> lock(m_PendingMutex);
+        for (auto& [key, row] : batch) m_Pending.emplace(key, std::move(row));
+        std::fprintf(stderr,
+                     "ranking-service: cannot write %zu ranking entries (kept for the next try): %s\n",
+                     batch.size(), err.c_str());
+    }
+    return ok;
+}
+
+std::string RankingStore::BoardKey(const std::string& bundle, const std::string& ranking,
+                                   const std::string& partition) {
+    // Length-prefixed, so no id can run into the next.
+    return std::to_string(bundle.size()) + ":" + bundle + std::to_string(ranking.size()) + ":" + ranking +
+           partition;
+}
+
+void RankingStore::SetTopCount(size_t count) {
+    std::lock_guard<std::mutex> lock(m_BoardsMutex);
+    m_TopCount = count;
+    for (auto& [key, board] : m_Boards) board->SetTopCount(count);
+}
+
+RankingBoard& RankingStore::BoardFor(const std::string& key) {
+    auto& board = m_Boards[key];
+    if (!board) board = std::make_unique<RankingBoard>(m_TopCount);
+    return *board;
 }
 
 std::string RankingStore::Partition(const std::string& ranking_id, const std::string& geo) {
@@ -78,32 +169,48 @@ std::string RankingStore::Partition(const std::string& ranking_id, const std::st
 bool RankingStore::CommitScore(const std::string& bundle, const std::string& ranking,
                                const std::string& partition, const std::string& user,
                                const std::vector<uint32_t>& scores, const std::string& extends_info) {
-    std::lock_guard<std::mutex> lock(m_Db.mutex());
-    svc::Statement s(
-        m_Db.handle(),
-        "INSERT INTO ranking_entry(bundle_id, ranking_id, part, user_id, scores, extends_info, seq) "
-        "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7) ON CONFLICT(bundle_id, ranking_id, part, user_id) DO UPDATE "
-        "SET scores = excluded.scores, extends_info = excluded.extends_info, seq = excluded.seq");
-    s.Bind(1, bundle).Bind(2, ranking).Bind(3, partition).Bind(4, user).BindBlob(5, PackScores(scores));
-    s.Bind(6, extends_info).Bind(7, NextSeq());
-    return s.Run();
+    std::string key = BoardKey(bundle, ranking, partition);
+    std::string packed = PackScores(scores);
+    Pending row{bundle, ranking, partition, user, packed, extends_info, 0};
+    {
+        // The sequence is taken under the board lock, so the index and the queue agree on it.
+        std::lock_guard<std::mutex> lock(m_BoardsMutex);
+        row.seq = NextSeq();
+        BoardFor(key).Put(user, std::move(packed), extends_info, row.seq);
+    }
+    std::lock_guard<std::mutex> lock(m_PendingMutex);
+    key += '\0';
+    key += user;
+    m_Pending.insert_or_assign(std::move(key), std::move(row));
+    return true;
 }
 
 std::vector<RankingStore::Entry> RankingStore::Fetch(const std::string& bundle, const std::string& ranking,
                                                      const std::string& partition, uint32_t start,
-                                                     uint32_t end, uint32_t maxCount) {
+                                                     uint32_t end, uint32_t maxCount, uint64_t* topVersion) {
     std::vector<Entry> out;
-    if (end < start) return out;
-    uint64_t count = std::min<uint64_t>(uint64_t(end) - start + 1, maxCount);
-    std::lock_guard<std::mutex> lock(m_Db.mutex());
-    svc::Statement s(
-        m_Db.handle(),
-        "SELECT user_id, scores, extends_info FROM ranking_entry WHERE bundle_id = ?1 AND ranking_id = ?2 "
-        "AND part = ?3 ORDER BY scores DESC, seq ASC LIMIT ?4 OFFSET ?5");
-    s.Bind(1, bundle).Bind(2, ranking).Bind(3, partition).Bind(4, static_cast<int64_t>(count));
-    s.Bind(5, static_cast<int64_t>(start));
-    while (s.Step()) out.push_back({s.Text(0), UnpackScores(s.Blob(1)), s.Text(2)});
+    if (topVersion) *topVersion = 0;
+    std::vector<RankingBoard::Row> rows;
+    {
+        std::lock_guard<std::mutex> lock(m_BoardsMutex);
+        auto it = m_Boards.find(BoardKey(bundle, ranking, partition));
+        if (it == m_Boards.end()) return out;
+        if (topVersion) *topVersion = it->second->TopVersion();
+        if (end < start) return out;
+        uint64_t count = std::min<uint64_t>(uint64_t(end) - start + 1, maxCount);
+        rows = it->second->Read(start, static_cast<size_t>(count));
+    }
+    out.reserve(rows.size());
+    for (auto& r : rows)
+        out.push_back({std::move(r.user_id), UnpackScores(r.packedScores), std::move(r.extends_info)});
     return out;
+}
+
+uint64_t RankingStore::TopVersion(const std::string& bundle, const std::string& ranking,
+                                  const std::string& partition) {
+    std::lock_guard<std::mutex> lock(m_BoardsMutex);
+    auto it = m_Boards.find(BoardKey(bundle, ranking, partition));
+    return it == m_Boards.end() ? 0 : it->second->TopVersion();
 }
 
 RankingStore::JoinResult RankingStore::Join(const JoinInput& in, std::string& roomId) {
@@ -231,6 +338,29 @@ std::vector<RankingStore::Period> RankingStore::TopHistory(const std::string& bu
         while (s.Step()) period.players.push_back(s.Text(0));
     }
     return out;
+}
+
+int64_t RankingStore::PruneRooms(int64_t nowSeconds, int64_t keepSeconds) {
+    std::lock_guard<std::mutex> lock(m_Db.mutex());
+    std::string err;
+    if (!m_Db.Exec("BEGIN IMMEDIATE", err)) return -1;
+    // End times are seconds, or milliseconds when they are that large; 0 means none given.
+    const char* expired =
+        "end_time > 0 AND (CASE WHEN end_time > 100000000000 THEN end_time / 1000 ELSE end_time END) < ?1";
+    svc::Statement members(m_Db.handle(), (std::string("DELETE FROM room_member WHERE ") + expired).c_str());
+    members.Bind(1, nowSeconds - keepSeconds);
+    svc::Statement rooms(m_Db.handle(), (std::string("DELETE FROM room WHERE ") + expired).c_str());
+    rooms.Bind(1, nowSeconds - keepSeconds);
+    if (!members.Run() || !rooms.Run()) {
+        m_Db.Exec("ROLLBACK", err);
+        return -1;
+    }
+    int64_t deleted = sqlite3_changes(m_Db.handle());
+    if (!m_Db.Exec("COMMIT", err)) {
+        m_Db.Exec("ROLLBACK", err);
+        return -1;
+    }
+    return deleted;
 }
 
 }  // namespace ranking

@@ -1,35 +1,71 @@
-// ranking-service --port P --db PATH [--host H] [--room-size N] [--history-top N]
+// ranking-service --port P --db PATH [options]; --help lists them.
+#include <chrono>
 #include <cstdio>
+#include <sstream>
 
+#include "services/common/PeriodicTask.h"
 #include "services/common/ServiceHost.h"
 #include "services/ranking/RankingServer.h"
 
 int main(int argc, char** argv) {
+    svc::ServiceHost::BlockStopSignals();  // before the store's and the pruner's threads start
+    svc::CommandLine cmd("ranking-service",
+                         "Rankings, activity rooms and their top history over the signed protobuf protocol.");
+    cmd.Int("port", 0, 0, 65535, "port to listen on; 0 lets the system choose", true);
+    cmd.Text("db", "", "SQLite file of the service (created when missing)", true);
+    svc::ServiceHost::AddHostOptions(cmd);
+    cmd.Text("bundles", ranking::RankingSettings::kGameBundleId,
+             "comma-separated bundle ids served; requests for others are refused with 403");
+    cmd.Int("room-size", 50, 1, 100000, "members per activity room");
+    cmd.Int("history-top", 3, 1, 1000, "entries per finished period in the top history");
+    cmd.Int("flush-ms", 50, 1, 60000,
+            "window after which acknowledged ranking commits are written to the file");
+    cmd.Int("keep-finished-days", 180, 0, 36500, "days a room is kept after its period ended");
+    cmd.Int("prune-interval-s", 3600, 1, 86400 * 7, "seconds between two deletions of expired rooms");
+    if (int rc = cmd.ParseOrExit(argc, argv); rc >= 0) return rc;
+
     svc::ServiceOptions options;
-    std::string error;
-    if (!options.Parse(argc, argv, {{"room-size", "50"}, {"history-top", "3"}}, error)) {
-        std::fprintf(stderr,
-                     "ranking-service: %s\nusage: ranking-service --port P --db PATH [--host H] "
-                     "[--room-size N] [--history-top N]\n",
-                     error.c_str());
-        return 2;
-    }
+    options.port = static_cast<int>(cmd.GetInt("port"));
+    options.db = cmd.Get("db");
+    svc::ServiceHost::ReadHostOptions(cmd, options);
     ranking::RankingSettings settings;
-    try {
-        settings.roomSize = std::stoi(options.Setting("room-size"));
-        settings.historyTop = std::stoi(options.Setting("history-top"));
-    } catch (const std::exception&) {
-        std::fprintf(stderr, "ranking-service: --room-size and --history-top take numbers\n");
+    settings.roomSize = static_cast<int>(cmd.GetInt("room-size"));
+    settings.historyTop = static_cast<int>(cmd.GetInt("history-top"));
+    settings.bundles.clear();
+    std::stringstream bundles(cmd.Get("bundles"));
+    for (std::string b; std::getline(bundles, b, ',');)
+        if (!b.empty()) settings.bundles.insert(b);
+    if (settings.bundles.empty()) {
+        std::fprintf(stderr, "ranking-service: --bundles names no bundle id\n%s", cmd.Usage().c_str());
         return 2;
     }
+
     ranking::RankingStore store;
-    if (!store.Open(options.db, error)) {
+    std::string error;
+    if (!store.Open(options.db, error, std::chrono::milliseconds(cmd.GetInt("flush-ms")))) {
         std::fprintf(stderr, "ranking-service: cannot open %s: %s\n", options.db.c_str(), error.c_str());
         return 1;
     }
-    httplib::Server server;
-    svc::ServiceHost::Configure(server, "ranking-service");
+    svc::HttpServer server;
+    svc::ServiceHost::Configure(server, "ranking-service", options.limits);
     ranking::RankingServer app(store, settings);
     app.Install(server);
-    return svc::ServiceHost::Run(server, options, "ranking-service");
+
+    const int64_t keepSeconds = cmd.GetInt("keep-finished-days") * 86400;
+    svc::PeriodicTask pruner;
+    pruner.Start(std::chrono::seconds(cmd.GetInt("prune-interval-s")), [&store, keepSeconds] {
+        int64_t now = std::chrono::duration_cast<std::chrono::seconds>(
+                          std::chrono::system_clock::now().time_since_epoch())
+                          .count();
+        int64_t rooms = store.PruneRooms(now, keepSeconds);
+        if (rooms < 0)
+            std::fprintf(stderr, "ranking-service: deleting expired rooms failed; tried again next time\n");
+        else if (rooms > 0)
+            std::printf("ranking-service deleted %lld expired rooms\n", static_cast<long long>(rooms));
+        std::fflush(stdout);
+    });
+    int rc = svc::ServiceHost::Run(server, options, "ranking-service");
+    pruner.Stop();
+    store.Close();  // writes the commits of the last window
+    return rc;
 }

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "ServiceFixture.h"
+#include "core/Log.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Debug.h"
 #include "platform/net/Gzip.h"
 #include "platform/net/Md5.h"
 #include "rankinglist.pb.h"
@@ -327,6 +329,35 @@ TEST_F(RankingClient, RepliesMapToResultCodes) {
                                               });
     ASSERT_TRUE(testsvc::Drain());
     EXPECT_EQ(calls, 1);
+}
+
+// A scrambled reply written to the log next to its key is the reply in the clear.
+TEST_F(RankingClient, SuccessLogNamesStatusAndSizeNotTheBody) {
+    CaptureServer srv;
+    QVRURLConfig::SetBaseUrl(srv.BaseUrl());
+    pb::FetchRankingResp resp;
+    auto* e = resp.add_userinfos();
+    e->set_user_id("secret-user");
+    e->set_extends_info("{\"private\":\"pppppppppppppppp\"}");
+    srv.replyBody = Scrambled(resp);
+    std::vector<std::string> lines;
+    Log::SetEnabled(true);
+    plat::Debug::SetSink([&](plat::LogLevel, const std::string& line) { lines.push_back(line); });
+    VEVozudARU::Instance().FetchRanking("world.player.ranking", 0, 10,
+                                        [](bool, int, const Opt&, const auto&) {});
+    EXPECT_TRUE(testsvc::Drain());
+    plat::Debug::SetSink(nullptr);
+    Log::SetEnabled(false);
+    int successLines = 0;
+    for (const auto& line : lines) {
+        if (line.find("请求成功~") == std::string::npos) continue;
+        ++successLines;
+        EXPECT_NE(line.find("status = 200"), std::string::npos) << line;
+        EXPECT_NE(line.find("bytes = " + std::to_string(srv.replyBody.size())), std::string::npos) << line;
+        EXPECT_EQ(line.find(srv.replyBody.substr(0, 8)), std::string::npos) << "no reply bytes";
+        EXPECT_EQ(line.find("com.test.balls"), std::string::npos) << "no scrambling key";
+    }
+    EXPECT_EQ(successLines, 1);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ protected:
     static ranking::RankingSettings Settings() {
         ranking::RankingSettings s;
         s.roomSize = 3;
+        s.bundles = {"com.test.balls", "com.test.ballz", "com.other.game"};
         return s;
     }
     void SetUp() override {
@@ -108,6 +109,21 @@ TEST_F(RankingAgainstService, CommitThenFetchInRankOrder) {
     VEVozudARU::Instance().setUserGeo("FR");
     ASSERT_TRUE(Commit("fr1", {7}, "{}", "country.player.ranking"));
     EXPECT_EQ(Users(Fetch(0, 1000, "country.player.ranking")), (std::vector<std::string>{"fr1"}));
+}
+
+// Top lists are answered from a cached encoding; every change that reaches them must show.
+TEST_F(RankingAgainstService, CachedTopListFollowsEveryChange) {
+    ASSERT_TRUE(Commit("a", {10}, "A"));
+    ASSERT_TRUE(Commit("b", {20}, "B"));
+    EXPECT_EQ(Users(Fetch(0, 1000)), (std::vector<std::string>{"b", "a"}));
+    EXPECT_EQ(Users(Fetch(0, 1000)), (std::vector<std::string>{"b", "a"})) << "the cached answer";
+    ASSERT_TRUE(Commit("c", {5}, "C"));
+    EXPECT_EQ(Users(Fetch(0, 1000)), (std::vector<std::string>{"b", "a", "c"})) << "a new last place";
+    ASSERT_TRUE(Commit("a", {10}, "A2"));
+    auto list = Fetch(0, 1000);
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[1].extends_info, "A2") << "same place, new text";
+    EXPECT_EQ(Users(Fetch(1, 1)), (std::vector<std::string>{"a"}));
 }
 
 TEST_F(RankingAgainstService, JoinPlacesPlayersInBoundedRoomsAndUpdates) {

@@ -41,7 +41,7 @@ public:
         m_Store = std::make_unique<Store>();
         std::string err;
         if (!m_Store->Open(m_Path, err)) throw std::runtime_error(err);
-        m_Server = std::make_unique<httplib::Server>();
+        m_Server = std::make_unique<svc::HttpServer>();
         svc::ServiceHost::Configure(*m_Server, "test-service");
         m_Server->set_keep_alive_max_count(1);  // close after each answer, so Stop() is quick
         m_App = std::make_unique<App>(*m_Store, m_Settings);
@@ -71,7 +71,7 @@ private:
     std::string m_Path;
     Settings m_Settings;
     std::unique_ptr<Store> m_Store;
-    std::unique_ptr<httplib::Server> m_Server;
+    std::unique_ptr<svc::HttpServer> m_Server;
     std::unique_ptr<App> m_App;
     std::thread m_Thread;
     int m_Port = 0;

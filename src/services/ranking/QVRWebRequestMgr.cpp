@@ -113,7 +113,8 @@ std::function<void()> QVRWebRequestMgr::IEWebRequest(std::string url, std::strin
             }
             if (r.status == 200) {
                 if (!r.body.empty()) {
-                    Log::I(" url = ", url, "，请求成功~ ", r.body, " appkey:", m_BundleId);
+                    // Status and size only: the scrambled body next to its key would be the body.
+                    Log::I(" url = ", url, "，请求成功~ status = ", r.status, " bytes = ", r.body.size());
                     std::string plain = r.body;
                     SignTools::simple_xor(plain, m_BundleId);
                     try {
