@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 namespace plat {
 namespace {
@@ -28,6 +29,11 @@ bool WriteFully(int fd, std::string_view data) {
 }  // namespace
 
 std::optional<std::string> FileIO::ReadAll(const std::filesystem::path& path, std::string* error) {
+    return ReadAll(path, std::numeric_limits<size_t>::max(), error);
+}
+
+std::optional<std::string> FileIO::ReadAll(const std::filesystem::path& path, size_t maxBytes,
+                                           std::string* error) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         SetError(error, "cannot open", path);
@@ -44,6 +50,11 @@ std::optional<std::string> FileIO::ReadAll(const std::filesystem::path& path, st
             return std::nullopt;
         }
         if (n == 0) break;
+        if (static_cast<size_t>(n) > maxBytes - out.size()) {
+            if (error) *error = path.string() + " is larger than " + std::to_string(maxBytes) + " bytes";
+            ::close(fd);
+            return std::nullopt;
+        }
         out.append(buf, static_cast<size_t>(n));
     }
     ::close(fd);

@@ -12,6 +12,10 @@ public:
     // The file's bytes; nullopt when it cannot be opened or read (error explains why).
     static std::optional<std::string> ReadAll(const std::filesystem::path& path,
                                               std::string* error = nullptr);
+    // As ReadAll, but refuses (nullopt, error says so) a file of more than maxBytes without
+    // reading past the limit, so an endless source such as a device file cannot exhaust memory.
+    static std::optional<std::string> ReadAll(const std::filesystem::path& path, size_t maxBytes,
+                                              std::string* error);
     // Replaces path with data so that a crash at any point leaves either the old or the new
     // content: write "<path>.tmp" in the same folder, fsync it, rename over path, fsync the folder.
     static bool WriteAtomically(const std::filesystem::path& path, std::string_view data,

@@ -1,8 +1,6 @@
 #include "level/LevelManager.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "app/LevelDataMgr.h"
 #include "app/configs/GlobalConfig.h"
@@ -19,6 +17,7 @@
 #include "level/flow/LevelPass.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
+#include "platform/store/FileIO.h"
 #include "platform/store/Resources.h"
 #include "rankings/RankingDataInfoMgr.h"
 #include "shooter/Tower.h"
@@ -271,15 +270,15 @@ bool LevelManager::LoadLevel(LevelType levelType, int theme, int level, bool /*i
 }
 
 bool LevelManager::LoadLevelFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        m_LastError = path + ": cannot open the level file";
+    // A level file is outside input: one above the size limit is refused before it is parsed.
+    std::string readError;
+    auto text = plat::FileIO::ReadAll(path, LevelInfoReader::MaxFileBytes, &readError);
+    if (!text) {
+        m_LastError = path + ": cannot read the level file (" + readError + ")";
         return false;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
     std::string error;
-    auto level = LevelInfoReader::ParseLevel(ss.str(), path, error);
+    auto level = LevelInfoReader::ParseLevel(*text, path, error);
     if (!level) {
         m_LastError = error;
         return false;
