@@ -15,6 +15,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/render/Render.h"
 #include "platform/render/RenderBackend.h"
+#include "platform/store/DataPath.h"
 #include "platform/ui/UISystem.h"
 
 using namespace plat;
@@ -30,6 +31,9 @@ int main(int argc, char** argv) {
         std::cout << RunOptions::Usage("game");
         return 0;
     }
+
+    // The data folder is found from the executable's location, so the game runs from any folder.
+    Application::SetDataPath(DataPath::Locate().string());
 
     auto backend = Render::CreateBackend(!opt.headless);
     bool headless = backend->isHeadless();
