@@ -4,8 +4,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <limits>
 
 namespace plat {
@@ -59,6 +61,31 @@ std::optional<std::string> FileIO::ReadAll(const std::filesystem::path& path, si
     }
     ::close(fd);
     return out;
+}
+
+std::optional<std::filesystem::path> FileIO::KeepAside(const std::filesystem::path& path, bool move,
+                                                       std::string* error) {
+    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm tm{};
+    gmtime_r(&now, &tm);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
+    std::filesystem::path aside = path;
+    aside += std::string(".broken-") + stamp;
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(aside, ec); ++n) {
+        aside = path;
+        aside += std::string(".broken-") + stamp + "-" + std::to_string(n);
+    }
+    if (move)
+        std::filesystem::rename(path, aside, ec);
+    else
+        std::filesystem::copy_file(path, aside, ec);
+    if (ec) {
+        if (error) *error = ec.message();
+        return std::nullopt;
+    }
+    return aside;
 }
 
 std::filesystem::path FileIO::TempPathFor(const std::filesystem::path& path) {

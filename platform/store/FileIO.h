@@ -20,6 +20,11 @@ public:
     // content: write "<path>.tmp" in the same folder, fsync it, rename over path, fsync the folder.
     static bool WriteAtomically(const std::filesystem::path& path, std::string_view data,
                                 std::string* error = nullptr);
+    // Keeps a broken file for a human to look at, as "<path>.broken-<UTC time>" (with a number
+    // added when that name is taken): moved aside when nothing of it is used any more, copied
+    // when its readable part is still used. The name kept, or nullopt (error explains why).
+    static std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path, bool move,
+                                                          std::string* error = nullptr);
     // Name of the temporary file WriteAtomically uses for path.
     static std::filesystem::path TempPathFor(const std::filesystem::path& path);
 };
