@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/ConfigLimits.h"
 #include "app/LevelDataMgr.h"
 #include "app/configs/GlobalConfig.h"
 #include "app/configs/ThemeConfig.h"
@@ -27,11 +28,12 @@ int GlobalInt(Global_Key key) {
     const auto* row = GlobalConfig::GetData(key);
     return row ? row->value_int : 0;
 }
-// maxLevel of a theme row by position; 0 when the table has no such row.
+// maxLevel of a theme row by position; 0 when the table has no such row. Kept inside the range
+// datacheck allows, so sums over the chapters cannot overflow.
 int MaxLevelOf(int theme) {
     const auto& rows = ThemeConfig::Instance().dataArray;
-    return theme >= 0 && theme < static_cast<int>(rows.size()) ? rows[static_cast<size_t>(theme)].maxLevel
-                                                               : 0;
+    if (theme < 0 || theme >= static_cast<int>(rows.size())) return 0;
+    return std::clamp(rows[static_cast<size_t>(theme)].maxLevel, 0, ConfigLimits::MaxThemeLevels);
 }
 bool LeagueRuns() {
     return RankingDataInfoMgr::LeagueRuns();
