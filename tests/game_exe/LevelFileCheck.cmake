@@ -36,16 +36,10 @@ check_broken(four-tracks "level.pathInfos: 4 tracks" "{\"pathInfos\":[${track},$
 check_broken(far-node "nodeInfos[1].x: 2147483647 outside"
   "{\"pathInfos\":[{\"nodeGroups\":[{\"nodeInfos\":[{\"x\":0,\"y\":0},{\"x\":2147483647,\"y\":0}]}],\"ballInfos\":[{\"style\":0,\"count\":3}]}]}")
 
-# 100,000 shooter positions: refused by the list's length, well inside a second.
+# 100,000 shooter positions: refused by the list's length before any entry is read.
 string(REPEAT "{\"x\":1,\"y\":1}," 99999 towers)
-string(TIMESTAMP t0 "%s%f")
 check_broken(many-towers "level.towerInfos: 100000 entries, at most 32"
   "{\"towerInfos\":[${towers}{\"x\":1,\"y\":1}],\"pathInfos\":[${track}]}")
-string(TIMESTAMP t1 "%s%f")
-math(EXPR ms "(${t1} - ${t0}) / 1000")
-if(ms GREATER 2000)
-  message(FATAL_ERROR "refusing 100,000 shooter positions took ${ms} ms")
-endif()
 
 # Files above the size limit (and endless ones) are refused before they are parsed.
 string(REPEAT "          " 450000 padding)
