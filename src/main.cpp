@@ -67,7 +67,8 @@ int main(int argc, char** argv) {
             if (!actions.ReadActionsFromFile(opt.replayPath)) {
                 error = "cannot replay " + opt.replayPath + ": the record cannot be read";
                 ok = false;
-            } else if (!actions.CheckReplay(levelRef, error, warning)) {
+            } else if (!levelRef.empty() && !actions.CheckReplay(levelRef, error, warning)) {
+                // (Without a level reference the level file is unreadable; the loader reports it.)
                 error = "cannot replay " + opt.replayPath + ": " + error;
                 ok = false;
             } else {
@@ -94,8 +95,13 @@ int main(int argc, char** argv) {
                 error = "cannot write the record " + opt.recordPath;
                 exitCode = 1;
             }
-            // A recorded shot whose frame has passed unperformed: the replay went another way.
-            if (size_t missed = replay ? actions.MissedActions(GameController::g_CurLogicFrame - 1) : 0) {
+            // A recorded shot left unperformed when its frame has passed, or when the level has
+            // ended: the replay went another way than the recorded run.
+            const size_t missed = !replay ? 0
+                                  : run.result != "none"
+                                      ? actions.Queue().size()
+                                      : actions.MissedActions(GameController::g_CurLogicFrame - 1);
+            if (missed > 0) {
                 error = "the replay of " + opt.replayPath +
                         " did not follow its record: " + std::to_string(missed) +
                         " recorded action(s) were never performed";

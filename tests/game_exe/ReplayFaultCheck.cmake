@@ -52,6 +52,13 @@ check_refused(late-start "cannot replay" --level 1 --replay ${OUT}/late.rec)
 file(WRITE ${OUT}/twice.rec "S$0$1000$1000|L$main level 1|200$0$0$0,0,0,1|200$0$0$0,0,0,1|E$2")
 check_refused(same-frame "action 1 of the record" --level 1 --replay ${OUT}/twice.rec)
 
+# A shot the recorded run never reached: the replay ends with it unperformed and says so.
+string(REGEX MATCH "\\|E\\$([0-9]+)$" end "${text}")
+math(EXPR more "${CMAKE_MATCH_1} + 1")
+string(REGEX REPLACE "\\|E\\$[0-9]+$" "|900000$0$0$0,0,0,1|E$${more}" longer "${text}")
+file(WRITE ${OUT}/longer.rec "${longer}")
+check_refused(diverged "1 recorded action(s) were never performed" --level 1 --replay ${OUT}/longer.rec)
+
 foreach(args "--replay;${rec};--seed;5" "--replay;${rec};--record;${OUT}/again.rec")
   execute_process(COMMAND ${GAME} --headless --level 1 ${args}
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
