@@ -111,7 +111,11 @@ void LoadFile(const fs::path& file) {
         else
             ++bad;
     }
-    if (bad > 0) KeepAside(file, false, std::to_string(bad) + " unreadable value(s) skipped");
+    if (bad > 0) {
+        KeepAside(file, false, std::to_string(bad) + " unreadable value(s) skipped");
+        // The next save writes the readable part back, so the file is kept aside only once.
+        s.dirty = true;
+    }
 }
 
 void InstallHooksLocked() {

@@ -182,6 +182,14 @@ TEST_F(KeyValueStoreTest, UnreadableValuesAreSkippedButTheFileIsCopiedAside) {
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_EQ(ReadFile(copies[0]), text);
     EXPECT_TRUE(ErrorMentions("2 unreadable"));
+    // The next save (the one on quit too) writes the readable part back, so the next start
+    // neither copies the file aside again nor reports it.
+    ASSERT_TRUE(KeyValueStore::Save());
+    KeyValueStore::Unload();
+    errors.clear();
+    EXPECT_EQ(KeyValueStore::GetInt("good"), 7);
+    EXPECT_EQ(BrokenCopies(prefs).size(), 1u);
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 TEST_F(KeyValueStoreTest, FailedSaveIsReportedAndChangesStayPending) {
