@@ -227,17 +227,14 @@ bool ActionManager::SaveActionsToFile(const std::string& path) {
 
 bool ActionManager::ReadActionsFromFile(const std::string& path) {
     std::string error;
-    auto text = plat::FileIO::ReadAll(path, &error);
+    // Bounded read: a record file above the limit (or an endless one) is refused as it is read.
+    auto text = plat::FileIO::ReadAll(path, MaxRecordBytes, &error);
     if (!text) {
         plat::Debug::LogError("回放记录读取失败：" + path + ": " + error);
         actionQueue.clear();
         m_Start.reset();
-        return false;
-    }
-    if (text->size() > MaxRecordBytes) {
-        plat::Debug::LogError("回放记录过大：" + path);
-        actionQueue.clear();
-        m_Start.reset();
+        m_Level.clear();
+        m_EndCount.reset();
         return false;
     }
     while (!text->empty() && (text->back() == '\n' || text->back() == '\r')) text->pop_back();
