@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
         // the shots back instead of a player or the bot. A record that cannot reproduce its run
         // on this level is refused before anything plays.
         bool replay = !opt.replayPath.empty();
-        const std::string levelRef = opt.LevelRef();
+        const std::string levelRef = replay || !opt.recordPath.empty() ? opt.LevelRef() : std::string();
         ActionManager& actions = ActionManager::Instance();
         bool ok = true;
         if (replay) {
