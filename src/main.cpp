@@ -15,6 +15,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/render/Render.h"
 #include "platform/render/RenderBackend.h"
+#include "platform/store/DataPath.h"
 #include "platform/ui/UISystem.h"
 
 using namespace plat;
@@ -31,6 +32,9 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // The data folder is found from the executable's location, so the game runs from any folder.
+    Application::SetDataPath(DataPath::Locate().string());
+
     auto backend = Render::CreateBackend(!opt.headless);
     bool headless = backend->isHeadless();
     Engine::Options eo;
@@ -45,27 +49,39 @@ int main(int argc, char** argv) {
     nlohmann::ordered_json summary;
     bool levelMode = opt.level.has_value() || !opt.levelFile.empty();
     int exitCode = 0;
+    error.clear();
     if (levelMode) {
         LevelRunner::Prepare();
         // --seed N: the level's generator starts from N instead of the game's fixed seed.
         if (opt.seed) LevelRunner::Seed(static_cast<uint32_t>(*opt.seed));
-        std::string error;
         // Shot record and replay: a record begins before the level loads (its seeded draws are
         // part of it); a replay restores the recorded frame counter and generators, then plays
-        // the shots back instead of a player or the bot.
+        // the shots back instead of a player or the bot. A record that cannot reproduce its run
+        // on this level is refused before anything plays.
         bool replay = !opt.replayPath.empty();
+        const std::string levelRef = replay || !opt.recordPath.empty() ? opt.LevelRef() : std::string();
+        ActionManager& actions = ActionManager::Instance();
+        bool ok = true;
         if (replay) {
-            if (!ActionManager::Instance().ReadActionsFromFile(opt.replayPath)) {
-                std::cerr << "game: cannot replay " << opt.replayPath << "\n";
-                return 1;
+            std::string warning;
+            if (!actions.ReadActionsFromFile(opt.replayPath)) {
+                error = "cannot replay " + opt.replayPath + ": the record cannot be read";
+                ok = false;
+            } else if (!levelRef.empty() && !actions.CheckReplay(levelRef, error, warning)) {
+                // (Without a level reference the level file is unreadable; the loader reports it.)
+                error = "cannot replay " + opt.replayPath + ": " + error;
+                ok = false;
+            } else {
+                if (!warning.empty()) std::cerr << "game: " << opt.replayPath << ": " << warning << "\n";
+                actions.RestoreStart();
+                GameController::g_GameMode = GameMode::Replay;
             }
-            ActionManager::Instance().RestoreStart();
-            GameController::g_GameMode = GameMode::Replay;
         } else if (!opt.recordPath.empty()) {
-            ActionManager::Instance().BeginRecord(static_cast<uint32_t>(opt.seed.value_or(1000)));
+            actions.BeginRecord(static_cast<uint32_t>(opt.seed.value_or(1000)), levelRef);
         }
-        bool ok = !opt.levelFile.empty() ? LevelRunner::LoadFile(opt.levelFile, error)
-                                         : LevelRunner::LoadByNumber(*opt.level, error);
+        if (ok)
+            ok = !opt.levelFile.empty() ? LevelRunner::LoadFile(opt.levelFile, error)
+                                        : LevelRunner::LoadByNumber(*opt.level, error);
         LevelRunResult run;
         if (ok) {
             // Headless runs stop after --max-frames logic frames; the default (30000, ten minutes of
@@ -75,16 +91,29 @@ int main(int argc, char** argv) {
             if (opt.autoplay && !replay) devtools::AutoPlayer::Install();
             run = LevelRunner::Run(limit);
             devtools::AutoPlayer::Uninstall();
-            if (!replay && !opt.recordPath.empty() &&
-                !ActionManager::Instance().SaveActionsToFile(opt.recordPath))
+            if (!replay && !opt.recordPath.empty() && !actions.SaveActionsToFile(opt.recordPath)) {
+                error = "cannot write the record " + opt.recordPath;
                 exitCode = 1;
+            }
+            // A recorded shot left unperformed when its frame has passed, or when the level has
+            // ended: the replay went another way than the recorded run.
+            const size_t missed = !replay ? 0
+                                  : run.result != "none"
+                                      ? actions.Queue().size()
+                                      : actions.MissedActions(GameController::g_CurLogicFrame - 1);
+            if (missed > 0) {
+                error = "the replay of " + opt.replayPath +
+                        " did not follow its record: " + std::to_string(missed) +
+                        " recorded action(s) were never performed";
+                exitCode = 1;
+            }
         } else {
-            std::cerr << "game: " << error << "\n";
             exitCode = 1;
         }
+        if (!error.empty()) std::cerr << "game: " << error << "\n";
         Render::Uninstall();
         LevelRunner::Summarise(run, summary);
-        if (!ok) summary["error"] = error;
+        if (!error.empty()) summary["error"] = error;
     } else {
         devtools::TestScene::Build();
         int frames = Engine::Run(opt.FrameLimit(headless));

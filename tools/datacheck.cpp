@@ -17,6 +17,7 @@
 
 #include "app/AssetGroup.h"
 #include "app/Global.h"
+#include "app/ConfigLimits.h"
 #include "app/configs/ActivityConfig.h"
 #include "app/configs/AllConfigs.h"
 #include "app/configs/AntiaddictionAccountConfig.h"
@@ -43,6 +44,7 @@
 #include "app/configs/LevelKeyConfig.h"
 #include "app/configs/MilepostRewardConfig.h"
 #include "app/configs/ThemeConfig.h"
+#include "app/configs/ToleranceStrategyConfig.h"
 #include "app/configs/ToleranceStrategyInfoConfig.h"
 #include "app/configs/TowerSkinConfig.h"
 #include "app/configs/TreasureBoxConfigConfig.h"
@@ -61,6 +63,13 @@ std::vector<std::string> g_LogErrors;
 
 void Problem(const std::string& what) {
     g_Problems.push_back(what);
+}
+
+// Values whose arithmetic in the game overflows outside their range (the game clamps them).
+void InRange(const std::string& where, long long value, long long lo, long long hi) {
+    if (value < lo || value > hi)
+        Problem(where + ": " + std::to_string(value) + " outside " + std::to_string(lo) + ".." +
+                std::to_string(hi));
 }
 
 template <class Table>
@@ -127,10 +136,11 @@ void CheckReferences() {
 
     const auto* themes = GlobalConfig::GetData(Global_Key::Theme_Count);
     const auto* levels = GlobalConfig::GetData(Global_Key::Level_Count);
-    int total = 0;
+    long long total = 0;
     for (const auto& t : ThemeConfig::Instance().dataArray) {
-        total += t.maxLevel;
         std::string where = "ThemeConfig " + std::to_string(t.id);
+        InRange(where + " maxLevel", t.maxLevel, 0, ConfigLimits::MaxThemeLevels);
+        total += t.maxLevel;
         for (int g : t.chestGiftIds) Ref<GiftConfig>(where + " chestGiftIds", g);
         for (int l : t.bossIndex)
             if (l < 1 || l > t.maxLevel)
@@ -144,7 +154,21 @@ void CheckReferences() {
     if (levels && levels->value_int != total)
         Problem("GlobalConfig Level_Count differs from the sum of chapter levels");
 
+    for (const auto& r : ConfigLimits::GlobalRanges()) {
+        const auto* row = GlobalConfig::GetData(r.key);
+        if (!row) continue;
+        std::string where = "GlobalConfig " + std::string(EnumName(r.key));
+        InRange(where, row->value_int, r.lo, r.hi);
+        for (int v : row->value_int_array) InRange(where + " entry", v, r.lo, r.hi);
+    }
+    for (const auto& t : ToleranceStrategyConfig::Instance().dataArray) {
+        std::string where = "ToleranceStrategyConfig " + std::to_string(t.id);
+        InRange(where + " theme", t.theme, 0, ConfigLimits::MaxStrategyTheme);
+        InRange(where + " level", t.level, 0, ConfigLimits::MaxStrategyLevel);
+    }
     for (const auto& a : AssetConfig::Instance().dataArray) {
+        InRange("AssetConfig " + std::to_string(a.id) + " initCount", a.initCount, 0,
+                ConfigLimits::MaxAssetInitCount);
         TextKey("AssetConfig " + std::to_string(a.id) + " name", a.name);
         TextKey("AssetConfig " + std::to_string(a.id) + " desc", a.desc);
     }

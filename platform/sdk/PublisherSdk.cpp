@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <string_view>
+#include <type_traits>
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
@@ -94,40 +98,97 @@ void Later(float delay, std::function<void()> fn) {
     S().pending.push_back({Now() + delay, std::move(fn)});
 }
 
+void WriteUser();
+
+// Reads one field of the saved user record; a field of the wrong kind keeps its default and is
+// counted, so one bad value never costs the rest of the record.
+template <typename T>
+void ReadField(const json& r, const char* key, T& out, std::vector<std::string>& bad) {
+    auto it = r.find(key);
+    if (it == r.end() || it->is_null()) return;
+    bool fits = false;
+    if constexpr (std::is_same_v<T, bool>)
+        fits = it->is_boolean();
+    else if constexpr (std::is_same_v<T, std::string>)
+        fits = it->is_string();
+    else if constexpr (std::is_floating_point_v<T>)
+        fits = it->is_number() && std::isfinite(it->template get<double>());
+    else
+        fits = it->is_number_integer() && it->template get<int64_t>() >= std::numeric_limits<T>::min() &&
+               it->template get<int64_t>() <= std::numeric_limits<T>::max();
+    if (fits)
+        out = it->template get<T>();
+    else
+        bad.push_back(key);
+}
+
+// The user record holds purchases and remove-ads: a file that cannot be read is kept aside
+// (moved when nothing of it is used, copied when only some fields are bad) and reported.
+void KeepUserAside(bool move, const std::string& why) {
+    std::string error;
+    auto aside = FileIO::KeepAside(UserFile(), move, &error);
+    Debug::LogError("sdk stand-in: user record " + UserFile().string() + " is broken (" + why + "); " +
+                    (aside ? "kept as " + aside->string() : "could not be kept aside: " + error) +
+                    (move ? ", starting fresh" : ", the readable fields are used"));
+}
+
 void LoadUser() {
     auto& s = S();
     s.userLoaded = true;
     s.user = {};
     s.extraParams = json::object();
     s.shownItems = json::object();
+    std::error_code ec;
+    if (!fs::exists(UserFile(), ec)) return;  // first run
     std::string err;
     auto text = FileIO::ReadAll(UserFile(), &err);
-    if (!text) return;
-    json j = json::parse(*text, nullptr, false);
-    if (!j.is_object()) {
-        Debug::LogError("sdk stand-in: unreadable user record " + UserFile().string() + ", starting fresh");
+    if (!text) {
+        KeepUserAside(true, err);
         return;
     }
+    json j = json::parse(*text, nullptr, false);
+    if (!j.is_object()) {
+        KeepUserAside(true, j.is_discarded() ? "not valid JSON" : "not a JSON object");
+        return;
+    }
+    std::vector<std::string> bad;
+    static const json kNoUser = json::object();
+    auto userIt = j.find("user");
+    if (userIt != j.end() && !userIt->is_object()) bad.push_back("user");
+    const json& r = userIt != j.end() && userIt->is_object() ? *userIt : kNoUser;
     auto& u = s.user;
-    const json& r = j.value("user", json::object());
-    u.cloudStatus = r.value("cloudStatus", 0);
-    u.subState = r.value("subState", 0);
-    u.isSub = r.value("isSub", false);
-    u.adState = r.value("adState", 0);
-    u.timesIap = r.value("timesIap", 0);
-    u.iapMax = r.value("iapMax", 0.0);
-    u.tendIap = r.value("tendIap", 0);
-    u.tendAdVideo = r.value("tendAdVideo", 0);
-    u.lvMax = r.value("lvMax", 0);
-    u.rfmFrequency = r.value("rfmFrequency", 0);
-    u.skillLevel = r.value("skillLevel", 0);
-    u.passState = r.value("passState", false);
-    u.removeAds = r.value("removeAds", false);
-    u.perpetualRemoveAds = r.value("perpetualRemoveAds", false);
-    u.playerId = r.value("playerId", std::string());
-    u.currentUserConfig = r.value("currentUserConfig", std::string());
-    if (j.contains("extraParams") && j["extraParams"].is_object()) s.extraParams = j["extraParams"];
-    if (j.contains("shownItems") && j["shownItems"].is_object()) s.shownItems = j["shownItems"];
+    ReadField(r, "cloudStatus", u.cloudStatus, bad);
+    ReadField(r, "subState", u.subState, bad);
+    ReadField(r, "isSub", u.isSub, bad);
+    ReadField(r, "adState", u.adState, bad);
+    ReadField(r, "timesIap", u.timesIap, bad);
+    ReadField(r, "iapMax", u.iapMax, bad);
+    ReadField(r, "tendIap", u.tendIap, bad);
+    ReadField(r, "tendAdVideo", u.tendAdVideo, bad);
+    ReadField(r, "lvMax", u.lvMax, bad);
+    ReadField(r, "rfmFrequency", u.rfmFrequency, bad);
+    ReadField(r, "skillLevel", u.skillLevel, bad);
+    ReadField(r, "passState", u.passState, bad);
+    ReadField(r, "removeAds", u.removeAds, bad);
+    ReadField(r, "perpetualRemoveAds", u.perpetualRemoveAds, bad);
+    ReadField(r, "playerId", u.playerId, bad);
+    ReadField(r, "currentUserConfig", u.currentUserConfig, bad);
+    for (const char* key : {"extraParams", "shownItems"}) {
+        auto it = j.find(key);
+        if (it == j.end() || it->is_null()) continue;
+        if (!it->is_object()) {
+            bad.push_back(key);
+            continue;
+        }
+        (std::string_view(key) == "extraParams" ? s.extraParams : s.shownItems) = *it;
+    }
+    if (!bad.empty()) {
+        std::string list;
+        for (const auto& b : bad) list += (list.empty() ? "" : ", ") + b;
+        KeepUserAside(false, "wrong kind of value in " + list);
+        // The readable record replaces the broken one, so it is not kept aside on every start.
+        WriteUser();
+    }
 }
 
 PublisherSdk::UserRecord& UserLoaded() {
@@ -240,7 +301,12 @@ void LoadItems() {
         if (!it->is_array()) continue;
         for (const auto& item : *it) {
             if (!item.is_object()) continue;
-            s.nodes[it.key()].push_back(ReadItem(it.key(), item, now));
+            // A field of the wrong kind costs that item only.
+            try {
+                s.nodes[it.key()].push_back(ReadItem(it.key(), item, now));
+            } catch (const json::exception& e) {
+                Debug::LogError("sdk stand-in: remote item on node " + it.key() + " skipped: " + e.what());
+            }
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "platform/store/DataPath.h"
 
+#include <cstdlib>
 #include <string>
 
 #include "platform/engine/Debug.h"
@@ -34,6 +35,32 @@ std::optional<std::filesystem::path> DataPath::Resolve(std::string_view name, st
 bool DataPath::IsFile(const std::filesystem::path& path) {
     std::error_code ec;
     return std::filesystem::is_regular_file(path, ec);
+}
+
+bool DataPath::IsDataFolder(const std::filesystem::path& dir) {
+    std::error_code ec;
+    return std::filesystem::is_directory(dir / "Configs", ec);
+}
+
+std::filesystem::path DataPath::Locate() {
+    namespace fs = std::filesystem;
+    for (const char* name : {"BALLCHAIN_DATA", "GAME_DATA_DIR"})
+        if (const char* env = std::getenv(name); env && *env) return env;
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        fs::path dir = exe.parent_path();
+        if (IsDataFolder(dir / "data")) return dir / "data";
+        if (IsDataFolder(dir / ".." / "share" / "ballchain" / "data"))
+            return (dir / ".." / "share" / "ballchain" / "data").lexically_normal();
+        // A build folder lies a level or two inside the source tree (build/release/game).
+        fs::path up = dir;
+        for (int level = 0; level < 3 && up.has_parent_path() && up != up.root_path(); ++level) {
+            up = up.parent_path();
+            if (IsDataFolder(up / "data")) return up / "data";
+        }
+    }
+    return "data";
 }
 
 }  // namespace plat

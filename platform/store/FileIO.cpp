@@ -4,8 +4,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <limits>
 
 namespace plat {
 namespace {
@@ -28,6 +31,11 @@ bool WriteFully(int fd, std::string_view data) {
 }  // namespace
 
 std::optional<std::string> FileIO::ReadAll(const std::filesystem::path& path, std::string* error) {
+    return ReadAll(path, std::numeric_limits<size_t>::max(), error);
+}
+
+std::optional<std::string> FileIO::ReadAll(const std::filesystem::path& path, size_t maxBytes,
+                                           std::string* error) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         SetError(error, "cannot open", path);
@@ -44,10 +52,40 @@ std::optional<std::string> FileIO::ReadAll(const std::filesystem::path& path, st
             return std::nullopt;
         }
         if (n == 0) break;
+        if (static_cast<size_t>(n) > maxBytes - out.size()) {
+            if (error) *error = path.string() + " is larger than " + std::to_string(maxBytes) + " bytes";
+            ::close(fd);
+            return std::nullopt;
+        }
         out.append(buf, static_cast<size_t>(n));
     }
     ::close(fd);
     return out;
+}
+
+std::optional<std::filesystem::path> FileIO::KeepAside(const std::filesystem::path& path, bool move,
+                                                       std::string* error) {
+    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm tm{};
+    gmtime_r(&now, &tm);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
+    std::filesystem::path aside = path;
+    aside += std::string(".broken-") + stamp;
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(aside, ec); ++n) {
+        aside = path;
+        aside += std::string(".broken-") + stamp + "-" + std::to_string(n);
+    }
+    if (move)
+        std::filesystem::rename(path, aside, ec);
+    else
+        std::filesystem::copy_file(path, aside, ec);
+    if (ec) {
+        if (error) *error = ec.message();
+        return std::nullopt;
+    }
+    return aside;
 }
 
 std::filesystem::path FileIO::TempPathFor(const std::filesystem::path& path) {

@@ -12,10 +12,19 @@ public:
     // The file's bytes; nullopt when it cannot be opened or read (error explains why).
     static std::optional<std::string> ReadAll(const std::filesystem::path& path,
                                               std::string* error = nullptr);
+    // As ReadAll, but refuses (nullopt, error says so) a file of more than maxBytes without
+    // reading past the limit, so an endless source such as a device file cannot exhaust memory.
+    static std::optional<std::string> ReadAll(const std::filesystem::path& path, size_t maxBytes,
+                                              std::string* error);
     // Replaces path with data so that a crash at any point leaves either the old or the new
     // content: write "<path>.tmp" in the same folder, fsync it, rename over path, fsync the folder.
     static bool WriteAtomically(const std::filesystem::path& path, std::string_view data,
                                 std::string* error = nullptr);
+    // Keeps a broken file for a human to look at, as "<path>.broken-<UTC time>" (with a number
+    // added when that name is taken): moved aside when nothing of it is used any more, copied
+    // when its readable part is still used. The name kept, or nullopt (error explains why).
+    static std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path, bool move,
+                                                          std::string* error = nullptr);
     // Name of the temporary file WriteAtomically uses for path.
     static std::filesystem::path TempPathFor(const std::filesystem::path& path);
 };

@@ -1,9 +1,7 @@
 #include "platform/store/KeyValueStore.h"
 
-#include <chrono>
 #include <cmath>
 #include <cstdint>
-#include <ctime>
 #include <filesystem>
 #include <limits>
 #include <map>
@@ -44,35 +42,16 @@ std::string PathLocked() {
     return (fs::path(Application::persistentDataPath()) / "prefs.json").string();
 }
 
-std::string TimeStamp() {
-    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm tm{};
-    gmtime_r(&now, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
-    return buf;
-}
-
 // Keeps the unreadable file for a human to look at: moved aside when nothing of it could be
 // loaded, copied when the readable part is loaded (the next save replaces the original).
 void KeepAside(const fs::path& file, bool move, const std::string& why) {
-    fs::path aside = file;
-    aside += ".broken-" + TimeStamp();
-    for (int n = 2; fs::exists(aside); ++n) {
-        aside = file;
-        aside += ".broken-" + TimeStamp() + "-" + std::to_string(n);
-    }
-    std::error_code ec;
-    if (move)
-        fs::rename(file, aside, ec);
-    else
-        fs::copy_file(file, aside, ec);
-    if (ec)
-        Debug::LogError("KeyValueStore: " + file.string() + " is broken (" + why +
-                        ") and could not be kept as " + aside.string() + ": " + ec.message());
-    else
+    std::string error;
+    if (auto aside = FileIO::KeepAside(file, move, &error))
         Debug::LogError("KeyValueStore: " + file.string() + " is broken (" + why + "); kept as " +
-                        aside.string());
+                        aside->string());
+    else
+        Debug::LogError("KeyValueStore: " + file.string() + " is broken (" + why +
+                        ") and could not be kept aside: " + error);
 }
 
 std::optional<Value> ReadEntry(const nlohmann::json& e) {
@@ -132,7 +111,11 @@ void LoadFile(const fs::path& file) {
         else
             ++bad;
     }
-    if (bad > 0) KeepAside(file, false, std::to_string(bad) + " unreadable value(s) skipped");
+    if (bad > 0) {
+        KeepAside(file, false, std::to_string(bad) + " unreadable value(s) skipped");
+        // The next save writes the readable part back, so the file is kept aside only once.
+        s.dirty = true;
+    }
 }
 
 void InstallHooksLocked() {
@@ -228,6 +211,25 @@ std::string KeyValueStore::GetString(const std::string& key, std::string_view de
 bool KeyValueStore::HasKey(const std::string& key) {
     std::lock_guard lock(S().mutex);
     return Use().values.count(key) > 0;
+}
+
+KeyValueStore::ValueType KeyValueStore::TypeOf(const std::string& key) {
+    std::lock_guard lock(S().mutex);
+    auto& s = Use();
+    auto it = s.values.find(key);
+    if (it == s.values.end()) return ValueType::None;
+    if (std::holds_alternative<int>(it->second)) return ValueType::Int;
+    if (std::holds_alternative<float>(it->second)) return ValueType::Float;
+    return ValueType::String;
+}
+
+std::string KeyValueStore::ValueText(const std::string& key) {
+    std::lock_guard lock(S().mutex);
+    auto& s = Use();
+    auto it = s.values.find(key);
+    if (it == s.values.end()) return {};
+    if (auto* str = std::get_if<std::string>(&it->second)) return *str;
+    return WriteEntry(it->second)["value"].dump();
 }
 
 void KeyValueStore::DeleteKey(const std::string& key) {

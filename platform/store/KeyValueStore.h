@@ -11,6 +11,8 @@ namespace plat {
 
 class KeyValueStore {
 public:
+    enum class ValueType { None, Int, Float, String };
+
     static void SetInt(const std::string& key, int value);
     static int GetInt(const std::string& key, int defaultValue = 0);
     static void SetFloat(const std::string& key, float value);
@@ -18,6 +20,10 @@ public:
     static void SetString(const std::string& key, std::string_view value);
     static std::string GetString(const std::string& key, std::string_view defaultValue = "");
     static bool HasKey(const std::string& key);
+    // The type the value under key was stored with (None when absent).
+    static ValueType TypeOf(const std::string& key);
+    // The value under key as text, whatever its type ("" when absent), for keeping it aside.
+    static std::string ValueText(const std::string& key);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
     // Writes the file when anything changed since the last save; false when writing failed

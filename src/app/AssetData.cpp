@@ -1,6 +1,7 @@
 #include "app/AssetData.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "app/AssetDataMgr.h"
 #include "app/QVCResGetFrom.h"
@@ -21,6 +22,15 @@ int GlobalInt(Global_Key key) {
     const auto* row = GlobalConfig::GetData(key);
     return row ? row->value_int : 0;
 }
+// Counts come from saves and tables: sums stop at the int range instead of wrapping round.
+int SaturatedSum(int64_t a, int64_t b) {
+    return static_cast<int>(std::clamp<int64_t>(a + b, INT32_MIN, INT32_MAX));
+}
+int64_t SaturatedSum64(int64_t a, int64_t b) {
+    if (b > 0 && a > INT64_MAX - b) return INT64_MAX;
+    if (b < 0 && a < INT64_MIN - b) return INT64_MIN;
+    return a + b;
+}
 }  // namespace
 
 int64_t AssetData::Now() {
@@ -38,7 +48,7 @@ void AssetData::SetCount(int value) {
 int AssetData::GetMaxCount() const {
     if (type != AssetType::Life) return -1;
     int cap = GlobalInt(Global_Key::Life_MaxValue);
-    if (DataMgrBase<TreasureDataMgr>::Instance()->isBuy) cap += 3;
+    if (DataMgrBase<TreasureDataMgr>::Instance()->isBuy) cap = SaturatedSum(cap, 3);
     return cap;
 }
 
@@ -67,7 +77,7 @@ std::string AssetData::SourceName(QVCResGetFrom reason) {
 
 void AssetData::Add(int value, QVCResGetFrom reason) {
     int old = _count;
-    SetCount(old + value);
+    SetCount(SaturatedSum(old, value));
     if (type == AssetType::Life && IsMax()) PushManager::CancelPush("push_liveFull");
     if (value <= 0 || reason == QVCResGetFrom::none) return;
     QuvaneSDK::onResGet(ResTypeName(), SourceName(reason), _count - old, _count);
@@ -75,16 +85,16 @@ void AssetData::Add(int value, QVCResGetFrom reason) {
 
 bool AssetData::Cost(int value, QVCResUseTo reason, const ExtraSets& extraSets) {
     int64_t now = Now();
-    if (unlimitedEndTime - now >= 1) {
+    if (SaturatedSum64(unlimitedEndTime, -now) >= 1) {
         QuvaneSDK::onResUse(std::string(QVCName(OperateTool::ConversionResType(type))) + "_" +
                                 std::to_string(maxUnlimitedTime),
                             std::string(QVCName(reason)), value, _count, extraSets);
         return true;
     }
-    if (_count - value < 0) return false;
+    if (SaturatedSum(_count, -static_cast<int64_t>(value)) < 0) return false;
     if (type == AssetType::Coin) DataMgrBase<AssetDataMgr>::Instance()->CountCoinSpend(value);
     if (type == AssetType::Life && IsMax()) freeGetStartTime = now;
-    SetCount(_count - value);
+    SetCount(SaturatedSum(_count, -static_cast<int64_t>(value)));
     if (_count == 0) isAutoOpen = false;
     if (type == AssetType::Life) PushManager::SetPush("push_liveFull", 0, 0);
     QuvaneSDK::onResUse(ResTypeName(), std::string(QVCName(reason)), value, _count, extraSets);
@@ -92,8 +102,8 @@ bool AssetData::Cost(int value, QVCResUseTo reason, const ExtraSets& extraSets) 
 }
 
 bool AssetData::IsCanCost(int value) const {
-    if (unlimitedEndTime - Now() >= 1) return true;
-    return _count - value >= 0;
+    if (SaturatedSum64(unlimitedEndTime, -Now()) >= 1) return true;
+    return SaturatedSum(_count, -static_cast<int64_t>(value)) >= 0;
 }
 
 void AssetData::AddUnlimitedTime(int seconds, QVCResGetFrom reason) {
@@ -104,18 +114,18 @@ void AssetData::AddUnlimitedTime(int seconds, QVCResGetFrom reason) {
     maxUnlimitedTime = std::max(maxUnlimitedTime, seconds);
     if (type == AssetType::Life) QuvaneSDK::PushCancel("push_liveFull");
     int64_t now = Now();
-    if (unlimitedEndTime - now < 1) {
+    if (SaturatedSum64(unlimitedEndTime, -now) < 1) {
         Max();
-        unlimitedEndTime = now + seconds;
+        unlimitedEndTime = SaturatedSum64(now, seconds);
     } else {
-        unlimitedEndTime += seconds;
+        unlimitedEndTime = SaturatedSum64(unlimitedEndTime, seconds);
     }
     QuvaneSDK::onResGet(ResTypeName() + "_" + std::to_string(seconds), SourceName(reason), 1, _count);
     TypeEventSystem::Send(EventType::AssetChange{type});
 }
 
 int64_t AssetData::GetSurplusUnlimitedTime() const {
-    return unlimitedEndTime - Now();
+    return SaturatedSum64(unlimitedEndTime, -Now());
 }
 
 int AssetData::GetFreeSurplusTime() const {

@@ -1,7 +1,9 @@
 #include "app/AssetDataMgr.h"
 
 #include <algorithm>
+#include <cstdint>
 
+#include "app/ConfigLimits.h"
 #include "app/DataManager.h"
 #include "app/QVCResGetFrom.h"
 #include "app/QuvaneSDK.h"
@@ -25,21 +27,24 @@ AssetData AssetDataMgr::GetDefaultAssetData(AssetType type) {
     d.type = type;
     const auto& dic = AssetConfig::Instance().DataDic();
     auto it = dic.find(static_cast<int>(type));
-    d._count = it != dic.end() ? it->second->initCount : 0;
+    int count = it != dic.end() ? it->second->initCount : 0;
+    d._count = ConfigLimits::Clamp("AssetConfig id " + std::to_string(static_cast<int>(type)) + " initCount",
+                                   count, 0, ConfigLimits::MaxAssetInitCount);
     return d;
 }
 
 void AssetDataMgr::RefreshAssetCount(AssetType type) {
     AssetData& data = GetAssetData(type);
     int64_t now = AssetData::Now();
-    if (data.unlimitedEndTime - now > 0) return;
+    if (data.unlimitedEndTime > now) return;
     int max = data.GetMaxCount();
     if (max >= 0 && data.count() >= max) return;
     if (data.freeGetStartTime < data.unlimitedEndTime) data.freeGetStartTime = data.unlimitedEndTime;
     const auto* row = GlobalConfig::GetData(Global_Key::Life_AddTime);
     int addTime = row ? row->value_int : 0;
     if (addTime <= 0) return;
-    int64_t n = (now - data.freeGetStartTime) / addTime;
+    // A saved stamp is UTC seconds; one before 1970 is garbage and counts from 0.
+    int64_t n = (now - std::clamp<int64_t>(data.freeGetStartTime, 0, now)) / addTime;
     if (n < 1) return;
     data.Add(static_cast<int>(std::min<int64_t>(n, 1 << 30)), QVCResGetFrom::init);
     max = data.GetMaxCount();
@@ -82,7 +87,8 @@ int AssetDataMgr::GetCoinCount() const {
 
 void AssetDataMgr::CountCoinSpend(int value) {
     auto step = [value](int& counter, int bound, const std::string& token) {
-        if (counter >= 0 && counter <= bound) counter += value;
+        if (counter >= 0 && counter <= bound)
+            counter = static_cast<int>(std::min<int64_t>(static_cast<int64_t>(counter) + value, INT32_MAX));
         if (counter > bound) {
             QuvaneSDK::AttributionEvent(token);
             counter = -1;

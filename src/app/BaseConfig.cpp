@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "app/ConfigDefaults.h"
 #include "app/ConfigSource.h"
 #include "platform/engine/Debug.h"
 
@@ -45,6 +46,22 @@ bool LoadRows(const std::string& table, const std::function<std::string(const nl
             plat::Debug::LogError(table + " 数据表第" + std::to_string(i) + "行解析失败: " + err);
     }
     return true;
+}
+
+void AddBuiltInRows(const std::string& table, const std::function<bool(int)>& has,
+                    const std::function<void(const nlohmann::json&)>& addRow) {
+    const char* text = ConfigDefaults::RowsOf(table);
+    if (!text) return;
+    nlohmann::json rows = nlohmann::json::parse(text, nullptr, false);
+    if (!rows.is_array()) return;
+    std::string ids;
+    for (const auto& row : rows) {
+        int id = row.value("id", 0);
+        if (has(id)) continue;
+        addRow(row);
+        ids += (ids.empty() ? "" : ", ") + std::to_string(id);
+    }
+    if (!ids.empty()) plat::Debug::LogError(table + " 数据表使用内置默认值, id " + ids);
 }
 
 namespace {

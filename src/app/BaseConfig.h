@@ -23,6 +23,10 @@ void LogMissingId(const std::string& table, int id);
 // Reads "Configs/<table>" as a JSON array of rows; logs and returns false when the file is
 // missing or broken. `parseRow` returns an error text for a row it could not read (skipped).
 bool LoadRows(const std::string& table, const std::function<std::string(const nlohmann::json&)>& parseRow);
+// For a table with built-in rows (ConfigDefaults): hands each built-in row whose id `has` does
+// not know to `addRow`, and logs one error naming the ids taken from the built-in rows.
+void AddBuiltInRows(const std::string& table, const std::function<bool(int)>& has,
+                    const std::function<void(const nlohmann::json&)>& addRow);
 // Tables register a reset so tests (and the checker) can drop every loaded table.
 void RegisterReset(void (*reset)());
 }  // namespace ConfigDetail
@@ -69,13 +73,34 @@ protected:
     bool Load() {
         dataArray.clear();
         m_DataDic.clear();
-        m_Loaded = ConfigDetail::LoadRows(m_TableName, [this](const nlohmann::json& j) {
+        int badRows = 0;
+        m_Loaded = ConfigDetail::LoadRows(m_TableName, [this, &badRows](const nlohmann::json& j) {
             T row;
             std::string err = ReadRow(j, row);
-            if (err.empty()) dataArray.push_back(std::move(row));
+            if (err.empty())
+                dataArray.push_back(std::move(row));
+            else
+                ++badRows;
             return err;
         });
         if (!m_Loaded) dataArray.clear();
+        // A file that is missing, broken or has broken rows: the rows it could not give come from
+        // the built-in rows (where the table has them), in id order among the others.
+        if (!m_Loaded || badRows > 0)
+            ConfigDetail::AddBuiltInRows(
+                m_TableName,
+                [this](int id) {
+                    for (const T& r : dataArray)
+                        if (r.id == id) return true;
+                    return false;
+                },
+                [this](const nlohmann::json& j) {
+                    T row;
+                    if (!ReadRow(j, row).empty()) return;
+                    auto at = dataArray.begin();
+                    while (at != dataArray.end() && at->id < row.id) ++at;
+                    dataArray.insert(at, std::move(row));
+                });
         return m_Loaded;
     }
 

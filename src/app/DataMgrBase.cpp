@@ -8,7 +8,16 @@
 namespace DataMgrDetail {
 
 std::optional<nlohmann::json> ReadStored(const std::string& key, const std::string& typeName) {
-    std::string text = plat::KeyValueStore::GetString(key, "");
+    using plat::KeyValueStore;
+    const auto type = KeyValueStore::TypeOf(key);
+    if (type == KeyValueStore::ValueType::None) return std::nullopt;
+    if (type != KeyValueStore::ValueType::String) {
+        KeepBroken(
+            key, KeyValueStore::ValueText(key), typeName,
+            type == KeyValueStore::ValueType::Int ? "an int value, not a text" : "a float value, not a text");
+        return std::nullopt;
+    }
+    std::string text = KeyValueStore::GetString(key, "");
     if (text.empty()) return std::nullopt;
     nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) {
@@ -24,6 +33,8 @@ void KeepBroken(const std::string& key, const std::string& text, const std::stri
     std::string backup = key + "_broken";
     for (int n = 2; plat::KeyValueStore::HasKey(backup); ++n) backup = key + "_broken" + std::to_string(n);
     plat::KeyValueStore::SetString(backup, text);
+    // The broken record goes once it is kept: the next start must not keep it aside again.
+    plat::KeyValueStore::DeleteKey(key);
     plat::KeyValueStore::Save();
     // Written in every build: a lost record must be visible in the field logs.
     plat::Debug::LogError("data manager " + typeName + ": saved record under " + key + " is unreadable (" +

@@ -9,8 +9,10 @@
 //   NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(PlayerDataMgr, key, notFirstLogin, login, ...)
 // so members missing from a stored text keep the values of a newly constructed manager.
 //
-// A stored text that cannot be read is not thrown away: it is kept under "<key>_broken" (see
-// DataMgrDetail::KeepBroken), an error is logged, and the manager starts fresh.
+// A stored record that cannot be read (not JSON, not an object, a field of the wrong type, or
+// stored as a number instead of a text) is not thrown away: it is kept under "<key>_broken" (see
+// DataMgrDetail::KeepBroken), an error is logged, the broken record is removed from its key, and
+// the manager starts fresh (its next save writes the fresh record there).
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>

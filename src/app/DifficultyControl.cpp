@@ -4,10 +4,12 @@
 #include <cmath>
 
 #include "app/AssetDataMgr.h"
+#include "app/ConfigLimits.h"
 #include "app/LevelDataMgr.h"
 #include "app/QuvaneSDK.h"
 #include "app/configs/ToleranceStrategyInfoConfig.h"
 #include "level/LevelManager.h"
+#include "platform/engine/Debug.h"
 
 namespace {
 // TargetType values of the level file.
@@ -23,8 +25,18 @@ void DifficultyControl::SetSuccessCount(int skill) {
 
 void DifficultyControl::OnEnter() {
     levelStrategylConfigs.clear();
-    for (const auto& row : ToleranceStrategyConfig::Instance().dataArray)
+    for (const auto& row : ToleranceStrategyConfig::Instance().dataArray) {
+        // A row outside the range names no level (and its key would overflow): skipped.
+        if (row.theme < 0 || row.theme > ConfigLimits::MaxStrategyTheme || row.level < 0 ||
+            row.level > ConfigLimits::MaxStrategyLevel) {
+            plat::Debug::LogError("ToleranceStrategyConfig id " + std::to_string(row.id) + ": theme " +
+                                  std::to_string(row.theme) + ", level " + std::to_string(row.level) +
+                                  " outside 0.." + std::to_string(ConfigLimits::MaxStrategyTheme) + ", 0.." +
+                                  std::to_string(ConfigLimits::MaxStrategyLevel) + "; row skipped");
+            continue;
+        }
         levelStrategylConfigs[{row.theme - 1, row.level - 1}] = row;
+    }
     if (successCount != 0) {
         SetSuccessCount(successCount);
         successCount = 0;

@@ -1,7 +1,11 @@
 #include "app/RunOptions.h"
 
 #include <charconv>
+#include <cstdio>
 #include <limits>
+
+#include "level/LevelInfo.h"
+#include "platform/store/FileIO.h"
 
 namespace {
 template <typename T>
@@ -77,7 +81,30 @@ bool RunOptions::Parse(const std::vector<std::string>& args, RunOptions& out, st
             return false;
         }
     }
+    // A record carries its own seeds and is not rewritten while it plays back.
+    if (!out.replayPath.empty() && !out.recordPath.empty()) {
+        error = "--record cannot be used with --replay";
+        return false;
+    }
+    if (!out.replayPath.empty() && out.seed) {
+        error = "--seed cannot be used with --replay: the record carries the seeds of its run";
+        return false;
+    }
     return true;
+}
+
+std::string RunOptions::LevelRef() const {
+    if (!levelFile.empty()) {
+        auto text = plat::FileIO::ReadAll(levelFile, LevelInfoReader::MaxFileBytes, nullptr);
+        if (!text) return {};
+        // FNV-1a: the same file content names the same level wherever the file lies.
+        uint64_t h = 14695981039346656037ull;
+        for (unsigned char c : *text) h = (h ^ c) * 1099511628211ull;
+        char buf[17];
+        std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(h));
+        return std::string("level file #") + buf;
+    }
+    return level ? "main level " + std::to_string(*level) : std::string();
 }
 
 std::string RunOptions::Usage(const std::string& program) {
@@ -90,8 +117,8 @@ std::string RunOptions::Usage(const std::string& program) {
            "  --level N        level number to play\n"
            "  --level-file P   level file to play\n"
            "  --autoplay       let the built-in bot aim and shoot\n"
-           "  --record P       write the shot record to P\n"
+           "  --record P       write the shot record to P (not with --replay)\n"
            "  --replay P       replay the shot record in P\n"
-           "  --seed N         random seed\n"
+           "  --seed N         random seed (not with --replay: a record carries its seeds)\n"
            "Prints one JSON summary line on stdout when done.\n";
 }

@@ -17,6 +17,10 @@ struct RunOptions {
     std::optional<uint64_t> seed;  // --seed N
     bool help = false;             // --help / -h
 
+    // The level the options name, as a shot record names it: "main level N" or, for a file,
+    // "level file #<hash of its content>"; empty when there is none or the file cannot be read.
+    std::string LevelRef() const;
+
     // Frames to run: --max-frames, else 600 headless, else 0 (until the window closes).
     int FrameLimit(bool runningHeadless) const;
 

@@ -82,6 +82,7 @@ public:
         if (!v) return;
         if (!v->is_array())
             return Fail(path + "." + key, std::string("expected a list, found ") + v->type_name());
+        if (!WithinLimit(*v, key, path)) return;
         out.clear();
         for (size_t i = 0; i < v->size() && !Failed(); ++i) {
             const json& e = (*v)[i];
@@ -92,12 +93,20 @@ public:
             out.push_back(static_cast<int>(d));
         }
     }
+    // Lists are refused by their length before any entry is read.
+    bool WithinLimit(const json& list, const char* key, const std::string& path) {
+        const int limit = LevelInfoReader::MaxListLength(key);
+        if (limit > 0 && list.size() <= static_cast<size_t>(limit)) return true;
+        Fail(path + "." + key, std::to_string(list.size()) + " entries, at most " + std::to_string(limit));
+        return false;
+    }
     template <typename T, typename F>
     void List(const json& j, const char* key, std::vector<T>& out, const std::string& path, F readOne) {
         const json* v = Member(j, key);
         if (!v) return;
         if (!v->is_array())
             return Fail(path + "." + key, std::string("expected a list, found ") + v->type_name());
+        if (!WithinLimit(*v, key, path)) return;
         out.clear();
         out.reserve(v->size());
         for (size_t i = 0; i < v->size() && !Failed(); ++i) {
@@ -288,6 +297,11 @@ private:
 };
 
 std::optional<json> ParseText(const std::string& text, const std::string& source, std::string& error) {
+    if (text.size() > LevelInfoReader::MaxFileBytes) {
+        error = source + ": the level file is " + std::to_string(text.size()) + " bytes, at most " +
+                std::to_string(LevelInfoReader::MaxFileBytes);
+        return std::nullopt;
+    }
     json j = json::parse(text, nullptr, false);
     if (j.is_discarded()) {
         error = source + ": not valid JSON";
@@ -406,6 +420,100 @@ std::optional<LevelConfig> LevelInfoReader::ParseConfig(const std::string& text,
     return config;
 }
 
+int LevelInfoReader::MaxListLength(std::string_view key) {
+    struct Limit {
+        std::string_view key;
+        int max;
+    };
+    static constexpr Limit kLimits[] = {
+        {"starScore", 10},
+        {"levelTargetInfos", 10},
+        {"pathInfos", 100},
+        {"adornmentInfos", 200},
+        {"extraPropInfos", 16},
+        {"bossInfos", 8},
+        {"towerInfos", 32},
+        {"triggerInfos", 100},
+        {"towerBallInfos", 500},
+        {"towerMirror", 500},
+        {"nodeGroups", 100},
+        {"nodeInfos", MaxNodesPerTrack},
+        {"ballInfos", 100},
+        {"seriesInfos", 100},
+        {"comboInfos", 100},
+        {"extraObstacleInfos", 100},
+        {"fixedBallInfos", MaxBallsPerPlan},
+        {"fixedBallInfos_1", MaxBallsPerPlan},
+        {"fixedBallInfos_2", MaxBallsPerPlan},
+        {"centerFixedBallInfos", 100},
+        {"ballInfoList", 100},
+        {"enterTargetInfos", 10},
+        {"paramList", 100},
+        {"multParamList", 100},
+        {"extraParams", 64},
+    };
+    for (const auto& l : kLimits)
+        if (l.key == key) return l.max;
+    return 0;
+}
+
+namespace {
+// "<path>: x = <v> outside -max..max" for the first stored coordinate out of the design's range.
+std::string CheckPoint(double x, double y, double max, const std::string& path) {
+    if (std::fabs(x) > max)
+        return path + ".x: " + std::to_string(static_cast<long long>(x)) + " outside -" +
+               std::to_string(static_cast<long long>(max)) + ".." +
+               std::to_string(static_cast<long long>(max));
+    if (std::fabs(y) > max)
+        return path + ".y: " + std::to_string(static_cast<long long>(y)) + " outside -" +
+               std::to_string(static_cast<long long>(max)) + ".." +
+               std::to_string(static_cast<long long>(max));
+    return {};
+}
+
+template <typename T>
+std::string CheckPoints(const std::vector<T>& list, const std::string& path,
+                        double max = LevelInfoReader::MaxStoredCoordinate) {
+    for (size_t i = 0; i < list.size(); ++i) {
+        std::string e = CheckPoint(list[i].x, list[i].y, max, path + "[" + std::to_string(i) + "]");
+        if (!e.empty()) return e;
+    }
+    return {};
+}
+
+std::string CheckPositions(const LevelInfo& level) {
+    std::string e;
+    if (!(e = CheckPoints(level.towerInfos, "level.towerInfos")).empty()) return e;
+    if (!(e = CheckPoints(level.adornmentInfos, "level.adornmentInfos")).empty()) return e;
+    if (!(e = CheckPoints(level.bossInfos, "level.bossInfos")).empty()) return e;
+    if (!(e = CheckPoints(level.triggerInfos, "level.triggerInfos")).empty()) return e;
+    for (size_t t = 0; t < level.pathInfos.size(); ++t) {
+        const PathInfo& path = level.pathInfos[t];
+        std::string p = "level.pathInfos[" + std::to_string(t) + "]";
+        double length = 0;
+        for (size_t g = 0; g < path.nodeGroups.size(); ++g) {
+            const auto& nodes = path.nodeGroups[g].nodeInfos;
+            std::string gp = p + ".nodeGroups[" + std::to_string(g) + "].nodeInfos";
+            if (!(e = CheckPoints(nodes, gp)).empty()) return e;
+            for (size_t i = 1; i < nodes.size(); ++i)
+                length += std::hypot(static_cast<double>(nodes[i].x) - nodes[i - 1].x,
+                                     static_cast<double>(nodes[i].y) - nodes[i - 1].y) /
+                          50.0;
+        }
+        if (length > LevelInfoReader::MaxTrackLength)
+            return p + ".nodeGroups: the track is " + std::to_string(static_cast<long long>(length)) +
+                   " units long, at most " +
+                   std::to_string(static_cast<long long>(LevelInfoReader::MaxTrackLength));
+        // The sign at the hole is stored times 100 and placed relative to the hole.
+        const EnterTargetInfo& et = path.enterTargetInfo;
+        if (!(e = CheckPoint(et.x, et.y, 2.0 * LevelInfoReader::MaxStoredCoordinate, p + ".enterTargetInfo"))
+                 .empty())
+            return e;
+    }
+    return {};
+}
+}  // namespace
+
 std::string LevelInfoReader::Validate(const LevelInfo& level) {
     if (level.pathInfos.empty()) return "level.pathInfos: the level has no tracks";
     if (static_cast<int>(level.pathInfos.size()) > MaxTracks)
@@ -449,6 +557,7 @@ std::string LevelInfoReader::Validate(const LevelInfo& level) {
             if (!e.empty()) return e;
         }
     }
+    if (std::string e = CheckPositions(level); !e.empty()) return e;
     if (level.ballSpeed < -99 || level.ballSpeed > 1000)
         return "level.ballSpeed: " + std::to_string(level.ballSpeed) + " outside -99..1000";
     if (level.nearSpeed < -100 || level.nearSpeed > 1000)

@@ -5,6 +5,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/Math.h"
@@ -268,6 +269,16 @@ public:
     static constexpr int MaxCount = 2000;         // any single count field
     static constexpr int MaxBallsPerPlan = 5000;  // balls one pass of a track's plan can make
     static constexpr int MaxComboLayers = 6;
+    // A level file above this size is refused before it is parsed.
+    static constexpr size_t MaxFileBytes = 4u << 20;
+    // Positions as stored (times 50): the design frame is 1080 x 1920, so a point more than
+    // 2000 level units from the centre can never be part of a playable level.
+    static constexpr int MaxStoredCoordinate = 100000;
+    // Length of one track through its control points (level units); a Bezier curve is never
+    // longer than its control polygon, so this bounds what the track sampler produces.
+    static constexpr float MaxTrackLength = 50000.0f;
+    // The most entries a list of the given key may hold (0: the key names no list).
+    static int MaxListLength(std::string_view key);
 
     // Parses a LevelInfo from JSON text; on failure returns nullopt and sets error to
     // "<source>: <field path>: <what is wrong>".

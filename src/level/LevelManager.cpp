@@ -1,9 +1,8 @@
 #include "level/LevelManager.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
+#include "app/ConfigLimits.h"
 #include "app/LevelDataMgr.h"
 #include "app/configs/GlobalConfig.h"
 #include "app/configs/ThemeConfig.h"
@@ -19,6 +18,7 @@
 #include "level/flow/LevelPass.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
+#include "platform/store/FileIO.h"
 #include "platform/store/Resources.h"
 #include "rankings/RankingDataInfoMgr.h"
 #include "shooter/Tower.h"
@@ -28,11 +28,12 @@ int GlobalInt(Global_Key key) {
     const auto* row = GlobalConfig::GetData(key);
     return row ? row->value_int : 0;
 }
-// maxLevel of a theme row by position; 0 when the table has no such row.
+// maxLevel of a theme row by position; 0 when the table has no such row. Kept inside the range
+// datacheck allows, so sums over the chapters cannot overflow.
 int MaxLevelOf(int theme) {
     const auto& rows = ThemeConfig::Instance().dataArray;
-    return theme >= 0 && theme < static_cast<int>(rows.size()) ? rows[static_cast<size_t>(theme)].maxLevel
-                                                               : 0;
+    if (theme < 0 || theme >= static_cast<int>(rows.size())) return 0;
+    return std::clamp(rows[static_cast<size_t>(theme)].maxLevel, 0, ConfigLimits::MaxThemeLevels);
 }
 bool LeagueRuns() {
     return RankingDataInfoMgr::LeagueRuns();
@@ -271,15 +272,15 @@ bool LevelManager::LoadLevel(LevelType levelType, int theme, int level, bool /*i
 }
 
 bool LevelManager::LoadLevelFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        m_LastError = path + ": cannot open the level file";
+    // A level file is outside input: one above the size limit is refused before it is parsed.
+    std::string readError;
+    auto text = plat::FileIO::ReadAll(path, LevelInfoReader::MaxFileBytes, &readError);
+    if (!text) {
+        m_LastError = path + ": cannot read the level file (" + readError + ")";
         return false;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
     std::string error;
-    auto level = LevelInfoReader::ParseLevel(ss.str(), path, error);
+    auto level = LevelInfoReader::ParseLevel(*text, path, error);
     if (!level) {
         m_LastError = error;
         return false;

@@ -1,6 +1,7 @@
 // Player resources: gains and spends with their reasons and analytics, caps, unlimited time,
 // coin milestones, the life refill across clock jumps, and migration from the legacy store.
 #include "DataMgrTest.h"
+#include "app/ConfigLimits.h"
 #include "app/DataManager.h"
 #include "app/QVCResGetFrom.h"
 #include "app/QVCResUseTo.h"
@@ -183,4 +184,45 @@ TEST_F(AssetDataMgrTest, FirstCreationCarriesOverTheLegacyResources) {
         1);
 }
 
+}  // namespace
+
+namespace {
+// Counts near the int limit (saved or from a table) saturate instead of wrapping round.
+TEST_F(AssetDataMgrTest, CountsNearTheIntLimitSaturate) {
+    Coin().SetCount(INT32_MAX - 10);
+    Coin().Add(1000, QVCResGetFrom::level);  // a win's coins
+    EXPECT_EQ(Coin().count(), INT32_MAX);
+    EXPECT_TRUE(Coin().IsCanCost(INT32_MAX));
+    EXPECT_TRUE(Coin().IsCanCost(INT32_MIN)) << "the balance after a negative cost does not wrap below 0";
+    EXPECT_TRUE(Coin().Cost(5, QVCResUseTo::none));
+    EXPECT_EQ(Coin().count(), INT32_MAX - 5);
+    // Spending a huge amount counts towards the milestones without overflowing their counters.
+    Coin().SetCount(INT32_MAX);
+    EXPECT_TRUE(Coin().Cost(INT32_MAX, QVCResUseTo::none));
+    EXPECT_EQ(Coin().count(), 0);
+    // Unlimited time saved at the far end of the clock stays there.
+    AssetData::SetNowForTests(1'700'000'000);
+    Life().unlimitedEndTime = INT64_MAX - 5;
+    Life().AddUnlimitedTime(3600, QVCResGetFrom::level);
+    EXPECT_EQ(Life().unlimitedEndTime, INT64_MAX);
+    Life().unlimitedEndTime = INT64_MIN;
+    EXPECT_LT(Life().GetSurplusUnlimitedTime(), 0);
+}
+
+class AssetTableLimitTest : public AssetDataMgrTest {
+protected:
+    void WriteTables() override {
+        AssetDataMgrTest::WriteTables();
+        WriteData("Configs/AssetConfig.json",
+                  R"([{"id": 0, "initCount": 5}, {"id": 1, "initCount": 2147483647},
+            {"id": 12, "initCount": -2147483648}])");
+    }
+};
+
+TEST_F(AssetTableLimitTest, AnInitialCountOutOfRangeIsClampedWithALog) {
+    EXPECT_EQ(Coin().count(), ConfigLimits::MaxAssetInitCount);
+    EXPECT_EQ(AssetDataMgr::GetAssetData(AssetType::Hammer).count(), 0);
+    EXPECT_EQ(CountErrors("AssetConfig id 1 initCount: 2147483647 outside 0..1000000000"), 1);
+    EXPECT_EQ(CountErrors("AssetConfig id 12 initCount: -2147483648 outside 0..1000000000"), 1);
+}
 }  // namespace

@@ -1,8 +1,11 @@
+#include <algorithm>
+
 #include "AppFixture.h"
 #include "app/configs/BuffConfig.h"
 #include "app/configs/GlobalConfig.h"
 #include "app/configs/MapConfig.h"
 #include "app/configs/ShopConfig.h"
+#include "app/configs/ThemeConfig.h"
 
 namespace {
 
@@ -96,4 +99,49 @@ TEST_F(BaseConfigTest, EmptyTableIsWalkedAgainOnEveryLookup) {
     EXPECT_TRUE(BuffConfig::Instance().loaded());
 }
 
+}  // namespace
+
+namespace {
+// No main level can start without these two tables: a broken file falls back to the built-in rows.
+TEST_F(BaseConfigTest, UnreadableOrWrongTypedLevelTablesFallBackToTheBuiltInRows) {
+    struct Case {
+        const char* name;
+        const char* global;  // nullptr: no file
+        const char* theme;
+        int levelCount;  // what Level_Count reads as
+        int lives;       // Life_MaxValue
+    } cases[] = {
+        {"missing files", nullptr, nullptr, 60, 5},
+        {"not JSON", R"([{"id": 1,)", "[{", 60, 5},
+        {"not a list of rows", R"({"id": 1})", R"({"id": 0})", 60, 5},
+        // A wrong-typed row is replaced by its built-in row; the file's good rows stay.
+        {"wrong-typed rows", R"([{"id": 1, "value_int": "sixty"}, {"id": 22, "value_int": 7}])",
+         R"([{"id": 0, "maxLevel": 20}, {"id": 1, "maxLevel": "twenty"}, {"id": 2, "maxLevel": 20}])", 60, 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ConfigRegistry::UnloadAll();
+        errors.clear();
+        std::filesystem::remove(root / "data/Configs/GlobalConfig.json");
+        std::filesystem::remove(root / "data/Configs/ThemeConfig.json");
+        if (c.global) WriteData("Configs/GlobalConfig.json", c.global);
+        if (c.theme) WriteData("Configs/ThemeConfig.json", c.theme);
+        ASSERT_NE(GlobalConfig::GetData(Global_Key::Level_Count), nullptr);
+        EXPECT_EQ(GlobalConfig::GetData(Global_Key::Level_Count)->value_int, c.levelCount);
+        EXPECT_EQ(GlobalConfig::GetData(Global_Key::Life_MaxValue)->value_int, c.lives);
+        const auto& themes = ThemeConfig::Instance().dataArray;
+        ASSERT_EQ(themes.size(), 3u);
+        for (int t = 0; t < 3; ++t) {
+            EXPECT_EQ(themes[static_cast<size_t>(t)].id, t);  // rows stay in id order
+            EXPECT_EQ(themes[static_cast<size_t>(t)].maxLevel, 20);
+        }
+        for (const char* table : {"GlobalConfig", "ThemeConfig"}) {
+            const std::string prefix = std::string(table) + " 数据表使用内置默认值, id ";
+            EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
+                                    [&](const std::string& e) { return e.rfind(prefix, 0) == 0; }),
+                      1)
+                << "every fallback is logged: " << table;
+        }
+    }
+}
 }  // namespace

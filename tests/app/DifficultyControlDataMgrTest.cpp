@@ -75,3 +75,28 @@ TEST_F(DifficultyControlDataMgrTest, BoosterUseIsWeightedAndSilentWhileUnlimited
 }
 
 }  // namespace
+
+namespace {
+class ToleranceRowLimitTest : public DifficultyControlDataMgrTest {
+protected:
+    void WriteTables() override {
+        DifficultyControlDataMgrTest::WriteTables();
+        WriteData("Configs/ToleranceStrategyConfig.json", R"([
+            {"id": 1, "theme": -2147483648, "level": 1, "tolerance": 9},
+            {"id": 2, "theme": 1, "level": -2147483648, "tolerance": 8},
+            {"id": 3, "theme": 1, "level": 1, "tolerance": 7}])");
+    }
+};
+
+// Rows whose theme or level would overflow the level key are skipped with a log.
+TEST_F(ToleranceRowLimitTest, RowsOutsideTheRangeAreSkipped) {
+    auto& control = Control();
+    EXPECT_EQ(control.levelStrategylConfigs.size(), 1u);
+    ASSERT_NE(control.GetToleranceStrategyConfig(), nullptr);
+    EXPECT_EQ(control.GetToleranceStrategyConfig()->tolerance, 7);
+    EXPECT_EQ(
+        CountErrors("ToleranceStrategyConfig id 1: theme -2147483648, level 1 outside 0..1000, 0..100000; "
+                    "row skipped"),
+        1);
+}
+}  // namespace

@@ -118,6 +118,25 @@ TEST_F(PersistentDataMgrTest, UnreadableRecordIsKeptAsideAndReported) {
     }
 }
 
+TEST_F(PersistentDataMgrTest, ARecordOfTheWrongValueTypeIsKeptAsideOnceAndReported) {
+    plat::KeyValueStore::SetInt("f0", 12345);
+    auto* p = DataMgrBase<PlayerDataMgr>::Instance();
+    EXPECT_EQ(p->login, 0);
+    EXPECT_EQ(plat::KeyValueStore::GetString("f0_broken"), "12345");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("an int value"), std::string::npos) << errors[0];
+
+    // Restarted before the fresh record was saved: the record is not kept aside a second time.
+    for (int start = 0; start < 3; ++start) {
+        DropAll();
+        plat::KeyValueStore::Unload();
+        DataMgrBase<PlayerDataMgr>::Instance();
+    }
+    EXPECT_EQ(errors.size(), 1u) << errors.back();
+    EXPECT_FALSE(plat::KeyValueStore::HasKey("f0_broken2"));
+    EXPECT_EQ(plat::KeyValueStore::GetString("f0_broken"), "12345");
+}
+
 TEST_F(PersistentDataMgrTest, InterruptedSaveLeavesTheLastCompleteStore) {
     auto* assets = DataMgrBase<AssetDataMgr>::Instance();
     AssetDataMgr::GetAssetData(AssetType::Coin).Add(100, QVCResGetFrom::level);

@@ -1,7 +1,11 @@
 // The shipped tables load and hold the rows other features rely on.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include "app/BaseConfig.h"
+#include "app/ConfigDefaults.h"
 #include "app/configs/AllConfigs.h"
 #include "app/configs/DailyTaskBoxConfig.h"
 #include "app/configs/GlobalConfig.h"
@@ -11,6 +15,17 @@
 #include "platform/engine/Engine.h"
 
 namespace {
+
+// The built-in rows that stand in for a broken level table are the shipped rows.
+TEST(ShippedConfigTest, BuiltInLevelTablesMatchTheShippedFiles) {
+    for (const char* table : {"GlobalConfig", "ThemeConfig"}) {
+        std::ifstream in(std::string(GAME_DATA_DIR) + "/Configs/" + table + ".json");
+        ASSERT_TRUE(in) << table;
+        const char* builtIn = ConfigDefaults::RowsOf(table);
+        ASSERT_NE(builtIn, nullptr) << table;
+        EXPECT_EQ(nlohmann::json::parse(builtIn), nlohmann::json::parse(in)) << table;
+    }
+}
 
 TEST(ShippedConfigTest, EveryTableLoadsWithoutErrors) {
     plat::Application::SetDataPath(GAME_DATA_DIR);

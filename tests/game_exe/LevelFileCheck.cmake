@@ -33,6 +33,25 @@ check_broken(absurd-count "ballInfos[0].count"
   "{\"pathInfos\":[{\"nodeGroups\":[{\"nodeInfos\":[{\"x\":0,\"y\":0},{\"x\":900,\"y\":0}]}],\"ballInfos\":[{\"style\":0,\"count\":99999999}]}]}")
 check_broken(four-tracks "level.pathInfos: 4 tracks" "{\"pathInfos\":[${track},${track},${track},${track}]}")
 
+check_broken(far-node "nodeInfos[1].x: 2147483647 outside"
+  "{\"pathInfos\":[{\"nodeGroups\":[{\"nodeInfos\":[{\"x\":0,\"y\":0},{\"x\":2147483647,\"y\":0}]}],\"ballInfos\":[{\"style\":0,\"count\":3}]}]}")
+
+# 100,000 shooter positions: refused by the list's length before any entry is read.
+string(REPEAT "{\"x\":1,\"y\":1}," 99999 towers)
+check_broken(many-towers "level.towerInfos: 100000 entries, at most 32"
+  "{\"towerInfos\":[${towers}{\"x\":1,\"y\":1}],\"pathInfos\":[${track}]}")
+
+# Files above the size limit (and endless ones) are refused before they are parsed.
+string(REPEAT "          " 450000 padding)
+check_broken(too-big "larger than 4194304 bytes" "{\"pathInfos\":[${track}]}${padding}")
+if(EXISTS /dev/zero)
+  execute_process(COMMAND ${GAME} --headless --level-file /dev/zero
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_QUIET TIMEOUT 30)
+  if(NOT rc EQUAL 1 OR NOT out MATCHES "larger than 4194304 bytes")
+    message(FATAL_ERROR "/dev/zero as a level file: exit ${rc}, ${out}")
+  endif()
+endif()
+
 execute_process(COMMAND ${GAME} --headless --level-file ${OUT}/missing.json
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_QUIET TIMEOUT 30)
 if(NOT rc EQUAL 1 OR NOT out MATCHES "missing.json")

@@ -86,3 +86,55 @@ TEST(LevelFile, BrokenFilesNameTheFileAndTheField) {
         EXPECT_NE(error.find(c.expect), std::string::npos) << "got: " << error << "\nwant: " << c.expect;
     }
 }
+
+namespace {
+std::string Repeat(const std::string& item, int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += (i ? "," : "") + item;
+    return s;
+}
+}  // namespace
+
+// Hostile files: absurd positions, endless tracks and huge lists are refused at once, by field.
+TEST(LevelFile, OutsideInputIsBoundedByWhatTheDesignCanUse) {
+    const std::string two = R"({"x":0,"y":0},{"x":900,"y":0})";
+    struct Case {
+        std::string text;
+        std::string expect;
+    } cases[] = {
+        {Level(
+             R"({"nodeGroups":[{"nodeInfos":[{"x":0,"y":0},{"x":2147483647,"y":0}]}],"ballInfos":[{"style":0,"count":3}]})"),
+         "level.pathInfos[0].nodeGroups[0].nodeInfos[1].x: 2147483647 outside -100000..100000"},
+        {std::string(R"({"towerInfos":[)") + Repeat(R"({"x":1,"y":1})", 100000) + R"(],"pathInfos":[)" +
+             kTrack + "]}",
+         "level.towerInfos: 100000 entries, at most 32"},
+        {std::string(R"({"towerInfos":[{"x":0,"y":-100001}],"pathInfos":[)") + kTrack + "]}",
+         "level.towerInfos[0].y: -100001 outside"},
+        {std::string(R"({"bossInfos":[{"x":1e8,"y":0}],"pathInfos":[)") + kTrack + "]}",
+         "level.bossInfos[0].x"},
+        // 60 back-and-forth strokes across the whole frame: each point is in range, the track is not.
+        {Level(R"({"nodeGroups":[{"nodeInfos":[)" + Repeat(R"({"x":-90000,"y":0},{"x":90000,"y":0})", 60) +
+               R"(]}],"ballInfos":[{"style":0,"count":3}]})"),
+         "level.pathInfos[0].nodeGroups: the track is 428400 units long, at most 50000"},
+        {Level(R"({"nodeGroups":[{"nodeInfos":[)" + two +
+               R"(]}],"ballInfos":[{"style":0,"count":3}],"fixedBallInfos":[)" +
+               Repeat(R"({"style":0})", 5001) + "]}"),
+         "level.pathInfos[0].fixedBallInfos: 5001 entries, at most 5000"},
+        {Level(R"({"nodeGroups":[{"nodeInfos":[)" + two + R"(,{"x":5,"y":5,"extraParams":[)" +
+               Repeat("1", 65) + "]}]}]}"),
+         "level.pathInfos[0].nodeGroups[0].nodeInfos[2].extraParams: 65 entries, at most 64"},
+        {std::string(R"({"pathInfos":[)") + kTrack + R"(],"p":")" +
+             std::string(LevelInfoReader::MaxFileBytes, 'a') + "\"}",
+         "bytes, at most 4194304"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        auto level = LevelInfoReader::ParseLevel(c.text, "hostile.json", error);
+        EXPECT_FALSE(level) << c.text.substr(0, 200);
+        EXPECT_NE(error.find("hostile.json: "), std::string::npos) << error;
+        EXPECT_NE(error.find(c.expect), std::string::npos) << "got: " << error << "\nwant: " << c.expect;
+    }
+    // The shipped levels stay well inside every limit.
+    std::string error;
+    EXPECT_TRUE(LevelInfoReader::ParseLevel(Level(kTrack), "fine.json", error)) << error;
+}

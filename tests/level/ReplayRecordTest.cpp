@@ -170,4 +170,46 @@ TEST_F(ReplayRecordTest, BrokenRecordsStopAtTheBadItem) {
     EXPECT_TRUE(shots.list.empty());
     EXPECT_FALSE(am().ReadActionsFromFile((dir / "missing.txt").string()));
 }
+
+TEST_F(ReplayRecordTest, ANamedRecordIsCheckedAgainstItsLevelAndItsEnd) {
+    am().BeginRecord(5, "main level 3");
+    am().RecordAction({30, ActionType::ShootBall, 0, "0,0,0,1"});
+    am().RecordAction({31, ActionType::ShootBall, 0, "1,0,0,1"});
+    const std::string text = am().RecordText();
+    EXPECT_NE(text.find("|L$main level 3|"), std::string::npos) << text;
+    EXPECT_EQ(text.substr(text.rfind('|')), "|E$2");
+
+    std::string error, warning;
+    ASSERT_TRUE(am().ReadRecordText(text));
+    EXPECT_EQ(am().RecordLevel(), "main level 3");
+    EXPECT_TRUE(am().CheckReplay("main level 3", error, warning)) << error;
+    EXPECT_FALSE(am().CheckReplay("main level 4", error, warning));
+    EXPECT_NE(error.find("made on main level 3, not on main level 4"), std::string::npos) << error;
+    EXPECT_EQ(am().MissedActions(30), 1u);
+
+    struct Case {
+        std::string text;
+        std::string expect;  // empty: the record cannot even be read
+    } cases[] = {
+        {"", "the record is empty"},
+        {text.substr(0, text.rfind('|')), "end item is missing"},
+        {text.substr(0, text.find("|31$")) + "|E$2", "counts 2 actions, 1 are left"},
+        {"S$40$1$5|L$main level 3|30$0$0$0,0,0,1|E$1", "before frame 40"},
+        {"S$0$1$5|L$main level 3|30$0$0$0,0,x,1|E$1", "does not hold four numbers"},
+        {"S$2147483000$1$5|L$main level 3|E$0", ""},
+        {"S$0$1$5|L$main level 3|2147483000$0$0$0,0,0,1|E$1", ""},
+        {"S$0$1$5|L$main level 3|E$0|30$0$0$0,0,0,1", ""},
+    };
+    for (const auto& c : cases) {
+        const bool read = am().ReadRecordText(c.text);
+        EXPECT_EQ(read, !c.expect.empty()) << c.text;
+        if (!read) continue;
+        EXPECT_FALSE(am().CheckReplay("main level 3", error, warning)) << c.text;
+        EXPECT_NE(error.find(c.expect), std::string::npos) << c.text << " -> " << error;
+    }
+    // An older record without a level still replays, with a warning.
+    ASSERT_TRUE(am().ReadRecordText("S$1$2$3|4$0$0$1,1,0,1"));
+    EXPECT_TRUE(am().CheckReplay("main level 3", error, warning));
+    EXPECT_NE(warning.find("does not name its level"), std::string::npos);
+}
 }  // namespace

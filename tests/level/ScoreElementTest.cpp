@@ -1,9 +1,11 @@
 // Score of cleared groups, pushes and boss hits, with the worked values of the design.
+#include <algorithm>
 #include <vector>
 
 #include "ShooterFixture.h"
 #include "core/EventType.h"
 #include "core/TypeEventSystem.h"
+#include "level/elements/EnergyElement.h"
 #include "level/elements/ScoreElement.h"
 
 namespace {
@@ -105,5 +107,37 @@ TEST_F(ScoreTest, PushesAndBossHits) {
     EXPECT_EQ(changes.list.size(), 2u);
     score->Release();
     EXPECT_EQ(score->Score(), 0);
+}
+}  // namespace
+
+namespace {
+// Table values that would overflow a level's sums are clamped into their range, with a log.
+TEST_F(ScoreTest, ExtremeScoreAndEnergyValuesAreClampedWithALog) {
+    ConfigRegistry::UnloadAll();
+    WriteTable("GlobalConfig", R"([{"id": 7, "value_int": 2147483647},
+        {"id": 8, "value_int_array": [0, 2147483647, -5]}, {"id": 9, "value_int": -2147483648},
+        {"id": 15, "value_int": 2147483647}, {"id": 16, "value_int": -2147483648},
+        {"id": 18, "value_int_array": [2147483647]}])");
+    std::vector<std::string> errors;
+    plat::Debug::SetSink([&](plat::LogLevel level, const std::string& line) {
+        if (level == plat::LogLevel::Error) errors.push_back(line);
+    });
+    {
+        ScoreElement score(nullptr);
+        EnergyElement energy(nullptr);
+        EXPECT_EQ(score.baseScore, 10000);
+        EXPECT_EQ(score.combeScores, (std::vector<int>{0, 10000, 0}));
+        EXPECT_EQ(score.obstacleScore, 0);
+        EXPECT_EQ(energy.baseValue, 10000);
+        EXPECT_EQ(energy.comboValue, 0);
+        EXPECT_EQ(energy.combesValue, std::vector<int>{10000});
+        // The biggest group a level can clear scores without overflowing.
+        EventType::ScoreChange out;
+        ASSERT_TRUE(score.GroupScore({ClearType::Combo, 5000, 5000, {0, 0}}, out));
+        EXPECT_EQ(out.changeValue, 10000 * 5000);
+    }
+    EXPECT_NE(std::find(errors.begin(), errors.end(), "GlobalConfig Base_Score: 2147483647 outside 0..10000"),
+              errors.end());
+    EXPECT_GE(errors.size(), 6u);
 }
 }  // namespace

@@ -126,6 +126,55 @@ TEST_F(PublisherSdkTest, CloudArchiveIsAFolderOfStagedEntries) {
     EXPECT_FALSE(fs::exists(root / "escape.txt"));
 }
 
+// The user record holds purchases and remove-ads: a broken file never aborts the start, is kept
+// aside and reported, and its readable fields are still used.
+TEST_F(PublisherSdkTest, ABrokenUserRecordIsKeptAsideAndTheGameStartsWithDefaults) {
+    struct Case {
+        const char* name;
+        const char* text;
+        int timesIap;  // what the record reads as
+        bool removeAds;
+        bool moved;  // nothing of the file is used: it is moved aside
+    } cases[] = {
+        {"not json", "{\"user\": {", 0, false, true},
+        {"not an object", "[1, 2]", 0, false, true},
+        {"user not an object", R"({"user": 7, "extraParams": {"k": "v"}})", 0, false, false},
+        {"field of the wrong kind", R"({"user": {"timesIap": "three", "removeAds": true, "playerId": 5}})", 0,
+         true, false},
+        {"number out of range", R"({"user": {"timesIap": 99999999999, "removeAds": true}})", 0, true, false},
+        {"lists not objects", R"({"user": {"timesIap": 2}, "extraParams": [1], "shownItems": 3})", 2, false,
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(root / "user");
+        fs::create_directories(root / "user");
+        std::ofstream(root / "user" / "sdk_user.json") << c.text;
+        PublisherSdk::Reset();
+        errors.clear();
+        EXPECT_EQ(PublisherSdk::User().timesIap, c.timesIap);
+        EXPECT_EQ(PublisherSdk::User().removeAds, c.removeAds);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find("kept as"), std::string::npos) << errors[0];
+        int aside = 0;
+        std::string kept;
+        for (const auto& e : fs::directory_iterator(root / "user"))
+            if (e.path().filename().string().rfind("sdk_user.json.broken-", 0) == 0) {
+                ++aside;
+                std::ifstream in(e.path());
+                kept.assign(std::istreambuf_iterator<char>(in), {});
+            }
+        EXPECT_EQ(aside, 1);
+        EXPECT_EQ(kept, c.text);
+        EXPECT_EQ(fs::exists(root / "user" / "sdk_user.json"), !c.moved);
+        // The next start reads a clean record: nothing more is kept aside or reported.
+        PublisherSdk::Reset();
+        errors.clear();
+        EXPECT_EQ(PublisherSdk::User().removeAds, c.removeAds);
+        EXPECT_TRUE(errors.empty()) << errors[0];
+    }
+}
+
 TEST_F(PublisherSdkTest, RemoteItemsComeFromTheDataFolder) {
     WriteItems(R"({"nodes": {"pop_lvTop": [
         {"ID": "a", "GROUP": "A", "ACTION": "inApp", "PRICE": "4.99", "endIn": 100,
@@ -152,6 +201,13 @@ TEST_F(PublisherSdkTest, RemoteItemsComeFromTheDataFolder) {
     EXPECT_EQ(changed, 1);
     EXPECT_FALSE(PublisherSdk::GetItem("pop_lvTop"));
     EXPECT_EQ(errors.size(), 1u);
+    // An item with a field of the wrong kind is skipped alone.
+    WriteItems(
+        R"({"nodes": {"pop_lvTop": [{"ID": 5}, {"ID": "c", "subItems": [{"legal": "yes"}]}, {"ID": "d"}]}})");
+    PublisherSdk::ReloadRemoteItems();
+    ASSERT_TRUE(PublisherSdk::GetItem("pop_lvTop"));
+    EXPECT_EQ(PublisherSdk::GetItem("pop_lvTop")->ID, "d");
+    EXPECT_EQ(errors.size(), 3u);
 }
 
 TEST_F(PublisherSdkTest, ClockCanBeMovedAndIsZeroUntilKnown) {

@@ -65,6 +65,29 @@ TEST_F(KeyValueStoreTest, ReadingAKeyAsAnotherTypeGivesTheDefault) {
     KeyValueStore::SetString("i", "now text");
     EXPECT_EQ(KeyValueStore::GetInt("i", -1), -1);
     EXPECT_EQ(KeyValueStore::GetString("i"), "now text");
+    // The stored type and a text form of any value, for a reader that finds the wrong type.
+    using T = KeyValueStore::ValueType;
+    EXPECT_EQ(KeyValueStore::TypeOf("f"), T::Float);
+    EXPECT_EQ(KeyValueStore::TypeOf("s"), T::String);
+    EXPECT_EQ(KeyValueStore::TypeOf("missing"), T::None);
+    KeyValueStore::SetInt("n", -7);
+    EXPECT_EQ(KeyValueStore::TypeOf("n"), T::Int);
+    EXPECT_EQ(KeyValueStore::ValueText("n"), "-7");
+    EXPECT_EQ(KeyValueStore::ValueText("f"), "2.5");
+    EXPECT_EQ(KeyValueStore::ValueText("s"), "12");
+    EXPECT_EQ(KeyValueStore::ValueText("missing"), "");
+}
+
+TEST_F(KeyValueStoreTest, BoundedReadsStopAtTheLimit) {
+    WriteFile(root / "ten.txt", "0123456789");
+    std::string error;
+    EXPECT_EQ(plat::FileIO::ReadAll(root / "ten.txt", 10, &error), "0123456789");
+    EXPECT_FALSE(plat::FileIO::ReadAll(root / "ten.txt", 9, &error));
+    EXPECT_NE(error.find("larger than 9 bytes"), std::string::npos) << error;
+    // An endless source is refused once the limit is passed, not read until memory runs out.
+    if (std::filesystem::exists("/dev/zero")) {
+        EXPECT_FALSE(plat::FileIO::ReadAll("/dev/zero", 1 << 20, &error));
+    }
 }
 
 TEST_F(KeyValueStoreTest, DeletionsPersistAndUnsavedChangesDoNot) {
@@ -159,6 +182,14 @@ TEST_F(KeyValueStoreTest, UnreadableValuesAreSkippedButTheFileIsCopiedAside) {
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_EQ(ReadFile(copies[0]), text);
     EXPECT_TRUE(ErrorMentions("2 unreadable"));
+    // The next save (the one on quit too) writes the readable part back, so the next start
+    // neither copies the file aside again nor reports it.
+    ASSERT_TRUE(KeyValueStore::Save());
+    KeyValueStore::Unload();
+    errors.clear();
+    EXPECT_EQ(KeyValueStore::GetInt("good"), 7);
+    EXPECT_EQ(BrokenCopies(prefs).size(), 1u);
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 TEST_F(KeyValueStoreTest, FailedSaveIsReportedAndChangesStayPending) {

@@ -20,6 +20,13 @@ namespace {
 static_assert(sizeof(SRandom) == sizeof(uint64_t) && std::is_trivially_copyable_v<SRandom>);
 
 constexpr std::string_view kStartTag = "S";
+constexpr std::string_view kLevelTag = "L$";
+constexpr std::string_view kEndTag = "E$";
+
+// A level name goes into the record text as it is, so it may hold none of its separators.
+bool IsPlainLevelName(std::string_view s) {
+    return !s.empty() && s.size() <= 200 && s.find_first_of("|$\r\n") == std::string_view::npos;
+}
 
 template <typename T>
 bool ParseInt(std::string_view s, T& out) {
@@ -110,6 +117,12 @@ std::string ActionManager::RecordText() const {
             s += std::to_string(g->streak);
         }
     }
+    const bool named = m_Start && !m_Level.empty();
+    if (named) {
+        s += '|';
+        s += kLevelTag;
+        s += m_Level;
+    }
     for (const auto& a : actionQueue) {
         if (!s.empty()) s += '|';
         s += std::to_string(a.Frame);
@@ -119,6 +132,11 @@ std::string ActionManager::RecordText() const {
         s += std::to_string(a.Player);
         s += '$';
         s += a.Args;
+    }
+    if (named) {
+        s += '|';
+        s += kEndTag;
+        s += std::to_string(actionQueue.size());
     }
     return s;
 }
@@ -135,6 +153,8 @@ bool ActionManager::ReadActions() {
 bool ActionManager::ReadRecordText(std::string_view text) {
     actionQueue.clear();
     m_Start.reset();
+    m_Level.clear();
+    m_EndCount.reset();
     Log::I("回放记录：", text);
     size_t at = 0;
     int item = 0;
@@ -149,7 +169,16 @@ bool ActionManager::ReadRecordText(std::string_view text) {
         }
         std::string_view f[4];
         bool ok = Split(entry, '$', f, 4) == 4;
-        if (ok && item == 0 && f[0] == kStartTag) {
+        if (m_EndCount) {
+            ok = false;  // nothing follows the end item
+        } else if (item == 1 && m_Start && entry.substr(0, kLevelTag.size()) == kLevelTag) {
+            ok = IsPlainLevelName(entry.substr(kLevelTag.size()));
+            if (ok) m_Level = std::string(entry.substr(kLevelTag.size()));
+        } else if (entry.substr(0, kEndTag.size()) == kEndTag) {
+            int32_t count = 0;
+            ok = !m_Level.empty() && ParseInt(entry.substr(kEndTag.size()), count) && count >= 0;
+            if (ok) m_EndCount = count;
+        } else if (ok && item == 0 && f[0] == kStartTag) {
             ReplayStart st;
             std::string_view seed[2];
             const bool hasGrant = Split(f[3], '$', seed, 2) == 2;
@@ -164,10 +193,13 @@ bool ActionManager::ReadRecordText(std::string_view text) {
                     ok = ParseInt(g[i], stock.boosters[i]);
                 if (ok) st.grant = stock;
             }
+            // A start frame near the counter's limit would overflow it during the level.
+            if (ok && (st.frame < 0 || st.frame > MaxRecordFrame)) ok = false;
             if (ok) m_Start = st;
         } else if (ok) {
             int32_t frame = 0, type = 0, player = 0;
-            ok = ParseInt(f[0], frame) && ParseInt(f[1], type) && ParseInt(f[2], player);
+            ok = ParseInt(f[0], frame) && ParseInt(f[1], type) && ParseInt(f[2], player) && frame >= 0 &&
+                 frame <= MaxRecordFrame;
             if (ok) actionQueue.emplace_back(frame, static_cast<ActionType>(type), player, std::string(f[3]));
         }
         if (!ok) {
@@ -195,25 +227,24 @@ bool ActionManager::SaveActionsToFile(const std::string& path) {
 
 bool ActionManager::ReadActionsFromFile(const std::string& path) {
     std::string error;
-    auto text = plat::FileIO::ReadAll(path, &error);
+    // Bounded read: a record file above the limit (or an endless one) is refused as it is read.
+    auto text = plat::FileIO::ReadAll(path, MaxRecordBytes, &error);
     if (!text) {
         plat::Debug::LogError("回放记录读取失败：" + path + ": " + error);
         actionQueue.clear();
         m_Start.reset();
-        return false;
-    }
-    if (text->size() > MaxRecordBytes) {
-        plat::Debug::LogError("回放记录过大：" + path);
-        actionQueue.clear();
-        m_Start.reset();
+        m_Level.clear();
+        m_EndCount.reset();
         return false;
     }
     while (!text->empty() && (text->back() == '\n' || text->back() == '\r')) text->pop_back();
     return ReadRecordText(*text);
 }
 
-void ActionManager::BeginRecord(uint32_t engineSeed) {
+void ActionManager::BeginRecord(uint32_t engineSeed, std::string level) {
     actionQueue.clear();
+    m_EndCount.reset();
+    m_Level = IsPlainLevelName(level) ? std::move(level) : std::string();
     m_Start =
         ReplayStart{GameController::g_CurLogicFrame, GameData::g_Random.State(), engineSeed, std::nullopt};
     EngineRandom::InitState(engineSeed);
@@ -226,6 +257,57 @@ void ActionManager::NoteGrant(const GrantStock& stock) {
 std::optional<GrantStock> ActionManager::ReplayGrant() const {
     if (!m_Start || GameController::g_GameMode != GameMode::Replay) return std::nullopt;
     return m_Start->grant;
+}
+
+bool ActionManager::CheckReplay(const std::string& level, std::string& error, std::string& warning) const {
+    error.clear();
+    warning.clear();
+    if (actionQueue.empty() && !m_Start) {
+        error = "the record is empty";
+        return false;
+    }
+    if (!m_Start) {
+        warning = "the record has no start item: it replays from the current frame counter and seeds";
+    } else if (m_Level.empty()) {
+        warning = "the record does not name its level, so it cannot be checked against " + level;
+    } else if (m_Level != level) {
+        error = "the record was made on " + m_Level + ", not on " + level;
+        return false;
+    } else if (!m_EndCount) {
+        error = "the record is cut short: its end item is missing";
+        return false;
+    } else if (static_cast<size_t>(*m_EndCount) != actionQueue.size()) {
+        error = "the record is cut short: it counts " + std::to_string(*m_EndCount) + " actions, " +
+                std::to_string(actionQueue.size()) + " are left";
+        return false;
+    }
+    int32_t last = m_Start ? m_Start->frame : 0;
+    for (size_t i = 0; i < actionQueue.size(); ++i) {
+        const ActionInfo& a = actionQueue[i];
+        plat::Vector2 pos, dir;
+        std::string what;
+        if (a.Frame < last)
+            what =
+                "is stamped with frame " + std::to_string(a.Frame) + ", before frame " + std::to_string(last);
+        else if (a.Type != ActionType::ShootBall && a.Type != ActionType::ShootMiner)
+            what = "has an unknown type " + std::to_string(static_cast<int>(a.Type));
+        else if (!ParseShootArgs(a.Args, pos, dir))
+            what = "does not hold four numbers: " + a.Args;
+        if (!what.empty()) {
+            error = "action " + std::to_string(i) + " of the record " + what;
+            return false;
+        }
+        // Two actions of one frame: the second could never be performed.
+        last = a.Frame + 1;
+    }
+    return true;
+}
+
+size_t ActionManager::MissedActions(int32_t frame) const {
+    size_t n = 0;
+    for (const auto& a : actionQueue)
+        if (a.Frame <= frame) ++n;
+    return n;
 }
 
 bool ActionManager::RestoreStart() const {

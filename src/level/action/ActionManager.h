@@ -13,6 +13,10 @@
 // balls before play from the player's stock, the start item carries that stock as a fifth field,
 // "<GainBomb>,<GainRocket>,<Boomerang>,<ColoursBall>,<retry prop>,<win streak>", and the replay
 // hands out from it instead of from (and without charging) the replaying player's stock.
+//
+// A record begun with a level name carries it as a second item, "L$<level>", and ends with
+// "E$<number of actions>", so a replay can tell a record of another level or a truncated one
+// (CheckReplay) instead of playing it anyway.
 #include <array>
 #include <cstdint>
 #include <deque>
@@ -48,6 +52,9 @@ public:
     static constexpr const char* ActionKey = "ActionKey";
     // A record file larger than this is refused (a level records a few hundred shots).
     static constexpr size_t MaxRecordBytes = 8u << 20;
+    // Frames a record may name: the counter must be able to run a whole level on from there
+    // without overflowing (2^30 logic frames are more than 200 days of play).
+    static constexpr int32_t MaxRecordFrame = 1 << 30;
 
     // Queues the action for a later replay; nothing while a replay runs.
     void RecordAction(const ActionInfo& info);
@@ -76,7 +83,8 @@ public:
 
     // Starts a recording: empties the queue and remembers the frame counter and the seeded
     // generator's state; the unseeded generator is seeded with `engineSeed` so it replays too.
-    void BeginRecord(uint32_t engineSeed);
+    // `level` names the level played (see CheckReplay); empty for none.
+    void BeginRecord(uint32_t engineSeed, std::string level = "");
     // Puts the frame counter and both generators back where the read record began.
     // False when the record carried no start item (nothing is changed then).
     bool RestoreStart() const;
@@ -85,6 +93,16 @@ public:
     void NoteGrant(const GrantStock& stock);
     // While replaying a record that carries it: the stock the recorded level handed out from.
     std::optional<GrantStock> ReplayGrant() const;
+    // The level the read record names (empty: the record does not name one).
+    const std::string& RecordLevel() const { return m_Level; }
+    // Whether the read record can reproduce its run on `level`: false with the reason when it
+    // is empty, names another level, is cut short (its end item missing or counting other
+    // actions), or stamps an action before its start frame or out of order. `warning` is set
+    // when the record is too old to be checked (no level named).
+    bool CheckReplay(const std::string& level, std::string& error, std::string& warning) const;
+    // Actions still queued that were stamped with `frame` or earlier: a replay that ends with any
+    // did not go the way the recorded run went.
+    size_t MissedActions(int32_t frame) const;
 
     void ReSet() {}
 
@@ -97,4 +115,6 @@ public:
 private:
     std::deque<ActionInfo> actionQueue;
     std::optional<ReplayStart> m_Start;
+    std::string m_Level;                // level of the recording, or of the read record
+    std::optional<int32_t> m_EndCount;  // actions counted by the read record's end item
 };

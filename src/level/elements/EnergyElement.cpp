@@ -1,7 +1,9 @@
 #include "level/elements/EnergyElement.h"
 
 #include <algorithm>
+#include <cstdint>
 
+#include "app/ConfigLimits.h"
 #include "app/configs/GlobalConfig.h"
 #include "core/EventType.h"
 #include "core/Log.h"
@@ -11,9 +13,13 @@
 #include "shooter/Tower.h"
 
 namespace {
+// Energy values are clamped into the range the meters can add up without overflow.
 int GlobalInt(Global_Key key) {
-    const GlobalConfigData* row = GlobalConfig::GetData(key);
-    return row ? row->value_int : 0;
+    return ConfigLimits::GlobalInt(key);
+}
+// A meter filled by a gain; the sum stops at the meter's full value (which a level file sets).
+int Filled(int value, int gain, int full) {
+    return static_cast<int>(std::min<int64_t>(static_cast<int64_t>(value) + gain, full));
 }
 }  // namespace
 
@@ -23,8 +29,7 @@ EnergyElement::EnergyElement(GameData* playerData_) : BaseElement(playerData_) {
     propValue = GlobalInt(Global_Key::Prop_Energy);
     aceClearValue = GlobalInt(Global_Key::AceClear_Energy);
     gapClearValue = GlobalInt(Global_Key::GapClear_Energy);
-    if (const GlobalConfigData* row = GlobalConfig::GetData(Global_Key::MaxCombo_Energy))
-        combesValue = row->value_int_array;
+    combesValue = ConfigLimits::GlobalInts(Global_Key::MaxCombo_Energy);
     m_Events.Add(
         TypeEventSystem::Register<EventType::LevelLoaded>(this, &EnergyElement::LevelLoadedCallback));
     m_Events.Add(TypeEventSystem::Register<EventType::ClearBall>(this, &EnergyElement::ClearBallCallback));
@@ -58,10 +63,10 @@ bool EnergyElement::IsUnlock() const {
 }
 
 void EnergyElement::AddGain(int gain) {
-    energy = std::min(energy + gain, energyFullValue);
+    energy = Filled(energy, gain, energyFullValue);
     Tower* tower = playerData ? playerData->MyTower() : nullptr;
     if (tower && tower->BodyState() == TowerBodyState::Tower) {
-        minerEnergy = std::min(minerEnergy + gain, MinerEnergyFullBalue);
+        minerEnergy = Filled(minerEnergy, gain, MinerEnergyFullBalue);
         TypeEventSystem::Send<EventType::MinerEnergyChange>();
     }
 }
@@ -119,10 +124,10 @@ void EnergyElement::ClearEnergyBall(BallStyle style, plat::Vector3 position, int
     // is granted as on its arrival.
     (void)position;
     int gain = style == BallStyle::OnigiriBall ? 50 : 0;
-    if (IsUnlock()) energy = std::min(energy + gain, energyFullValue);
+    if (IsUnlock()) energy = Filled(energy, gain, energyFullValue);
     Tower* tower = playerData->MyTower();
     if (tower && tower->BodyState() == TowerBodyState::Tower) {
-        minerEnergy = std::min(minerEnergy + gain, MinerEnergyFullBalue);
+        minerEnergy = Filled(minerEnergy, gain, MinerEnergyFullBalue);
         TypeEventSystem::Send<EventType::MinerEnergyChange>();
     }
     TypeEventSystem::Send<EventType::EnergyChange>();

@@ -1,8 +1,10 @@
 #include "level/elements/ScoreElement.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
+#include "app/ConfigLimits.h"
 #include "app/configs/BossConfig.h"
 #include "app/configs/GlobalConfig.h"
 #include "core/EventType.h"
@@ -13,16 +15,15 @@
 #include "level/elements/EnergyElement.h"
 
 namespace {
+// Score values are clamped into the range a level's running total can add up without overflow.
 int GlobalInt(Global_Key key) {
-    const GlobalConfigData* row = GlobalConfig::GetData(key);
-    return row ? row->value_int : 0;
+    return ConfigLimits::GlobalInt(key);
 }
 }  // namespace
 
 ScoreElement::ScoreElement(GameData* playerData_) : BaseElement(playerData_), m_PlayerData(playerData_) {
     baseScore = GlobalInt(Global_Key::Base_Score);
-    if (const GlobalConfigData* row = GlobalConfig::GetData(Global_Key::Combo_Score))
-        combeScores = row->value_int_array;
+    combeScores = ConfigLimits::GlobalInts(Global_Key::Combo_Score);
     obstacleScore = GlobalInt(Global_Key::Obstacle_Score);
     propClearMultiple = GlobalInt(Global_Key::PropClear_Multiple);
     endDisScore = GlobalInt(Global_Key::EndDis_Score);
@@ -99,7 +100,8 @@ void ScoreElement::BossHurtCallback(const EventType::BossHurt& e) {
 }
 
 void ScoreElement::ScoreChangeCallback(const EventType::ScoreChange& e) {
-    score += e.changeValue;
+    score = static_cast<int>(
+        std::clamp<int64_t>(static_cast<int64_t>(score) + e.changeValue, INT32_MIN, INT32_MAX));
     plat::Vector3 half{e.position.x * 0.5f, e.position.y * 0.5f, 0};
     switch (e.type) {
         case ScoreType::Combo:

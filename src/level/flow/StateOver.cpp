@@ -103,6 +103,12 @@ void StateOver::Settlement(GameData* owner) {
         return;
     }
     re->isSettled = true;
+    // A replay shows a recorded run again; settling it would pay its rewards a second time.
+    if (GameController::g_GameMode == GameMode::Replay) {
+        Log::I("回放关卡不结算");
+        GameController::GameOver();
+        return;
+    }
     if (!owner->Result().has_value()) Log::E("结算时没有结果");
     const bool isWin = owner->Result().value_or(false);
     LevelManager& lm = LevelManager::Instance();

@@ -1,0 +1,90 @@
+# Records that cannot reproduce their run are refused with an error (exit 1, one JSON summary line
+# with "error"); flags that would make a replay unfaithful are refused (exit 2); a faithful replay
+# of a won level leaves the player's saved data as it was.
+# cmake -DGAME=<exe> -DOUT=<folder> -P ReplayFaultCheck.cmake  (GAME_USER_DIR set to a folder)
+file(REMOVE_RECURSE ${OUT} $ENV{GAME_USER_DIR})
+file(MAKE_DIRECTORY ${OUT})
+set(rec ${OUT}/level1.rec)
+execute_process(COMMAND ${GAME} --headless --level 1 --autoplay --record ${rec}
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_QUIET TIMEOUT 120)
+string(JSON result GET "${out}" result)
+if(NOT rc EQUAL 0 OR NOT result STREQUAL "win")
+  message(FATAL_ERROR "the record run of level 1 should win: exit ${rc}: ${out}")
+endif()
+file(READ ${rec} text)
+
+# Runs a replay that must be refused: exit 1 and an error naming `want` in the summary.
+function(check_refused name want)
+  execute_process(COMMAND ${GAME} --headless ${ARGN}
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
+  string(STRIP "${out}" out)
+  if(NOT rc EQUAL 1)
+    message(FATAL_ERROR "${name}: exited '${rc}', want 1\n${out}\n${err}")
+  endif()
+  string(JSON error ERROR_VARIABLE jerr GET "${out}" error)
+  if(jerr)
+    message(FATAL_ERROR "${name}: no \"error\" in the summary: ${out}")
+  endif()
+  string(FIND "${error}" "${want}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${name}: error '${error}' should say '${want}'")
+  endif()
+endfunction()
+
+check_refused(other-level "made on main level 1, not on main level 2" --level 2 --replay ${rec})
+file(WRITE ${OUT}/empty.rec "")
+check_refused(empty "the record is empty" --level 1 --replay ${OUT}/empty.rec)
+if(EXISTS /dev/zero)
+  check_refused(endless "the record cannot be read" --level 1 --replay /dev/zero)
+endif()
+# Cut at an item boundary (the end item and the last shots lost), and cut inside an item.
+string(FIND "${text}" "|" first_bar)
+string(LENGTH "${text}" len)
+math(EXPR half "${len} / 2")
+string(SUBSTRING "${text}" 0 ${half} cut)
+string(FIND "${cut}" "|" last_bar REVERSE)
+string(SUBSTRING "${cut}" 0 ${last_bar} cut_at_item)
+file(WRITE ${OUT}/cut.rec "${cut_at_item}")
+check_refused(cut-at-item "cut short" --level 1 --replay ${OUT}/cut.rec)
+file(WRITE ${OUT}/cut-inside.rec "${cut}")
+check_refused(cut-inside "cannot replay" --level 1 --replay ${OUT}/cut-inside.rec)
+# A start frame that would overflow the frame counter during the level.
+file(WRITE ${OUT}/late.rec "S$2147483600$1000$1000|L$main level 1|2147483640$0$0$0,0,0,1|E$1")
+check_refused(late-start "cannot replay" --level 1 --replay ${OUT}/late.rec)
+# Two shots stamped with one frame: the second could never fire.
+file(WRITE ${OUT}/twice.rec "S$0$1000$1000|L$main level 1|200$0$0$0,0,0,1|200$0$0$0,0,0,1|E$2")
+check_refused(same-frame "action 1 of the record" --level 1 --replay ${OUT}/twice.rec)
+
+# A shot the recorded run never reached: the replay ends with it unperformed and says so.
+string(REGEX MATCH "\\|E\\$([0-9]+)$" end "${text}")
+math(EXPR more "${CMAKE_MATCH_1} + 1")
+string(REGEX REPLACE "\\|E\\$[0-9]+$" "|900000$0$0$0,0,0,1|E$${more}" longer "${text}")
+file(WRITE ${OUT}/longer.rec "${longer}")
+check_refused(diverged "1 recorded action(s) were never performed" --level 1 --replay ${OUT}/longer.rec)
+
+foreach(args "--replay;${rec};--seed;5" "--replay;${rec};--record;${OUT}/again.rec")
+  execute_process(COMMAND ${GAME} --headless --level 1 ${args}
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+  if(NOT rc EQUAL 2 OR NOT err MATCHES "cannot be used with --replay")
+    message(FATAL_ERROR "'${args}' exited ${rc}, want 2 with the reason: ${err}")
+  endif()
+endforeach()
+
+# A faithful replay of the won record settles nothing: the saved data stays byte for byte.
+file(GLOB saved $ENV{GAME_USER_DIR}/prefs.json)
+if(NOT saved)
+  message(FATAL_ERROR "the record run saved no player data in $ENV{GAME_USER_DIR}")
+endif()
+file(MD5 ${saved} before)
+foreach(i 1 2)
+  execute_process(COMMAND ${GAME} --headless --level 1 --replay ${rec}
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_QUIET TIMEOUT 120)
+  string(JSON result GET "${out}" result)
+  if(NOT rc EQUAL 0 OR NOT result STREQUAL "win")
+    message(FATAL_ERROR "the replay should win again: exit ${rc}: ${out}")
+  endif()
+endforeach()
+file(MD5 ${saved} after)
+if(NOT before STREQUAL after)
+  message(FATAL_ERROR "replaying a won record changed the player's saved data")
+endif()

@@ -1,0 +1,32 @@
+# Broken saved files never stop the game: a wrong-typed SDK user record and a player record stored
+# as a number are kept aside, and the level plays.
+# cmake -DGAME=<exe> -DOUT=<folder> -P SavedFilesCheck.cmake
+foreach(text "{\"user\": {\"timesIap\": \"three\", \"removeAds\": true}}" "{\"user\": 7}" "[1,")
+  file(REMOVE_RECURSE ${OUT})
+  file(MAKE_DIRECTORY ${OUT})
+  file(WRITE ${OUT}/sdk_user.json "${text}")
+  # The asset record "f1" saved as a number instead of its JSON text.
+  file(WRITE ${OUT}/prefs.json "{\"version\":1,\"values\":{\"f1\":{\"type\":\"int\",\"value\":77}}}")
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env GAME_USER_DIR=${OUT} ${GAME} --headless --level 1 --autoplay
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
+  string(JSON result ERROR_VARIABLE jerr GET "${out}" result)
+  if(NOT rc EQUAL 0 OR jerr OR NOT result STREQUAL "win")
+    message(FATAL_ERROR "with sdk_user.json '${text}': exit ${rc}: ${out}\n${err}")
+  endif()
+  file(GLOB aside ${OUT}/sdk_user.json.broken-*)
+  list(LENGTH aside n)
+  if(NOT n EQUAL 1)
+    message(FATAL_ERROR "sdk_user.json '${text}' was not kept aside once: ${aside}")
+  endif()
+  file(READ ${aside} kept)
+  if(NOT kept STREQUAL text)
+    message(FATAL_ERROR "the kept copy differs: ${kept}")
+  endif()
+  file(READ ${OUT}/prefs.json prefs)
+  if(NOT prefs MATCHES "\"f1_broken\":{\"type\":\"string\",\"value\":\"77\"}")
+    message(FATAL_ERROR "the record stored as a number was not kept aside: ${prefs}")
+  endif()
+  if(NOT err MATCHES "f1 is unreadable")
+    message(FATAL_ERROR "the record stored as a number was not reported: ${err}")
+  endif()
+endforeach()
