@@ -236,7 +236,7 @@ void GameData::ReleaseScene() {
     m_TriggerElement->Release();
     m_BuffElement->Release();
     m_ExtraPropElement->energy = 0;
-    m_SkillElement->isReleasing = false;
+    m_SkillElement->Release();
     m_BeforeElement->Release();
     m_CollisionElement->Release();
     m_ResultElement->Release();

@@ -10,7 +10,9 @@
 #include "shooter/skills/BoomerangFly.h"
 #include "shooter/skills/ColorFly.h"
 #include "shooter/skills/ColorsSkill.h"
+#include "shooter/skills/DrillSkill.h"
 #include "shooter/skills/RocketFly.h"
+#include "shooter/skills/RocketProp.h"
 
 SkillObjectElement::SkillObjectElement(GameData* playerData_) : BaseElement(playerData_) {
     skillObjects.reserve(64);
@@ -31,6 +33,12 @@ SkillObject* SkillObjectElement::GetSkillObject(SkillObjectType type) {
             break;
         case SkillObjectType::ColorFly:
             obj = ObjectPool<ColorFly>::Get();
+            break;
+        case SkillObjectType::Drill:
+            obj = ObjectPool<DrillSkill>::Get();
+            break;
+        case SkillObjectType::RocketPropFly:
+            obj = ObjectPool<RocketProp>::Get();
             break;
         default:
             // TODO(SkillObject): the other kinds (drill, arc rockets, ball-making and collect
