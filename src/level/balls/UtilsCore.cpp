@@ -7,6 +7,7 @@
 #include "level/GameData.h"
 #include "level/LevelInfo.h"
 #include "level/balls/NormalBall.h"
+#include "level/balls/kinds/BombBall.h"
 #include "level/balls/kinds/BoomerangBall.h"
 #include "level/balls/kinds/ColoursBall.h"
 #include "level/balls/kinds/GainBombBall.h"
@@ -23,6 +24,8 @@ BaseBall* UtilsCore::GetBallObj(BallStyle style) {
             return ObjectPool<BoomerangBall>::Get();
         case BallStyle::ColoursBall:
             return ObjectPool<ColoursBall>::Get();
+        case BallStyle::Bomb:
+            return ObjectPool<BombBall>::Get();
         default:
             // TODO(BallKinds): the other special kinds (100 and up, the shooter-only kinds, the
             // ninja dog and the joker) get their own classes and pools; until then they are
