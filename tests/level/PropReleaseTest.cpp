@@ -6,6 +6,8 @@
 #include "app/AssetData.h"
 #include "app/AssetDataMgr.h"
 #include "app/AssetType.h"
+#include "core/EventType.h"
+#include "core/TypeEventSystem.h"
 #include "level/balls/BaseBall.h"
 #include "level/chain/Chain.h"
 #include "level/elements/BallElement.h"
@@ -154,5 +156,19 @@ TEST_F(PropRelease, TheDrillEatsOneBallPerFrameFromTheHeadAndCancellingDoesNothi
     EXPECT_LE(frames, 102);
     ASSERT_TRUE(TickUntil([this] { return Live(SkillObjectType::Drill) == 0; }, 200));
     EXPECT_TRUE(TickUntil([this] { return !Data()->m_PathElement->m_Paths[0]->StateEquals("pause"); }, 10));
+}
+TEST_F(PropRelease, RocketsEndedByTheLevelsEndGiveTheirBallsBack) {
+    AssetDataMgr::GetAssetData(AssetType::ColorBomb).SetCount(1);
+    Skills().ReleaseSkill(SkillType::ColorBomb, {}, false);
+    ASSERT_TRUE(TickUntil([this] { return Live(SkillObjectType::RocketPropFly) >= 3; }, 60));
+    TypeEventSystem::Send(EventType::GameOver{false, 3});
+    EXPECT_EQ(Live(SkillObjectType::RocketPropFly), 0);
+    // Nothing stays reserved: every ball can be picked again.
+    Data()->m_BallElement->AccessAllBalls([](BaseBall* b, int) {
+        EXPECT_FALSE(b->isSpriteSelect);
+        EXPECT_EQ(b->clearLockCount, 0);
+        return false;
+    });
+    EXPECT_NE(Skills().NewSelectTargetBall(true, BallStyle::None), nullptr);
 }
 }  // namespace

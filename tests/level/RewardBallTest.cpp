@@ -171,3 +171,24 @@ TEST_F(RewardBallTest, AColourBallWithoutCandidatesPausesNothing) {
     EXPECT_TRUE(data->m_SkillObjectElement->SkillObjects().empty());
 }
 }  // namespace
+
+namespace {
+TEST_F(RewardBallTest, ABlastThatReachesNoBallAnnouncesNoGroup) {
+    int groups = 0;
+    bool finite = true;
+    auto reg = TypeEventSystem::Register<EventType::ClearGroupBall>(
+        this, std::function<void(const EventType::ClearGroupBall&)>([&](const EventType::ClearGroupBall& g) {
+            ++groups;
+            finite = finite && std::isfinite(g.position.x) && std::isfinite(g.position.y);
+        }));
+    Path* p = Track({2000});
+    BaseBall* bomb = Reward(p, 0, BallStyle::GainBomb);
+    data->m_ClearElement->SingleClear(bomb, ClearType::Normal, ClearAudioType::Normal);
+    EXPECT_TRUE(Chain(p).empty());
+    EXPECT_EQ(groups, 1);  // the bomb's own clear; its blast found nobody and said nothing
+    EXPECT_TRUE(finite);
+    data->m_ClearElement->CircleClear({90000, 90000}, 300, ClearType::Prop, ClearAudioType::None,
+                                      BallStyle::None, false);
+    EXPECT_EQ(groups, 1);
+}
+}  // namespace

@@ -51,7 +51,19 @@ AssetType AssetOf(SkillType t) {
 }
 }  // namespace
 
-SkillElement::SkillElement(GameData* playerData_) : BaseElement(playerData_), m_Picker(playerData_) {}
+SkillElement::SkillElement(GameData* playerData_) : BaseElement(playerData_), m_Picker(playerData_) {
+    m_Events.Add(TypeEventSystem::Register<EventType::GameOver>(this, &SkillElement::GameOverCallback));
+}
+
+void SkillElement::GameOverCallback(const EventType::GameOver&) {
+    // The level is decided: a prop still playing its effect stops, and a ball it reserved for a
+    // rocket not yet made is free again.
+    plat::Routines::Stop(m_Routine);
+    m_Routine = {};
+    if (m_Pending && !m_Pending->m_IsKilled) TargetPicker::Unreserve(m_Pending);
+    m_Pending = nullptr;
+    isReleasing = false;
+}
 
 SkillElement::~SkillElement() {
     plat::Routines::Stop(m_Routine);
@@ -60,6 +72,8 @@ SkillElement::~SkillElement() {
 void SkillElement::Release() {
     plat::Routines::Stop(m_Routine);
     m_Routine = {};
+    if (m_Pending && !m_Pending->m_IsKilled) TargetPicker::Unreserve(m_Pending);
+    m_Pending = nullptr;
     isReleasing = false;
 }
 
@@ -164,7 +178,13 @@ plat::Routine SkillElement::ReleaseRoutine() {
             for (int i = 0; i < kMaxRockets; ++i) {
                 BaseBall* target = NewSelectTargetBall(false, BallStyle::None);
                 if (!target) break;
-                if (i > 0) co_await plat::WaitSeconds(0.0835f);
+                if (i > 0) {
+                    // Reserved while it waits for its rocket; given back if the level ends meanwhile.
+                    m_Pending = target;
+                    co_await plat::WaitSeconds(0.0835f);
+                    m_Pending = nullptr;
+                    if (target->m_IsKilled || !target->isSpriteSelect) continue;
+                }
                 const int x = GameData::g_Random.Range(-400, 400);
                 // TODO(SoundManager): the unseeded pick of "PropRocket01" or "PropRocket02".
                 if (i % 2 == 1) SoundManager::PlayAudioEffect("PropRocket01");

@@ -10,6 +10,9 @@
 #include "platform/routines/Routines.h"
 
 class BaseBall;
+namespace EventType {
+struct GameOver;
+}
 
 class SkillElement final : public BaseElement {
 public:
@@ -41,6 +44,9 @@ private:
     bool Spend();
     void Statistics();
 
+    void GameOverCallback(const EventType::GameOver& e);
+
     TargetPicker m_Picker;
     plat::RoutineHandle m_Routine;
+    BaseBall* m_Pending = nullptr;  // picked for the next colour-bomb rocket, not launched yet
 };
