@@ -7,10 +7,13 @@
 #include "core/ObjectPool.h"
 #include "core/TypeEventSystem.h"
 #include "level/GameData.h"
+#include "shooter/skills/BadFoodFly.h"
 #include "shooter/skills/BoomerangFly.h"
 #include "shooter/skills/ColorFly.h"
 #include "shooter/skills/ColorsSkill.h"
+#include "shooter/skills/DiamondsFly.h"
 #include "shooter/skills/DrillSkill.h"
+#include "shooter/skills/EggBallFly.h"
 #include "shooter/skills/RocketFly.h"
 #include "shooter/skills/RocketProp.h"
 
@@ -33,6 +36,15 @@ SkillObject* SkillObjectElement::GetSkillObject(SkillObjectType type) {
             break;
         case SkillObjectType::ColorFly:
             obj = ObjectPool<ColorFly>::Get();
+            break;
+        case SkillObjectType::DiamondsFly:
+            obj = ObjectPool<DiamondsFly>::Get();
+            break;
+        case SkillObjectType::EggFly:
+            obj = ObjectPool<EggBallFly>::Get();
+            break;
+        case SkillObjectType::BadFoodFly:
+            obj = ObjectPool<BadFoodFly>::Get();
             break;
         case SkillObjectType::Drill:
             obj = ObjectPool<DrillSkill>::Get();

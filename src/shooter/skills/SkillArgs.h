@@ -9,17 +9,18 @@
 #include <vector>
 
 #include "core/BallVo.h"
+#include "level/balls/BaseBallInfo.h"
 #include "platform/engine/Math.h"
 
 class BaseBall;
 class Path;
 
 using SkillArg = std::variant<std::monostate, int, float, plat::Vector2, plat::Vector3, BaseBall*, Path*,
-                              BallStyle, const std::vector<BaseBall*>*>;
+                              BallStyle, const std::vector<BaseBall*>*, BaseBallInfo>;
 
 class SkillArgs {
 public:
-    static constexpr size_t kMax = 4;
+    static constexpr size_t kMax = 8;
 
     SkillArgs() = default;
     SkillArgs(std::initializer_list<SkillArg> args);
