@@ -9,6 +9,7 @@
 #include "core/ObjectPool.h"
 #include "level/balls/kinds/ColoursBall.h"
 #include "level/elements/ClearElement.h"
+#include "shooter/skills/BallFly.h"
 #include "shooter/skills/BoomerangFly.h"
 #include "shooter/skills/ColorFly.h"
 #include "shooter/skills/ColorsSkill.h"
@@ -166,5 +167,32 @@ TEST_F(SkillObjectTest, AColourBombWhoseTargetsAllLeftAnnouncesNoGroup) {
     for (int i = 0; i < 100 && Live(SkillObjectType::ColorsSkill) > 0; ++i) Frame();
     EXPECT_EQ(Live(SkillObjectType::ColorsSkill), 0);
     EXPECT_EQ(groups, 0);
+}
+}  // namespace
+
+namespace {
+TEST_F(SkillObjectTest, CollectFlightsStartByTheirOrderAndReportTheirLanding) {
+    std::vector<BallStyle> landed;
+    auto reg = TypeEventSystem::Register<EventType::BallFlyEnd>(
+        this, std::function<void(const EventType::BallFlyEnd&)>(
+                  [&landed](const EventType::BallFlyEnd& e) { landed.push_back(e.ballStyle); }));
+    std::vector<BallFly*> flights;
+    for (int n = 0; n < 4; ++n)
+        flights.push_back(static_cast<BallFly*>(data->m_SkillObjectElement->Create(
+            SkillObjectType::BallFly, {plat::Vector3{0, 0, 0}, plat::Vector3{500, 800, 0}, BallStyle::Red, 0,
+                                       n, plat::Vector2{100, 900}})));
+    std::vector<int> started(4, -1), reported(4, -1);
+    for (int frame = 1; frame <= 120; ++frame) {
+        Frame();
+        for (size_t i = 0; i < 4; ++i) {
+            if (started[i] < 0 && flights[i]->isFlyStart) started[i] = frame;
+            if (reported[i] < 0 && landed.size() > i) reported[i] = frame;
+        }
+    }
+    // Waits of 0, 5, 11 and 16 frames; each lands 51 frames after it started.
+    EXPECT_EQ(started, (std::vector<int>{1, 6, 12, 17}));
+    ASSERT_EQ(landed.size(), 4u);
+    EXPECT_EQ(reported[0], 52);
+    EXPECT_EQ(Live(SkillObjectType::BallFly), 0);
 }
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/TypeEventSystem.h"
 #include "level/GameData.h"
 #include "shooter/skills/BadFoodFly.h"
+#include "shooter/skills/BallFly.h"
 #include "shooter/skills/BoomerangFly.h"
 #include "shooter/skills/ColorFly.h"
 #include "shooter/skills/ColorsSkill.h"
@@ -36,6 +37,9 @@ SkillObject* SkillObjectElement::GetSkillObject(SkillObjectType type) {
             break;
         case SkillObjectType::ColorFly:
             obj = ObjectPool<ColorFly>::Get();
+            break;
+        case SkillObjectType::BallFly:
+            obj = ObjectPool<BallFly>::Get();
             break;
         case SkillObjectType::DiamondsFly:
             obj = ObjectPool<DiamondsFly>::Get();
