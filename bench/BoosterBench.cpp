@@ -7,7 +7,10 @@
 // Figures, one per line:
 //   new_player_wins   levels won without boosters
 //   booster_wins      levels won holding one of each booster
-// The program fails when owning boosters wins fewer levels than not owning them.
+//   replays_identical every boosted run recorded and replayed (for a player who owns no boosters:
+//                     the record carries the stock) ends exactly as it was played
+// The program fails when owning boosters wins fewer levels than not owning them, or when a
+// replay differs.
 #include <cstdio>
 #include <string>
 
@@ -18,6 +21,7 @@
 #include "level/GameController.h"
 #include "level/GameData.h"
 #include "level/LevelRunner.h"
+#include "level/action/ActionManager.h"
 #include "platform/anim/AnimComponents.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
@@ -34,21 +38,37 @@ void GiveBoosters(int n) {
         AssetDataMgr::GetAssetData(t).SetCount(n);
 }
 
-bool Win(int level, int boosters) {
+bool Same(const LevelRunResult& a, const LevelRunResult& b) {
+    return a.result == b.result && a.frames == b.frames && a.score == b.score && a.shots == b.shots &&
+           a.cleared == b.cleared;
+}
+
+// Plays `level` with the bot (recording it) or replays `record` when one is given.
+LevelRunResult Play(int level, int boosters, std::string* record, const std::string* replay) {
     if (GameData::HasMyGameData()) GameController::GameAfresh();
     GameController::Reset();
     LevelRunner::Seed(1000);
     GiveBoosters(boosters);
     if (DailyTaskDataMgr* tasks = DailyTaskDataMgr::Instance()) tasks->winningCount = 0;
+    ActionManager& am = ActionManager::Instance();
+    if (replay) {
+        if (!am.ReadRecordText(*replay) || !am.RestoreStart()) return {};
+        GameController::g_GameMode = GameMode::Replay;
+    } else {
+        am.BeginRecord(1000);
+    }
     std::string error;
     if (!LevelRunner::LoadByNumber(level, error)) {
         std::fprintf(stderr, "level %d: %s\n", level, error.c_str());
-        return false;
+        GameController::g_GameMode = GameMode::Single;
+        return {};
     }
-    devtools::AutoPlayer::Install();
+    if (!replay) devtools::AutoPlayer::Install();
     LevelRunResult r = LevelRunner::Run(kMaxLogicFrames);
     devtools::AutoPlayer::Uninstall();
-    return r.result == "win";
+    GameController::g_GameMode = GameMode::Single;
+    if (record) *record = am.RecordText();
+    return r;
 }
 }  // namespace
 
@@ -63,11 +83,25 @@ int main() {
     plat::RegisterAnimComponents();
     LevelRunner::Prepare();
 
-    int plain = 0, boosted = 0;
-    std::string lost;
+    int plain = 0, boosted = 0, identical = 0;
+    std::string lost, differ;
     for (int n = 1; n <= kLevels; ++n) {
-        const bool a = Win(n, 0);
-        const bool b = Win(n, 1);
+        const bool a = Play(n, 0, nullptr, nullptr).result == "win";
+        std::string record;
+        const LevelRunResult played = Play(n, 1, &record, nullptr);
+        const bool b = played.result == "win";
+        const LevelRunResult replayed = Play(n, 0, nullptr, &record);
+        if (Same(replayed, played)) {
+            ++identical;
+        } else {
+            differ += ' ';
+            differ += std::to_string(n);
+            std::fprintf(
+                stderr,
+                "level %d: played %s %d frames score %d shots %d cleared %d; replayed %s %d %d %d %d\n", n,
+                played.result.c_str(), played.frames, played.score, played.shots, played.cleared,
+                replayed.result.c_str(), replayed.frames, replayed.score, replayed.shots, replayed.cleared);
+        }
         plain += a;
         boosted += b;
         if (a && !b) {
@@ -78,7 +112,9 @@ int main() {
     std::printf("levels 1-%d with the bot\n", kLevels);
     std::printf("new_player_wins %d\n", plain);
     std::printf("booster_wins %d\n", boosted);
+    std::printf("replays_identical %d of %d\n", identical, kLevels);
     if (!lost.empty()) std::printf("won only without boosters:%s\n", lost.c_str());
+    if (!differ.empty()) std::printf("replays that differ:%s\n", differ.c_str());
     plat::Engine::Reset();
-    return boosted >= plain ? 0 : 1;
+    return boosted >= plain && identical == kLevels ? 0 : 1;
 }

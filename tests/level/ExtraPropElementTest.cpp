@@ -40,6 +40,13 @@ TEST_F(ExtraPropElementTest, TheGaugeGainsOnTheFrameAfterASecondAndPlacesAPropWh
     EXPECT_EQ(Props().energy, 0);
     Load(0, {});
     EXPECT_EQ(Props().maxEnergy, 150);  // a level without its own full value
+    // A gauge half full when a level ends does not carry into the next one: a replay of that
+    // level in another process would place its props on other frames.
+    Props().energy = 70;
+    Props().timeCount = 0.5f;
+    TypeEventSystem::Send(EventType::LevelLoaded{});
+    EXPECT_EQ(Props().energy, 0);
+    EXPECT_FLOAT_EQ(Props().timeCount, 0);
 }
 
 TEST_F(ExtraPropElementTest, KindsFollowTheirWeightsAndRepeatFromTheSameGeneratorState) {

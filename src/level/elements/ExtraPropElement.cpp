@@ -26,8 +26,9 @@ void ExtraPropElement::Release() {
 void ExtraPropElement::LevelLoadedCallback(const EventType::LevelLoaded&) {
     const LevelInfo* level = LevelManager::Instance().PlayingLevelConfig();
     maxEnergy = level ? level->ExtraPropFull() : 150;
-    // The second counter starts with the level, so a replay in a fresh process gains on the
-    // same frames as the recorded run.
+    // The gauge and its second counter start with the level, so a replay gains on the same
+    // frames as the recorded run whatever the process played before.
+    energy = 0;
     timeCount = 0;
 }
 
