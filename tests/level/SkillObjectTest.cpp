@@ -196,3 +196,24 @@ TEST_F(SkillObjectTest, CollectFlightsStartByTheirOrderAndReportTheirLanding) {
     EXPECT_EQ(Live(SkillObjectType::BallFly), 0);
 }
 }  // namespace
+
+namespace {
+TEST_F(SkillObjectTest, KindsMadeWithMissingOrWrongArgumentsEndOnTheirOwn) {
+    const SkillObjectType kinds[] = {SkillObjectType::RocketFly,     SkillObjectType::BoomerangFly,
+                                     SkillObjectType::ColorsSkill,   SkillObjectType::ColorFly,
+                                     SkillObjectType::RocketPropFly, SkillObjectType::Drill,
+                                     SkillObjectType::DiamondsFly,   SkillObjectType::EggFly,
+                                     SkillObjectType::BadFoodFly,    SkillObjectType::BallFly};
+    for (SkillObjectType k : kinds) {
+        data->m_SkillObjectElement->Create(k, {});
+        data->m_SkillObjectElement->Create(k, {1.5f, BallStyle::Red, 7, plat::Vector2{}});
+    }
+    for (int i = 0; i < 400 && !data->m_SkillObjectElement->SkillObjects().empty(); ++i) Frame();
+    for (SkillObject* o : data->m_SkillObjectElement->SkillObjects())
+        ADD_FAILURE() << static_cast<int>(o->type);
+    SkillArgs a{1, 2.0f};
+    EXPECT_EQ(a.Get<int>(0), 1);
+    EXPECT_EQ(a.Get<int>(1), 0);  // a float is no int
+    EXPECT_EQ(a.Get<float>(5), 0.0f);
+}
+}  // namespace

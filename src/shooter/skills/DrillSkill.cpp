@@ -1,5 +1,6 @@
 #include "shooter/skills/DrillSkill.h"
 
+#include "core/Log.h"
 #include "core/ObjectPool.h"
 #include "fx/SoundManager.h"
 #include "level/GameController.h"
@@ -19,7 +20,13 @@ void DrillSkill::InitData() {
     move = false;
     m_DieFrame = 0;
     pathData = args.Get<Path*>(0);
-    const float length = pathData ? pathData->TotalDistance() : 0;
+    if (!pathData) {
+        // Nothing to run along: it ends at once and is never registered.
+        Log::E("钻头没有轨道");
+        Release();
+        return;
+    }
+    const float length = pathData->TotalDistance();
     satrProgress = length - 10;
     endProgress = length * 0.5f;
     moveSpeed = (satrProgress - endProgress) / kSteps;
