@@ -11,6 +11,10 @@
 //   us_per_logic_frame    engine frames in "playing" only, per logic frame they ran
 //   allocations_per_logic_frame  heap allocations in the same frames: loading, the opening and the
 //                         tick that ends the level (result screen) are not counted
+// The same figures follow for a level with props in play (prefixed "props_"): the longest main
+// level the bot ends holding one of each booster ball, so reward balls, their rockets,
+// boomerangs and colour bombs, and the timed props on chain balls act in the replayed frames;
+// props_reward_balls_fired counts the reward balls that went off in one replay.
 // Nothing is drawn. LEVELBENCH_TRACE=1 also prints the call stack of each counted allocation (the
 // first 4,096) to stderr, to find the code that allocates.
 #include <execinfo.h>
@@ -22,7 +26,12 @@
 #include <new>
 #include <string>
 
+#include "app/AssetData.h"
+#include "app/AssetDataMgr.h"
+#include "app/AssetType.h"
 #include "app/configs/GlobalConfig.h"
+#include "core/EventType.h"
+#include "core/TypeEventSystem.h"
 #include "devtools/AutoPlayer.h"
 #include "level/GameController.h"
 #include "level/GameData.h"
@@ -36,6 +45,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/UISystem.h"
+#include "progression/DailyTaskDataMgr.h"
 
 namespace {
 std::atomic<bool> g_Counting{false};
@@ -201,9 +211,17 @@ Run PlayLevel(int level, bool bot, bool count) {
 }
 
 // Plays the level with the bot while recording its shots; the record text is returned in `record`.
-Run RecordLevel(int level, std::string& record) {
+void GiveBoosters(int n) {
+    for (AssetType t :
+         {AssetType::GainBomb, AssetType::GainRocket, AssetType::Boomerang, AssetType::ColoursBall})
+        AssetDataMgr::GetAssetData(t).SetCount(n);
+    if (DailyTaskDataMgr* tasks = DailyTaskDataMgr::Instance()) tasks->winningCount = 0;
+}
+
+Run RecordLevel(int level, std::string& record, int boosters = 0) {
     FreshClock();
     LevelRunner::Seed(1000);
+    GiveBoosters(boosters);
     ActionManager& am = ActionManager::Instance();
     am.BeginRecord(1000);
     Run r = PlayLevel(level, true, false);
@@ -228,6 +246,49 @@ Run ReplayLevel(int level, const std::string& record, bool count) {
 void PrintRun(const char* what, const Run& r) {
     std::fprintf(stderr, "%s: result %s, frames %d, score %d, shots %d, cleared %d\n", what, r.result.c_str(),
                  r.frames, r.score, r.shots, r.cleared);
+}
+// Replays `record` once to warm up and kMeasuredRuns times measured, and prints the figures with
+// `prefix`; non-zero when a replay does not repeat the recorded run. `fired` (when given) counts
+// something during the replays; its mean per replay is printed.
+int Measure(const char* prefix, int level, const std::string& record, const Run& recorded,
+            int* fired = nullptr) {
+    PrintRun("recorded", recorded);
+    ReplayLevel(level, record, false);  // warm-up: pools, lists and caches reach their working size
+    if (fired) *fired = 0;
+    Run total;
+    for (int i = 0; i < kMeasuredRuns; ++i) {
+        Run r = ReplayLevel(level, record, true);
+        if (!r.SameOutcome(recorded)) {
+            std::fprintf(stderr, "level %d: replay %d does not repeat the recorded run\n", level, i + 1);
+            PrintRun("recorded", recorded);
+            PrintRun("replayed", r);
+            return 1;
+        }
+        total.playingFrames += r.playingFrames;
+        total.allocations += r.allocations;
+        total.playingSeconds += r.playingSeconds;
+        total.wholeSeconds += r.wholeSeconds;
+    }
+
+    const LevelInfo* info = MainLevel(level);
+    const int tracks = info ? static_cast<int>(info->pathInfos.size()) : 0;
+    const int balls = info ? PlannedBalls(*info) : 0;
+    const double wholeMs = total.wholeSeconds * 1000.0 / kMeasuredRuns;
+    const double playS = recorded.frames * 0.02;
+    const double frames = static_cast<double>(total.playingFrames);
+    const double us = frames > 0 ? total.playingSeconds * 1e6 / frames : 0;
+    const double allocs = frames > 0 ? static_cast<double>(total.allocations) / frames : 0;
+    std::printf("%slevel %d (%d tracks, %d planned balls), %d logic frames replayed, result %s\n", prefix,
+                level, tracks, balls, recorded.frames, recorded.result.c_str());
+    std::printf("%swhole_level_ms %.2f\n", prefix, wholeMs);
+    std::printf("%splay_time_s %.2f\n", prefix, playS);
+    std::printf("%sfaster_than_real_time %.0f\n", prefix, wholeMs > 0 ? playS * 1000.0 / wholeMs : 0);
+    std::printf("%sus_per_logic_frame %.2f (target < %s)\n", prefix, us, *prefix ? "10" : "50");
+    std::printf("%sallocations_per_logic_frame %.3f (%lld in total; target 0)\n", prefix, allocs,
+                total.allocations);
+    if (fired)
+        std::printf("%sreward_balls_fired %.1f\n", prefix, static_cast<double>(*fired) / kMeasuredRuns);
+    return 0;
 }
 }  // namespace
 
@@ -268,38 +329,36 @@ int main() {
         return 1;
     }
 
-    PrintRun("recorded", recorded);
-    ReplayLevel(level, record, false);  // warm-up: pools, lists and caches reach their working size
-    Run total;
-    for (int i = 0; i < kMeasuredRuns; ++i) {
-        Run r = ReplayLevel(level, record, true);
-        if (!r.SameOutcome(recorded)) {
-            std::fprintf(stderr, "level %d: replay %d does not repeat the recorded run\n", level, i + 1);
-            PrintRun("recorded", recorded);
-            PrintRun("replayed", r);
-            return 1;
-        }
-        total.playingFrames += r.playingFrames;
-        total.allocations += r.allocations;
-        total.playingSeconds += r.playingSeconds;
-        total.wholeSeconds += r.wholeSeconds;
-    }
+    if (Measure("", level, record, recorded) != 0) return 1;
 
-    const LevelInfo* info = MainLevel(level);
-    const int tracks = info ? static_cast<int>(info->pathInfos.size()) : 0;
-    const int balls = info ? PlannedBalls(*info) : 0;
-    const double wholeMs = total.wholeSeconds * 1000.0 / kMeasuredRuns;
-    const double playS = recorded.frames * 0.02;
-    const double frames = static_cast<double>(total.playingFrames);
-    const double us = frames > 0 ? total.playingSeconds * 1e6 / frames : 0;
-    const double allocs = frames > 0 ? static_cast<double>(total.allocations) / frames : 0;
-    std::printf("level %d (%d tracks, %d planned balls), %d logic frames replayed, result %s\n", level,
-                tracks, balls, recorded.frames, recorded.result.c_str());
-    std::printf("whole_level_ms %.2f\n", wholeMs);
-    std::printf("play_time_s %.2f\n", playS);
-    std::printf("faster_than_real_time %.0f\n", wholeMs > 0 ? playS * 1000.0 / wholeMs : 0);
-    std::printf("us_per_logic_frame %.2f (target < 50)\n", us);
-    std::printf("allocations_per_logic_frame %.3f (%lld in total; target 0)\n", allocs, total.allocations);
+    // A level with props in play: the longest the bot ends holding one of each booster ball.
+    int propLevel = 0;
+    Run propRecorded;
+    std::string propRecord;
+    for (int n = 1; n <= levels; ++n) {
+        if (!MainLevel(n)) continue;
+        std::string text;
+        Run r = RecordLevel(n, text, 1);
+        if (r.ended && r.frames > propRecorded.frames) {
+            propLevel = n;
+            propRecorded = r;
+            propRecord = std::move(text);
+        }
+    }
+    GiveBoosters(0);
+    if (propLevel == 0) {
+        std::fprintf(stderr, "no main level ended with the bot holding boosters\n");
+        return 1;
+    }
+    int fired = 0;
+    auto firedCount = TypeEventSystem::Register<EventType::ClearBall>(
+        &fired, std::function<void(const EventType::ClearBall&)>([&fired](const EventType::ClearBall& e) {
+            if (e.clearType != ClearType::Result &&
+                (e.ballStyle == BallStyle::GainRocket || e.ballStyle == BallStyle::Boomerang ||
+                 e.ballStyle == BallStyle::ColoursBall))
+                ++fired;
+        }));
+    if (Measure("props_", propLevel, propRecord, propRecorded, &fired) != 0) return 1;
     if (g_Trace) {
         for (int i = 0; i < g_StackCount; ++i) {
             std::fprintf(stderr, "STACK\n");

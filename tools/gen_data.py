@@ -120,8 +120,10 @@ def themes():
 
 
 def bosses():
-    # BuffConfig: kinds 1 slow, 2 speed up, 3 freeze shooter, 4 shield
-    buffs = [(1, 1, 1, 5000, 50), (2, 2, 1, 4000, 150), (3, 3, 1, 3000, 1), (4, 4, 2, 6000, 3), (5, 2, 2, 6000, 200)]
+    # BuffConfig: kinds 1 slow, 2 speed up, 3 freeze shooter, 4 shield; 10005 the paint bucket's
+    # frozen chains (ball speed x 0), 10022 the chains held while colour-bomb rockets fly
+    buffs = [(1, 1, 1, 5000, 50), (2, 2, 1, 4000, 150), (3, 3, 1, 3000, 1), (4, 4, 2, 6000, 3), (5, 2, 2, 6000, 200),
+             (10005, 0, 3, 5000, 0), (10022, 3, 3, 10000, 0)]
     write('BuffConfig', [{'id': b[0], 'type': b[1], 'depth': b[2], 'duration': b[3], 'value': b[4]} for b in buffs])
     skills = [  # id, type, buffID, values
         (1, 1, 0, 3, 0, 0, 0), (2, 2, 2, 0, 0, 0, 0), (3, 3, 0, 2, 5, 0, 0), (4, 4, 3, 0, 0, 0, 0),

@@ -4,6 +4,8 @@
 
 #include "actors/BossFactory.h"
 #include "app/configs/BossConfig.h"
+#include "core/EventType.h"
+#include "core/TypeEventSystem.h"
 
 void BaseBoss::InitData(GameData* playerData, const BossInfo& info) {
     m_PlayerData = playerData;
@@ -25,4 +27,10 @@ int BaseBoss::Hurt(int damage) {
 
 void BaseBoss::Release() {
     BossFactory::Instance().Return(this);
+}
+
+void BaseBoss::Hit() {
+    if (isDied) return;
+    const int left = Hurt(1);
+    TypeEventSystem::Send(EventType::BossHurt{id, left, plat::Vector2{logicPosition.x, logicPosition.y}});
 }

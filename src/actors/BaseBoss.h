@@ -23,6 +23,9 @@ public:
     virtual void UpdateRenderPosition(float /*interpolation*/) {}
     // Lowers hp; at 0 the boss is dead. Returns the hp left.
     int Hurt(int damage);
+    // One hit of a blast or a flight: one hit point less and the hurt event.
+    // TODO(BaseBoss): the hurt state and its animation come with the bosses.
+    void Hit();
     // Back to its pool.
     virtual void Release();
 

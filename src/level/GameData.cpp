@@ -39,21 +39,7 @@
 #include "level/track/PathElement.h"
 #include "level/track/TriggerElement.h"
 #include "platform/engine/Transform.h"
-
-namespace {
-constexpr int kSpriteFly = 4;
-constexpr int kBallFly = 7;
-constexpr int kRocketFly = 9;
-constexpr int kBoomerangFly = 10;
-constexpr int kSnowFly = 16;
-constexpr int kRocketPropFly = 24;
-constexpr int kEggFly = 27;
-constexpr int kDrill = 28;
-constexpr int kDiamondsFly = 30;
-constexpr int kSocksFly = 35;
-constexpr int kVineSpriteFly = 37;
-constexpr int kKnifeFly = 38;
-}  // namespace
+#include "shooter/skills/SkillObjectType.h"
 
 GameData::GameData() {
     PlayerID = 0;
@@ -192,7 +178,7 @@ bool GameData::ResultWait() {
         }
         if (beyond) {
             if (rollingStone()) return Log::I(stone), false;
-            if (m_SkillObjectElement->HasSkillObject(kDrill)) return Log::I(drill), false;
+            if (m_SkillObjectElement->HasSkillObject(SkillObjectType::Drill)) return Log::I(drill), false;
             return true;
         }
     }
@@ -216,19 +202,26 @@ bool GameData::ResultWait() {
     if (inserting) return Log::I("<color=#ff00ff>有插入中的球，延迟结算</color>"), false;
     if (m_ResultElement->targetType == TargetType::SaveBird && m_BallElement->birdcageCount >= 1)
         return Log::I("<color=#ff00ff>有待释放的小鸟，延迟结算</color>"), false;
-    auto has = [this](int type) { return m_SkillObjectElement->HasSkillObject(type); };
-    if (has(kSpriteFly)) return Log::I("<color=#ff00ff>有飞行中的精灵，延迟结算</color>"), false;
+    auto has = [this](SkillObjectType type) { return m_SkillObjectElement->HasSkillObject(type); };
+    if (has(SkillObjectType::SpriteFly))
+        return Log::I("<color=#ff00ff>有飞行中的精灵，延迟结算</color>"), false;
     if (rollingStone()) return Log::I(stone), false;
-    if (has(kBallFly)) return Log::I("<color=#ff00ff>有飞行中的球，延迟结算</color>"), false;
-    if (has(kDrill)) return Log::I(drill), false;
-    if (has(kVineSpriteFly)) return Log::I("<color=#ff00ff>有飞行中的藤蔓，延迟结算</color>"), false;
-    if (has(kEggFly)) return Log::I("<color=#ff00ff>有飞行中的蛋，延迟结算</color>"), false;
-    if (has(kSocksFly)) return Log::I("<color=#ff00ff>有飞行中的袜子，延迟结算</color>"), false;
-    if (has(kSnowFly)) return Log::I("<color=#ff00ff>有飞行中的雪球，延迟结算</color>"), false;
-    if (has(kKnifeFly)) return Log::I("<color=#ff00ff>有飞行中的飞刀，延迟结算</color>"), false;
-    if (has(kRocketFly) || has(kBoomerangFly) || has(kRocketPropFly))
+    if (has(SkillObjectType::BallFly)) return Log::I("<color=#ff00ff>有飞行中的球，延迟结算</color>"), false;
+    if (has(SkillObjectType::Drill)) return Log::I(drill), false;
+    if (has(SkillObjectType::VineSpriteFly))
+        return Log::I("<color=#ff00ff>有飞行中的藤蔓，延迟结算</color>"), false;
+    if (has(SkillObjectType::EggFly)) return Log::I("<color=#ff00ff>有飞行中的蛋，延迟结算</color>"), false;
+    if (has(SkillObjectType::SocksFly))
+        return Log::I("<color=#ff00ff>有飞行中的袜子，延迟结算</color>"), false;
+    if (has(SkillObjectType::SnowFly))
+        return Log::I("<color=#ff00ff>有飞行中的雪球，延迟结算</color>"), false;
+    if (has(SkillObjectType::KnifeFly))
+        return Log::I("<color=#ff00ff>有飞行中的飞刀，延迟结算</color>"), false;
+    if (has(SkillObjectType::RocketFly) || has(SkillObjectType::BoomerangFly) ||
+        has(SkillObjectType::RocketPropFly))
         return Log::I("<color=#ff00ff>有飞行中的增益技能，延迟结算</color>"), false;
-    if (has(kDiamondsFly)) return Log::I("<color=#ff00ff>有飞行中的钻石球，延迟结算</color>"), false;
+    if (has(SkillObjectType::DiamondsFly))
+        return Log::I("<color=#ff00ff>有飞行中的钻石球，延迟结算</color>"), false;
     return true;
 }
 
@@ -243,7 +236,7 @@ void GameData::ReleaseScene() {
     m_TriggerElement->Release();
     m_BuffElement->Release();
     m_ExtraPropElement->energy = 0;
-    m_SkillElement->isReleasing = false;
+    m_SkillElement->Release();
     m_BeforeElement->Release();
     m_CollisionElement->Release();
     m_ResultElement->Release();

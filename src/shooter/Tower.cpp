@@ -18,8 +18,10 @@
 #include "level/balls/BaseBall.h"
 #include "level/balls/UtilsCore.h"
 #include "level/elements/BallElement.h"
+#include "level/elements/BeforeElement.h"
 #include "level/elements/BuffElement.h"
 #include "level/elements/ResultElement.h"
+#include "level/track/FeelController.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/SpriteRenderer.h"
 #include "platform/engine/Debug.h"
@@ -125,10 +127,9 @@ void Tower::Release() {
 
 void Tower::Draw() {
     if (!playerData) return;
-    // TODO(BeforeElement): the pre-level aim-line booster; without it there is no aim line and
-    // the shot speed factor stays 1.
-    isShowAimLine = false;
-    shootSpeed = 1;
+    // The pre-level aim-line booster shows the aim line and speeds the shots up.
+    isShowAimLine = playerData->m_BeforeElement->ContainsOffSite(static_cast<int>(OffSitePropType::AimLine));
+    shootSpeed = isShowAimLine ? std::max(FeelController::AimLineShootSpeed() + 1, 1.0f) : 1.0f;
     m_BodyUp = plat::Rotate(Vector2{0, 1}, towerRotate);
     ApplyBodyUp();
     aimLineActive = false;
@@ -314,8 +315,8 @@ void Tower::Rotate(Vector2 rotation) {
 }
 
 void Tower::RefreshAimLine() {
-    // TODO(BeforeElement): the aim line comes with the pre-level aim-line booster, which is not
-    // built yet; without it isShowAimLine stays false and this is never asked.
+    // TODO(TowerAim): the aim line's raycast, bounces and picture along the line of fire; it only
+    // draws, the shot speed of the booster is set in Draw.
 }
 
 // ---------------------------------------------------------------- frame phases
@@ -674,8 +675,18 @@ void Tower::OpeningStageChange(const EventType::OpeningStageChange& e) {
                 isGenerated = true;
             }
             break;
+        case OpeningStage::PropBombEffect:
+            // TODO(EffectManager): effect 10058 at the shot point.
+            if (playerData &&
+                playerData->m_BeforeElement->ContainsOffSite(static_cast<int>(OffSitePropType::ThreeBombs)))
+                SoundManager::PlayAudioEffect("GetBomb");
+            break;
+        case OpeningStage::PropBomb:
+            if (playerData &&
+                playerData->m_BeforeElement->ContainsOffSite(static_cast<int>(OffSitePropType::ThreeBombs)))
+                Replace(BallStyle::Bomb);
+            break;
         default:
-            // TODO(BeforeElement): the bomb booster's effect and bomb ball at the PropBomb stages.
             break;
     }
 }

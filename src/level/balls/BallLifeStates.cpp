@@ -18,9 +18,12 @@
 #include "level/elements/BallElement.h"
 #include "level/elements/ClearElement.h"
 #include "level/elements/ResultElement.h"
+#include "level/elements/SkillObjectElement.h"
 #include "level/track/FeelController.h"
 #include "level/track/Path.h"
 #include "platform/engine/Transform.h"
+#include "shooter/skills/BoomerangFly.h"
+#include "shooter/skills/RocketFly.h"
 
 namespace {
 template <typename T>
@@ -220,8 +223,25 @@ void StateGoing::CollisionCheck() {
         hit->OnShooted(owner);
         if (!owner->m_IsKilled) owner->OnCollision(shotStyle);
     }
-    // TODO(SkillObjectElement): rocket and boomerang flights (radius 20.5) clear the riding balls
-    // they touch (crowns between two guards excepted) once skill objects exist.
+    if (owner->m_IsKilled || !owner->StateEquals("going")) return;
+    // Streak rockets in flight and boomerangs clear the chain balls they touch.
+    for (SkillObject* s : data->m_SkillObjectElement->SkillObjects()) {
+        float radius;
+        if (s->type == SkillObjectType::RocketFly) {
+            if (!static_cast<const RocketFly*>(s)->IsFly()) continue;
+            radius = RocketFly::kRadius;
+        } else if (s->type == SkillObjectType::BoomerangFly) {
+            radius = BoomerangFly::kRadius;
+        } else {
+            continue;
+        }
+        if (!UtilsPhysics::CircleCircleIntersect(owner->m_LogicPosition, s->m_LogicPosition, owner->Radius(),
+                                                 radius))
+            continue;
+        if (!ClearElement::IsGuardedCrown(owner))
+            data->m_ClearElement->SingleClear(owner, ClearType::Normal, ClearAudioType::Normal);
+        return;
+    }
 }
 
 void StateGoing::SpaceCheck() {

@@ -35,7 +35,7 @@ enum class ClearAudioType : int { None = 0, Normal = 1, Rocket = 2, Sprite = 3 }
 enum class BallLayer : int { Going = 5, Insert = 20, Shooting = 90, Ready = 91 };
 enum class BallMarkType : int { None = -1, Light = 0, Aim = 1 };
 // What a hit test touched; bosses and scene objects add their own kinds.
-enum class CollisionType : int { Ball = 0, TreeHole = 3 };
+enum class CollisionType : int { Ball = 0, TreeHole = 3, GainBall = 5 };
 
 // The hit-test face shared by balls, bosses and scene objects.
 class ICollision {

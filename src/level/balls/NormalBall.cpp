@@ -4,8 +4,10 @@
 
 #include "core/EngineRandom.h"
 #include "core/ObjectPool.h"
+#include "level/GameData.h"
 #include "level/balls/BaseBallStates.h"
 #include "level/chain/Chain.h"
+#include "level/elements/ClearElement.h"
 #include "level/track/Path.h"
 #include "platform/anim/SpriteRenderer.h"
 #include "platform/engine/GameObject.h"
@@ -102,6 +104,10 @@ void NormalBall::OnShooted(ICollision* collision) {
             // TODO(SoundManager): "ShootInWall".
             EndShot();
             return;
+        case ::CollisionType::GainBall:
+            // A reward ball fires on the touch (its own collision hook); the shot ends there.
+            EndShot();
+            return;
         default:
             // TODO(BaseBoss): bosses, moles, gain balls and the other hit kinds.
             return;
@@ -114,6 +120,19 @@ void NormalBall::OnShooted(ICollision* collision) {
     plat::Vector3 me = FixPosition(), h = hit->FixPosition();
     // TODO(GameRoot): the newer insertion rule (isNewInsertBall) with its ray test.
     bool after = InsertBall(dir, {h.x - me.x, h.y - me.y, h.z - me.z});
+    // A colour reward ball hit directly, or touching the spot the shot would take, takes the
+    // shot's colour and fires; the shot ends there.
+    BaseBall* beside = after ? (!hit->isBreak ? hit->next : nullptr)
+                             : (hit->prev && !hit->prev->isBreak ? hit->prev : nullptr);
+    for (BaseBall* colours : {hit, beside}) {
+        if (!colours || colours->Style() != BallStyle::ColoursBall || !colours->StateEquals("going"))
+            continue;
+        colours->SetClearStyle(ClearStyle());
+        if (GameData* data = colours->playerData)
+            data->m_ClearElement->SingleClear(colours, ClearType::Normal, ClearAudioType::Normal);
+        EndShot();
+        return;
+    }
     // TODO(BallKinds): the special pairs that end a shot (machines, bulbs, guards, potions...).
     Chain* chain = path->GetChain();
     float target;

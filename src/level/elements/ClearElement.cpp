@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "actors/BaseBoss.h"
 #include "core/EventType.h"
 #include "core/Log.h"
 #include "core/Pools.h"
@@ -12,6 +13,7 @@
 #include "level/balls/BaseBallStates.h"
 #include "level/balls/UtilsCore.h"
 #include "level/elements/BallElement.h"
+#include "level/elements/BossElement.h"
 
 namespace {
 float SqrDistance(const BaseBall* b, plat::Vector2 c) {
@@ -115,7 +117,11 @@ void ClearElement::CircleClear(plat::Vector2 center, float radius, ClearType cle
     });
     ClearList(*list, clearType, clearType, audioType, false);
     ListPool<BaseBall*>::Release(std::move(list));
-    // TODO(BaseBoss): a gain bomb also hits every boss within the same reach once bosses take hits.
+    if (!bomb) return;
+    for (BaseBoss* boss : playerData->m_BossElement->Bosses()) {
+        const float dx = boss->logicPosition.x - center.x, dy = boss->logicPosition.y - center.y;
+        if (dx * dx + dy * dy < reach * reach) boss->Hit();
+    }
 }
 
 bool ClearElement::CircleClearHasBall(plat::Vector2 center, float radius) {

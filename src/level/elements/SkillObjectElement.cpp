@@ -1,21 +1,126 @@
 #include "level/elements/SkillObjectElement.h"
 
+#include <algorithm>
+
 #include "core/EventType.h"
+#include "core/Log.h"
+#include "core/ObjectPool.h"
 #include "core/TypeEventSystem.h"
+#include "level/GameData.h"
+#include "shooter/skills/BadFoodFly.h"
+#include "shooter/skills/BallFly.h"
+#include "shooter/skills/BoomerangFly.h"
+#include "shooter/skills/ColorFly.h"
+#include "shooter/skills/ColorsSkill.h"
+#include "shooter/skills/DiamondsFly.h"
+#include "shooter/skills/DrillSkill.h"
+#include "shooter/skills/EggBallFly.h"
+#include "shooter/skills/RocketFly.h"
+#include "shooter/skills/RocketProp.h"
 
 SkillObjectElement::SkillObjectElement(GameData* playerData_) : BaseElement(playerData_) {
+    skillObjects.reserve(64);
     m_Events.Add(TypeEventSystem::Register<EventType::GameOver>(this, &SkillObjectElement::GameOverCallback));
 }
 
-void SkillObjectElement::Release() {}
+SkillObject* SkillObjectElement::GetSkillObject(SkillObjectType type) {
+    SkillObject* obj = nullptr;
+    switch (type) {
+        case SkillObjectType::RocketFly:
+            obj = ObjectPool<RocketFly>::Get();
+            break;
+        case SkillObjectType::BoomerangFly:
+            obj = ObjectPool<BoomerangFly>::Get();
+            break;
+        case SkillObjectType::ColorsSkill:
+            obj = ObjectPool<ColorsSkill>::Get();
+            break;
+        case SkillObjectType::ColorFly:
+            obj = ObjectPool<ColorFly>::Get();
+            break;
+        case SkillObjectType::BallFly:
+            obj = ObjectPool<BallFly>::Get();
+            break;
+        case SkillObjectType::DiamondsFly:
+            obj = ObjectPool<DiamondsFly>::Get();
+            break;
+        case SkillObjectType::EggFly:
+            obj = ObjectPool<EggBallFly>::Get();
+            break;
+        case SkillObjectType::BadFoodFly:
+            obj = ObjectPool<BadFoodFly>::Get();
+            break;
+        case SkillObjectType::Drill:
+            obj = ObjectPool<DrillSkill>::Get();
+            break;
+        case SkillObjectType::RocketPropFly:
+            obj = ObjectPool<RocketProp>::Get();
+            break;
+        default:
+            // TODO(SkillObject): the other kinds (drill, arc rockets, ball-making and collect
+            // flights, boss attacks) are not built yet; asking for one makes nothing.
+            Log::E("没有这种技能物体：", static_cast<int>(type));
+            return nullptr;
+    }
+    if (obj && playerData) obj->SetParent(playerData->SkillObjectRoot(), false);
+    return obj;
+}
 
-void SkillObjectElement::UpdateLogic() {}
-void SkillObjectElement::LateUpdateLogic() {}
-void SkillObjectElement::UpdateRenderPosition(float) {}
-void SkillObjectElement::RenderUpdate() {}
+SkillObject* SkillObjectElement::Create(SkillObjectType type, const SkillArgs& args) {
+    SkillObject* obj = GetSkillObject(type);
+    if (!obj) return nullptr;
+    obj->InitData(playerData, type, args);
+    if (obj->m_IsKilled) return obj;
+    skillObjects.push_back(obj);
+    return obj;
+}
 
-void SkillObjectElement::GameOverCallback(const EventType::GameOver&) {}
+void SkillObjectElement::Remove(SkillObject* skillObject) {
+    auto it = std::find(skillObjects.begin(), skillObjects.end(), skillObject);
+    if (it != skillObjects.end()) skillObjects.erase(it);
+}
 
-int SkillObjectElement::HasSkillObjectCount(int) const {
-    return 0;
+template <typename F>
+void SkillObjectElement::Walk(F&& f) {
+    for (size_t i = skillObjects.size(); i > 0;) {
+        i = std::min(i, skillObjects.size());
+        if (i == 0) break;
+        --i;
+        f(skillObjects[i]);
+    }
+}
+
+void SkillObjectElement::Release() {
+    Walk([](SkillObject* o) { o->Release(); });
+    skillObjects.clear();
+}
+
+void SkillObjectElement::UpdateLogic() {
+    Walk([](SkillObject* o) {
+        o->RecordLastPos();
+        o->UpdateLogic();
+    });
+}
+
+void SkillObjectElement::LateUpdateLogic() {
+    Walk([](SkillObject* o) { o->LateUpdateLogic(); });
+}
+
+void SkillObjectElement::UpdateRenderPosition(float interpolation) {
+    Walk([interpolation](SkillObject* o) { o->UpdateRenderPosition(interpolation); });
+}
+
+void SkillObjectElement::RenderUpdate() {
+    Walk([](SkillObject* o) { o->UpdateRender(); });
+}
+
+void SkillObjectElement::GameOverCallback(const EventType::GameOver& e) {
+    Walk([&e](SkillObject* o) { o->GameOver(e.result); });
+}
+
+int SkillObjectElement::HasSkillObjectCount(SkillObjectType type) const {
+    int n = 0;
+    for (const SkillObject* o : skillObjects)
+        if (o->type == type) ++n;
+    return n;
 }

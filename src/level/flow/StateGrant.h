@@ -10,19 +10,12 @@
 #include "core/StateMachine.h"
 #include "core/Timer.h"
 #include "level/action/ActionManager.h"
+#include "level/balls/BaseBallInfo.h"
 #include "platform/engine/Math.h"
 
 class GameData;
 class BaseBall;
 class Path;
-
-// A free spot on a track for a bonus ball that has no ball to replace.
-struct BaseBallInfo {
-    Path* path = nullptr;
-    int pathIndex = -1;
-    float progress = 0;
-    plat::Vector3 position{};
-};
 
 class StateGrant final : public StateOwner<GameData> {
 public:

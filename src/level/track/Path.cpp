@@ -24,10 +24,7 @@
 #include "level/track/states/StatePathQuick.h"
 #include "level/track/states/StatePathReset.h"
 #include "level/track/states/StatePathToEnd.h"
-
-namespace {
-constexpr int kRocketFly = 9;
-}
+#include "shooter/skills/SkillObjectType.h"
 
 Path::Path() : m_StateMachine(std::make_unique<StateMachine>()) {
     m_MovePointList.reserve(kMaxGroups);
@@ -282,7 +279,7 @@ void Path::Insert(BaseBall* ball, BaseBall* lastBall, float delay) {
 
 bool Path::IsFlyRocket() const {
     if (!m_PlayerData) return false;
-    return m_PlayerData->m_SkillObjectElement->HasSkillObject(kRocketFly) ||
+    return m_PlayerData->m_SkillObjectElement->HasSkillObject(SkillObjectType::RocketFly) ||
            m_PlayerData->m_BuffElement->HasBuff(BuffType::BallSpeedInfinite);
 }
 

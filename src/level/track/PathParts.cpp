@@ -8,11 +8,9 @@
 #include "level/elements/BuffElement.h"
 #include "level/elements/SkillObjectElement.h"
 #include "level/track/Path.h"
+#include "shooter/skills/SkillObjectType.h"
 
 namespace {
-constexpr int kRocketFly = 9;
-constexpr int kColorsSkill = 31;
-
 // The pull of a ball in "suck" or "kickback", through the move state's own accessor.
 float PullOf(BaseBall* b) {
     if (auto* s = dynamic_cast<const IBallPull*>(b->MoveMachine().CurState())) return s->Pull();
@@ -84,7 +82,8 @@ bool Path::IsCanSuck(BaseBall* prev, BaseBall* next) const {
 bool Path::IsRocketFly() const {
     if (!m_PlayerData) return true;
     const SkillObjectElement* skills = m_PlayerData->m_SkillObjectElement.get();
-    return !skills->HasSkillObject(kRocketFly) && !skills->HasSkillObject(kColorsSkill) &&
+    return !skills->HasSkillObject(SkillObjectType::RocketFly) &&
+           !skills->HasSkillObject(SkillObjectType::ColorsSkill) &&
            !m_PlayerData->m_BuffElement->HasBuff(BuffType::BallSpeedInfinite);
 }
 

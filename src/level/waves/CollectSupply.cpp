@@ -11,11 +11,9 @@
 #include "level/elements/SkillObjectElement.h"
 #include "level/track/Path.h"
 #include "level/track/PathElement.h"
+#include "shooter/skills/SkillObjectType.h"
 
 namespace {
-constexpr int kSkillBottleFly = 29;
-constexpr int kSkillButterfly = 15;
-
 int FirstParam(const BaseBall* b) {
     const BallParams& p = b->ExtraParams();
     return p && !p->empty() ? (*p)[0] : 0;
@@ -28,7 +26,7 @@ bool CollectSupply::IsContinue(BallElement& e) {
     GameData* data = e.playerData;
     if (!data || data->m_ResultElement->targetType != TargetType::Collect) return true;
     SkillObjectElement* skills = data->m_SkillObjectElement.get();
-    if (skills && skills->HasSkillObject(kSkillBottleFly)) return true;
+    if (skills && skills->HasSkillObject(SkillObjectType::BottleFly)) return true;
 
     e.targetBallDict.clear();
     int firstSpine = 0, otherSpine = 0;
@@ -84,7 +82,7 @@ bool CollectSupply::IsContinue(BallElement& e) {
         for (const SceneSnow* s : adornments->m_SceneSnow)
             if (s && SceneSnow::FullCount - s->snowCount >= 1)
                 e.sceneSnow += SceneSnow::FullCount - s->snowCount;
-    if (skills) e.butterfly += skills->HasSkillObjectCount(kSkillButterfly);
+    if (skills) e.butterfly += skills->HasSkillObjectCount(SkillObjectType::Butterfly);
 
     auto count = [&e](int style) {
         auto it = e.targetBallDict.find(static_cast<BallStyle>(style));

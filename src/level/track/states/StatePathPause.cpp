@@ -4,11 +4,7 @@
 #include "level/GameData.h"
 #include "level/elements/SkillObjectElement.h"
 #include "level/track/Path.h"
-
-namespace {
-constexpr int kDrill = 28;
-constexpr int kColorsSkill = 31;
-}  // namespace
+#include "shooter/skills/SkillObjectType.h"
 
 void StatePathPause::OnEnter(const StateArgs&) {
     Log::I("<color=#ff00ff>状态进入</color> 轨道状态-暂停");
@@ -23,7 +19,8 @@ void StatePathPause::OnStay(const StateArgs&) {
     GameData* data = owner->PlayerData();
     if (!data) return;
     const SkillObjectElement* skills = data->m_SkillObjectElement.get();
-    if (!skills->HasSkillObject(kColorsSkill) && !skills->HasSkillObject(kDrill))
+    if (!skills->HasSkillObject(SkillObjectType::ColorsSkill) &&
+        !skills->HasSkillObject(SkillObjectType::Drill))
         owner->TransitionState("going");
 }
 

@@ -1,0 +1,30 @@
+#include "level/balls/kinds/BombBall.h"
+
+#include "core/ObjectPool.h"
+#include "fx/SoundManager.h"
+#include "level/GameData.h"
+#include "level/elements/ClearElement.h"
+
+void BombBall::OnInit() {
+    SetAssetAddress(kTemplate);
+}
+
+void BombBall::RefreshSkin() {
+    if (IsLoaded()) SetColor(plat::Color::FromName(ClassName()));
+}
+
+void BombBall::OnShooted(ICollision*) {
+    GameData* data = playerData;
+    const plat::Vector2 at{m_LogicPosition.x, m_LogicPosition.y};
+    // TODO(EffectManager): effect 10013 at the blast; TODO(GameRoot): the camera shake.
+    if (data)
+        data->m_ClearElement->CircleClear(at, kBlastRadius, ClearType::Prop, ClearAudioType::Normal,
+                                          BallStyle::None, true);
+    TransitionState("died");
+    SoundManager::PlayAudioEffect("BombBlowup");
+}
+
+void BombBall::Release() {
+    BaseBall::Release();
+    ObjectPool<BombBall>::Release(this);
+}

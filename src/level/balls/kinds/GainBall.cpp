@@ -1,0 +1,25 @@
+#include "level/balls/kinds/GainBall.h"
+
+#include "level/GameData.h"
+#include "level/elements/ClearElement.h"
+#include "level/track/Path.h"
+#include "platform/engine/Math.h"
+
+void GainBall::LateUpdateLogic() {
+    BaseBall::LateUpdateLogic();
+    if (!playerData || !StateEquals("going") || !AtTrackEnd()) return;
+    playerData->m_ClearElement->SingleClear(this, ClearType::Normal, ClearAudioType::Normal);
+}
+
+bool GainBall::AtTrackEnd() const {
+    if (!ownerPath) return false;
+    if (progress >= ownerPath->TotalDistance() - 82) return true;
+    return ownerPath->isOpenTempTotalD && progress >= ownerPath->tempTotalDistance - 82 &&
+           progress <= ownerPath->tempTotalDistance + 100;
+}
+
+void GainBall::RefreshSkin() {
+    // TODO(AssetPreload): the reward ball's own picture; until art exists it is a disc coloured
+    // from its kind's name.
+    if (IsLoaded()) SetColor(plat::Color::FromName(ClassName()));
+}

@@ -1,0 +1,26 @@
+#pragma once
+// A collect flight: a cleared ball flies to a slot of the scene object that collects it, starting
+// after its order index x 0.1 s, and reports its landing with EventType::BallFlyEnd after one
+// second of flight. The collector re-orders pending flights through UpdateInitData.
+#include "shooter/skills/SkillObject.h"
+
+class BallFly final : public SkillObject {
+public:
+    void UpdateLogic() override;
+    void LateUpdateLogic() override {}
+    void UpdateInitData(const SkillArgs& newArgs) override;
+    void Release() override;
+
+    plat::Vector3 startPosition{};
+    plat::Vector3 targetPosition{};
+    BallStyle ballStyle = BallStyle::None;
+    int ballIndex = 0;
+    float flyTime = 1;
+    float delay = 0;
+    plat::Vector2 kneePoint{};
+    bool isFlyStart = false;
+
+protected:
+    void OnInit() override;
+    void InitData() override;
+};

@@ -1,0 +1,56 @@
+#pragma once
+// The flights that throw a new ball onto a track (a diamond from the alchemy pot, a dinosaur egg
+// from an egg box, a rotten food ball from the cooking boss): an arc through a knee above the
+// higher end, and shortly before or at the landing a real ball joins the spot's chain, beside
+// the ball there, into the gap there, or as the new tail. The kinds differ in a few figures.
+#include "level/balls/BaseBallInfo.h"
+#include "shooter/skills/SkillObject.h"
+
+class BaseBall;
+
+class BallMakeFly : public SkillObject {
+public:
+    void UpdateLogic() override;
+    void LateUpdateLogic() override {}
+    void Release() override;
+    // Side test of an insertion beside chain ball c along track direction d: true when the new
+    // ball at p goes behind c (towards the tail).
+    static bool InsertBallByFC(plat::Vector3 p, plat::Vector3 c, plat::Vector3 d);
+
+    plat::Vector3 StartPosition{};
+    plat::Vector3 EndPosition{};
+    BaseBallInfo m_TargetInfo;
+    BallStyle m_TargetStyle = BallStyle::None;
+    BallStyle m_ColorStyle = BallStyle::None;
+    float m_time = 0.6f;
+    plat::Vector2 knee{};
+    float t = 0;
+    plat::Vector2 ps[3]{};
+    BaseBall* ball = nullptr;
+    bool shadowShown = true;
+    float scale = 1;
+
+protected:
+    struct Figures {
+        float kneeHeight;    // above the higher end
+        float early;         // seconds before the landing at which a ball beside the spot is made
+        float linger;        // seconds the flight stays after the landing
+        bool growing;        // starts at scale 0 and grows (the diamond)
+        bool marksGap;       // a ball made at a free spot or as the tail gets a gap behind it
+        bool insertNoMatch;  // the insertion settles without a match check
+    };
+    virtual Figures Kind() const = 0;
+    // The new ball's kind and clear colour from the third argument.
+    virtual void ReadStyle(BallStyle arg) = 0;
+    // Back to the concrete kind's pool.
+    virtual void ToPool() = 0;
+    void InitData() override;
+
+private:
+    // Beside a ball already at the spot; nothing when the spot is free.
+    void FlyMakeBall();
+    // On the landing: beside the ball at the spot, else at the spot itself.
+    void MakeBall();
+    BaseBall* NewBall(plat::Vector3 at, Path* path);
+    void InsertBeside(BaseBall* col, bool forceAfter);
+};

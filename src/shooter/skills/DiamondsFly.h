@@ -1,0 +1,14 @@
+#pragma once
+// The flight of a diamond ball from the alchemy pot; it grows from nothing at its start.
+#include "shooter/skills/BallMakeFly.h"
+
+class DiamondsFly final : public BallMakeFly {
+protected:
+    void OnInit() override;
+    Figures Kind() const override { return {600, 0.0f, 0.5f, true, true, true}; }
+    void ReadStyle(BallStyle arg) override {
+        m_TargetStyle = BallStyle::Diamonds;
+        m_ColorStyle = arg;
+    }
+    void ToPool() override;
+};

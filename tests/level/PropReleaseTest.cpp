@@ -1,0 +1,174 @@
+// The props of the game window on a real level: what each removes, what it costs, what happens
+// without the prop or without a target, and a target that leaves its chain mid-flight.
+#include <algorithm>
+
+#include "LevelRunFixture.h"
+#include "app/AssetData.h"
+#include "app/AssetDataMgr.h"
+#include "app/AssetType.h"
+#include "core/EventType.h"
+#include "core/TypeEventSystem.h"
+#include "level/balls/BaseBall.h"
+#include "level/chain/Chain.h"
+#include "level/elements/BallElement.h"
+#include "level/elements/BuffElement.h"
+#include "level/elements/ClearElement.h"
+#include "level/elements/ResultElement.h"
+#include "level/elements/SkillElement.h"
+#include "level/elements/SkillObjectElement.h"
+#include "level/track/Path.h"
+#include "level/track/PathElement.h"
+#include "shooter/skills/DrillSkill.h"
+#include "shooter/skills/RocketProp.h"
+
+namespace {
+class PropRelease : public LevelRun {
+protected:
+    void SetUp() override {
+        LevelRun::SetUp();
+        for (AssetType t :
+             {AssetType::PaintBucket, AssetType::ColorBomb, AssetType::Hammer, AssetType::Drill})
+            AssetDataMgr::GetAssetData(t).SetCount(0);
+        std::string error;
+        ASSERT_TRUE(LevelRunner::LoadByNumber(3, error)) << error;
+        ASSERT_TRUE(TickUntil([this] { return Data()->IsPlaying() && Riding() >= 12; }, 4000));
+    }
+    void TearDown() override {
+        for (AssetType t :
+             {AssetType::PaintBucket, AssetType::ColorBomb, AssetType::Hammer, AssetType::Drill})
+            AssetDataMgr::GetAssetData(t).SetCount(0);
+        LevelRun::TearDown();
+    }
+    SkillElement& Skills() { return *Data()->m_SkillElement; }
+    int Riding() {
+        int n = 0;
+        Data()->m_BallElement->AccessAllBalls([&n](BaseBall*, int) {
+            ++n;
+            return false;
+        });
+        return n;
+    }
+    int Count(AssetType t) { return AssetDataMgr::GetAssetData(t).count(); }
+    int Cleared() { return Data()->m_ResultElement->clearCount; }
+    int Live(SkillObjectType t) { return Data()->m_SkillObjectElement->HasSkillObjectCount(t); }
+};
+
+TEST_F(PropRelease, ThePaintBucketFreezesTheChainsForItsPriceAndNothingWithoutOne) {
+    Skills().ReleaseSkill(SkillType::PaintBucket, {}, false);
+    EXPECT_FALSE(Data()->m_BuffElement->HasBuff(10005));
+    AssetDataMgr::GetAssetData(AssetType::PaintBucket).SetCount(2);
+    Skills().ReleaseSkill(SkillType::PaintBucket, {}, false);
+    EXPECT_TRUE(Data()->m_BuffElement->HasBuff(10005));
+    EXPECT_EQ(Count(AssetType::PaintBucket), 1);
+    EXPECT_FALSE(Skills().isReleasing);
+}
+
+TEST_F(PropRelease, TheColourBombSendsUpToSevenRocketsThatClearTheirBalls) {
+    AssetDataMgr::GetAssetData(AssetType::ColorBomb).SetCount(1);
+    const int before = Cleared();
+    Skills().ReleaseSkill(SkillType::ColorBomb, {}, false);
+    EXPECT_TRUE(Skills().isReleasing);
+    EXPECT_EQ(Count(AssetType::ColorBomb), 0);
+    // One rocket at once, the rest 0.0835 s apart; each reserved its ball.
+    EXPECT_EQ(Live(SkillObjectType::RocketPropFly), 1);
+    ASSERT_TRUE(TickUntil([this] { return Live(SkillObjectType::RocketPropFly) == 7; }, 60));
+    int reserved = 0;
+    Data()->m_BallElement->AccessAllBalls([&](BaseBall* b, int) {
+        reserved += b->isSpriteSelect;
+        return false;
+    });
+    EXPECT_EQ(reserved, 7);
+    ASSERT_TRUE(TickUntil([this] { return !Skills().isReleasing; }, 600));
+    EXPECT_EQ(Live(SkillObjectType::RocketPropFly), 0);
+    // Seven balls went to the rockets (matches may add more as the chains close up).
+    EXPECT_GE(Cleared() - before, 7);
+    Data()->m_BallElement->AccessAllBalls([](BaseBall* b, int) {
+        EXPECT_FALSE(b->isSpriteSelect);
+        EXPECT_EQ(b->clearLockCount, 0);
+        return false;
+    });
+}
+
+TEST_F(PropRelease, ARocketWhoseBallLeftMidFlightClearsNothingAndGivesNothingBack) {
+    AssetDataMgr::GetAssetData(AssetType::ColorBomb).SetCount(1);
+    Skills().ReleaseSkill(SkillType::ColorBomb, {}, false);
+    auto* rocket = static_cast<RocketProp*>(Data()->m_SkillObjectElement->SkillObjects().back());
+    BaseBall* target = rocket->Target();
+    ASSERT_NE(target, nullptr);
+    Data()->m_ClearElement->SingleClear(target, ClearType::Normal, ClearAudioType::Normal);
+    EXPECT_EQ(rocket->Target(), nullptr);
+    const int riding = Riding();
+    // The rocket flies on to its arrival and its tail: about 1.1 s of flight.
+    for (int i = 0; i < 56 * 3 && rocket->t <= RocketProp::kTime; ++i) plat::Engine::Tick();
+    EXPECT_GT(rocket->t, RocketProp::kTime);
+    EXPECT_GE(Riding(), riding - 7);  // only the other rockets' balls went
+}
+
+TEST_F(PropRelease, TheHammerClearsAroundTheBlowAndCostsNothingWhereNothingCanBeHit) {
+    AssetDataMgr::GetAssetData(AssetType::Hammer).SetCount(1);
+    Skills().ReleaseSkill(SkillType::Hammer, {50000, 50000, 0}, false);
+    for (int i = 0; i < 10; ++i) plat::Engine::Tick();
+    EXPECT_EQ(Count(AssetType::Hammer), 1);
+    EXPECT_FALSE(Skills().isReleasing);
+
+    BaseBall* head = Data()->m_PathElement->m_Paths[0]->GetChain()->Head();
+    ASSERT_NE(head, nullptr);
+    const plat::Vector3 at = head->m_LogicPosition;
+    const int before = Cleared();
+    Skills().ReleaseSkill(SkillType::Hammer, at, false);
+    EXPECT_EQ(Count(AssetType::Hammer), 0);
+    ASSERT_TRUE(TickUntil([this] { return !Skills().isReleasing; }, 400));
+    EXPECT_GE(Cleared() - before, 3);  // balls 82 apart within 287 of the blow
+}
+
+TEST_F(PropRelease, TheDrillEatsOneBallPerFrameFromTheHeadAndCancellingDoesNothing) {
+    AssetDataMgr::GetAssetData(AssetType::Drill).SetCount(1);
+    const size_t tracks = Data()->m_PathElement->m_Paths.size();
+    Skills().PickDrill(false);
+    EXPECT_EQ(Live(SkillObjectType::Drill), static_cast<int>(tracks));
+    EXPECT_TRUE(Data()->StateEquals("skill"));
+    const int before = Cleared();
+    Skills().CancelDrill();
+    EXPECT_EQ(Live(SkillObjectType::Drill), 0);
+    EXPECT_EQ(Cleared(), before);
+    EXPECT_EQ(Count(AssetType::Drill), 1);
+    EXPECT_TRUE(Data()->StateEquals("playing"));
+
+    Skills().PickDrill(false);
+    Skills().ReleaseSkill(SkillType::Drill, {}, false);
+    EXPECT_EQ(Count(AssetType::Drill), 0);
+    auto* drill = static_cast<DrillSkill*>(Data()->m_SkillObjectElement->SkillObjects().back());
+    ASSERT_TRUE(drill->IsMoving());
+    EXPECT_TRUE(Data()->m_PathElement->m_Paths[0]->StateEquals("pause"));
+    const float speed = drill->moveSpeed;
+    EXPECT_FLOAT_EQ(speed, (drill->satrProgress - drill->endProgress) / 100);
+    int lastCleared = Cleared(), frames = 0;
+    while (drill->IsMoving() && frames < 400) {
+        const int f = GameController::g_CurLogicFrame;
+        plat::Engine::Tick();
+        if (GameController::g_CurLogicFrame != f) {
+            EXPECT_LE(Cleared() - lastCleared, static_cast<int>(tracks) * 3) << "frame " << frames;
+            lastCleared = Cleared();
+            ++frames;
+        }
+    }
+    EXPECT_GE(frames, 100);
+    EXPECT_LE(frames, 102);
+    ASSERT_TRUE(TickUntil([this] { return Live(SkillObjectType::Drill) == 0; }, 200));
+    EXPECT_TRUE(TickUntil([this] { return !Data()->m_PathElement->m_Paths[0]->StateEquals("pause"); }, 10));
+}
+TEST_F(PropRelease, RocketsEndedByTheLevelsEndGiveTheirBallsBack) {
+    AssetDataMgr::GetAssetData(AssetType::ColorBomb).SetCount(1);
+    Skills().ReleaseSkill(SkillType::ColorBomb, {}, false);
+    ASSERT_TRUE(TickUntil([this] { return Live(SkillObjectType::RocketPropFly) >= 3; }, 60));
+    TypeEventSystem::Send(EventType::GameOver{false, 3});
+    EXPECT_EQ(Live(SkillObjectType::RocketPropFly), 0);
+    // Nothing stays reserved: every ball can be picked again.
+    Data()->m_BallElement->AccessAllBalls([](BaseBall* b, int) {
+        EXPECT_FALSE(b->isSpriteSelect);
+        EXPECT_EQ(b->clearLockCount, 0);
+        return false;
+    });
+    EXPECT_NE(Skills().NewSelectTargetBall(true, BallStyle::None), nullptr);
+}
+}  // namespace
