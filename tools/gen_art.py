@@ -428,6 +428,30 @@ def icons():
     icon(TEX + 'Single/ActivityIcon/removeads.png', (220, 80, 60), 'NOAD', 'circle')
 
 
+def props():
+    # Reward balls of the win streak and the bomb ball: a shaded ball with a short label.
+    b = TEX + 'Scene/Ball/'
+    for style, label, colour in ((117, 'BOOM', (200, 140, 60)), (118, 'BOMB', (100, 100, 120)),
+                                 (119, 'RCKT', (220, 90, 60)), (158, 'RNBW', (200, 120, 220)),
+                                 (201, 'BOMB', (80, 80, 90))):
+        img = shaded_ball(96, colour)
+        d = ImageDraw.Draw(img)
+        d.text((48, 50), label, font=font(22), fill=(255, 255, 255, 255), anchor='mm',
+               stroke_width=2, stroke_fill=(30, 30, 30, 255))
+        out(b + '%d.png' % style, img, palette=64)
+    # Flights and skill objects the props launch.
+    s = TEX + 'Scene/SkillObject/'
+    for name, label, colour, shape in (('BadFoodFly', 'FOOD', (120, 150, 60), 'circle'),
+                                       ('BoomerangFly', 'BOOM', (200, 140, 60), 'star'),
+                                       ('ColorFly', 'CLR', (200, 120, 220), 'circle'),
+                                       ('DiamondsFly', 'GEM', (90, 200, 230), 'star'),
+                                       ('DrillSkill', 'DRILL', (150, 150, 160), 'box'),
+                                       ('EggBallFly', 'EGG', (240, 230, 200), 'circle'),
+                                       ('RocketFly', 'RCKT', (220, 90, 60), 'box'),
+                                       ('RocketProp', 'RCKT', (240, 120, 60), 'box')):
+        icon(s + name + '.png', colour, label, shape, 80)
+
+
 def main():
     balls()
     shooter()
@@ -435,6 +459,7 @@ def main():
     worst = backgrounds()
     interface()
     icons()
+    props()
     total = sum(os.path.getsize(os.path.join(ROOT, r)) for r in written)
     for name, (de, ball) in worst:
         print('%s: nearest ball colour %s at delta E %.1f' % (name, ball, de))
