@@ -237,16 +237,17 @@ int main(int argc, char** argv) {
     pid_t child = fork();
     if (child == 0) {
         close(pipeFd[0]);
+        // Blocked before the service's threads start, so that only sigwait below takes it.
+        sigset_t set;
+        sigemptyset(&set);
+        sigaddset(&set, SIGTERM);
+        sigprocmask(SIG_BLOCK, &set, nullptr);
         gsvc::GuildService service;
         std::string error;
         if (!service.Open(db, gsvc::GuildService::DefaultAppKeys(), error)) _exit(1);
         uint16_t port = service.StartChat("127.0.0.1", 0);
         if (write(pipeFd[1], &port, sizeof port) != sizeof port) _exit(1);
         close(pipeFd[1]);
-        sigset_t set;
-        sigemptyset(&set);
-        sigaddset(&set, SIGTERM);
-        sigprocmask(SIG_BLOCK, &set, nullptr);
         int sig = 0;
         sigwait(&set, &sig);
         service.Stop();

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <random>
+#include <set>
 
 #include "guild.pb.h"
 #include "guild_kickout.pb.h"
@@ -10,6 +11,7 @@
 #include "platform/net/Md5.h"
 #include "services/common/ServiceHost.h"
 #include "services/guild/ChatServer.h"
+#include "services/guild/GuildRequestLog.h"
 #include "services/guild/GuildStore.h"
 
 namespace gsvc {
@@ -48,6 +50,12 @@ std::string NewGuildId() {
     return buf;
 }
 
+// Operations that only read: they need no transaction (and the message lists must be able to
+// write the queued chat lines first).
+const std::set<std::string> kReadOnly = {
+    "/v2/guild/user/info", "/v2/guild/info",    "/v2/guild/members",      "/v2/guild/list",
+    "/v2/guild/search",    "/v2/guild/ranking", "/v2/guild/message/list", "/v2/guild/message/validList"};
+
 bool IsManagerRole(uint32_t r) {
     return r == 2 || r == 3;
 }
@@ -61,7 +69,10 @@ GuildHttpApi::GuildHttpApi(GuildStore& store, ChatServer& chat, std::set<std::st
     : m_Store(store), m_Chat(chat), m_AppKeys(std::move(appKeys)) {}
 
 void GuildHttpApi::Register(httplib::Server& server) {
+    server.Get("/health",
+               [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
     server.set_pre_routing_handler([](const httplib::Request& req, httplib::Response&) {
+        GuildRequestLog::Stamp();
         svc::ServiceHost::TakeContentEncoding(req);
         return httplib::Server::HandlerResponse::Unhandled;
     });
@@ -74,7 +85,8 @@ void GuildHttpApi::Register(httplib::Server& server) {
             const std::string nid = req.get_header_value("x-guild-nid");
             const std::string sn = req.get_header_value("x-guild-sn");
             if (key.empty() || !m_AppKeys.count(key)) return void(res.status = 403);
-            if (!req.body.empty() && plat::Md5::Hex(req.body + nid) != sn) return void(res.status = 403);
+            // An empty body is signed like any other: the nonce alone.
+            if (sn.empty() || plat::Md5::Hex(req.body + nid) != sn) return void(res.status = 403);
             std::string body = req.body;
             Xor(body, key);
             if (req.has_header("x-svc-gzip")) {
@@ -84,7 +96,16 @@ void GuildHttpApi::Register(httplib::Server& server) {
             }
             Req r;
             if (!r.ParseFromString(body) || r.app_key() != key) return void(res.status = 400);
-            Reply out = handler.fn(r);
+            Reply out;
+            if (kReadOnly.count(req.path)) {
+                out = handler.fn(r);
+            } else {
+                // The checks a handler makes and the writes that follow them are one unit: two
+                // joins cannot both see room for one more member.
+                GuildStore::Transaction tx(m_Store);
+                out = tx.ok() ? handler.fn(r) : Status(500);
+                if (out.status == 200 && !tx.Commit()) out = Status(500);
+            }
             res.status = out.status;
             if (out.status == 200 && !out.body.empty()) {
                 Xor(out.body, key);
