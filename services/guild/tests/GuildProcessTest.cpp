@@ -224,7 +224,9 @@ TEST(GuildProcess, AClientThatNeverReadsIsDropped) {
     while ((got = sleeper.Next(pkg, 2000)) == Chat::Got::Package && std::chrono::steady_clock::now() < end) {
     }
     EXPECT_EQ(got, Chat::Got::Closed) << "the slow client must be dropped";
-    EXPECT_TRUE(room.chat->Heartbeat()) << "the others are still served";
+    EXPECT_EQ(p.Output().find("dropping owner"), std::string::npos) << "only the slow client goes";
+    Chat other(p.chatPort());
+    EXPECT_TRUE(other.Heartbeat()) << "the others are still served";
     EXPECT_EQ(p.StopWith(SIGTERM), 0);
 }
 

@@ -181,7 +181,7 @@ struct ProcessOptions {
     rlim_t maxFiles = 0;  // RLIMIT_NOFILE of the child when not 0
 };
 
-// The guild-service binary as a child process; its stdout lines are collected by a thread.
+// The guild-service binary as a child process; its stdout and stderr lines are collected by a thread.
 class Process {
 public:
     using Options = ProcessOptions;
@@ -236,6 +236,7 @@ private:
         m_Pid = ::fork();
         if (m_Pid == 0) {
             ::dup2(fds[1], STDOUT_FILENO);
+            ::dup2(fds[1], STDERR_FILENO);
             ::close(fds[0]);
             ::close(fds[1]);
             if (o.maxFiles) {
