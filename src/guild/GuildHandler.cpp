@@ -151,14 +151,16 @@ void GuildHandler::startInit(InitCallBack initCallBack) {
 // as they were, so no screen sees a member without a guild.
 void GuildHandler::initMyGuildInfo(const std::string& guildId, PlayerRole role, uint64_t joinTime,
                                    InitCallBack initCallBack) {
-    Http().GetGuildInfo(guildId, [this, role, joinTime, initCallBack](bool ok, int32_t code, const std::string& msg,
-                                                                      const gp::GuildInfo* guild) {
-        if (!ok) return Call(initCallBack, false, code, msg);
-        if (!guild) return Call(initCallBack, false, code, "guild answered without a record");
-        SetHeld(std::make_shared<const gp::GuildInfo>(*guild), role, joinTime);
-        MessageHandler::Instance().delAllNotInGuildMsg();
-        Call(initCallBack, true, code, msg);
-    });
+    Http().GetGuildInfo(guildId,
+                        [this, role, joinTime, initCallBack](bool ok, int32_t code, const std::string& msg,
+                                                             const gp::GuildInfo* guild) {
+                            if (!ok) return Call(initCallBack, false, code, msg);
+                            if (!guild)
+                                return Call(initCallBack, false, code, "guild answered without a record");
+                            SetHeld(std::make_shared<const gp::GuildInfo>(*guild), role, joinTime);
+                            MessageHandler::Instance().delAllNotInGuildMsg();
+                            Call(initCallBack, true, code, msg);
+                        });
 }
 
 void GuildHandler::createGuild(const std::string& guildName, const std::string& guildBadge,
@@ -456,18 +458,20 @@ void GuildHandler::responseHelper(const NVHelpMessage* msg, int32_t count, const
     // gift that cannot be sent gives the count back.
     MessageHandler::Instance().responseHelp(
         std::make_shared<NVHelpMessage>(*msg), count,
-        [=, this](std::shared_ptr<NVHelpMessage> stored, int32_t taken, int32_t code, const std::string& text) {
+        [=, this](std::shared_ptr<NVHelpMessage> stored, int32_t taken, int32_t code,
+                  const std::string& text) {
             if (!stored) return Call(callBack, false, code, text);
-            Http().SendOfflineMsg(getUserId(), to, getMyGuildId(), kGiftMessageType,
-                                  GiftContent(helpType, taken, getUserName(), extents),
-                                  [stored, taken, callBack](bool ok, int32_t sendCode, const std::string& sendText) {
-                                      if (!ok) {
-                                          MessageHandler::Instance().undoResponseHelp(stored, taken);
-                                          return Call(callBack, false, sendCode, sendText);
-                                      }
-                                      Call(callBack, true, sendCode, sendText);
-                                      MessageHandler::Instance().sendHelpAnswer(stored, taken);
-                                  });
+            Http().SendOfflineMsg(
+                getUserId(), to, getMyGuildId(), kGiftMessageType,
+                GiftContent(helpType, taken, getUserName(), extents),
+                [stored, taken, callBack](bool ok, int32_t sendCode, const std::string& sendText) {
+                    if (!ok) {
+                        MessageHandler::Instance().undoResponseHelp(stored, taken);
+                        return Call(callBack, false, sendCode, sendText);
+                    }
+                    Call(callBack, true, sendCode, sendText);
+                    MessageHandler::Instance().sendHelpAnswer(stored, taken);
+                });
         });
 }
 

@@ -134,8 +134,8 @@ void MessageHandler::undoResponseHelp(std::shared_ptr<NVHelpMessage> stored, int
 
 void MessageHandler::sendHelpAnswer(const std::shared_ptr<NVHelpMessage>& stored, int32_t taken) {
     if (!stored) return;
-    auto answer =
-        std::make_shared<NVMessage>(GuildJson::HelpAnswerJson(stored->messageid, taken, Guild().getUserName()));
+    auto answer = std::make_shared<NVMessage>(
+        GuildJson::HelpAnswerJson(stored->messageid, taken, Guild().getUserName()));
     answer->msgType = MessageType::SUPPORT_RESPONSE;
     answer->fid = Guild().getUserId();
     answer->tid = stored->tid;
@@ -212,8 +212,10 @@ void MessageHandler::MergeFetched(const std::vector<gp::Message>& list, std::fun
     messageDao->saveMessage(msgs, user, guildId, OnMain<bool>([=](const std::optional<bool>& ok) {
                                 // Without the merge the cached time stays, so the next fetch
                                 // asks for these records again; what is stored is still shown.
-                                if (!ok) LogUtils::e("history merge: the store failed");
-                                else GuildSDCacheHelper::upTime(user, guildId, newest);
+                                if (!ok)
+                                    LogUtils::e("history merge: the store failed");
+                                else
+                                    GuildSDCacheHelper::upTime(user, guildId, newest);
                                 done();
                             }));
 }

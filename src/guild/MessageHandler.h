@@ -58,8 +58,8 @@ private:
     void handleMessageListNew(int64_t time, int64_t currentTime, std::vector<gp::Message> messageList,
                               NVHistoryIMMsgListener listener);
     // `done` gets the messages to show, or nothing when the store failed.
-    void getLocalHistoryMessagesOnlyKitAndHelpRsp(int64_t min, int64_t currentTime,
-                                                  std::function<void(std::optional<std::vector<NVMessagePtr>>)> done);
+    void getLocalHistoryMessagesOnlyKitAndHelpRsp(
+        int64_t min, int64_t currentTime, std::function<void(std::optional<std::vector<NVMessagePtr>>)> done);
     // Stores fetched records and raises the cached time; then `done` on the main thread.
     void MergeFetched(const std::vector<gp::Message>& list, std::function<void()> done);
     int64_t Now() const;

@@ -1,7 +1,6 @@
 #include "guild/NVMessage.h"
 
 #include <cstdint>
-
 #include <nlohmann/json.hpp>
 
 #include "guild/LogUtils.h"
