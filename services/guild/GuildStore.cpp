@@ -1,7 +1,9 @@
 #include "services/guild/GuildStore.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <iterator>
 
 namespace gsvc {
 
@@ -172,22 +174,31 @@ bool GuildStore::WriteBatch(const std::deque<Queued>& batch) {
 }
 
 void GuildStore::FlushQueued() {
-    std::deque<Queued> batch;
-    bool ok = true;
-    {
-        std::lock_guard lock(m_Lock);
-        // Inside a transaction the lines wait for the writer: their batch commits on its own.
-        if (m_TxDepth > 0) return;
+    // Batches are bounded so that the acknowledgements and relays of one commit reach each
+    // client as a burst of bounded size.
+    constexpr size_t kMaxBatch = 256;
+    for (;;) {
+        std::deque<Queued> batch;
+        bool ok = true;
         {
-            std::lock_guard q(m_QueueMutex);
-            batch.swap(m_Queue);
+            std::lock_guard lock(m_Lock);
+            // Inside a transaction the lines wait for the writer: their batch commits on its own.
+            if (m_TxDepth > 0) return;
+            {
+                std::lock_guard q(m_QueueMutex);
+                const size_t n = std::min(kMaxBatch, m_Queue.size());
+                batch.insert(batch.end(), std::make_move_iterator(m_Queue.begin()),
+                             std::make_move_iterator(m_Queue.begin() + static_cast<std::ptrdiff_t>(n)));
+                m_Queue.erase(m_Queue.begin(), m_Queue.begin() + static_cast<std::ptrdiff_t>(n));
+            }
+            if (batch.empty()) return;
+            ok = WriteBatch(batch);
         }
-        ok = WriteBatch(batch);
+        if (!ok)
+            std::fprintf(stderr, "guild-service store: %zu chat lines could not be stored\n", batch.size());
+        for (auto& q : batch)
+            if (q.done) q.done(ok);
     }
-    if (!ok && !batch.empty())
-        std::fprintf(stderr, "guild-service store: %zu chat lines could not be stored\n", batch.size());
-    for (auto& q : batch)
-        if (q.done) q.done(ok);
 }
 
 void GuildStore::PruneIfDue() {

@@ -529,6 +529,6 @@ TEST_F(GuildLoopback, AThrowingHistoryListenerDoesNotDropTheOthersOfItsFrame) {
     NVGuildAgent::getAllHistoryMessage(
         7200, GuildHandler::Now(),
         [&](bool ok, int32_t, const std::string&, const std::vector<NVMessagePtr>*) { second = ok; });
-    EXPECT_NO_THROW(EXPECT_TRUE(PumpUntil([&] { return second; })));
+    EXPECT_NO_THROW(EXPECT_TRUE(PumpUntil([&] { return second && calls == 2; })));
     EXPECT_EQ(calls, 2);
 }

@@ -196,7 +196,7 @@ TEST(GuildProcess, ChatLimitsHoldForEveryTypeAndUnknownTypesAreRefused) {
 }
 
 TEST(GuildProcess, AClientThatNeverReadsIsDropped) {
-    Process p(FreshDb("slow"), {.extra = {"--chat-send-queue-kib", "64"}});
+    Process p(FreshDb("slow"), {.extra = {"--chat-send-queue-kib", "256"}});
     Room room = OpenRoom(p);
     SyncUser(p.httpPort(), "sleeper");
     gp::GuildJoinRequest j;
@@ -205,18 +205,21 @@ TEST(GuildProcess, AClientThatNeverReadsIsDropped) {
     Chat sleeper(p.chatPort(), 4096);
     ASSERT_TRUE(sleeper.SignIn("sleeper", room.guild));
     ASSERT_TRUE(sleeper.Heartbeat());
-    // The sleeper stops reading; the room talks until its queue passes the bound.
+    // The sleeper stops reading; the room talks (and reads its acknowledgements) until the
+    // sleeper's queue passes the bound.
     const std::string line(240, 'z');
-    std::thread talker([&] {
+    std::atomic<bool> done{false};
+    std::thread reader([&] {
         gp::Package pkg;
-        for (int i = 0; i < 40000 && p.Output().find("dropping sleeper") == std::string::npos; ++i) {
-            room.chat->SendLine(room.owner, room.guild, Name("t", i), line);
-            if (i % 200 == 199)
-                while (room.chat->Next(pkg, 1) == Chat::Got::Package) {
-                }
-        }
+        while (!done)
+            if (room.chat->Next(pkg, 50) == Chat::Got::Closed) break;
     });
-    talker.join();
+    for (int i = 0; i < 40000 && p.Output().find("dropping sleeper") == std::string::npos; ++i) {
+        room.chat->SendLine(room.owner, room.guild, Name("t", i), line);
+        if (i % 500 == 499) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    done = true;
+    reader.join();
     // What was sent before the drop is still readable; then the connection ends.
     gp::Package pkg;
     Chat::Got got;
