@@ -109,21 +109,23 @@ TEST(GuildProcess, ConcurrentJoinsAndAcceptsNeverPassTheCap) {
     ASSERT_FALSE(open.empty());
     ASSERT_FALSE(closed.empty());
     for (int i = 0; i < 60; ++i) SyncUser(port, Name("j", i));
-    std::atomic<int> joined{0}, full{0};
+    std::mutex mu;
+    std::map<int, int> joins;
     {
         std::vector<std::thread> threads;
         for (int i = 0; i < 60; ++i)
             threads.emplace_back([&, i] {
                 gp::GuildJoinRequest r;
                 r.set_user_id(Name("j", i)), r.set_guild_id(open);
-                int s = Post(port, "/v2/guild/join", r).status;
-                if (s == 200) ++joined;
-                if (s == 801) ++full;
+                const int s = Post(port, "/v2/guild/join", r).status;
+                std::lock_guard l(mu);
+                ++joins[s];
             });
         for (auto& t : threads) t.join();
     }
-    EXPECT_EQ(joined.load(), 49) << "the president holds the fiftieth place";
-    EXPECT_EQ(full.load(), 11);
+    // The president holds the fiftieth place; a retried join that had gone through answers 409.
+    EXPECT_EQ(joins[200] + joins[409], 49);
+    EXPECT_EQ(joins[801], 11);
     gp::GuildGetMembersRequest mr;
     mr.set_guild_id(open);
     gp::GuildGetMembersResponse members;
@@ -139,18 +141,23 @@ TEST(GuildProcess, ConcurrentJoinsAndAcceptsNeverPassTheCap) {
         m.set_content("{}");
         ASSERT_EQ(Post(port, "/v2/guild/message/send", m).status, 200);
     }
-    std::atomic<int> accepted{0};
+    std::map<int, int> statuses;
     {
         std::vector<std::thread> threads;
         for (int i = 0; i < 60; ++i)
             threads.emplace_back([&, i] {
                 gp::MessageHandleRequest h;
                 h.set_message_id(Name("app-a", i)), h.set_user_id("chief"), h.set_action(2);
-                if (Post(port, "/v2/guild/message/handle", h).status == 200) ++accepted;
+                const int s = Post(port, "/v2/guild/message/handle", h).status;
+                std::lock_guard l(mu);
+                ++statuses[s];
             });
         for (auto& t : threads) t.join();
     }
-    EXPECT_EQ(accepted.load(), 49);
+    std::string seen;
+    for (auto [s, n] : statuses) seen += std::to_string(s) + "x" + std::to_string(n) + " ";
+    EXPECT_EQ(statuses[200] + statuses[813], 49) << seen;
+    EXPECT_EQ(statuses[801], 11) << seen;
     mr.set_guild_id(closed);
     members.ParseFromString(Post(port, "/v2/guild/members", mr).body);
     EXPECT_EQ(members.member_size(), 50);
@@ -214,12 +221,17 @@ TEST(GuildProcess, AClientThatNeverReadsIsDropped) {
         while (!done)
             if (room.chat->Next(pkg, 50) == Chat::Got::Closed) break;
     });
-    for (int i = 0; i < 40000 && p.Output().find("dropping sleeper") == std::string::npos; ++i) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    for (int i = 0; std::chrono::steady_clock::now() < limit; ++i) {
         room.chat->SendLine(room.owner, room.guild, Name("t", i), line);
-        if (i % 500 == 499) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (i % 500 == 499) {
+            // The service may still be relaying the backlog: give it time before sending more.
+            if (p.WaitOutput("dropping sleeper", 20)) break;
+        }
     }
     done = true;
     reader.join();
+    EXPECT_TRUE(p.WaitOutput("dropping sleeper", 10000)) << "the slow client must be dropped";
     // What was sent before the drop is still readable; then the connection ends.
     gp::Package pkg;
     Chat::Got got;

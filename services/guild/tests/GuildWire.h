@@ -57,14 +57,21 @@ HttpReply Post(int port, const std::string& path, M msg) {
         std::lock_guard l(mu);
         nid = "nid-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
     }
-    httplib::Client c("127.0.0.1", port);
-    c.set_keep_alive(false);
-    c.set_read_timeout(10, 0);
     httplib::Headers h = {
         {"x-guild-bid", kKey}, {"x-guild-nid", nid}, {"x-guild-sn", plat::Md5::Hex(body + nid)}};
-    auto res = c.Post(path.c_str(), h, body, "application/octet-stream");
-    if (!res) return {};
-    return {res->status, Xor(res->body)};
+    // A burst of connections can overflow the HTTP server's listen queue; such a request is
+    // tried again (a write that did go through then answers as already done).
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        httplib::Client c("127.0.0.1", port);
+        c.set_keep_alive(false);
+        c.set_read_timeout(10, 0);
+        if (auto res = c.Post(path.c_str(), h, body, "application/octet-stream"))
+            return {res->status, Xor(res->body)};
+        else
+            std::fprintf(stderr, "POST %s failed: %s\n", path.c_str(),
+                         httplib::to_string(res.error()).c_str());
+    }
+    return {};
 }
 
 inline void SyncUser(int port, const std::string& id, uint32_t level = 10) {
