@@ -150,25 +150,31 @@ void GuildStore::QueueMessage(gp::Message m, Written done) {
 bool GuildStore::WriteBatch(const std::deque<Queued>& batch) {
     if (batch.empty()) return true;
     if (m_FailWrites || !Exec("BEGIN IMMEDIATE")) return false;
-    for (auto& q : batch) {
-        const auto& m = q.message;
-        svc::Statement one(
-            m_Db.handle(),
-            "INSERT OR IGNORE INTO messages (mid, fid, tid, type, content, ctime, status, guild_id) "
-            "VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
-        one.Bind(1, m.mid()).Bind(2, m.fid()).Bind(3, m.tid()).Bind(4, static_cast<int64_t>(m.type()));
-        one.Bind(5, m.content())
-            .Bind(6, static_cast<int64_t>(m.ctime()))
-            .Bind(7, static_cast<int64_t>(m.status()));
-        one.Bind(8, m.guild_id());
-        if (!one.Run()) {
+    // One statement for the whole batch, reset between lines.
+    sqlite3_stmt* st = nullptr;
+    bool ok =
+        sqlite3_prepare_v2(m_Db.handle(),
+                           "INSERT OR IGNORE INTO messages (mid, fid, tid, type, content, ctime, status, "
+                           "guild_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                           -1, &st, nullptr) == SQLITE_OK;
+    auto text = [&](int i, const std::string& v) {
+        return sqlite3_bind_text(st, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT) == SQLITE_OK;
+    };
+    for (auto it = batch.begin(); ok && it != batch.end(); ++it) {
+        const auto& m = it->message;
+        ok = text(1, m.mid()) && text(2, m.fid()) && text(3, m.tid()) &&
+             sqlite3_bind_int64(st, 4, m.type()) == SQLITE_OK && text(5, m.content()) &&
+             sqlite3_bind_int64(st, 6, static_cast<int64_t>(m.ctime())) == SQLITE_OK &&
+             sqlite3_bind_int64(st, 7, m.status()) == SQLITE_OK && text(8, m.guild_id()) &&
+             sqlite3_step(st) == SQLITE_DONE;
+        if (!ok)
             std::fprintf(stderr, "guild-service store: chat line %s not written: %s\n", m.mid().c_str(),
                          sqlite3_errmsg(m_Db.handle()));
-            Exec("ROLLBACK");
-            return false;
-        }
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
     }
-    if (Exec("COMMIT")) return true;
+    sqlite3_finalize(st);
+    if (ok && Exec("COMMIT")) return true;
     Exec("ROLLBACK");
     return false;
 }
