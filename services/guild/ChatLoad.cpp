@@ -1,7 +1,7 @@
 // guild-chat-load: 2,000 chat clients (100 guilds of 20) against a guild chat server in a child
 // process, each signing in, heartbeating and sending one message a second. Prints the server's
 // CPU use and memory and the relay and acknowledgement latencies (median, 99th percentile).
-//   guild-chat-load [--clients N] [--seconds S] [--heartbeat-ms H]
+//   guild-chat-load [--clients N] [--seconds S] [--heartbeat-ms H] [--sync full|normal]
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -202,6 +202,7 @@ void ProcStats(pid_t pid, double& cpuSeconds, long& rssKb, long& peakKb) {
 
 int main(int argc, char** argv) {
     int clients = 2000, seconds = 20, heartbeatMs = 5000;
+    std::string sync = "full";  // as guild-service runs by default
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string n = argv[i];
         int v = std::atoi(argv[i + 1]);
@@ -211,6 +212,8 @@ int main(int argc, char** argv) {
             seconds = std::max(2, v);
         else if (n == "--heartbeat-ms")
             heartbeatMs = std::max(100, v);
+        else if (n == "--sync")
+            sync = argv[i + 1];
     }
     const auto dir = std::filesystem::temp_directory_path() / ("guild-chat-load-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
@@ -237,16 +240,20 @@ int main(int argc, char** argv) {
     pid_t child = fork();
     if (child == 0) {
         close(pipeFd[0]);
-        gsvc::GuildService service;
-        std::string error;
-        if (!service.Open(db, gsvc::GuildService::DefaultAppKeys(), error)) _exit(1);
-        uint16_t port = service.StartChat("127.0.0.1", 0);
-        if (write(pipeFd[1], &port, sizeof port) != sizeof port) _exit(1);
-        close(pipeFd[1]);
+        // Blocked before the service's threads start, so that only sigwait below takes it.
         sigset_t set;
         sigemptyset(&set);
         sigaddset(&set, SIGTERM);
         sigprocmask(SIG_BLOCK, &set, nullptr);
+        gsvc::GuildService service;
+        std::string error;
+        gsvc::GuildStoreSettings settings;
+        settings.syncFull = sync != "normal";
+        if (!service.Open(db, gsvc::GuildService::DefaultAppKeys(), settings, gsvc::ChatLimits{}, error))
+            _exit(1);
+        uint16_t port = service.StartChat("127.0.0.1", 0);
+        if (write(pipeFd[1], &port, sizeof port) != sizeof port) _exit(1);
+        close(pipeFd[1]);
         int sig = 0;
         sigwait(&set, &sig);
         service.Stop();
@@ -303,8 +310,9 @@ int main(int argc, char** argv) {
     std::filesystem::remove_all(dir);
 
     std::lock_guard l(samples.mu);
-    std::printf("chat load: %d clients in %d guilds of %d, %.1f s measured, heartbeat every %d ms\n", clients,
-                (clients + kGuildSize - 1) / kGuildSize, kGuildSize, wall, heartbeatMs);
+    std::printf("chat load: %d clients in %d guilds of %d, %.1f s measured, heartbeat every %d ms, sync %s\n",
+                clients, (clients + kGuildSize - 1) / kGuildSize, kGuildSize, wall, heartbeatMs,
+                sync == "normal" ? "normal" : "full");
     std::printf("messages sent %ld (%.0f/s), acknowledged %zu, relayed %zu, heartbeats %ld\n", sent,
                 sent / wall, samples.ackMs.size(), samples.relayMs.size(), samples.heartbeats.load());
     std::printf("server CPU %.1f%% of one core, memory %.1f MB resident (peak %.1f MB)\n",

@@ -1,10 +1,17 @@
 #include "services/guild/ChatServer.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <asio.hpp>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <deque>
+#include <future>
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -22,7 +29,6 @@ namespace gp = com::corvane::guild::p;
 using asio::ip::tcp;
 using Clock = std::chrono::steady_clock;
 
-constexpr size_t kMaxChatUnits = 250;
 constexpr auto kSilenceLimit = std::chrono::seconds(200);
 
 std::string FramePackage(uint32_t type, const std::string& data) {
@@ -41,6 +47,20 @@ size_t Utf16Units(const std::string& s) {
     return n;
 }
 
+// Whether a chat message of this type and content may be relayed and stored.
+bool Acceptable(uint32_t type, const std::string& content) {
+    switch (type) {
+        case 1:
+        case 3:
+            return !content.empty() && Utf16Units(content) <= ChatServer::kMaxChatUnits;
+        case 2:
+        case 110:
+            return !content.empty() && content.size() <= ChatServer::kMaxJsonContentBytes;
+        default:
+            return false;  // system notices, applications and gifts never come over the socket
+    }
+}
+
 }  // namespace
 
 struct Session;
@@ -48,18 +68,22 @@ struct Session;
 struct ChatServer::Impl {
     GuildStore& store;
     std::set<std::string> appKeys;
+    ChatLimits limits;
     asio::io_context io;
     tcp::acceptor acceptor{io};
-    asio::steady_timer sweeper{io};
+    asio::steady_timer sweeper{io}, acceptRetry{io};
+    int reserveFd = -1;  // given up to refuse a connection cleanly when descriptors run out
     std::vector<std::thread> threads;
     std::mutex roomsMutex;  // rooms and sessions; each session's own state lives on its strand
     std::map<std::string, std::set<std::shared_ptr<Session>>> rooms;
     std::set<std::shared_ptr<Session>> sessions;
-    bool stopping = false;  // under roomsMutex: a connection accepted while stopping is closed at once
+    std::atomic<bool> stopping{false};  // set under roomsMutex: no new connection, no new frame
     std::atomic<size_t> signedIn{0};
 
-    Impl(GuildStore& s, std::set<std::string> k) : store(s), appKeys(std::move(k)) {}
+    Impl(GuildStore& s, std::set<std::string> k, ChatLimits l) : store(s), appKeys(std::move(k)), limits(l) {}
     void Accept();
+    void RetryAccept(const asio::error_code& ec);
+    void RefuseWaiting();
     void Sweep();
     void Leave(const std::shared_ptr<Session>& s, bool closed);
     void Broadcast(const std::string& guildId, const std::string& frame, const Session* except);
@@ -72,8 +96,9 @@ struct Session : std::enable_shared_from_this<Session> {
     char buffer[4096];
     plat::SocketFrameReader frames;
     std::vector<std::string> queued, writing;
+    size_t pendingBytes = 0;  // queued and being written
     std::string userId, guildId;
-    bool closed = false;
+    bool closed = false, closeWhenSent = false;
     std::atomic<int64_t> lastFrame{Clock::now().time_since_epoch().count()};
 
     Session(ChatServer::Impl& s, tcp::socket sock)
@@ -84,6 +109,7 @@ struct Session : std::enable_shared_from_this<Session> {
         socket.async_read_some(asio::buffer(buffer),
                                asio::bind_executor(strand, [self](asio::error_code ec, size_t n) {
                                    if (ec) return self->Close();
+                                   if (self->srv.stopping) return;  // the stop drains and closes it
                                    self->frames.Append(self->buffer, n);
                                    std::string body;
                                    while (!self->closed && self->frames.Next(body)) self->OnFrame(body);
@@ -99,8 +125,20 @@ struct Session : std::enable_shared_from_this<Session> {
     // On the strand. Frames queued while a write runs leave together in the next one.
     void Write(std::string frame) {
         if (closed) return;
+        if (pendingBytes + frame.size() > srv.limits.sendQueueBytes) {
+            std::fprintf(stderr, "guild-service chat: dropping %s, %zu bytes wait unread\n",
+                         userId.empty() ? "a client" : userId.c_str(), pendingBytes);
+            return Close();
+        }
+        pendingBytes += frame.size();
         queued.push_back(std::move(frame));
         if (writing.empty()) Flush();
+    }
+
+    // On the strand: closes once everything queued has been written.
+    void CloseWhenSent() {
+        if (writing.empty() && queued.empty()) return Close();
+        closeWhenSent = true;
     }
 
     void Flush() {
@@ -109,9 +147,11 @@ struct Session : std::enable_shared_from_this<Session> {
         for (auto& f : writing) bufs.push_back(asio::buffer(f));
         auto self = shared_from_this();
         asio::async_write(socket, bufs, asio::bind_executor(strand, [self](asio::error_code ec, size_t) {
+                              for (auto& f : self->writing) self->pendingBytes -= f.size();
                               self->writing.clear();
                               if (ec) return self->Close();
-                              if (!self->queued.empty()) self->Flush();
+                              if (!self->queued.empty()) return self->Flush();
+                              if (self->closeWhenSent) self->Close();
                           }));
     }
 
@@ -136,6 +176,7 @@ struct Session : std::enable_shared_from_this<Session> {
             case 4:
                 return Chat(pkg.data());
             default:
+                std::fprintf(stderr, "guild-service chat: package type %u refused\n", pkg.type());
                 return;
         }
     }
@@ -163,8 +204,11 @@ struct Session : std::enable_shared_from_this<Session> {
         if (m.fid() != userId || (!m.guild_id().empty() && m.guild_id() != guildId) || m.mid().empty())
             return;
         const uint32_t type = m.type();
-        if (type == 1 && (m.content().empty() || Utf16Units(m.content()) > kMaxChatUnits)) return;
-        if (type == 108 || type == 100 || type == 111) return;  // not sent over the socket
+        if (!Acceptable(type, m.content())) {
+            std::fprintf(stderr, "guild-service chat: message %s of type %u from %s refused (%zu bytes)\n",
+                         m.mid().c_str(), type, userId.c_str(), m.content().size());
+            return;
+        }
         if (type == 110) {
             auto j = nlohmann::json::parse(m.content(), nullptr, false);
             if (!j.is_object() || !j.contains("messageId") || !j["messageId"].is_string() ||
@@ -189,30 +233,72 @@ struct Session : std::enable_shared_from_this<Session> {
         m.set_guild_id(guildId);
         m.set_ctime(static_cast<uint64_t>(srv.store.NextTime()));
         m.set_status(0);
-        srv.store.QueueMessage(m);
+        // Acknowledged and relayed only once the line is committed.
+        srv.store.QueueMessage(m, [self = shared_from_this(), m](bool stored) {
+            asio::post(self->strand, [self, m, stored] { self->OnStored(m, stored); });
+        });
+    }
+
+    void OnStored(const gp::Message& m, bool stored) {
+        if (!stored) {
+            std::fprintf(stderr, "guild-service chat: message %s not stored, not acknowledged\n",
+                         m.mid().c_str());
+            return;
+        }
         gp::MessageReply reply;
         reply.set_mid(m.mid());
         reply.set_ctime(m.ctime());
-        reply.set_type(type);
+        reply.set_type(m.type());
         Write(FramePackage(5, reply.SerializeAsString()));
-        srv.Broadcast(guildId, FramePackage(4, m.SerializeAsString()), this);
+        srv.Broadcast(m.guild_id(), FramePackage(4, m.SerializeAsString()), this);
     }
 };
 
 void ChatServer::Impl::Accept() {
     acceptor.async_accept([this](asio::error_code ec, tcp::socket sock) {
-        if (ec) return;
+        if (!acceptor.is_open() || ec == asio::error::operation_aborted) return;
+        if (ec) return RetryAccept(ec);
         asio::error_code ignored;
         sock.set_option(tcp::no_delay(true), ignored);
         auto s = std::make_shared<Session>(*this, std::move(sock));
         {
             std::lock_guard lock(roomsMutex);
             if (stopping) return;  // the socket closes with the session
+            if (sessions.size() >= limits.maxConnections) {
+                std::fprintf(stderr, "guild-service chat: %zu connections held, one refused\n",
+                             sessions.size());
+                s->socket.close(ignored);
+                return Accept();
+            }
             sessions.insert(s);
         }
         asio::post(s->strand, [s] { s->Read(); });
         Accept();
     });
+}
+
+// A failed accept (descriptors used up, a connection reset while waiting) never ends accepting:
+// the waiting connections are refused cleanly and accepting resumes after a short pause.
+void ChatServer::Impl::RetryAccept(const asio::error_code& ec) {
+    std::fprintf(stderr, "guild-service chat: accept failed: %s\n", ec.message().c_str());
+    if (ec.value() == EMFILE || ec.value() == ENFILE) RefuseWaiting();
+    acceptRetry.expires_after(std::chrono::milliseconds(50));
+    acceptRetry.async_wait([this](asio::error_code e) {
+        if (!e) Accept();
+    });
+}
+
+void ChatServer::Impl::RefuseWaiting() {
+    if (reserveFd >= 0) ::close(reserveFd), reserveFd = -1;
+    const int listenFd = acceptor.native_handle();
+    for (int i = 0; i < 256; ++i) {
+        pollfd p{listenFd, POLLIN, 0};
+        if (::poll(&p, 1, 0) <= 0) break;
+        const int fd = ::accept4(listenFd, nullptr, nullptr, SOCK_CLOEXEC);
+        if (fd < 0) break;
+        ::close(fd);
+    }
+    reserveFd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
 }
 
 void ChatServer::Impl::Sweep() {
@@ -258,11 +344,12 @@ void ChatServer::Impl::Broadcast(const std::string& guildId, const std::string& 
         if (s.get() != except) s->Send(shared);
 }
 
-ChatServer::ChatServer(GuildStore& store, std::set<std::string> appKeys)
-    : m(std::make_unique<Impl>(store, std::move(appKeys))) {}
+ChatServer::ChatServer(GuildStore& store, std::set<std::string> appKeys, ChatLimits limits)
+    : m(std::make_unique<Impl>(store, std::move(appKeys), limits)) {}
 
 ChatServer::~ChatServer() {
     Stop();
+    if (m->reserveFd >= 0) ::close(m->reserveFd);
 }
 
 uint16_t ChatServer::Start(const std::string& host, uint16_t port) {
@@ -280,6 +367,7 @@ uint16_t ChatServer::Start(const std::string& host, uint16_t port) {
         std::lock_guard lock(m->roomsMutex);
         m->stopping = false;
     }
+    if (m->reserveFd < 0) m->reserveFd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
     m->Accept();
     m->Sweep();
     const unsigned n = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
@@ -289,30 +377,46 @@ uint16_t ChatServer::Start(const std::string& host, uint16_t port) {
 
 void ChatServer::Stop() {
     if (m->threads.empty()) return;
-    asio::post(m->io, [this] {
+    // 1. No new connection and no new frame.
+    std::promise<std::vector<std::shared_ptr<Session>>> held;
+    auto heldFuture = held.get_future();
+    asio::post(m->io, [this, &held] {
         asio::error_code ec;
         m->acceptor.close(ec);
         m->sweeper.cancel();
-        std::vector<std::shared_ptr<Session>> all;
-        {
-            std::lock_guard lock(m->roomsMutex);
-            m->stopping = true;
-            all.assign(m->sessions.begin(), m->sessions.end());
-        }
-        for (auto& s : all) asio::post(s->strand, [s] { s->Close(); });
+        m->acceptRetry.cancel();
+        std::lock_guard lock(m->roomsMutex);
+        m->stopping = true;
+        held.set_value({m->sessions.begin(), m->sessions.end()});
     });
-    // Sessions close on their strands; then the context is stopped, so nothing left pending
-    // (a handler racing the shutdown) can keep the threads alive.
+    auto all = heldFuture.get();
+    // 2. Every line taken so far is written; its acknowledgement and relay are queued.
+    m->store.FlushQueued();
+    // 3. Each session closes once what waits for it has been written.
+    for (auto& s : all) asio::post(s->strand, [s] { s->CloseWhenSent(); });
     for (int i = 0; i < 400; ++i) {
         {
             std::lock_guard lock(m->roomsMutex);
-            if (m->stopping && m->sessions.empty()) break;
+            if (m->sessions.empty()) break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
+    // Whatever is still pending (a client that does not read) is dropped with the context.
     m->io.stop();
     for (auto& t : m->threads) t.join();
     m->threads.clear();
+    {
+        std::lock_guard lock(m->roomsMutex);
+        for (auto& s : m->sessions) {
+            asio::error_code ec;
+            s->closed = true;
+            s->socket.close(ec);
+        }
+        m->sessions.clear();
+        m->rooms.clear();
+        m->signedIn = 0;
+    }
+    m->store.FlushQueued();  // a line taken while stopping is still stored
     m->io.restart();
 }
 

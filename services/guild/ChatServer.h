@@ -1,6 +1,6 @@
 #pragma once
 // The guild chat server (asio): rooms per guild, sign-in checked against membership, chat relay
-// with acknowledgements, help answers checked against their request, system notices, and
+// acknowledged once stored, help answers checked against their request, system notices, and
 // answers to heartbeats. One I/O thread runs every session.
 #include <cstdint>
 #include <memory>
@@ -12,15 +12,28 @@ namespace gsvc {
 
 class GuildStore;
 
+struct ChatLimits {
+    // Connections held at once; one more is accepted and closed at once.
+    size_t maxConnections = 4096;
+    // Bytes waiting to be written to one client; a client that reads slower is dropped.
+    size_t sendQueueBytes = 1024 * 1024;
+};
+
 class ChatServer {
 public:
-    ChatServer(GuildStore& store, std::set<std::string> appKeys);
+    // Longest chat line (type 1 text, type 3 emote) in UTF-16 units, and longest JSON content of a
+    // help request (2) or answer (110) in bytes. Other types are not taken over the socket.
+    static constexpr size_t kMaxChatUnits = 250;
+    static constexpr size_t kMaxJsonContentBytes = 1024;
+
+    ChatServer(GuildStore& store, std::set<std::string> appKeys, ChatLimits limits = {});
     ~ChatServer();
     ChatServer(const ChatServer&) = delete;
     ChatServer& operator=(const ChatServer&) = delete;
 
     // Binds host:port (0 picks a free port) and starts the I/O thread; the bound port, 0 on failure.
     uint16_t Start(const std::string& host, uint16_t port);
+    // Stops taking frames, writes every queued line, sends what is waiting, then closes.
     void Stop();
 
     // Thread-safe. A system notice (type 100) to everyone in the guild's room.

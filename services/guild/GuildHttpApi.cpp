@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <random>
+#include <set>
 
 #include "guild.pb.h"
 #include "guild_kickout.pb.h"
@@ -10,6 +11,7 @@
 #include "platform/net/Md5.h"
 #include "services/common/ServiceHost.h"
 #include "services/guild/ChatServer.h"
+#include "services/guild/GuildRequestLog.h"
 #include "services/guild/GuildStore.h"
 
 namespace gsvc {
@@ -48,6 +50,12 @@ std::string NewGuildId() {
     return buf;
 }
 
+// Operations that only read: they need no transaction (and the message lists must be able to
+// write the queued chat lines first).
+const std::set<std::string> kReadOnly = {
+    "/v2/guild/user/info", "/v2/guild/info",    "/v2/guild/members",      "/v2/guild/list",
+    "/v2/guild/search",    "/v2/guild/ranking", "/v2/guild/message/list", "/v2/guild/message/validList"};
+
 bool IsManagerRole(uint32_t r) {
     return r == 2 || r == 3;
 }
@@ -61,7 +69,10 @@ GuildHttpApi::GuildHttpApi(GuildStore& store, ChatServer& chat, std::set<std::st
     : m_Store(store), m_Chat(chat), m_AppKeys(std::move(appKeys)) {}
 
 void GuildHttpApi::Register(httplib::Server& server) {
+    server.Get("/health",
+               [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
     server.set_pre_routing_handler([](const httplib::Request& req, httplib::Response&) {
+        GuildRequestLog::Stamp();
         svc::ServiceHost::TakeContentEncoding(req);
         return httplib::Server::HandlerResponse::Unhandled;
     });
@@ -74,7 +85,8 @@ void GuildHttpApi::Register(httplib::Server& server) {
             const std::string nid = req.get_header_value("x-guild-nid");
             const std::string sn = req.get_header_value("x-guild-sn");
             if (key.empty() || !m_AppKeys.count(key)) return void(res.status = 403);
-            if (!req.body.empty() && plat::Md5::Hex(req.body + nid) != sn) return void(res.status = 403);
+            // An empty body is signed like any other: the nonce alone.
+            if (sn.empty() || plat::Md5::Hex(req.body + nid) != sn) return void(res.status = 403);
             std::string body = req.body;
             Xor(body, key);
             if (req.has_header("x-svc-gzip")) {
@@ -84,7 +96,18 @@ void GuildHttpApi::Register(httplib::Server& server) {
             }
             Req r;
             if (!r.ParseFromString(body) || r.app_key() != key) return void(res.status = 400);
-            Reply out = handler.fn(r);
+            Reply out;
+            if (kReadOnly.count(req.path)) {
+                out = handler.fn(r);
+            } else {
+                // The checks a handler makes and the writes that follow them are one unit: two
+                // joins cannot both see room for one more member.
+                GuildStore::Transaction tx(m_Store);
+                // A refusal may have written too (an application marked handled); only a failed
+                // write (500) is rolled back.
+                out = tx.ok() ? handler.fn(r) : Status(500);
+                if (out.status != 500 && !tx.Commit()) out = Status(500);
+            }
             res.status = out.status;
             if (out.status == 200 && !out.body.empty()) {
                 Xor(out.body, key);
@@ -142,7 +165,7 @@ void GuildHttpApi::Register(httplib::Server& server) {
         g.set_level(r.level()), g.set_geo(r.geo()), g.set_activity_time(g.ctime() / 1000);
         if (!S.SaveGuild(g)) return Status(500);
         p->set_role(2), p->set_guild_id(g.id()), p->set_guild_time(g.ctime());
-        S.SaveUser(*p);
+        if (!S.SaveUser(*p)) return Status(500);
         gp::GuildCreateResponse resp;
         resp.set_guild_id(g.id()), resp.set_ctime(g.ctime());
         return Ok(resp);
@@ -181,7 +204,7 @@ void GuildHttpApi::Register(httplib::Server& server) {
         if (p->level() < g->level()) return Status(403);
         if (g->count() >= GuildStore::kCapacity) return Status(kTeamFull);
         p->set_role(4), p->set_guild_id(g->id()), p->set_guild_time(static_cast<uint64_t>(S.NextTime()));
-        S.SaveUser(*p);
+        if (!S.SaveUser(*p)) return Status(500);
         C.Notify(g->id(), 101, p->user_id(), p->user_name());
         return Ok();
     })
@@ -193,7 +216,7 @@ void GuildHttpApi::Register(httplib::Server& server) {
         // A president hands the guild on (or dissolves it) before leaving.
         if (g->owner_id() == p->user_id()) return Status(403);
         p->set_role(1), p->set_guild_id(""), p->set_guild_time(0);
-        S.SaveUser(*p);
+        if (!S.SaveUser(*p)) return Status(500);
         C.Notify(g->id(), 103, p->user_id(), p->user_name());
         C.Evict(g->id(), p->user_id());
         return Ok();
@@ -208,7 +231,7 @@ void GuildHttpApi::Register(httplib::Server& server) {
         if (to->role() == 3 && from->role() != 2) return Status(403);
         if (to->user_id() == from->user_id()) return Status(403);
         to->set_role(1), to->set_guild_id(""), to->set_guild_time(0);
-        S.SaveUser(*to);
+        if (!S.SaveUser(*to)) return Status(500);
         C.Notify(g->id(), 102, to->user_id(), to->user_name());
         C.Evict(g->id(), to->user_id());
         return Ok();
@@ -223,7 +246,7 @@ void GuildHttpApi::Register(httplib::Server& server) {
         if (!InGuild(*to, g->id()) || to->user_id() == from->user_id()) return Status(403);
         if (r.role() != 3 && r.role() != 4) return Status(400);
         to->set_role(r.role());
-        S.SaveUser(*to);
+        if (!S.SaveUser(*to)) return Status(500);
         C.Notify(g->id(), r.role() == 3 ? 107 : 150, to->user_id(), to->user_name());
         return Ok();
     })
@@ -235,7 +258,7 @@ void GuildHttpApi::Register(httplib::Server& server) {
         if (g->owner_id() != from->user_id() || !InGuild(*from, g->id())) return Status(403);
         if (!InGuild(*to, g->id()) || to->user_id() == from->user_id()) return Status(403);
         from->set_role(4), to->set_role(2), g->set_owner_id(to->user_id());
-        S.SaveUser(*from), S.SaveUser(*to), S.SaveGuild(*g);
+        if (!S.SaveUser(*from) || !S.SaveUser(*to) || !S.SaveGuild(*g)) return Status(500);
         C.Notify(g->id(), 105, to->user_id(), to->user_name());
         return Ok();
     })
@@ -246,9 +269,9 @@ void GuildHttpApi::Register(httplib::Server& server) {
         if (g->owner_id() != p->user_id()) return Status(403);
         for (auto m : S.Members(g->id())) {
             m.set_role(1), m.set_guild_id(""), m.set_guild_time(0);
-            S.SaveUser(m);
+            if (!S.SaveUser(m)) return Status(500);
         }
-        S.DeleteGuild(g->id());
+        if (!S.DeleteGuild(g->id())) return Status(500);
         C.Notify(g->id(), 104, p->user_id(), g->name());
         C.Evict(g->id(), "");
         return Ok();
@@ -306,7 +329,7 @@ void GuildHttpApi::Register(httplib::Server& server) {
                 return Status(403);
             if (!S.InsertMessage(m)) return Status(409);
             from->set_help(from->help() + 1);
-            S.SaveUser(*from);
+            if (!S.SaveUser(*from)) return Status(500);
             return Ok();
         }
         return Status(400);  // chat goes over the socket
@@ -331,7 +354,7 @@ void GuildHttpApi::Register(httplib::Server& server) {
         if (!m || !p) return Status(404);
         if (r.action() == 4) {
             if (m->type() != 111 || m->tid() != p->user_id()) return Status(403);
-            S.SetMessageStatus(m->mid(), 1);
+            if (!S.SetMessageStatus(m->mid(), 1)) return Status(500);
             return Ok();
         }
         if (r.action() != 2 && r.action() != 3) return Status(400);
@@ -340,21 +363,21 @@ void GuildHttpApi::Register(httplib::Server& server) {
         if (!InGuild(*p, m->tid()) || !IsManagerRole(p->role())) return Status(403);
         if (m->status() != 0) return Status(kAlreadyHandled);
         if (r.action() == 3) {
-            S.SetMessageStatus(m->mid(), 3);
+            if (!S.SetMessageStatus(m->mid(), 3)) return Status(500);
             return Ok();
         }
         auto applicant = S.GetUser(m->fid());
         auto g = S.GetGuild(m->tid());
         if (!applicant || !g) return Status(404);
         if (applicant->role() >= 2 && applicant->role() <= 4 && !applicant->guild_id().empty()) {
-            S.SetMessageStatus(m->mid(), 3);
+            if (!S.SetMessageStatus(m->mid(), 3)) return Status(500);
             return Status(kAlreadyHandled);
         }
         if (g->count() >= GuildStore::kCapacity) return Status(kTeamFull);
         applicant->set_role(4), applicant->set_guild_id(g->id());
         applicant->set_guild_time(static_cast<uint64_t>(S.NextTime()));
-        S.SaveUser(*applicant);
-        S.SetMessageStatus(m->mid(), 2);
+        if (!S.SaveUser(*applicant)) return Status(500);
+        if (!S.SetMessageStatus(m->mid(), 2)) return Status(500);
         C.Notify(g->id(), 101, applicant->user_id(), applicant->user_name());
         return Ok();
     })

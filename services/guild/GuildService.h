@@ -15,6 +15,9 @@ namespace gsvc {
 class ChatServer;
 class GuildHttpApi;
 class GuildStore;
+struct ChatLimits;
+struct GuildOptions;
+struct GuildStoreSettings;
 
 class GuildService {
 public:
@@ -25,6 +28,14 @@ public:
     ~GuildService();
 
     bool Open(const std::string& dbPath, std::set<std::string> appKeys, std::string& error);
+    bool Open(const std::string& dbPath, std::set<std::string> appKeys, const GuildStoreSettings& store,
+              const ChatLimits& chat, std::string& error);
+    // The process's life: both servers up, "guild-service listening ..." and "guild-service chat
+    // listening ..." lines, then serving until SIGINT or SIGTERM, which stop it cleanly (every
+    // queued line written) with "guild-service stopped". The exit code. The caller blocks both
+    // signals before any thread starts (BlockStopSignals), so that only this wait takes them.
+    static int Run(const GuildOptions& options);
+    static void BlockStopSignals();
     // Starts the chat server on host:chatPort (0 = any free port); the bound port or 0.
     uint16_t StartChat(const std::string& host, uint16_t chatPort);
     svc::HttpServer& http() { return m_Http; }
@@ -35,6 +46,7 @@ public:
     int httpPort() const { return m_HttpPort; }
     uint16_t chatPort() const { return m_ChatPort; }
     ChatServer& chat() { return *m_Chat; }
+    GuildStore& store() { return *m_Store; }
 
 private:
     std::unique_ptr<GuildStore> m_Store;

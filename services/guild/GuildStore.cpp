@@ -1,6 +1,9 @@
 #include "services/guild/GuildStore.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <iterator>
 
 namespace gsvc {
 
@@ -8,7 +11,7 @@ namespace {
 
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS users (user_id TEXT PRIMARY KEY, guild_id TEXT NOT NULL DEFAULT '', data "
-    "BLOB);"
+    "BLOB, score INTEGER NOT NULL DEFAULT 0);"
     "CREATE INDEX IF NOT EXISTS users_guild ON users(guild_id);"
     "CREATE TABLE IF NOT EXISTS guilds (id TEXT PRIMARY KEY, name TEXT, geo TEXT, score INTEGER, level "
     "INTEGER, "
@@ -17,6 +20,7 @@ constexpr const char* kSchema =
     "TEXT, "
     "ctime INTEGER, status INTEGER, guild_id TEXT);"
     "CREATE INDEX IF NOT EXISTS messages_tid ON messages(tid, type, ctime);"
+    "CREATE INDEX IF NOT EXISTS messages_ctime ON messages(ctime);"
     "CREATE TABLE IF NOT EXISTS help (mid TEXT PRIMARY KEY, guild_id TEXT, fid TEXT, target INTEGER, "
     "received INTEGER);";
 
@@ -35,9 +39,34 @@ gp::Message ReadMessage(svc::Statement& st) {
     return m;
 }
 
+constexpr const char* kGuildColumns =
+    "g.data, (SELECT COUNT(*) FROM users u WHERE u.guild_id = g.id), "
+    "(SELECT COALESCE(SUM(u.score), 0) FROM users u WHERE u.guild_id = g.id) AS total";
+
 constexpr const char* kMessageColumns = "mid, fid, tid, type, content, ctime, status, guild_id";
 
 }  // namespace
+
+GuildStore::Transaction::Transaction(GuildStore& store) : m_Store(store), m_Lock(store.m_Lock) {
+    m_Outer = m_Store.m_TxDepth++ == 0;
+    if (m_Outer) m_Ok = m_Store.Exec("BEGIN IMMEDIATE");
+}
+
+GuildStore::Transaction::~Transaction() {
+    if (m_Outer && !m_Done && m_Ok) m_Store.Exec("ROLLBACK");
+    --m_Store.m_TxDepth;
+}
+
+bool GuildStore::Transaction::Commit() {
+    if (m_Done) return m_Ok;
+    m_Done = true;
+    if (!m_Outer || !m_Ok) return m_Ok;
+    if (!m_Store.Exec("COMMIT")) {
+        m_Store.Exec("ROLLBACK");
+        m_Ok = false;
+    }
+    return m_Ok;
+}
 
 GuildStore::~GuildStore() {
     {
@@ -49,13 +78,54 @@ GuildStore::~GuildStore() {
     FlushQueued();
 }
 
-bool GuildStore::Open(const std::string& path, std::string& error) {
+bool GuildStore::Exec(const char* sql) {
+    std::string error;
+    if (m_Db.Exec(sql, error)) return true;
+    std::fprintf(stderr, "guild-service store: %s failed: %s\n", sql, error.c_str());
+    return false;
+}
+
+bool GuildStore::Open(const std::string& path, std::string& error, GuildStoreSettings settings) {
+    m_Settings = settings;
     if (!m_Db.Open(path, error)) return false;
+    {
+        std::lock_guard lock(m_Lock);
+        // WAL: a committed line survives a crash of the service; FULL also a power cut.
+        const char* sync = m_Settings.syncFull ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL";
+        if (!m_Db.Exec(sync, error) || !m_Db.Exec(kSchema, error) || !Migrate(error)) return false;
+    }
+    PruneIfDue();
     m_Writer = std::thread([this] { WriterLoop(); });
-    std::lock_guard lock(m_Db.mutex());
-    // WAL with NORMAL sync: a crash of the service loses nothing committed; only a power cut may
-    // lose the last moments of chat.
-    return m_Db.Exec("PRAGMA synchronous=NORMAL", error) && m_Db.Exec(kSchema, error);
+    return true;
+}
+
+// Files written before scores were kept get the users.score column, filled from the records.
+bool GuildStore::Migrate(std::string& error) {
+    bool hasScore = false;
+    {
+        svc::Statement cols(m_Db.handle(), "PRAGMA table_info(users)");
+        while (cols.Step()) hasScore = hasScore || cols.Text(1) == "score";
+    }
+    if (hasScore) return true;
+    if (!m_Db.Exec("ALTER TABLE users ADD COLUMN score INTEGER NOT NULL DEFAULT 0", error)) return false;
+    std::vector<std::pair<std::string, int64_t>> scores;
+    {
+        svc::Statement st(m_Db.handle(), "SELECT user_id, data FROM users");
+        while (st.Step()) {
+            gp::Player p;
+            if (p.ParseFromString(st.Blob(1)) && p.score() > 0)
+                scores.emplace_back(st.Text(0), static_cast<int64_t>(p.score()));
+        }
+    }
+    for (auto& [id, score] : scores) {
+        svc::Statement up(m_Db.handle(), "UPDATE users SET score = ? WHERE user_id = ?");
+        up.Bind(1, score).Bind(2, id);
+        if (!up.Run()) {
+            error = "cannot fill users.score";
+            return false;
+        }
+    }
+    return true;
 }
 
 int64_t GuildStore::NextTime() {
@@ -69,57 +139,111 @@ int64_t GuildStore::NextTime() {
     return next;
 }
 
-void GuildStore::QueueMessage(gp::Message m) {
+void GuildStore::QueueMessage(gp::Message m, Written done) {
     {
         std::lock_guard lock(m_QueueMutex);
-        m_Queue.push_back(std::move(m));
+        m_Queue.push_back({std::move(m), std::move(done)});
     }
     m_QueueCv.notify_one();
 }
 
-void GuildStore::WriteBatch(std::deque<gp::Message>& batch) {
-    if (batch.empty()) return;
-    sqlite3_exec(m_Db.handle(), "BEGIN", nullptr, nullptr, nullptr);
-    for (auto& m : batch) {
-        svc::Statement one(
-            m_Db.handle(),
-            "INSERT OR IGNORE INTO messages (mid, fid, tid, type, content, ctime, status, guild_id) "
-            "VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
-        one.Bind(1, m.mid()).Bind(2, m.fid()).Bind(3, m.tid()).Bind(4, static_cast<int64_t>(m.type()));
-        one.Bind(5, m.content())
-            .Bind(6, static_cast<int64_t>(m.ctime()))
-            .Bind(7, static_cast<int64_t>(m.status()));
-        one.Bind(8, m.guild_id());
-        one.Run();
+bool GuildStore::WriteBatch(const std::deque<Queued>& batch) {
+    if (batch.empty()) return true;
+    if (m_FailWrites || !Exec("BEGIN IMMEDIATE")) return false;
+    // One statement for the whole batch, reset between lines.
+    sqlite3_stmt* st = nullptr;
+    bool ok =
+        sqlite3_prepare_v2(m_Db.handle(),
+                           "INSERT OR IGNORE INTO messages (mid, fid, tid, type, content, ctime, status, "
+                           "guild_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                           -1, &st, nullptr) == SQLITE_OK;
+    auto text = [&](int i, const std::string& v) {
+        return sqlite3_bind_text(st, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT) == SQLITE_OK;
+    };
+    for (auto it = batch.begin(); ok && it != batch.end(); ++it) {
+        const auto& m = it->message;
+        ok = text(1, m.mid()) && text(2, m.fid()) && text(3, m.tid()) &&
+             sqlite3_bind_int64(st, 4, m.type()) == SQLITE_OK && text(5, m.content()) &&
+             sqlite3_bind_int64(st, 6, static_cast<int64_t>(m.ctime())) == SQLITE_OK &&
+             sqlite3_bind_int64(st, 7, m.status()) == SQLITE_OK && text(8, m.guild_id()) &&
+             sqlite3_step(st) == SQLITE_DONE;
+        if (!ok)
+            std::fprintf(stderr, "guild-service store: chat line %s not written: %s\n", m.mid().c_str(),
+                         sqlite3_errmsg(m_Db.handle()));
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
     }
-    sqlite3_exec(m_Db.handle(), "COMMIT", nullptr, nullptr, nullptr);
-    batch.clear();
+    sqlite3_finalize(st);
+    if (ok && Exec("COMMIT")) return true;
+    Exec("ROLLBACK");
+    return false;
 }
 
 void GuildStore::FlushQueued() {
-    std::deque<gp::Message> batch;
-    {
-        std::lock_guard lock(m_QueueMutex);
-        batch.swap(m_Queue);
+    // Batches are bounded so that the acknowledgements and relays of one commit reach each
+    // client as a burst of bounded size.
+    constexpr size_t kMaxBatch = 256;
+    for (;;) {
+        std::deque<Queued> batch;
+        bool ok = true;
+        {
+            std::lock_guard lock(m_Lock);
+            // Inside a transaction the lines wait for the writer: their batch commits on its own.
+            if (m_TxDepth > 0) return;
+            {
+                std::lock_guard q(m_QueueMutex);
+                const size_t n = std::min(kMaxBatch, m_Queue.size());
+                batch.insert(batch.end(), std::make_move_iterator(m_Queue.begin()),
+                             std::make_move_iterator(m_Queue.begin() + static_cast<std::ptrdiff_t>(n)));
+                m_Queue.erase(m_Queue.begin(), m_Queue.begin() + static_cast<std::ptrdiff_t>(n));
+            }
+            if (batch.empty()) return;
+            ok = WriteBatch(batch);
+        }
+        if (!ok)
+            std::fprintf(stderr, "guild-service store: %zu chat lines could not be stored\n", batch.size());
+        for (auto& q : batch)
+            if (q.done) q.done(ok);
     }
-    std::lock_guard lock(m_Db.mutex());
-    WriteBatch(batch);
+}
+
+void GuildStore::PruneIfDue() {
+    if (m_Settings.messageDays <= 0) return;
+    const int64_t now = NextTime();
+    if (now < m_NextPruneMs) return;
+    m_NextPruneMs = now + 3600 * 1000;
+    const int64_t removed = PruneMessagesBefore(now - int64_t{m_Settings.messageDays} * 86400 * 1000);
+    if (removed > 0) std::printf("guild-service pruned %lld messages\n", static_cast<long long>(removed));
+}
+
+int64_t GuildStore::PruneMessagesBefore(int64_t cutoffMs) {
+    Transaction tx(*this);
+    svc::Statement del(m_Db.handle(), "DELETE FROM messages WHERE ctime < ?");
+    del.Bind(1, cutoffMs);
+    if (!del.Run()) return 0;
+    const int64_t removed = sqlite3_changes(m_Db.handle());
+    svc::Statement help(m_Db.handle(), "DELETE FROM help WHERE mid NOT IN (SELECT mid FROM messages)");
+    if (!help.Run() || !tx.Commit()) return 0;
+    return removed;
 }
 
 void GuildStore::WriterLoop() {
     for (;;) {
         {
             std::unique_lock lock(m_QueueMutex);
-            m_QueueCv.wait(lock, [&] { return m_StopWriter || !m_Queue.empty(); });
+            // Wakes at least once a minute so that old messages get pruned.
+            m_QueueCv.wait_for(lock, std::chrono::minutes(1),
+                               [&] { return m_StopWriter || !m_Queue.empty(); });
             if (m_StopWriter) return;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));  // gather a batch
+        // Lines that arrive while a batch commits form the next batch.
         FlushQueued();
+        PruneIfDue();
     }
 }
 
 std::optional<gp::Player> GuildStore::GetUser(const std::string& userId) {
-    std::lock_guard lock(m_Db.mutex());
+    std::lock_guard lock(m_Lock);
     svc::Statement st(m_Db.handle(), "SELECT data FROM users WHERE user_id = ?");
     st.Bind(1, userId);
     if (!st.Step()) return std::nullopt;
@@ -129,35 +253,40 @@ std::optional<gp::Player> GuildStore::GetUser(const std::string& userId) {
 }
 
 bool GuildStore::SaveUser(const gp::Player& p) {
-    std::lock_guard lock(m_Db.mutex());
+    std::lock_guard lock(m_Lock);
     svc::Statement st(m_Db.handle(),
-                      "INSERT OR REPLACE INTO users (user_id, guild_id, data) VALUES (?, ?, ?)");
+                      "INSERT OR REPLACE INTO users (user_id, guild_id, data, score) VALUES (?, ?, ?, ?)");
     st.Bind(1, p.user_id()).Bind(2, p.guild_id()).BindBlob(3, p.SerializeAsString());
+    st.Bind(4, static_cast<int64_t>(std::min<uint64_t>(p.score(), INT64_MAX)));
     return st.Run();
 }
 
 uint32_t GuildStore::MemberCount(const std::string& guildId) {
-    std::lock_guard lock(m_Db.mutex());
+    std::lock_guard lock(m_Lock);
     svc::Statement st(m_Db.handle(), "SELECT COUNT(*) FROM users WHERE guild_id = ?");
     st.Bind(1, guildId);
     return st.Step() ? static_cast<uint32_t>(st.Int(0)) : 0;
 }
 
 std::optional<gp::GuildInfo> GuildStore::GetGuild(const std::string& guildId) {
-    gp::GuildInfo g;
-    {
-        std::lock_guard lock(m_Db.mutex());
-        svc::Statement st(m_Db.handle(), "SELECT data FROM guilds WHERE id = ?");
-        st.Bind(1, guildId);
-        if (!st.Step() || !g.ParseFromString(st.Blob(0))) return std::nullopt;
-    }
-    g.set_count(MemberCount(guildId));
-    g.set_max_count(kCapacity);
-    return g;
+    std::lock_guard lock(m_Lock);
+    svc::Statement st(m_Db.handle(),
+                      (std::string("SELECT ") + kGuildColumns + " FROM guilds g WHERE id = ?").c_str());
+    st.Bind(1, guildId);
+    auto list = ReadGuilds(st);
+    if (list.empty()) return std::nullopt;
+    return list.front();
+}
+
+int64_t GuildStore::GuildScore(const std::string& guildId) {
+    std::lock_guard lock(m_Lock);
+    svc::Statement st(m_Db.handle(), "SELECT COALESCE(SUM(score), 0) FROM users WHERE guild_id = ?");
+    st.Bind(1, guildId);
+    return st.Step() ? st.Int(0) : 0;
 }
 
 bool GuildStore::SaveGuild(const gp::GuildInfo& g) {
-    std::lock_guard lock(m_Db.mutex());
+    std::lock_guard lock(m_Lock);
     svc::Statement st(
         m_Db.handle(),
         "INSERT OR REPLACE INTO guilds (id, name, geo, score, level, data) VALUES (?, ?, ?, ?, ?, ?)");
@@ -171,14 +300,14 @@ bool GuildStore::SaveGuild(const gp::GuildInfo& g) {
 }
 
 bool GuildStore::DeleteGuild(const std::string& guildId) {
-    std::lock_guard lock(m_Db.mutex());
+    std::lock_guard lock(m_Lock);
     svc::Statement st(m_Db.handle(), "DELETE FROM guilds WHERE id = ?");
     st.Bind(1, guildId);
     return st.Run();
 }
 
 std::vector<gp::Player> GuildStore::Members(const std::string& guildId) {
-    std::lock_guard lock(m_Db.mutex());
+    std::lock_guard lock(m_Lock);
     svc::Statement st(m_Db.handle(), "SELECT data FROM users WHERE guild_id = ? ORDER BY rowid");
     st.Bind(1, guildId);
     std::vector<gp::Player> out;
@@ -189,49 +318,47 @@ std::vector<gp::Player> GuildStore::Members(const std::string& guildId) {
     return out;
 }
 
+// Count and score are worked out from the members, so they are never stale.
 std::vector<gp::GuildInfo> GuildStore::ReadGuilds(svc::Statement& st) {
     std::vector<gp::GuildInfo> out;
     while (st.Step()) {
         gp::GuildInfo g;
-        if (g.ParseFromString(st.Blob(0))) out.push_back(std::move(g));
+        if (!g.ParseFromString(st.Blob(0))) continue;
+        g.set_count(static_cast<uint32_t>(st.Int(1)));
+        g.set_score(st.Int(2));
+        g.set_max_count(kCapacity);
+        out.push_back(std::move(g));
     }
     return out;
 }
 
 std::vector<gp::GuildInfo> GuildStore::FindGuilds(const std::string& keyword, uint32_t index,
                                                   uint32_t number) {
-    std::vector<gp::GuildInfo> out;
-    {
-        std::lock_guard lock(m_Db.mutex());
-        svc::Statement st(m_Db.handle(),
-                          "SELECT data FROM guilds WHERE (?1 = '' OR instr(lower(name), lower(?1)) > 0) "
-                          "ORDER BY score DESC, rowid LIMIT ?2 OFFSET ?3");
-        st.Bind(1, keyword).Bind(2, static_cast<int64_t>(number));
-        st.Bind(3, static_cast<int64_t>(index > 0 ? index - 1 : 0) * number);
-        out = ReadGuilds(st);
-    }
-    for (auto& g : out) g.set_count(MemberCount(g.id())), g.set_max_count(kCapacity);
-    return out;
+    std::lock_guard lock(m_Lock);
+    svc::Statement st(m_Db.handle(), (std::string("SELECT ") + kGuildColumns +
+                                      " FROM guilds g WHERE (?1 = '' OR instr(lower(name), lower(?1)) > 0) "
+                                      "ORDER BY total DESC, g.rowid LIMIT ?2 OFFSET ?3")
+                                         .c_str());
+    st.Bind(1, keyword).Bind(2, static_cast<int64_t>(number));
+    st.Bind(3, static_cast<int64_t>(index > 0 ? index - 1 : 0) * number);
+    return ReadGuilds(st);
 }
 
 std::vector<gp::GuildInfo> GuildStore::Ranking(const std::string& geo, int64_t start, int64_t end) {
     if (start < 0) start = 0;
     if (end < start) return {};
-    std::vector<gp::GuildInfo> out;
-    {
-        std::lock_guard lock(m_Db.mutex());
-        svc::Statement st(m_Db.handle(),
-                          "SELECT data FROM guilds WHERE (?1 = '' OR geo = ?1) ORDER BY score DESC, rowid "
-                          "LIMIT ?2 OFFSET ?3");
-        st.Bind(1, geo).Bind(2, std::min<int64_t>(end - start + 1, 1000)).Bind(3, start);
-        out = ReadGuilds(st);
-    }
-    for (auto& g : out) g.set_count(MemberCount(g.id())), g.set_max_count(kCapacity);
-    return out;
+    std::lock_guard lock(m_Lock);
+    svc::Statement st(m_Db.handle(),
+                      (std::string("SELECT ") + kGuildColumns +
+                       " FROM guilds g WHERE (?1 = '' OR geo = ?1) ORDER BY total DESC, g.rowid "
+                       "LIMIT ?2 OFFSET ?3")
+                          .c_str());
+    st.Bind(1, geo).Bind(2, std::min<int64_t>(end - start + 1, 1000)).Bind(3, start);
+    return ReadGuilds(st);
 }
 
 bool GuildStore::InsertMessage(const gp::Message& m) {
-    std::lock_guard lock(m_Db.mutex());
+    std::lock_guard lock(m_Lock);
     svc::Statement st(
         m_Db.handle(),
         "INSERT OR IGNORE INTO messages (mid, fid, tid, type, content, ctime, status, guild_id) "
@@ -246,7 +373,7 @@ bool GuildStore::InsertMessage(const gp::Message& m) {
 
 std::optional<gp::Message> GuildStore::GetMessage(const std::string& mid) {
     FlushQueued();
-    std::lock_guard lock(m_Db.mutex());
+    std::lock_guard lock(m_Lock);
     svc::Statement st(m_Db.handle(),
                       (std::string("SELECT ") + kMessageColumns + " FROM messages WHERE mid = ?").c_str());
     st.Bind(1, mid);
@@ -255,7 +382,7 @@ std::optional<gp::Message> GuildStore::GetMessage(const std::string& mid) {
 }
 
 bool GuildStore::SetMessageStatus(const std::string& mid, uint32_t status) {
-    std::lock_guard lock(m_Db.mutex());
+    std::lock_guard lock(m_Lock);
     svc::Statement st(m_Db.handle(), "UPDATE messages SET status = ? WHERE mid = ?");
     st.Bind(1, static_cast<int64_t>(status)).Bind(2, mid);
     return st.Run();
@@ -264,7 +391,7 @@ bool GuildStore::SetMessageStatus(const std::string& mid, uint32_t status) {
 std::vector<gp::Message> GuildStore::ListMessages(const std::string& tid, const std::vector<uint32_t>& types,
                                                   uint64_t since) {
     FlushQueued();
-    std::lock_guard lock(m_Db.mutex());
+    std::lock_guard lock(m_Lock);
     std::string sql = std::string("SELECT ") + kMessageColumns +
                       " FROM messages WHERE tid = ? AND ctime > ? AND type IN (" + In(types.size()) +
                       ") AND NOT (type = 108 AND status <> 0) ORDER BY ctime LIMIT 500";
@@ -280,7 +407,7 @@ std::vector<gp::Message> GuildStore::ListMessages(const std::string& tid, const 
 
 std::vector<gp::Message> GuildStore::LatestMessages(const std::string& guildId,
                                                     const std::vector<uint32_t>& types, uint32_t count) {
-    std::lock_guard lock(m_Db.mutex());
+    std::lock_guard lock(m_Lock);
     std::string sql = std::string("SELECT ") + kMessageColumns +
                       " FROM messages WHERE tid = ? AND type IN (" + In(types.size()) +
                       ") ORDER BY ctime DESC LIMIT ?";
@@ -296,7 +423,7 @@ std::vector<gp::Message> GuildStore::LatestMessages(const std::string& guildId,
 }
 
 bool GuildStore::HasOpenApplication(const std::string& fid, const std::string& guildId) {
-    std::lock_guard lock(m_Db.mutex());
+    std::lock_guard lock(m_Lock);
     svc::Statement st(m_Db.handle(),
                       "SELECT 1 FROM messages WHERE fid = ? AND tid = ? AND type = 108 AND status = 0");
     st.Bind(1, fid).Bind(2, guildId);
@@ -305,7 +432,7 @@ bool GuildStore::HasOpenApplication(const std::string& fid, const std::string& g
 
 bool GuildStore::AddHelp(const std::string& mid, const std::string& guildId, const std::string& fid,
                          int32_t target, int32_t received) {
-    std::lock_guard lock(m_Db.mutex());
+    std::lock_guard lock(m_Lock);
     svc::Statement st(
         m_Db.handle(),
         "INSERT OR IGNORE INTO help (mid, guild_id, fid, target, received) VALUES (?, ?, ?, ?, ?)");
@@ -316,7 +443,7 @@ bool GuildStore::AddHelp(const std::string& mid, const std::string& guildId, con
 int32_t GuildStore::TakeHelp(const std::string& mid, const std::string& guildId, const std::string& answerer,
                              int32_t count) {
     if (count <= 0) return 0;
-    std::lock_guard lock(m_Db.mutex());
+    std::lock_guard lock(m_Lock);
     svc::Statement st(m_Db.handle(), "SELECT guild_id, fid, target, received FROM help WHERE mid = ?");
     st.Bind(1, mid);
     if (!st.Step()) return 0;

@@ -136,35 +136,31 @@ void GuildHandler::startInit(InitCallBack initCallBack) {
         PlayerRole role = ToPlayerRole(player->role());
         {
             std::lock_guard lock(m_Mutex);
-            m_MyGuildRole = role;
             m_MyLevel = player->level();
             m_MyScore = player->score();
             m_ExtentInfo = player->extended_info();
         }
-        if (!player->guild_id().empty() && role != PlayerRole::NO_GUILD) {
-            {
-                std::lock_guard lock(m_Mutex);
-                m_JoinTime = player->guild_time();
-            }
-            return initMyGuildInfo(player->guild_id(), initCallBack);
-        }
+        if (!player->guild_id().empty() && role != PlayerRole::NO_GUILD)
+            return initMyGuildInfo(player->guild_id(), role, player->guild_time(), initCallBack);
         quitGuildInfo();
         Call(initCallBack, true, code, msg);
     });
 }
 
-void GuildHandler::initMyGuildInfo(const std::string& guildId, InitCallBack initCallBack) {
-    Http().GetGuildInfo(guildId, [this, initCallBack](bool ok, int32_t code, const std::string& msg,
-                                                      const gp::GuildInfo* guild) {
-        if (!ok) return Call(initCallBack, false, code, msg);
-        if (!guild) return Call(initCallBack, false, code, "guild answered without a record");
-        {
-            std::lock_guard lock(m_Mutex);
-            m_MyGuild = std::make_shared<const gp::GuildInfo>(*guild);
-        }
-        MessageHandler::Instance().delAllNotInGuildMsg();
-        Call(initCallBack, true, code, msg);
-    });
+// The role and the guild record are held together: when the guild cannot be fetched, both stay
+// as they were, so no screen sees a member without a guild.
+void GuildHandler::initMyGuildInfo(const std::string& guildId, PlayerRole role, uint64_t joinTime,
+                                   InitCallBack initCallBack) {
+    Http().GetGuildInfo(guildId,
+                        [this, role, joinTime, initCallBack](bool ok, int32_t code, const std::string& msg,
+                                                             const gp::GuildInfo* guild) {
+                            if (!ok) return Call(initCallBack, false, code, msg);
+                            if (!guild)
+                                return Call(initCallBack, false, code, "guild answered without a record");
+                            SetHeld(std::make_shared<const gp::GuildInfo>(*guild), role, joinTime);
+                            MessageHandler::Instance().delAllNotInGuildMsg();
+                            Call(initCallBack, true, code, msg);
+                        });
 }
 
 void GuildHandler::createGuild(const std::string& guildName, const std::string& guildBadge,
@@ -455,14 +451,28 @@ void GuildHandler::responseHelper(const NVHelpMessage* msg, int32_t count, const
         return Call(callBack, false, 204, "The connection with server had desconnected!");
     if (!msg || msg->fid.empty()) return Call(callBack, false, 304, "message is null!");
     if (msg->Target == msg->Received) return Call(callBack, false, 305, "this help is completed");
-    auto help = std::make_shared<NVHelpMessage>(*msg);
-    Http().SendOfflineMsg(getUserId(), msg->fid, getMyGuildId(), kGiftMessageType,
-                          GiftContent(msg->HelpType, count, getUserName(), extents),
-                          [help, count, callBack](bool ok, int32_t code, const std::string& text) {
-                              if (!ok) return Call(callBack, false, code, text);
-                              MessageHandler::Instance().responseHelp(
-                                  help, count, [=] { Call(callBack, true, code, text); });
-                          });
+    if (count <= 0) return Call(callBack, false, 306, "help count must be above 0!");
+    const int32_t helpType = msg->HelpType;
+    const std::string to = msg->fid;
+    // The stored request takes the count first; the gift leaves only once that is stored, and a
+    // gift that cannot be sent gives the count back.
+    MessageHandler::Instance().responseHelp(
+        std::make_shared<NVHelpMessage>(*msg), count,
+        [=, this](std::shared_ptr<NVHelpMessage> stored, int32_t taken, int32_t code,
+                  const std::string& text) {
+            if (!stored) return Call(callBack, false, code, text);
+            Http().SendOfflineMsg(
+                getUserId(), to, getMyGuildId(), kGiftMessageType,
+                GiftContent(helpType, taken, getUserName(), extents),
+                [stored, taken, callBack](bool ok, int32_t sendCode, const std::string& sendText) {
+                    if (!ok) {
+                        MessageHandler::Instance().undoResponseHelp(stored, taken);
+                        return Call(callBack, false, sendCode, sendText);
+                    }
+                    Call(callBack, true, sendCode, sendText);
+                    MessageHandler::Instance().sendHelpAnswer(stored, taken);
+                });
+        });
 }
 
 void GuildHandler::transferGuild(const gp::Player* player, NVCommonCallBack callBack) {

@@ -92,7 +92,8 @@ public:
                                    const std::string& extents);
 
 private:
-    void initMyGuildInfo(const std::string& guildId, InitCallBack initCallBack);
+    void initMyGuildInfo(const std::string& guildId, PlayerRole role, uint64_t joinTime,
+                         InitCallBack initCallBack);
     void SetHeld(std::shared_ptr<const gp::GuildInfo> guild, PlayerRole role, uint64_t joinTime);
     bool IsOwner() const;
     RequestHelperVorn& Http();

@@ -19,13 +19,25 @@ GuildHandler& Guild() {
     return GuildHandler::Instance();
 }
 
-// Runs fn on the main thread with the store's result.
+// Runs fn on the main thread with the store's result. An error fn raises is logged there and
+// goes no further, so the other results waiting in the same frame are still delivered.
 template <typename T>
 MessageDao::Done<T> OnMain(std::function<void(const std::optional<T>&)> fn) {
     return [fn = std::move(fn)](const std::optional<T>& v) {
-        plat::MainThreadQueue::Post([fn, v = std::move(v)] { fn(v); });
+        plat::MainThreadQueue::Post([fn, v = std::move(v)] {
+            try {
+                fn(v);
+            } catch (const std::exception& e) {
+                LogUtils::e("guild chat callback raised: ", e.what());
+            } catch (...) {
+                LogUtils::e("guild chat callback raised an unknown error");
+            }
+        });
     };
 }
+
+constexpr int32_t kStoreFailed = 204;
+constexpr const char* kStoreFailedText = "the chat store failed";
 
 }  // namespace
 
@@ -87,31 +99,49 @@ void MessageHandler::sendGuildIMMessage(const NVMessagePtr& msg) {
     iMsgSocket->Send(msg);
 }
 
-void MessageHandler::responseHelp(std::shared_ptr<NVHelpMessage> helpmsg, int32_t count,
-                                  std::function<void()> action) {
-    if (!messageDao || !helpmsg) return LogUtils::e("responseHelp: no store or no message");
+void MessageHandler::responseHelp(std::shared_ptr<NVHelpMessage> helpmsg, int32_t count, HelpTaken then) {
+    auto fail = [then](int32_t code, const std::string& text) {
+        if (then) then(nullptr, 0, code, text);
+    };
+    if (!messageDao || !helpmsg) return fail(kStoreFailed, "no chat store or no message");
+    if (count <= 0) return fail(306, "help count must be above 0!");
     const std::string user = Guild().getUserId();
     messageDao->getMessage(
         helpmsg->messageid, user, OnMain<NVMessagePtr>([=, this](const std::optional<NVMessagePtr>& found) {
-            auto stored = found && *found ? std::dynamic_pointer_cast<NVHelpMessage>(*found) : nullptr;
-            if (!stored || stored->fid.empty())
-                return LogUtils::e("responseHelp: help request not stored ", helpmsg->messageid);
-            int32_t n = count;
-            const int32_t old = stored->Received;
-            stored->Received = std::min(old + n, stored->Target);
-            if (old + n > stored->Target) n = std::max(0, stored->Target - old);
-            messageDao->updateMessage(stored, user, OnMain<bool>([=, this](std::optional<bool>) {
-                                          auto answer = std::make_shared<NVMessage>(GuildJson::HelpAnswerJson(
-                                              stored->messageid, n, Guild().getUserName()));
-                                          answer->msgType = MessageType::SUPPORT_RESPONSE;
-                                          answer->fid = user;
-                                          answer->tid = stored->tid;
-                                          answer->guildid = Guild().getMyGuildId();
-                                          answer->ctime = answer->stime = Now();
-                                          if (action) action();
-                                          if (iMsgSocket) iMsgSocket->Send(answer);
+            if (!found) return fail(kStoreFailed, kStoreFailedText);
+            auto stored = *found ? std::dynamic_pointer_cast<NVHelpMessage>(*found) : nullptr;
+            if (!stored || stored->fid.empty()) {
+                LogUtils::e("responseHelp: help request not stored ", helpmsg->messageid);
+                return fail(304, "help request is not stored!");
+            }
+            const int32_t taken = std::min(count, stored->Target - stored->Received);
+            if (taken <= 0) return fail(305, "this help is completed");
+            stored->Received += taken;
+            messageDao->updateMessage(stored, user, OnMain<bool>([=](const std::optional<bool>& ok) {
+                                          if (!ok || !*ok) return fail(kStoreFailed, kStoreFailedText);
+                                          if (then) then(stored, taken, 200, "sucess");
                                       }));
         }));
+}
+
+void MessageHandler::undoResponseHelp(std::shared_ptr<NVHelpMessage> stored, int32_t taken) {
+    if (!messageDao || !stored || taken <= 0) return;
+    stored->Received = std::max(0, stored->Received - taken);
+    messageDao->updateMessage(stored, Guild().getUserId(), [](std::optional<bool> ok) {
+        if (!ok || !*ok) LogUtils::e("help answer: giving back the count failed in the store");
+    });
+}
+
+void MessageHandler::sendHelpAnswer(const std::shared_ptr<NVHelpMessage>& stored, int32_t taken) {
+    if (!stored) return;
+    auto answer = std::make_shared<NVMessage>(
+        GuildJson::HelpAnswerJson(stored->messageid, taken, Guild().getUserName()));
+    answer->msgType = MessageType::SUPPORT_RESPONSE;
+    answer->fid = Guild().getUserId();
+    answer->tid = stored->tid;
+    answer->guildid = Guild().getMyGuildId();
+    answer->ctime = answer->stime = Now();
+    if (iMsgSocket) iMsgSocket->Send(answer);
 }
 
 void MessageHandler::getAllHistoryAndOnlyKitMessageAndApplyMsg(int64_t time, int64_t currentTime,
@@ -180,8 +210,12 @@ void MessageHandler::MergeFetched(const std::vector<gp::Message>& list, std::fun
     }
     if (!messageDao) return done();
     messageDao->saveMessage(msgs, user, guildId, OnMain<bool>([=](const std::optional<bool>& ok) {
-                                if (!ok) return LogUtils::e("history merge: the store failed");
-                                GuildSDCacheHelper::upTime(user, guildId, newest);
+                                // Without the merge the cached time stays, so the next fetch
+                                // asks for these records again; what is stored is still shown.
+                                if (!ok)
+                                    LogUtils::e("history merge: the store failed");
+                                else
+                                    GuildSDCacheHelper::upTime(user, guildId, newest);
                                 done();
                             }));
 }
@@ -190,26 +224,31 @@ void MessageHandler::handleMessageListNew(int64_t time, int64_t currentTime,
                                           std::vector<gp::Message> messageList,
                                           NVHistoryIMMsgListener listener) {
     auto show = [=, this] {
-        getLocalHistoryMessagesOnlyKitAndHelpRsp(time, currentTime,
-                                                 [listener](std::vector<NVMessagePtr> list) {
-                                                     if (listener) listener(true, 200, "sucess", &list);
-                                                 });
+        getLocalHistoryMessagesOnlyKitAndHelpRsp(
+            time, currentTime, [listener](std::optional<std::vector<NVMessagePtr>> list) {
+                if (!listener) return;
+                if (!list) return listener(false, kStoreFailed, kStoreFailedText, nullptr);
+                listener(true, 200, "sucess", &*list);
+            });
     };
     if (messageList.empty()) return show();
     MergeFetched(messageList, show);
 }
 
 void MessageHandler::getLocalHistoryMessagesOnlyKitAndHelpRsp(
-    int64_t min, int64_t currentTime, std::function<void(std::vector<NVMessagePtr>)> done) {
+    int64_t min, int64_t currentTime, std::function<void(std::optional<std::vector<NVMessagePtr>>)> done) {
     auto guild = Guild().getMyGuild();
     if (!guild || !messageDao) {
         LogUtils::e("current player has not a guild yet!");
-        return done({});
+        return done(std::vector<NVMessagePtr>{});
     }
     messageDao->getHelpMessageOnlyFidAndHelpRep(
         Guild().getUserId(), guild->id(), min, currentTime,
         OnMain<MessageDao::MessageList>([done](const std::optional<MessageDao::MessageList>& list) {
-            if (!list) return LogUtils::e("chat history: the store failed");
+            if (!list) {
+                LogUtils::e("chat history: the store failed");
+                return done(std::nullopt);
+            }
             done(*list);
         }));
 }

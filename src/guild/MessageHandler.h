@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,17 @@ public:
     bool isConnected();
     bool isDisconnected();
     void sendGuildIMMessage(const NVMessagePtr& msg);
-    void responseHelp(std::shared_ptr<NVHelpMessage> helpmsg, int32_t count, std::function<void()> action);
+    // The local half of a help answer, done before the gift leaves: the stored request takes
+    // the count (capped at what it still lacks) and is written back. `then` receives the stored
+    // copy and the count taken; null with a failure code and text when the request is not
+    // stored, is complete, or the store failed.
+    using HelpTaken = std::function<void(std::shared_ptr<NVHelpMessage> stored, int32_t taken, int32_t code,
+                                         const std::string& text)>;
+    void responseHelp(std::shared_ptr<NVHelpMessage> helpmsg, int32_t count, HelpTaken then);
+    // Gives back what responseHelp took when the gift could not be sent.
+    void undoResponseHelp(std::shared_ptr<NVHelpMessage> stored, int32_t taken);
+    // The live half: the type-110 answer over the socket (not tracked, not stored).
+    void sendHelpAnswer(const std::shared_ptr<NVHelpMessage>& stored, int32_t taken);
     void getAllHistoryAndOnlyKitMessageAndApplyMsg(int64_t time, int64_t currentTime,
                                                    NVHistoryIMMsgListener historyIMMsgListener);
     void getAllHistoryMessage(int64_t time, int64_t currentTime);
@@ -46,8 +57,9 @@ private:
     void getAllHistoryAndOnlyKitMessage(int64_t time, int64_t currentTime, NVHistoryIMMsgListener listener);
     void handleMessageListNew(int64_t time, int64_t currentTime, std::vector<gp::Message> messageList,
                               NVHistoryIMMsgListener listener);
-    void getLocalHistoryMessagesOnlyKitAndHelpRsp(int64_t min, int64_t currentTime,
-                                                  std::function<void(std::vector<NVMessagePtr>)> done);
+    // `done` gets the messages to show, or nothing when the store failed.
+    void getLocalHistoryMessagesOnlyKitAndHelpRsp(
+        int64_t min, int64_t currentTime, std::function<void(std::optional<std::vector<NVMessagePtr>>)> done);
     // Stores fetched records and raises the cached time; then `done` on the main thread.
     void MergeFetched(const std::vector<gp::Message>& list, std::function<void()> done);
     int64_t Now() const;

@@ -395,6 +395,7 @@ void MsgSocket::onHelpAnswer(const std::string& content, const std::string& fid,
     int32_t count = 0;
     if (!GuildJson::ReadHelpAnswer(content, messageId, count, false))
         return LogUtils::e("help answer cannot be read: ", content);
+    if (count <= 0) return LogUtils::e("help answer without a count dropped: ", messageId);
     auto found = messageDao.getMessageSync(messageId, m_Id.userId());
     if (!found || !*found || (*found)->fid.empty()) return;
     auto help = std::dynamic_pointer_cast<NVHelpMessage>(*found);
@@ -412,12 +413,19 @@ void MsgSocket::onReply(const std::string& data) {
     gp::MessageReply r;
     if (!r.ParseFromString(data)) return LogUtils::e("noticeReceiveMsg error:", "reply does not parse");
     if (r.type() == 110) return upTime(static_cast<int64_t>(r.ctime()));
+    bool waiting = false;
     {
         std::lock_guard lock(m_Lock);
         auto it = std::find_if(sendingMsgList.begin(), sendingMsgList.end(),
                                [&](const NVMessagePtr& m) { return m->messageid == r.mid(); });
-        if (it != sendingMsgList.end()) sendingMsgList.erase(it);
+        if (it != sendingMsgList.end()) {
+            waiting = (*it)->msgState == kMsgSending;
+            sendingMsgList.erase(it);
+        }
     }
+    // A message already reported failed (timed out, connection lost) keeps that one outcome: a
+    // late acknowledgement does not turn it into a success behind the player's back.
+    if (!waiting) return LogUtils::i("acknowledgement of a message no longer waiting ignored: ", r.mid());
     auto found = messageDao.getMessageSync(r.mid(), m_Id.userId());
     if (!found || !*found) return;
     NVMessagePtr stored = *found;

@@ -1,5 +1,6 @@
 #include "guild/NVMessage.h"
 
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 #include "guild/LogUtils.h"
@@ -49,7 +50,8 @@ bool ReadHelpAnswer(const std::string& content, std::string& messageId, int32_t&
     if (requireKeys && (id == j.end() || c == j.end())) return false;
     if (id != j.end() && id->is_string()) messageId = id->get<std::string>();
     if (c != j.end()) {
-        if (!c->is_number_integer()) return false;
+        // A negative count would take back help already given.
+        if (!c->is_number_integer() || c->get<int64_t>() < 0 || c->get<int64_t>() > INT32_MAX) return false;
         count = c->get<int32_t>();
     }
     return true;

@@ -141,6 +141,15 @@ TEST(GuildWire, MessageContents) {
     EXPECT_EQ(GuildHandler::ApplyContent("me", R"({"a":1})"),
               R"({"username":"me","extentinfo":"{\\\"a\\\":1}"})");
     EXPECT_EQ(GuildJson::Utf16Length("a😀"), 3u);
+
+    // A help answer's count never takes help back.
+    std::string id;
+    int32_t n = 0;
+    EXPECT_TRUE(GuildJson::ReadHelpAnswer(R"({"messageId":"m","count":2})", id, n, true));
+    EXPECT_EQ(n, 2);
+    for (const char* bad : {R"({"messageId":"m","count":-3})", R"({"messageId":"m","count":4294967296})",
+                            R"({"messageId":"m","count":"2"})"})
+        EXPECT_FALSE(GuildJson::ReadHelpAnswer(bad, id, n, true)) << bad;
 }
 
 TEST(GuildWire, FramesAreReassembledAcrossReads) {

@@ -27,6 +27,7 @@
 #include "platform/net/MainThreadQueue.h"
 #include "services/guild/ChatServer.h"
 #include "services/guild/GuildService.h"
+#include "services/guild/GuildStore.h"
 #include "teams/QVGuildMgr.h"
 
 namespace fs = std::filesystem;
@@ -430,4 +431,104 @@ TEST_F(GuildLoopback, SignInBridgeStepsThroughAndReportsOnce) {
     EXPECT_EQ(told.size(), 1u);
     EXPECT_EQ(GuildHandler::Instance().getUserName(), "Ann");
     QVGuildMgr::ResetInstance();
+}
+
+TEST_F(GuildLoopback, ASignInWhoseGuildCannotBeFetchedKeepsRoleAndGuildTogether) {
+    const std::string guild = CreateGuild("ann", GuildJoinModle::Public);
+    ASSERT_TRUE(SignIn("bob", 20));
+    Result join;
+    NVGuildAgent::apply2JoinGuild(guild, "", Into(join));
+    ASSERT_EQ(Wait(join).code, 8001);
+    ASSERT_TRUE(SignIn("bob"));
+    ASSERT_TRUE(NVGuildAgent::isGuildMember());
+
+    // Bob's record still names the guild, but the guild cannot be fetched.
+    service.store().DeleteGuild(guild);
+    int done = 0;
+    NVGuildAgent::startGuildInit([&](bool ok, int32_t, const std::string&) { done = ok ? 1 : 2; });
+    ASSERT_TRUE(PumpUntil([&] { return done != 0; }));
+    EXPECT_EQ(done, 2);
+    EXPECT_TRUE(NVGuildAgent::isGuildMember()) << "the earlier sign-in's state is kept whole";
+    ASSERT_TRUE(GuildHandler::Instance().getMyGuild());
+    EXPECT_EQ(GuildHandler::Instance().getMyGuildId(), guild);
+
+    // From a clean state the failed sign-in leaves no guild and no member role.
+    EXPECT_FALSE(SignIn("bob"));
+    EXPECT_FALSE(NVGuildAgent::isGuildMember()) << "a member role without a guild";
+    EXPECT_EQ(GuildHandler::Instance().myGuildRole(), PlayerRole::NO_GUILD);
+    EXPECT_FALSE(GuildHandler::Instance().getMyGuild());
+}
+
+TEST_F(GuildLoopback, HelpAnswersRefuseBadCountsAndSendNoGiftWhenTheStoreFails) {
+    const std::string guild = CreateGuild("ann", GuildJoinModle::Public);
+    ASSERT_TRUE(SignIn("bob", 20));
+    Result join;
+    NVGuildAgent::apply2JoinGuild(guild, "", Into(join));
+    ASSERT_EQ(Wait(join).code, 8001);
+    ASSERT_TRUE(SignIn("bob"));
+    NVGuildConfig config(kKey, false);
+    MessageHandler::Instance().init(config);
+    auto ev = std::make_shared<Events>();
+    NVGuildAgent::setConnectListener(ev);
+    NVGuildAgent::setMessageListener(ev);
+    NVGuildAgent::startConnect();
+    ASSERT_TRUE(ev->Wait("connected"));
+
+    // Ann's request for 3 lives, as Bob's store holds it.
+    auto help = std::make_shared<NVHelpMessage>(0, 3, "{}");
+    help->fid = "ann", help->tid = help->guildid = guild, help->ctime = GuildHandler::Now();
+    help->msgState = kMsgDone;
+    ASSERT_TRUE(MessageDao::Instance().saveMessageSync(help, "bob", guild).value_or(false));
+    auto gifts = [&] { return service.store().ListMessages("ann", {111}, 0).size(); };
+
+    for (int bad : {0, -2}) {
+        Result r;
+        NVGuildAgent::responseHelper(*help, bad, "", Into(r));
+        EXPECT_FALSE(Wait(r).ok) << bad;
+        EXPECT_EQ(r.code, 306) << bad;
+    }
+    EXPECT_EQ(gifts(), 0u);
+
+    // The store fails: the caller hears it, no gift leaves, and the history listener is told too.
+    DatabaseManager::Instance().Close();
+    Result failed;
+    NVGuildAgent::responseHelper(*help, 1, "", Into(failed));
+    EXPECT_TRUE(Wait(failed).done) << "the help answer's callback was never called";
+    EXPECT_FALSE(failed.ok);
+    EXPECT_EQ(gifts(), 0u) << "the gift left although the answer was not stored";
+    int history = 0;
+    NVGuildAgent::getAllHistoryMessage(7200, GuildHandler::Now(),
+                                       [&](bool ok, int32_t, const std::string&,
+                                           const std::vector<NVMessagePtr>*) { history = ok ? 1 : 2; });
+    EXPECT_TRUE(PumpUntil([&] { return history != 0; })) << "the history listener was never called";
+    EXPECT_EQ(history, 2);
+
+    ASSERT_TRUE(DatabaseManager::Instance().Open(DatabaseManager::DefaultPath()));
+    Result ok;
+    NVGuildAgent::responseHelper(*help, 5, "", Into(ok));
+    EXPECT_TRUE(Wait(ok).ok);
+    EXPECT_EQ(gifts(), 1u);
+    auto stored = MessageDao::Instance().getMessageSync(help->messageid, "bob");
+    ASSERT_TRUE(stored && *stored);
+    EXPECT_EQ(std::dynamic_pointer_cast<NVHelpMessage>(*stored)->Received, 3) << "capped at the target";
+}
+
+TEST_F(GuildLoopback, AThrowingHistoryListenerDoesNotDropTheOthersOfItsFrame) {
+    CreateGuild("ann", GuildJoinModle::Public);
+    ASSERT_TRUE(SignIn("ann"));
+    NVGuildConfig config(kKey, false);
+    MessageHandler::Instance().init(config);
+    int calls = 0;
+    auto throwing = [&](bool, int32_t, const std::string&, const std::vector<NVMessagePtr>*) {
+        ++calls;
+        throw std::runtime_error("screen gone");
+    };
+    bool second = false;
+    NVGuildAgent::getAllHistoryMessage(7200, GuildHandler::Now(), throwing);
+    NVGuildAgent::getAllHistoryMessage(7200, GuildHandler::Now(), throwing);
+    NVGuildAgent::getAllHistoryMessage(
+        7200, GuildHandler::Now(),
+        [&](bool ok, int32_t, const std::string&, const std::vector<NVMessagePtr>*) { second = ok; });
+    EXPECT_NO_THROW(EXPECT_TRUE(PumpUntil([&] { return second && calls == 2; })));
+    EXPECT_EQ(calls, 2);
 }

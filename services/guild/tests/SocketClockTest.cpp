@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "guild/DatabaseManager.h"
+#include "guild/GuildProto.h"
 #include "guild/MessageDao.h"
 #include "guild/MsgSocket.h"
 #include "guild/NVMessage.h"
@@ -25,13 +26,15 @@ struct SilentServer {
     std::thread thread;
     std::mutex mu;
     std::vector<std::string> frames;
+    asio::ip::tcp::socket s{io};
+    std::atomic<bool> accepted{false};
 
     SilentServer() {
         thread = std::thread([this] {
             asio::error_code ec;
-            asio::ip::tcp::socket s(io);
             acceptor.accept(s, ec);
             if (ec) return;
+            accepted = true;
             plat::SocketFrameReader r;
             char buf[512];
             for (;;) {
@@ -49,9 +52,23 @@ struct SilentServer {
     ~SilentServer() {
         asio::error_code ec;
         acceptor.close(ec);
+        if (accepted) s.shutdown(asio::ip::tcp::socket::shutdown_both, ec);
         thread.join();
     }
     uint16_t port() { return acceptor.local_endpoint().port(); }
+    // Breaks the silence once: one package to the client.
+    void Say(uint32_t type, const std::string& data) {
+        gp::Package pkg;
+        pkg.set_type(type), pkg.set_data(data);
+        std::string frame;
+        plat::SocketFrameReader::Frame(pkg.SerializeAsString(), frame);
+        asio::error_code ec;
+        asio::write(s, asio::buffer(frame), ec);
+    }
+    std::string Last() {
+        std::lock_guard l(mu);
+        return frames.empty() ? std::string() : frames.back();
+    }
     size_t Count(const std::string& body) {
         std::lock_guard l(mu);
         return static_cast<size_t>(std::count(frames.begin(), frames.end(), body));
@@ -165,4 +182,45 @@ TEST(ChatSocketClock, NoGuildFailsAtOnceAndThreeFailedAttemptsReportOnce) {
     ASSERT_TRUE(Eventually([&] { return ev2->Has("connectFailed 204"); }));
     std::lock_guard l(ev2->mu);
     EXPECT_EQ(ev2->log, (std::vector<std::string>{"start", "connectFailed 204"}));
+}
+
+TEST(ChatSocketClock, ALateAcknowledgementKeepsTheReportedFailure) {
+    auto dir = std::filesystem::path(TEST_TMP_DIR) / "late";
+    std::filesystem::remove_all(dir);
+    DatabaseManager db;
+    ASSERT_TRUE(db.Open((dir / "chat.db").string()));
+    MessageDao dao(db);
+
+    SilentServer server;
+    SocketConfigs::SetSociketIP("127.0.0.1");
+    SocketConfigs::SetPort(server.port());
+    std::atomic<int64_t> now{1'000'000};
+    auto ev = std::make_shared<Events>();
+    MsgSocket::Identity id{[] { return std::string("ann"); }, [] { return std::string("g1"); },
+                           [] { return true; }, [] { return false; }};
+    MsgSocket socket(NVGuildConfig("key", false), dao, id);
+    socket.SetClock([&] { return now.load(); });
+    socket.SetTickPeriodMs(2);
+    socket.SetConnectListener(ev).AddMessageListener(ev);
+    socket.StartConnect(true);
+    ASSERT_TRUE(Eventually([&] { return ev->Has("connected") && server.accepted; }));
+
+    auto line = std::make_shared<NVMessage>("late?");
+    line->fid = "ann", line->tid = line->guildid = "g1", line->ctime = line->stime = now;
+    socket.Send(line);
+    ASSERT_TRUE(Eventually([&] { return socket.SendingCount() == 1; }));
+    now += 15'001;
+    ASSERT_TRUE(Eventually([&] { return ev->Has("failed 103"); }));
+
+    gp::MessageReply reply;
+    reply.set_mid(line->messageid), reply.set_ctime(2'000'000), reply.set_type(1);
+    server.Say(5, reply.SerializeAsString());
+    // The acknowledgement was read (the socket is alive and counts it as received) ...
+    now += 1;
+    std::this_thread::sleep_for(50ms);
+    EXPECT_FALSE(ev->Has("sent")) << "a failure already reported turned into a success";
+    auto stored = dao.getMessageSync(line->messageid, "ann");
+    ASSERT_TRUE(stored && *stored);
+    EXPECT_EQ((*stored)->msgState, kMsgFailed);
+    EXPECT_EQ(socket.SendingCount(), 0u) << "the late acknowledgement still ends the tracking";
 }
