@@ -4,7 +4,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/Global.h"
 #include "app/LevelDataMgr.h"
+#include "app/QuvaneSDK.h"
 #include "app/configs/GlobalConfig.h"
 #include "app/configs/ThemeConfig.h"
 #include "core/EngineSystem.h"
@@ -21,6 +23,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/store/Resources.h"
 #include "rankings/RankingDataInfoMgr.h"
+#include "rankings/StarRankingDataMgr.h"
 #include "shooter/Tower.h"
 
 namespace {
@@ -225,6 +228,34 @@ const std::vector<TargetInfo>& LevelManager::PlayingTargetInfos() {
     return level->TargetInfos(0);
 }
 
+namespace {
+// The SDK's "last try" tag: the player is on a streak or in a race where a loss costs much.
+bool IsLastTry() {
+    const int streak = LevelDataMgr::Instance()->winningCount;
+    if (streak > 2) return true;  // covers the league's rule of more than 3
+    if (StarRankingDataMgr* star = StarRankingDataMgr::Instance())
+        if (star->isExpire() == 0 && star->multipleIndex() > 1) return true;
+    // TODO(HundredBattlesDataMgr): the joined 100-player race with levels played, the mining
+    // mission's stages, the balloon's progress list and the frog derby's stages also count once
+    // those managers keep their stage state.
+    return false;
+}
+}  // namespace
+
+DifficultyControl::Difficulty LevelManager::ChooseDifficulty(LevelType levelType, int theme, int level) {
+    using D = DifficultyControl::Difficulty;
+    if (levelType != LevelType::Theme) {
+        QuvaneSDK::UAddTag("");
+        return D::Normal;
+    }
+    QuvaneSDK::UAddTag(IsLastTry() ? "isLast" : "");
+    int mode = DifficultyControl::Instance()->GetDifficulty(theme, level);
+    if (QuvaneSDK::IsDebugBuild() && Global::GM_Diffict != 0) mode = Global::GM_Diffict - 1;
+    // An answer outside the four modes plays the chapter file.
+    if (mode < static_cast<int>(D::Simple) || mode > static_cast<int>(D::C_one)) return D::Normal;
+    return static_cast<D>(mode);
+}
+
 bool LevelManager::LoadLevel(LevelType levelType, int theme, int level, bool /*isShowLoading*/) {
     if (isLoading) {
         Log::E("关卡正在载入中，无法重复载入");
@@ -238,9 +269,7 @@ bool LevelManager::LoadLevel(LevelType levelType, int theme, int level, bool /*i
     isLoading = true;
     minerRankingDiffict = minerRankingCount = clownRankingDiffict = clownRankingCount = 0;
     moleRankingDiffict = moleRankingCount = christmasRankingDiffict = christmasRankingCount = 0;
-    // TODO(DifficultyControl): the SDK user tag and level mode choose the difficulty of main
-    // levels; every level plays at Normal until the SDK bridge offers them.
-    difficulty = DifficultyControl::Difficulty::Normal;
+    difficulty = ChooseDifficulty(levelType, theme, level);
     Log::I("载入关卡 章节 ", theme + 1, " 关卡 ", level + 1, " 难度 ", static_cast<int>(difficulty));
     m_LastError.clear();
     if (m_UseFileLevel && m_FileLevel) {
