@@ -242,12 +242,12 @@ plat::Routine GameManager::IE_PlayLevel(int theme, int level) {
     // The level assets load before the first level of a run.
     if (!Loading::isLoadGameAsset()) co_await Loading::LoadGameAsset();
     HomePlaceholder::Close();
+    // The start cover stays up while the level loads; level loading takes it down.
     if (!LevelManager::Instance().LoadLevel(LevelType::Theme, theme, level, true)) {
         plat::Debug::LogError("the level could not be loaded: " + LevelManager::Instance().LastError());
+        if ((gs = GameStart::gameStart.Get())) gs->ShowStartLoginPanel(false);
         HomePlaceholder::Open();
     }
-    co_await plat::WaitWhile([] { return LevelManager::Instance().IsLoadingRoutineRunning(); });
-    if ((gs = GameStart::gameStart.Get())) gs->ShowStartLoginPanel(false);
 }
 
 void GameManager::InitPlayerData() {

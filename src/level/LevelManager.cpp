@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/GameStart.h"
 #include "app/Global.h"
 #include "app/LevelDataMgr.h"
 #include "app/QuvaneSDK.h"
@@ -256,7 +257,7 @@ DifficultyControl::Difficulty LevelManager::ChooseDifficulty(LevelType levelType
     return static_cast<D>(mode);
 }
 
-bool LevelManager::LoadLevel(LevelType levelType, int theme, int level, bool /*isShowLoading*/) {
+bool LevelManager::LoadLevel(LevelType levelType, int theme, int level, bool isShowLoading) {
     if (isLoading) {
         Log::E("关卡正在载入中，无法重复载入");
         m_LastError = "a level is already loading";
@@ -288,7 +289,10 @@ bool LevelManager::LoadLevel(LevelType levelType, int theme, int level, bool /*i
                               ",章节:" + std::to_string(theme) + ",关卡:" + std::to_string(level));
         return false;
     }
-    // TODO(GameStart): the start-login cover while loading; the sequence runs one step per frame.
+    // The start cover hides the level while it loads (it goes when the level starts); the
+    // sequence runs one step per frame.
+    if (isShowLoading)
+        if (GameStart* start = GameStart::gameStart.Get()) start->ShowStartLoginPanel(true);
     m_LoadStep = 0;
     m_LoadWait = 0;
     // One loader step for whichever manager instance is current (tests make new ones).
@@ -342,6 +346,7 @@ void LevelManager::LoadingStep() {
     mapStyleIsCache.insert(level->mapStyle);
     if (GameRoot* root = GameRoot::Instance()) root->InitGameCameraSize();
     // TODO(UIManager): close all panels and open the game window.
+    if (GameStart* start = GameStart::gameStart.Get()) start->ShowStartLoginPanel(false);
     if (GameData::HasMyGameData())
         if (Tower* tower = GameData::MyGameData()->MyTower()) tower->GenerateBall();
     m_LoadStep = -1;
