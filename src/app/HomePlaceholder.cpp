@@ -6,6 +6,8 @@
 #include "app/AssetDataMgr.h"
 #include "app/AssetType.h"
 #include "app/GameManager.h"
+#include "app/widgets/Asset.h"
+#include "app/widgets/AssetContainer.h"
 #include "level/LevelManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -25,6 +27,21 @@ GameObject* UiObject(const char* name, Transform* parent, Vector2 anchor, Vector
     return go;
 }
 
+// A slot's display is made once; later refreshes only change its count.
+void ShowOwned(AssetContainer* slot, AssetType type) {
+    if (!slot) return;
+    const int n = AssetDataMgr::GetAssetData(type).count();
+    Asset* a = slot->asset();
+    if (a && a->assetType == type) {
+        if (a->count != n) {
+            a->count = n;
+            a->UpdateCounTMP();
+        }
+        return;
+    }
+    slot->Initialize(type, false, n);
+}
+
 Text* Label(const char* name, Transform* parent, Vector2 pos, Vector2 size, float fontSize) {
     auto* t = UiObject(name, parent, {0.5f, 0.5f}, pos, size)->AddComponent<Text>();
     t->fontSize = fontSize;
@@ -42,8 +59,11 @@ HomePlaceholder* HomePlaceholder::Create(Transform* parent) {
     root->AddComponent<Image>()->SetColor({0.10f, 0.16f, 0.30f, 1});
     Label("Title", root->transform(), {0, 560}, {1000, 160}, 110)->SetText("BallChain");
     auto* level = Label("Level", root->transform(), {0, 200}, {1000, 120}, 72);
-    auto* assets = Label("Assets", root->transform(), {0, 60}, {1000, 90}, 48);
-    assets->SetColor({0.85f, 0.88f, 0.95f, 1});
+    // The owned lives and coins, each in a reward slot.
+    auto* lives = UiObject("Lives", root->transform(), {0.5f, 0.5f}, {-160, 40}, {160, 160})
+                      ->AddComponent<AssetContainer>();
+    auto* coins = UiObject("Coins", root->transform(), {0.5f, 0.5f}, {160, 40}, {160, 160})
+                      ->AddComponent<AssetContainer>();
 
     GameObject* btn = UiObject("PlayButton", root->transform(), {0.5f, 0.5f}, {0, -260}, {520, 170});
     btn->AddComponent<Image>()->SetColor({0.22f, 0.70f, 0.36f, 1});
@@ -58,7 +78,8 @@ HomePlaceholder* HomePlaceholder::Create(Transform* parent) {
 
     auto* self = root->AddComponent<HomePlaceholder>();
     self->m_Level = MakeHandle(level);
-    self->m_Assets = MakeHandle(assets);
+    self->m_Lives = MakeHandle(lives);
+    self->m_Coins = MakeHandle(coins);
     root->SetActive(false);
     return self;
 }
@@ -91,7 +112,6 @@ void HomePlaceholder::Update(float) {
 
 void HomePlaceholder::Refresh() {
     if (Text* t = m_Level.Get()) t->SetText("Level " + std::to_string(LevelManager::CurrentPlusPassLevel()));
-    if (Text* t = m_Assets.Get())
-        t->SetText("Lives " + std::to_string(AssetDataMgr::GetAssetData(AssetType::Life).count()) +
-                   "    Coins " + std::to_string(AssetDataMgr::GetAssetData(AssetType::Coin).count()));
+    ShowOwned(m_Lives.Get(), AssetType::Life);
+    ShowOwned(m_Coins.Get(), AssetType::Coin);
 }

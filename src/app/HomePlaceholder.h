@@ -6,6 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
 
+class AssetContainer;
 namespace plat {
 class Text;
 }
@@ -21,12 +22,13 @@ public:
 
     void Awake() override;
     void Update(float) override;
-    // Rewrites the level, lives and coins lines.
+    // Rewrites the level line and the lives and coins slots.
     void Refresh();
 
 private:
     static inline plat::Handle<HomePlaceholder> s_Instance;
     plat::Handle<plat::Text> m_Level;
-    plat::Handle<plat::Text> m_Assets;
+    plat::Handle<AssetContainer> m_Lives;
+    plat::Handle<AssetContainer> m_Coins;
     int m_Frames = 0;
 };

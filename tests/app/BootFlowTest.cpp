@@ -16,6 +16,8 @@
 #include "app/PlayerDataSaver.h"
 #include "app/ServerManager.h"
 #include "app/StartLogin.h"
+#include "app/widgets/Asset.h"
+#include "app/widgets/AssetContainer.h"
 #include "level/GameController.h"
 #include "level/GameData.h"
 #include "level/LevelManager.h"
@@ -26,6 +28,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UISystem.h"
 
 namespace {
@@ -150,6 +153,13 @@ TEST_F(BootFlowTest, AReturningPlayerSeesTheMainWindowAndItsPlayButtonStartsTheC
     ASSERT_GT(TicksUntil([] { return HomePlaceholder::IsOpen(); }), 0);
     EXPECT_EQ(PlayerDataMgr::Instance()->login, 2);  // a returning player's counter of 0 enters at 2
     EXPECT_TRUE(Loading::isLoadMainAsset());
+    // The main window shows the owned lives and coins in reward slots.
+    plat::GameObject* lives = plat::SceneManager::ActiveScene().Find("UIRoot/MainWindow/Lives");
+    ASSERT_NE(lives, nullptr);
+    Asset* shown = lives->GetComponent<AssetContainer>()->asset();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->count, AssetDataMgr::GetAssetData(AssetType::Life).count());
+    EXPECT_EQ(shown->countTMP->text(), Asset::CountText(AssetType::Life, shown->count));
     plat::GameObject* panel = plat::SceneManager::ActiveScene().Find("UIRoot/StartLoginPanel");
     ASSERT_NE(panel, nullptr);
     EXPECT_GT(TicksUntil([panel] { return !panel->activeSelf(); }, 5), 0);
