@@ -232,6 +232,9 @@ plat::Routine GameManager::IE_ReturnMain() {
 }
 
 void GameManager::PlayCurrentLevel() {
+    // A second press while the first one's assets load would start the level twice.
+    if (m_PlayStarting || LevelManager::Instance().isLoading) return;
+    m_PlayStarting = true;
     auto [theme, level] = LevelManager::GetThemeAndIndex(LevelManager::CurrentPlusPassLevel());
     StartOnHost(IE_PlayLevel(theme, level));
 }
@@ -248,6 +251,7 @@ plat::Routine GameManager::IE_PlayLevel(int theme, int level) {
         if ((gs = GameStart::gameStart.Get())) gs->ShowStartLoginPanel(false);
         HomePlaceholder::Open();
     }
+    m_PlayStarting = false;
 }
 
 void GameManager::InitPlayerData() {

@@ -47,5 +47,6 @@ private:
     TypeEventUnregister<EventType::GameResultComplete> m_OnResult;
     TypeEventUnregister<EventType::GameQuit> m_OnQuit;
     TimerHandle m_ExitTimer;
+    bool m_PlayStarting = false;  // a Play press is loading its level
     int m_EnterCount = 0;
 };

@@ -165,7 +165,10 @@ TEST_F(BootFlowTest, AReturningPlayerSeesTheMainWindowAndItsPlayButtonStartsTheC
     EXPECT_GT(TicksUntil([panel] { return !panel->activeSelf(); }, 5), 0);
 
     TapPlay();
+    GameManager::Instance().PlayCurrentLevel();  // a second press while it loads does nothing
     ASSERT_GT(TicksUntil(LevelPlaying), 0);
+    for (int i = 0; i < 10; ++i) plat::Engine::Tick();
+    EXPECT_FALSE(HomePlaceholder::IsOpen());
     EXPECT_EQ(LevelManager::Instance().playingLevel, 2);  // the third level: two are passed
     EXPECT_FALSE(HomePlaceholder::IsOpen());
     EXPECT_GT(TicksUntil([panel] { return !panel->activeSelf(); }, 5), 0);
