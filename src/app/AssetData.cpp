@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "app/AssetDataMgr.h"
+#include "app/PlayerDataSaver.h"
 #include "app/QVCResGetFrom.h"
 #include "app/QVCResType.h"
 #include "app/QVCResUseTo.h"
@@ -98,6 +99,8 @@ bool AssetData::Cost(int value, QVCResUseTo reason, const ExtraSets& extraSets) 
     if (_count == 0) isAutoOpen = false;
     if (type == AssetType::Life) PushManager::SetPush("push_liveFull", 0, 0);
     QuvaneSDK::onResUse(ResTypeName(), std::string(QVCName(reason)), value, _count, extraSets);
+    // A spent life is written at once: a killed process must not give it back.
+    if (type == AssetType::Life && value > 0) PlayerDataSaver::SaveAll();
     return true;
 }
 

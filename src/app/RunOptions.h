@@ -15,6 +15,7 @@ struct RunOptions {
     std::string recordPath;        // --record PATH
     std::string replayPath;        // --replay PATH
     std::optional<uint64_t> seed;  // --seed N
+    bool devScene = false;         // --dev-scene: the developer test scene instead of the app
     bool help = false;             // --help / -h
 
     // The level the options name, as a shot record names it: "main level N" or, for a file,

@@ -100,6 +100,9 @@ public:
 
     static inline std::map<std::pair<int, int>, std::unique_ptr<LevelInfo>> themeLevelConfigDict;
 
+    // Tells the SDK the player's tag and takes the difficulty it answers for a main level.
+    static DifficultyControl::Difficulty ChooseDifficulty(LevelType levelType, int theme, int level);
+
     // Drops the caches and the playing level; tests only.
     static void ResetForTests();
 
