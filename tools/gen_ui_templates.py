@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the interface's object templates (UI root, tip bubble, prompt panel) under
-data/Assets/Arts/Prefabs/UI/. Run from the repository root; the output is committed."""
+data/Assets/Arts/Prefabs/UI/ and the placeholder effect templates the effect table points at
+under data/Assets/Arts/Effects/Prefabs/. Run from the repository root; the output is committed."""
 import json
 import os
 
@@ -82,7 +83,22 @@ def prompt_panel():
                                 view_animator()], [bg, content])
 
 
+def effect(name, layer, size):
+    """A short burst of particles with an animator "show" state, as the effect player expects."""
+    return node(name, [{'type': 'Animator', 'states': [{'name': 'show', 'length': 0.5, 'loop': False}]}],
+                [node('Particles', [{'type': 'ParticleSystem', 'duration': 0.5, 'startLifetime': 0.5,
+                                     'startSpeed': 300, 'startSize': size, 'emissionRate': 40}], layer=layer)],
+                layer=layer)
+
+
 def main():
+    effects = os.path.join('data', 'Assets', 'Arts', 'Effects', 'Prefabs')
+    os.makedirs(effects, exist_ok=True)
+    for name, tree in (('effect_burst', effect('effect_burst', 0, 30)),
+                       ('effect_ui_burst', effect('effect_ui_burst', 5, 40))):
+        with open(os.path.join(effects, name + '.prefab.json'), 'w') as f:
+            json.dump(tree, f, indent=1)
+            f.write('\n')
     os.makedirs(OUT, exist_ok=True)
     for name, tree in (('UIRoot', ui_root()), ('PublicLableTips', lable_tips()), ('PromptPanel', prompt_panel())):
         with open(os.path.join(OUT, name + '.prefab.json'), 'w') as f:

@@ -1,4 +1,5 @@
 #include "level/LevelManager.h"
+#include "ui/UIManager.h"
 
 #include <algorithm>
 #include <fstream>
@@ -312,7 +313,8 @@ void LevelManager::LoadingStep() {
     }
     mapStyleIsCache.insert(level->mapStyle);
     if (GameRoot* root = GameRoot::Instance()) root->InitGameCameraSize();
-    // TODO(UIManager): close all panels and open the game window.
+    UIManager::Instance().CloseAllPanel();
+    // TODO(GameWindow): the game window opens here once it exists.
     if (GameData::HasMyGameData())
         if (Tower* tower = GameData::MyGameData()->MyTower()) tower->GenerateBall();
     m_LoadStep = -1;

@@ -1,4 +1,8 @@
 #include "level/LevelRunner.h"
+#include "core/EventType.h"
+#include "core/TypeEventSystem.h"
+#include "fx/SoundManager.h"
+#include "hud/SettingManager.h"
 
 #include <cstdint>
 
@@ -21,6 +25,14 @@ void LevelRunner::Prepare() {
     plat::RegisterPhysicsComponents();
     plat::RegisterAudioComponents();
     GameController::Init();
+    SettingManager::Instance().Init();
+    SoundManager::CreateInstance();
+    // The level's music starts with the level (once per process).
+    static auto* music = new TypeEventUnregister<EventType::GameStart>(TypeEventSystem::Register<EventType::GameStart>(
+        +[](const EventType::GameStart&) {
+            if (SoundManager* sm = SoundManager::Instance()) sm->PlayGameBG();
+        }));
+    (void)music;
     if (!GameRoot::Instance()) GameRoot::CreateScene(GameData::PlayerCount);
     plat::Engine::SetFrameEntry([] {
         GameController::Update();

@@ -1,4 +1,6 @@
 #include "shooter/Tower.h"
+#include "core/Utils.h"
+#include "fx/EffectManager.h"
 
 #include <algorithm>
 #include <any>
@@ -252,7 +254,7 @@ void Tower::BuffChanged(const EventType::BuffChanged& e) {
             if (active) {
                 state = TowerState::Silent;
                 SoundManager::PlayAudioEffect("Boss4Impact");
-                QuvaneSDK::Vibrate(1);
+                Utils::Vibrate(1);
             } else {
                 state = TowerState::Normal;
             }
@@ -533,7 +535,8 @@ void Tower::ClearShootBall() {
             TypeEventSystem::Send(EventType::StopScreenEffect{ScreenEffectType::Energy});
             SetEnergyEff(false);
         }
-        // TODO(EffectManager): effect 10146 at the shoot point, textured by the ball's colour.
+        // TODO(EffectManager): the shoot effect takes the ball's colour once effects can be tinted.
+        if (auto p = ready->Position()) EffectManager::Instance().Play(10146, *p);
         ready->TransitionState("died");
     }
     PlayAnim("shoot");
@@ -595,7 +598,7 @@ void Tower::Shoot() {
     }
     Log::I("发射球");
     if (balls.empty() || !playerData->m_BallElement || playerData->m_BallElement->goingBallCount < 1) return;
-    QuvaneSDK::Vibrate(1);
+    Utils::Vibrate(1);
     // The shot's text is built once and moved into the record.
     ActionManager::Instance().RecordAndDoAction(ActionInfo(
         GameController::g_CurLogicFrame, ActionType::ShootBall, playerData->PlayerID, ShootArgsText()));

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/anim/SpriteRenderer.h"
+#include "platform/engine/GameObject.h"
 
 void SpriteAnimation::Awake() {
     spriteRenderer = plat::MakeHandle(GetComponent<plat::SpriteRenderer>());

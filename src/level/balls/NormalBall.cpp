@@ -1,4 +1,5 @@
 #include "level/balls/NormalBall.h"
+#include "fx/EffectManager.h"
 
 #include <cmath>
 
@@ -81,7 +82,7 @@ void NormalBall::OnCollision(BallStyle) {
 }
 
 void NormalBall::EndShot() {
-    // TODO(EffectManager): the clear effect of the shot ball's style at its position.
+    if (auto p = Position()) EffectManager::Instance().PlayClearEffect(Style(), *p);
     TransitionState("died");
 }
 
