@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -215,7 +215,8 @@ void CheckCodeReferences(const std::filesystem::path& srcDir) {
     namespace fs = std::filesystem;
     std::error_code ec;
     if (!fs::is_directory(srcDir, ec)) return;
-    static const std::regex effect(R"re(EffectManager::Instance\(\)\s*\.\s*(?:Play|Load|PlayByWorldPos)\(\s*(\d+))re");
+    static const std::regex effect(
+        R"re(EffectManager::Instance\(\)\s*\.\s*(?:Play|Load|PlayByWorldPos)\(\s*(\d+))re");
     static const std::regex sound(R"re((?:PlayAudioEffect|StopLoopAudio)\(\s*"([^"]+)"\s*[,)])re");
     std::set<int> effects;
     std::set<std::string> sounds;

@@ -47,7 +47,7 @@ def ui_root():
         stretch(), {'type': 'Canvas', 'overrideSorting': True, 'sortingOrder': 1000},
         {'type': 'Image', 'color': [0, 0, 0, 0]}, {'type': 'Canvas_Mask'}],
         [node('Loading', [rect((160, 160)), {'type': 'Image', 'sprite': 'Assets/Arts/Textures/UI/Loading.png',
-                                             'raycastTarget': False}], active=False)])
+                                             'raycastTarget': False}], active=False)], active=False)
     return node('UIRoot', [
         {'type': 'Canvas', 'sortingOrder': 0}, {'type': 'RectTransform', 'sizeDelta': [1080, 1920]},
         {'type': 'UIRoot'}, {'type': 'QV_Adaptation'}, {'type': 'TaskManager'}],

@@ -1,5 +1,4 @@
 #include "level/LevelManager.h"
-#include "ui/UIManager.h"
 
 #include <algorithm>
 #include <fstream>
@@ -23,6 +22,7 @@
 #include "platform/store/Resources.h"
 #include "rankings/RankingDataInfoMgr.h"
 #include "shooter/Tower.h"
+#include "ui/UIManager.h"
 
 namespace {
 int GlobalInt(Global_Key key) {

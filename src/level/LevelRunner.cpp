@@ -1,15 +1,15 @@
 #include "level/LevelRunner.h"
-#include "core/EventType.h"
-#include "core/TypeEventSystem.h"
-#include "fx/SoundManager.h"
-#include "hud/SettingManager.h"
 
 #include <cstdint>
 
 #include "app/configs/GlobalConfig.h"
 #include "core/EngineRandom.h"
+#include "core/EventType.h"
 #include "core/SRandom.h"
 #include "core/TimerManager.h"
+#include "core/TypeEventSystem.h"
+#include "fx/SoundManager.h"
+#include "hud/SettingManager.h"
 #include "level/GameController.h"
 #include "level/GameData.h"
 #include "level/GameRoot.h"
@@ -28,8 +28,8 @@ void LevelRunner::Prepare() {
     SettingManager::Instance().Init();
     SoundManager::CreateInstance();
     // The level's music starts with the level (once per process).
-    static auto* music = new TypeEventUnregister<EventType::GameStart>(TypeEventSystem::Register<EventType::GameStart>(
-        +[](const EventType::GameStart&) {
+    static auto* music = new TypeEventUnregister<EventType::GameStart>(
+        TypeEventSystem::Register<EventType::GameStart>(+[](const EventType::GameStart&) {
             if (SoundManager* sm = SoundManager::Instance()) sm->PlayGameBG();
         }));
     (void)music;

@@ -1,6 +1,4 @@
 #include "shooter/Tower.h"
-#include "core/Utils.h"
-#include "fx/EffectManager.h"
 
 #include <algorithm>
 #include <any>
@@ -10,6 +8,8 @@
 #include "core/EventType.h"
 #include "core/Log.h"
 #include "core/TypeEventSystem.h"
+#include "core/Utils.h"
+#include "fx/EffectManager.h"
 #include "fx/SoundManager.h"
 #include "level/GameController.h"
 #include "level/GameData.h"

@@ -39,12 +39,17 @@ void UIRoot::Awake() {
         m_ViewRoot = plat::MakeHandle(v->GetComponent<plat::RectTransform>());
     if (plat::GameObject* e = Child(go, "EffectRoot"))
         m_EffectRoot = plat::MakeHandle(e->GetComponent<plat::RectTransform>());
-    if (plat::GameObject* m = Child(go, "Canvas_Mask")) {
-        m_Mask = plat::MakeHandle(m->GetComponent<Canvas_Mask>());
-        m->SetActive(false);
-    }
+    if (plat::GameObject* m = Child(go, "Canvas_Mask")) m->SetActive(false);
     m_Adaptation = plat::MakeHandle(go->GetComponent<QV_Adaptation>());
     if (QV_Adaptation* a = m_Adaptation.Get(); a && m_ViewRoot) a->UIRTransArray.push_back(m_ViewRoot);
+}
+
+Canvas_Mask* UIRoot::canvas_Mask() const {
+    // Looked up on first use: the mask's component may wake after the root's.
+    if (!m_Mask)
+        if (plat::GameObject* m = Child(gameObject(), "Canvas_Mask"))
+            m_Mask = plat::MakeHandle(m->GetComponent<Canvas_Mask>());
+    return m_Mask.Get();
 }
 
 plat::Transform* UIRoot::ViewRoot() const {
@@ -107,16 +112,16 @@ plat::Vector2 UIRoot::GameRootToUIRoot(plat::Vector3 gamePosition) const {
 
 void UIRoot::SetMask(Canvas_Mask::E_MaskType type, bool isShow) {
     UIRoot* root = Ensure();
-    if (Canvas_Mask* m = root ? root->m_Mask.Get() : nullptr) m->SetVisible(type, isShow);
+    if (Canvas_Mask* m = root ? root->canvas_Mask() : nullptr) m->SetVisible(type, isShow);
 }
 
 void UIRoot::CloseMask() {
     UIRoot* root = Instance();
-    if (Canvas_Mask* m = root ? root->m_Mask.Get() : nullptr) m->CloseMask();
+    if (Canvas_Mask* m = root ? root->canvas_Mask() : nullptr) m->CloseMask();
 }
 
 bool UIRoot::IsMaskShown() const {
-    Canvas_Mask* m = m_Mask.Get();
+    Canvas_Mask* m = canvas_Mask();
     return m && m->gameObject()->activeInHierarchy();
 }
 

@@ -33,7 +33,7 @@ public:
     plat::Transform* ViewRoot() const;
     plat::Transform* EffectRoot() const;
     plat::RectTransform* ViewRootRect() const { return m_ViewRoot.Get(); }
-    Canvas_Mask* canvas_Mask() const { return m_Mask.Get(); }
+    Canvas_Mask* canvas_Mask() const;
     QV_Adaptation* adaptation() const { return m_Adaptation.Get(); }
 
     float ScaleFactor() const;
@@ -64,7 +64,7 @@ private:
     plat::Handle<plat::RectTransform> m_Rect;
     plat::Handle<plat::RectTransform> m_ViewRoot;
     plat::Handle<plat::RectTransform> m_EffectRoot;
-    plat::Handle<Canvas_Mask> m_Mask;
+    mutable plat::Handle<Canvas_Mask> m_Mask;
     plat::Handle<QV_Adaptation> m_Adaptation;
     plat::Handle<PublicLableTips> m_LableTips;
 };

@@ -1,10 +1,10 @@
 #include "level/balls/NormalBall.h"
-#include "fx/EffectManager.h"
 
 #include <cmath>
 
 #include "core/EngineRandom.h"
 #include "core/ObjectPool.h"
+#include "fx/EffectManager.h"
 #include "level/balls/BaseBallStates.h"
 #include "level/chain/Chain.h"
 #include "level/track/Path.h"
