@@ -33,31 +33,49 @@ UIRoot* UIRoot::Ensure() {
 
 void UIRoot::Awake() {
     MSingleton::Awake();
+    if (plat::GameObject* m = Child(gameObject(), "Canvas_Mask")) m->SetActive(false);
+}
+
+// The children's components may wake after the root's, so they are bound on first use.
+void UIRoot::Bind() const {
+    if (m_Bound) return;
     plat::GameObject* go = gameObject();
+    if (!go) return;
+    m_Bound = true;
     m_Rect = plat::MakeHandle(go->GetComponent<plat::RectTransform>());
     if (plat::GameObject* v = Child(go, "ViewRoot"))
         m_ViewRoot = plat::MakeHandle(v->GetComponent<plat::RectTransform>());
     if (plat::GameObject* e = Child(go, "EffectRoot"))
         m_EffectRoot = plat::MakeHandle(e->GetComponent<plat::RectTransform>());
-    if (plat::GameObject* m = Child(go, "Canvas_Mask")) m->SetActive(false);
+    if (plat::GameObject* m = Child(go, "Canvas_Mask"))
+        m_Mask = plat::MakeHandle(m->GetComponent<Canvas_Mask>());
     m_Adaptation = plat::MakeHandle(go->GetComponent<QV_Adaptation>());
     if (QV_Adaptation* a = m_Adaptation.Get(); a && m_ViewRoot) a->UIRTransArray.push_back(m_ViewRoot);
 }
 
 Canvas_Mask* UIRoot::canvas_Mask() const {
-    // Looked up on first use: the mask's component may wake after the root's.
-    if (!m_Mask)
-        if (plat::GameObject* m = Child(gameObject(), "Canvas_Mask"))
-            m_Mask = plat::MakeHandle(m->GetComponent<Canvas_Mask>());
+    Bind();
     return m_Mask.Get();
 }
 
+plat::RectTransform* UIRoot::ViewRootRect() const {
+    Bind();
+    return m_ViewRoot.Get();
+}
+
+QV_Adaptation* UIRoot::adaptation() const {
+    Bind();
+    return m_Adaptation.Get();
+}
+
 plat::Transform* UIRoot::ViewRoot() const {
+    Bind();
     plat::RectTransform* r = m_ViewRoot.Get();
     return r ? r->transform() : nullptr;
 }
 
 plat::Transform* UIRoot::EffectRoot() const {
+    Bind();
     plat::RectTransform* r = m_EffectRoot.Get();
     return r ? r->transform() : nullptr;
 }
@@ -91,18 +109,21 @@ plat::Vector2 UIRoot::ViewportToScreenPoint(plat::Vector2 viewPoint) const {
 }
 
 plat::Vector2 UIRoot::ViewportToUGUIPoint(plat::Vector2 viewPoint) const {
+    Bind();
     plat::RectTransform* r = m_EffectRoot.Get();
     if (!r) return {};
     return ScreenPointToLocalPointInRectangle(*r, ViewportToScreenPoint(viewPoint));
 }
 
 plat::Vector2 UIRoot::WorldToUIPoint(plat::Vector3 worldPosition) const {
+    Bind();
     plat::RectTransform* r = m_ViewRoot.Get();
     if (!r) return {};
     return ScreenPointToLocalPointInRectangle(*r, WorldToScreenPoint(worldPosition));
 }
 
 plat::Vector2 UIRoot::GameRootToUIRoot(plat::Vector3 gamePosition) const {
+    Bind();
     plat::RectTransform* r = m_EffectRoot.Get();
     plat::Camera* cam = plat::Camera::main();
     if (!r || !cam) return {gamePosition.x, gamePosition.y};
@@ -126,16 +147,19 @@ bool UIRoot::IsMaskShown() const {
 }
 
 float UIRoot::GetViewRootOffsetTop() const {
+    Bind();
     plat::RectTransform* r = m_ViewRoot.Get();
     return r ? QV_Adaptation::OffsetMax(*r).y : 0;
 }
 
 float UIRoot::GetViewRootOffsetButton() const {
+    Bind();
     plat::RectTransform* r = m_ViewRoot.Get();
     return r ? QV_Adaptation::OffsetMin(*r).y : 0;
 }
 
 void UIRoot::AdaptUI() {
+    Bind();
     if (QV_Adaptation* a = m_Adaptation.Get()) a->AdaptUI();
 }
 

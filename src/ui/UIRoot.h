@@ -32,9 +32,9 @@ public:
 
     plat::Transform* ViewRoot() const;
     plat::Transform* EffectRoot() const;
-    plat::RectTransform* ViewRootRect() const { return m_ViewRoot.Get(); }
+    plat::RectTransform* ViewRootRect() const;
     Canvas_Mask* canvas_Mask() const;
-    QV_Adaptation* adaptation() const { return m_Adaptation.Get(); }
+    QV_Adaptation* adaptation() const;
 
     float ScaleFactor() const;
     plat::Vector2 ScreenPointToLocalPointInRectangle(const plat::RectTransform& rect,
@@ -61,10 +61,13 @@ public:
     PublicLableTips* LableTips() const { return m_LableTips.Get(); }
 
 private:
-    plat::Handle<plat::RectTransform> m_Rect;
-    plat::Handle<plat::RectTransform> m_ViewRoot;
-    plat::Handle<plat::RectTransform> m_EffectRoot;
+    void Bind() const;
+
+    mutable bool m_Bound = false;
+    mutable plat::Handle<plat::RectTransform> m_Rect;
+    mutable plat::Handle<plat::RectTransform> m_ViewRoot;
+    mutable plat::Handle<plat::RectTransform> m_EffectRoot;
     mutable plat::Handle<Canvas_Mask> m_Mask;
-    plat::Handle<QV_Adaptation> m_Adaptation;
+    mutable plat::Handle<QV_Adaptation> m_Adaptation;
     plat::Handle<PublicLableTips> m_LableTips;
 };
