@@ -73,7 +73,7 @@ using PanA = BenchView<BasePanel, 0, true>;
 using PanB = BenchView<BasePanel, 1, true>;
 using PanC = BenchView<BasePanel, 2, false>;
 using TopA = BenchView<BaseTopPanel, 0, false>;
-using ElemA = BenchView<BaseElement, 0, false>;
+using ElemA = BenchView<BaseUIElement, 0, false>;
 using TipA = BenchView<BaseTips, 0, false>;
 
 void Frames(int n) {

@@ -5,7 +5,6 @@
 #include "app/AssetLoader.h"
 #include "app/configs/EffectsConfig.h"
 #include "core/Log.h"
-#include "core/TimerManager.h"
 #include "core/VornObject.h"
 #include "fx/EffectManager.h"
 #include "fx/UVMove.h"
@@ -13,6 +12,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/anim/SkeletonAnimation.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "ui/UIRoot.h"
 #include "ui/UtilsTween.h"
@@ -171,11 +171,14 @@ void BaseEffect::Play(const char* name) {
 }
 
 void BaseEffect::StartLifeTimer(int milliseconds) {
-    m_LifeTimer = TimerManager::Instance().Delay(milliseconds, [this] {
-        m_LifeTimer.Detach();
-        if (plat::Animator* a = animator.Get()) a->SetEnabled(false);
-        if (gameObject) Release();
-    });
+    m_LifeDue = plat::Time::unscaledTimeAsDouble() + milliseconds / 1000.0;
+    EffectManager::Instance().ListTimed(this);
+}
+
+void BaseEffect::LifeTimerFired() {
+    m_LifeDue = -1;
+    if (plat::Animator* a = animator.Get()) a->SetEnabled(false);
+    if (gameObject) Release();
 }
 
 void BaseEffect::MoveTo(EffectMoveStyle style, plat::Vector3 start, plat::Vector3 end, float dur,
@@ -226,10 +229,15 @@ void BaseEffect::EffHide() {
     }
 }
 
+void BaseEffect::SetColor(plat::Color color) {
+    for (auto& h : particleSystems)
+        if (plat::ParticleSystem* p = h.Get()) p->SetColor(color);
+}
+
 void BaseEffect::Release() {
     // A released effect must not be released again by its own timer later (it may be playing
     // for someone else by then).
-    m_LifeTimer.Release();
+    m_LifeDue = -1;
     parent.Reset();
     worldPositionStays = false;
     position.reset();

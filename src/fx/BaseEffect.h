@@ -6,7 +6,6 @@
 #include <optional>
 #include <vector>
 
-#include "core/Timer.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Math.h"
 
@@ -45,11 +44,13 @@ public:
     void Hide();
     // Stops the particles (and their texture scrolling); the instance stays active.
     void EffHide();
+    // Tints every particle system of the instance.
+    void SetColor(plat::Color color);
     void Release();
 
     bool IsLoaded() const { return isLoader; }
     bool IsReleased() const { return m_Released; }
-    bool HasLifeTimer() const { return m_LifeTimer.IsAlive(); }
+    bool HasLifeTimer() const { return m_LifeDue >= 0; }
     plat::GameObject* GameObject() const { return gameObject.Get(); }
     plat::Transform* Transform() const;
     bool IsCache() const;
@@ -61,6 +62,7 @@ private:
     friend class EffectManager;
     void LoadCompleted(plat::GameObject* obj, std::optional<float> angle);
     void StartLifeTimer(int milliseconds);
+    void LifeTimerFired();
 
     plat::Handle<plat::GameObject> gameObject;
     bool isLoader = false;
@@ -79,7 +81,9 @@ private:
     std::function<void()> endCall;
     std::function<void(BaseEffect*)> loadedCall;
     std::vector<plat::Handle<plat::ParticleSystem>> particleSystems;
-    TimerHandle m_LifeTimer;
+    // Unscaled time at which the effect releases itself (negative: not timed). EffectManager's
+    // per-frame step checks it, so playing an effect allocates no timer.
+    double m_LifeDue = -1;
     bool m_Released = false;
     std::shared_ptr<bool> m_Alive;
 };

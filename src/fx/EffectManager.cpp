@@ -4,15 +4,59 @@
 
 #include "app/configs/EffectsConfig.h"
 #include "core/BallVo.h"
+#include "core/EngineSystem.h"
 #include "core/Log.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/UIRoot.h"
 
+namespace {
+EngineSystem s_Step;
+}
+
+EffectManager::EffectManager() {
+    m_Timed.reserve(256);
+    m_Due.reserve(256);
+    s_Step.Ensure(plat::FramePhase::Routines, [] {
+        if (EffectManager::HasInstance()) EffectManager::Instance().Tick();
+    });
+}
+
+void EffectManager::ListTimed(BaseEffect* effect) {
+    s_Step.Ensure(plat::FramePhase::Routines, [] {
+        if (EffectManager::HasInstance()) EffectManager::Instance().Tick();
+    });
+    if (std::find(m_Timed.begin(), m_Timed.end(), effect) == m_Timed.end()) m_Timed.push_back(effect);
+}
+
+void EffectManager::Tick() {
+    double now = plat::Time::unscaledTimeAsDouble();
+    m_Due.clear();
+    for (size_t i = 0; i < m_Timed.size();) {
+        BaseEffect* e = m_Timed[i];
+        if (e->m_LifeDue < 0) {
+            m_Timed[i] = m_Timed.back();
+            m_Timed.pop_back();
+        } else if (e->m_LifeDue <= now) {
+            m_Due.push_back(e);
+            m_Timed[i] = m_Timed.back();
+            m_Timed.pop_back();
+        } else {
+            ++i;
+        }
+    }
+    // Releasing may hand effects out again (a callback plays another): work on the copy.
+    for (BaseEffect* e : m_Due) e->LifeTimerFired();
+    m_Due.clear();
+}
+
 void EffectManager::Sweep() {
     if (m_Dead.empty()) return;
-    for (BaseEffect* d : m_Dead)
+    for (BaseEffect* d : m_Dead) {
+        std::erase(m_Timed, d);
         std::erase_if(m_All, [d](const std::unique_ptr<BaseEffect>& e) { return e.get() == d; });
+    }
     m_Dead.clear();
 }
 
@@ -133,5 +177,7 @@ size_t EffectManager::PooledCount(int id) const {
 void EffectManager::Clear() {
     effectDict.clear();
     m_Dead.clear();
+    m_Timed.clear();
+    m_Due.clear();
     m_All.clear();
 }

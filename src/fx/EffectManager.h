@@ -17,6 +17,7 @@ enum class BallStyle : int;
 
 class EffectManager : public Singleton<EffectManager> {
 public:
+    EffectManager();
     using LoadedCall = std::function<void(BaseEffect*)>;
     using EffectHandle = plat::Handle<BaseEffect>;
 
@@ -40,6 +41,10 @@ public:
     // A released effect that is not pooled: dropped at the next call here.
     void Retire(BaseEffect* effect);
 
+    // Timed effects release themselves once their time is up (checked once per frame).
+    void ListTimed(BaseEffect* effect);
+    void Tick();
+
     size_t PooledCount(int id) const;
     size_t LiveCount() const { return m_All.size(); }
     // Drops every effect (tests; their instances go with the scene).
@@ -51,4 +56,6 @@ private:
     std::unordered_map<int, std::vector<BaseEffect*>> effectDict;
     std::vector<std::unique_ptr<BaseEffect>> m_All;
     std::vector<BaseEffect*> m_Dead;
+    std::vector<BaseEffect*> m_Timed;
+    std::vector<BaseEffect*> m_Due;
 };

@@ -7,6 +7,7 @@
 #include "app/QuvaneSDK.h"
 #include "core/EventType.h"
 #include "core/Log.h"
+#include "core/TimerManager.h"
 #include "core/TypeEventSystem.h"
 #include "core/Utils.h"
 #include "fx/EffectManager.h"
@@ -18,6 +19,7 @@
 #include "level/PlayerRoot.h"
 #include "level/action/ActionManager.h"
 #include "level/balls/BaseBall.h"
+#include "level/balls/NormalBall.h"
 #include "level/balls/UtilsCore.h"
 #include "level/elements/BallElement.h"
 #include "level/elements/BuffElement.h"
@@ -535,8 +537,11 @@ void Tower::ClearShootBall() {
             TypeEventSystem::Send(EventType::StopScreenEffect{ScreenEffectType::Energy});
             SetEnergyEff(false);
         }
-        // TODO(EffectManager): the shoot effect takes the ball's colour once effects can be tinted.
-        if (auto p = ready->Position()) EffectManager::Instance().Play(10146, *p);
+        // The shoot burst takes the ball's colour (a tint stands in for the per-colour texture).
+        Vector2 at = ShootPoint();
+        BallStyle style = ready->Style();
+        EffectManager::Instance().Play(
+            10146, {at.x, at.y, 0}, [style](BaseEffect* e) { e->SetColor(NormalBall::StyleColor(style)); });
         ready->TransitionState("died");
     }
     PlayAnim("shoot");
@@ -610,6 +615,24 @@ void Tower::ShootBallAction(const EventType::ShootBallAction& e) {
     DoShootAction(e.shootPos, e.shootDir);
 }
 
+void Tower::PlayDelayedShotEffect(int effectId) {
+    // At the ready ball (zero without one), y relative to the first player root, turned as the
+    // seat of the ready ball was at the shot.
+    Vector3 at{0, 0, 0};
+    if (!balls.empty())
+        if (auto p = balls[0]->Position()) at = *p;
+    at.y -= PlayerRootY();
+    float angle = 0;
+    if (plat::Transform* root = GetTransform())
+        if (plat::Transform* t = root->Find("body/shoot_trans")) angle = t->eulerAngles().z;
+    TimerManager::Instance()
+        .Delay(300,
+               [effectId, at, angle] {
+                   if (auto e = EffectManager::Instance().Play(effectId, at)) e->SetRotation({0, 0, angle});
+               })
+        .Detach();
+}
+
 void Tower::DoShootAction(Vector2 shootPos, Vector2 shootDir) {
     switch (state) {
         case TowerState::Normal: {
@@ -620,12 +643,12 @@ void Tower::DoShootAction(Vector2 shootPos, Vector2 shootDir) {
         }
         case TowerState::Silent:
         case TowerState::BossSilent:
-            // TODO(EffectManager): the fizzle effect 10052, 300 ms later.
+            PlayDelayedShotEffect(10052);
             PlayAnim("black_shoot");
             SoundManager::PlayAudioEffect("Slience");
             break;
         case TowerState::Bee:
-            // TODO(EffectManager): the smoke effect 10123, 300 ms later.
+            PlayDelayedShotEffect(10123);
             PlayAnim("body_shake_shoot");
             SoundManager::PlayAudioEffect("Slience2");
             break;

@@ -16,7 +16,8 @@ protected:
     void InitView() override { m_ViewType = ViewType::Panel; }
 };
 
-class BaseElement : public BaseView {
+// An in-screen element layered over a screen (named apart from the level's element base).
+class BaseUIElement : public BaseView {
 protected:
     void InitView() override { m_ViewType = ViewType::Element; }
 };

@@ -52,5 +52,5 @@ class WindowA : public CountingView<BaseWindow, false> {};
 class WindowB : public CountingView<BaseWindow, false> {};
 class WindowLoose : public CountingView<BaseWindow, false, false> {};
 class FullB : public CountingView<BaseFullScreenPanel, false> {};
-class ElementA : public CountingView<BaseElement, false> {};
+class ElementA : public CountingView<BaseUIElement, false> {};
 class TipsA : public CountingView<BaseTips, false> {};

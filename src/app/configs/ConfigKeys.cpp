@@ -1367,6 +1367,7 @@ constexpr std::string_view kAudio_KeyNames[] = {
     "StreakBoostIn",
     "SwitchMask",
     "WinningStreakIn",
+    "BrindoMatch",
 };
 }  // namespace
 std::string_view EnumName(Audio_Key key) { return EnumNames::Name(kAudio_KeyNames, static_cast<int>(key)); }

@@ -1356,8 +1356,9 @@ enum class Audio_Key : int {
     StreakBoostIn = 146,
     SwitchMask = 147,
     WinningStreakIn = 148,
+    BrindoMatch = 149,
 };
-constexpr int kAudioKeyCount = 149;
+constexpr int kAudioKeyCount = 150;
 // The member name ("" for a number outside the enumeration).
 std::string_view EnumName(Audio_Key key);
 // The member of that name; ignoreCase compares without regard to letter case.
