@@ -48,11 +48,16 @@ def ui_root():
         {'type': 'Image', 'color': [0, 0, 0, 0]}, {'type': 'Canvas_Mask'}],
         [node('Loading', [rect((160, 160)), {'type': 'Image', 'sprite': 'Assets/Arts/Textures/UI/Loading.png',
                                              'raycastTarget': False}], active=False)], active=False)
+    loading = node('LoadingAssetPanel', [
+        stretch(), {'type': 'Canvas', 'overrideSorting': True, 'sortingOrder': 900},
+        {'type': 'Image', 'color': [0.1, 0.1, 0.15, 1]}],
+        [node('Text', [rect((600, 120)), {'type': 'Text', 'text': 'Loading...', 'fontSize': 60,
+                                          'raycastTarget': False}])], active=False)
     return node('UIRoot', [
         {'type': 'Canvas', 'sortingOrder': 0}, {'type': 'RectTransform', 'sizeDelta': [1080, 1920]},
         {'type': 'UIRoot'}, {'type': 'QV_Adaptation'}, {'type': 'TaskManager'}],
         [node('ViewRoot', [stretch()]), dimmer,
-         node('EffectRoot', [stretch(), {'type': 'Canvas', 'overrideSorting': True, 'sortingOrder': 100}]), mask])
+         node('EffectRoot', [stretch(), {'type': 'Canvas', 'overrideSorting': True, 'sortingOrder': 100}]), loading, mask])
 
 
 def lable_tips():

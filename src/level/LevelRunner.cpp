@@ -19,11 +19,13 @@
 #include "platform/audio/AudioComponents.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/PhysicsComponents.h"
+#include "ui/UIComponents.h"
 
 void LevelRunner::Prepare() {
     // The level's templates carry colliders and sound sources.
     plat::RegisterPhysicsComponents();
     plat::RegisterAudioComponents();
+    RegisterGameUIComponents();
     GameController::Init();
     SettingManager::Instance().Init();
     SoundManager::CreateInstance();

@@ -40,14 +40,19 @@ float QV_Adaptation::IsIphoneX() {
 }
 
 bool QV_Adaptation::ShowBanner() {
-    plat::Vector2 size = plat::Canvas::designResolution();
-    if (size.y > 0 && size.x / size.y > 0.5142f) {
-        QuvaneSDK::AdBannerHide();
-        return false;
-    }
+    // The root canvas keeps the screen's aspect (it matches the width or the height).
+    int w = plat::Screen::width(), h = plat::Screen::height();
+    float aspect = h > 0 ? static_cast<float>(w) / static_cast<float>(h) : 1;
     PlayerDataMgr* player = PlayerDataMgr::Instance();
-    if (player && player->notFirstLogin && !QuvaneSDK::UserHasRemoveAds() &&
-        LevelManager::CurrentPlusPassLevel() > 23) {
+    bool eligible = player && player->notFirstLogin && !QuvaneSDK::UserHasRemoveAds() &&
+                    LevelManager::CurrentPlusPassLevel() > 23;
+    return ShowBannerFor(aspect, eligible);
+}
+
+bool QV_Adaptation::ShowBannerFor(float canvasAspect, bool eligible) {
+    if (canvasAspect <= 0.5142f && eligible) {
+        // Reserved only when the operations item exists: without it no banner shows, and the
+        // interface must not leave a strip for one.
         if (auto item = plat::PublisherSdk::GetItem("ad_banner")) {
             plat::PublisherSdk::ReportShow(*item);
             plat::PublisherSdk::ClickItem(item, nullptr);

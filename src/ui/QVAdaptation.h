@@ -30,6 +30,8 @@ public:
     static float IsIphoneX();
     static float IsIphoneX(float sdkNotch, int screenWidth, int screenHeight);
     static bool ShowBanner();
+    // The banner decision for a root canvas aspect and a player who may see banners.
+    static bool ShowBannerFor(float canvasAspect, bool eligible);
     static float GetOffsetY();
     static bool IsPad();
     // Match mode for a screen against the reference resolution: 0 width, 1 height.

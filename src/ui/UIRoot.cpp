@@ -131,6 +131,17 @@ plat::Vector2 UIRoot::GameRootToUIRoot(plat::Vector3 gamePosition) const {
     return ScreenPointToLocalPointInRectangle(*r, {s.x, s.y});
 }
 
+void UIRoot::ShowLoadingAssetPanel(bool show) {
+    UIRoot* root = Instance();
+    if (!root) return;
+    if (plat::GameObject* p = Child(root->gameObject(), "LoadingAssetPanel")) p->SetActive(show);
+}
+
+bool UIRoot::IsLoadingAssetPanelShown() const {
+    plat::GameObject* p = Child(gameObject(), "LoadingAssetPanel");
+    return p && p->activeSelf();
+}
+
 void UIRoot::SetMask(Canvas_Mask::E_MaskType type, bool isShow) {
     UIRoot* root = Ensure();
     if (Canvas_Mask* m = root ? root->canvas_Mask() : nullptr) m->SetVisible(type, isShow);

@@ -47,6 +47,9 @@ public:
     // A level position to the local point of the interface effect root.
     plat::Vector2 GameRootToUIRoot(plat::Vector3 gamePosition) const;
 
+    // The loading cover over everything while assets load (nothing without a UI root).
+    static void ShowLoadingAssetPanel(bool show);
+    bool IsLoadingAssetPanelShown() const;
     static void SetMask(Canvas_Mask::E_MaskType type, bool isShow);
     static void CloseMask();
     bool IsMaskShown() const;

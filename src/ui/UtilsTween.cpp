@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 
-#include "core/EngineRandom.h"
 #include "platform/engine/GameObject.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
@@ -241,13 +241,20 @@ plat::Vector3 UtilsTween::ArcControlPoint(plat::Vector3 s, plat::Vector3 e, floa
 }
 
 namespace {
+// Flights only vary their look: a generator of their own keeps the level's draws untouched, so a
+// run plays the same with or without a window.
+int VisualRange(int min, int max) {
+    static std::minstd_rand gen(7741);
+    return min + static_cast<int>(gen() % static_cast<unsigned>(max - min));
+}
+
 void ArcFlight(plat::GameObject* go, plat::Vector3 endPos, float duration, std::function<void()> callback,
                int kMin, int kMax) {
     if (!go) return;
     plat::Transform* t = go->transform();
-    float f = std::clamp(static_cast<float>(EngineRandom::Range(20, 80)) / 100.0f, 0.0f, 1.0f);
-    int side = EngineRandom::Range(0, 2);
-    float k = static_cast<float>(EngineRandom::Range(kMin, kMax)) / 10.0f;
+    float f = std::clamp(static_cast<float>(VisualRange(20, 80)) / 100.0f, 0.0f, 1.0f);
+    int side = VisualRange(0, 2);
+    float k = static_cast<float>(VisualRange(kMin, kMax)) / 10.0f;
     plat::Vector3 c = UtilsTween::ArcControlPoint(t->localPosition(), endPos, f, side == 1 ? 1.0f : -1.0f, k);
     auto tw = plat::Tween::LocalPath(t, {endPos, c, c}, duration, plat::PathType::CubicBezier, 10);
     tw.SetEase(plat::Ease::InSine);
@@ -284,7 +291,7 @@ void UtilsTween::CollectCoin(plat::GameObject* go, plat::Vector3 endPos, float,
         img->SetColor({1, 1, 1, 0});
         seq.Insert(0, plat::Tween::Fade(img, 1.0f, 0.4f));
     }
-    float delay = 0.5f + static_cast<float>(EngineRandom::Range(0, 5)) / 10.0f;
+    float delay = 0.5f + static_cast<float>(VisualRange(0, 5)) / 10.0f;
     seq.Insert(delay, plat::Tween::LocalMoveX(t, endPos.x, 0.5f).SetEase(plat::Ease::InSine));
     seq.Insert(delay, plat::Tween::LocalMoveY(t, endPos.y, 0.5f).SetEase(plat::Ease::InQuad));
     seq.Insert(0.5f, plat::Tween::Scale(t, 1.1f, 0.25f).SetEase(plat::Ease::OutQuad));
@@ -299,7 +306,7 @@ void UtilsTween::CollectCoin(plat::GameObject* go, plat::Vector3 endPos, float,
 void UtilsTween::Collect(plat::GameObject* go, plat::Vector3 endPos, float, std::function<void()> callback) {
     if (!go) return;
     plat::Transform* t = go->transform();
-    float delay = 0.3f + static_cast<float>(EngineRandom::Range(0, 5)) / 10.0f;
+    float delay = 0.3f + static_cast<float>(VisualRange(0, 5)) / 10.0f;
     auto seq = plat::Sequence::Create();
     seq.Insert(delay, plat::Tween::LocalMoveX(t, endPos.x, 0.5f).SetEase(plat::Ease::InSine));
     seq.Insert(delay, plat::Tween::LocalMoveY(t, endPos.y, 0.5f).SetEase(plat::Ease::InQuad));

@@ -2,9 +2,11 @@
 
 #include "UIFixture.h"
 #include "core/BallVo.h"
+#include "fx/ClearEffectQueue.h"
 #include "fx/SoundItem.h"
 #include "fx/SoundManager.h"
 #include "level/GameController.h"
+#include "level/balls/BaseBall.h"
 #include "ui/QVAdaptation.h"
 #include "ui/SpriteAnimation.h"
 #include "ui/UtilsTween.h"
@@ -124,6 +126,38 @@ TEST(SpriteAnimationTest, FramesTurnOncePerBallSpacing) {
     EXPECT_EQ(SpriteAnimation::FrameFor(82, 1, 8), 0);
     EXPECT_EQ(SpriteAnimation::FrameFor(-1, 1, 8), -1);
     EXPECT_EQ(SpriteAnimation::FrameFor(10, 2, 8), -1);
+}
+
+TEST_F(FxTest, BannerWithoutItsOperationsItemReportsFailure) {
+    // No "ad_banner" item among the remote operations items: nothing is reserved.
+    EXPECT_FALSE(QV_Adaptation::ShowBannerFor(0.45f, true));
+    EXPECT_FALSE(QV_Adaptation::ShowBannerFor(0.5625f, true));
+    EXPECT_FALSE(QV_Adaptation::ShowBannerFor(0.45f, false));
+    plat::Screen::SetSize(1080, 2400);
+    root->AdaptUI();
+    EXPECT_FALSE(QV_Adaptation::isBanner);
+    EXPECT_FLOAT_EQ(QV_Adaptation::isIphoneX, 80);
+    EXPECT_FLOAT_EQ(QV_Adaptation::GetOffsetY(), 80);
+    EXPECT_FLOAT_EQ(root->GetViewRootOffsetTop(), -130);
+    EXPECT_FLOAT_EQ(root->GetViewRootOffsetButton(), 50);
+    plat::Screen::SetSize(1080, 1920);
+    root->AdaptUI();
+    EXPECT_FLOAT_EQ(root->GetViewRootOffsetButton(), 0);
+    EXPECT_FLOAT_EQ(QV_Adaptation::GetOffsetY(), 0);
+}
+
+TEST_F(FxTest, ClearFeedbackPlaysAMomentAfterTheClear) {
+    ClearEffectQueue::Schedule(100, BallStyle::Blue, {10, 20, 0}, ClearType::Normal, ClearAudioType::Normal,
+                               0, 0);
+    EXPECT_EQ(ClearEffectQueue::PendingCount(), 1u);
+    Frames(2);
+    EXPECT_EQ(ClearEffectQueue::PendingCount(), 1u);
+    Frames(6);
+    EXPECT_EQ(ClearEffectQueue::PendingCount(), 0u);
+    EXPECT_EQ(EffectManager::Instance().LiveCount(), 1u);
+    EXPECT_FLOAT_EQ(ClearEffectQueue::EnergyFlightTime(30, 1, 10), 0.5f);
+    EXPECT_FLOAT_EQ(ClearEffectQueue::EnergyFlightTime(5, 0, 10), 0.5f);
+    EXPECT_FLOAT_EQ(ClearEffectQueue::EnergyFlightTime(50, 0, 8), 1.0f);
 }
 
 TEST(AdaptationTest, NotchBannerAndCameraMaths) {
