@@ -4,7 +4,12 @@
 #include "platform/ui/Image.h"
 #include "ui/UIManager.h"
 
-void Canvas_Mask::Awake() {
+void Canvas_Mask::Awake() {}
+
+// Children are bound on first use: a component wakes before its object's children exist.
+void Canvas_Mask::Bind() {
+    if (m_Bound) return;
+    m_Bound = true;
     plat::GameObject* go = gameObject();
     m_UImg_Background = plat::MakeHandle(go->GetComponent<plat::Image>());
     for (plat::Transform* ch : go->transform()->children())
@@ -14,6 +19,7 @@ void Canvas_Mask::Awake() {
 void Canvas_Mask::SetVisible(E_MaskType type, bool isVisible) {
     int i = static_cast<int>(type);
     if (i < 0 || i >= 7) return;
+    Bind();
     m_Array_VisibleState[i] = isVisible;
     bool sdk = m_Array_VisibleState[static_cast<int>(E_MaskType::SDK)];
     if (plat::Image* bg = m_UImg_Background.Get())

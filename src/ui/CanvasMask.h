@@ -37,6 +37,9 @@ public:
     static inline bool exploreClickLocked = false;
 
 private:
+    void Bind();
+
+    bool m_Bound = false;
     plat::Handle<plat::GameObject> m_UGObj_Loading;
     plat::Handle<plat::Image> m_UImg_Background;
     std::array<bool, 7> m_Array_VisibleState{};

@@ -13,12 +13,18 @@
 #include "ui/UtilsUI.h"
 
 void PublicLableTips::Awake() {
+    WantUpdate(true);
+}
+
+// Children are bound on first use: a component wakes before its object's children exist.
+void PublicLableTips::Bind() {
+    if (m_Bound) return;
+    m_Bound = true;
     plat::Transform* t = transform();
     contentRTrans = plat::MakeHandle(UtilsUI::GetComponent<plat::RectTransform>(t, "Content"));
     lableTMP = plat::MakeHandle(UtilsUI::GetComponent<plat::Text>(t, "Content/Text"));
     arrowImg = plat::MakeHandle(UtilsUI::GetComponent<plat::Image>(t, "Arrow"));
     canvas = plat::MakeHandle(GetComponent<plat::Canvas>());
-    WantUpdate(true);
 }
 
 float PublicLableTips::ShiftInside(float px, float s, float w, float sl, float sr) {
@@ -39,6 +45,7 @@ void PublicLableTips::CanvasEnable(bool isEnable) {
 
 void PublicLableTips::ShowByUGUI(const std::string& str, plat::Vector3 worldPosition, plat::Vector2 offset,
                                  float centerY, int e_Color, plat::GameObject* clicked) {
+    Bind();
     if (clicked && clickedObj.Get() == clicked && gameObject()->activeSelf()) return;
     hideTime = 0;
     if (colors.empty()) {
@@ -90,6 +97,7 @@ void PublicLableTips::ShowByUGUI(const std::string& str, plat::Vector3 worldPosi
 }
 
 void PublicLableTips::UpdateContentUI(const std::string& str) {
+    Bind();
     plat::Text* txt = lableTMP.Get();
     plat::RectTransform* body = contentRTrans.Get();
     if (!txt || !body) return;

@@ -46,6 +46,9 @@ public:
     float HideTime() const { return hideTime; }
 
 private:
+    void Bind();
+
+    bool m_Bound = false;
     plat::Handle<plat::RectTransform> contentRTrans;
     plat::Handle<plat::Text> lableTMP;
     plat::Handle<plat::Image> arrowImg;

@@ -17,12 +17,18 @@ void QV_Button::Deserialize(const nlohmann::json& j) {
 }
 
 void QV_Button::Awake() {
+    m_Float_DefauleScale = 1;
+    m_Bool_IsClick = false;
+}
+
+// The images are collected on first use: a component wakes before its object's children exist.
+void QV_Button::Bind() {
+    if (m_Bound) return;
+    m_Bound = true;
     std::vector<plat::Image*> images;
     gameObject()->GetComponentsInChildren(images, true);
     for (plat::Image* i : images) m_Array_Background.push_back(plat::MakeHandle(i));
     m_Array_OldColor.resize(m_Array_Background.size());
-    m_Float_DefauleScale = 1;
-    m_Bool_IsClick = false;
 }
 
 void QV_Button::ApplyLook() {
@@ -37,6 +43,7 @@ void QV_Button::ApplyLook() {
 }
 
 void QV_Button::Select() {
+    Bind();
     m_Bool_IsClick = true;
     for (size_t i = 0; i < m_Array_Background.size(); ++i)
         if (plat::Image* img = m_Array_Background[i].Get()) m_Array_OldColor[i] = img->color();
@@ -80,6 +87,7 @@ void QV_Button::OnPointerClick(plat::PointerEventData&) {
 }
 
 void QV_Button::SetGray(bool isGray) {
+    Bind();
     m_IsGray = isGray;
     for (auto& h : m_Array_Background) UtilsUI::SetGrey(h.Get(), isGray);
     if (auto* own = GetComponent<plat::Image>()) own->raycastTarget = !isGray;

@@ -48,6 +48,7 @@ public:
     void Deserialize(const nlohmann::json& props) override;
 
 private:
+    void Bind();
     void Select();
     void Exit();
     void ApplyLook();
@@ -55,6 +56,7 @@ private:
     std::vector<plat::Handle<plat::Image>> m_Array_Background;
     std::vector<plat::Color> m_Array_OldColor;
     plat::UIEvent<> m_ClickedEvent_OnClick;
+    bool m_Bound = false;
     bool m_Bool_IsClick = false;
     bool m_IsGray = false;
     bool m_IsBright = false;

@@ -10,6 +10,12 @@ void SpriteAnimation::Awake() {
     spriteRenderer = plat::MakeHandle(GetComponent<plat::SpriteRenderer>());
 }
 
+plat::SpriteRenderer* SpriteAnimation::Renderer() {
+    // The renderer may be attached after this component.
+    if (!spriteRenderer) spriteRenderer = plat::MakeHandle(GetComponent<plat::SpriteRenderer>());
+    return spriteRenderer.Get();
+}
+
 void SpriteAnimation::Deserialize(const nlohmann::json& j) {
     if (auto it = j.find("sprites"); it != j.end() && it->is_array()) {
         spriteArray.clear();
@@ -21,7 +27,7 @@ void SpriteAnimation::Deserialize(const nlohmann::json& j) {
 void SpriteAnimation::SetSprites(std::vector<std::string> sprites) {
     spriteArray = std::move(sprites);
     if (!spriteArray.empty())
-        if (plat::SpriteRenderer* r = spriteRenderer.Get()) r->sprite = spriteArray[0];
+        if (plat::SpriteRenderer* r = Renderer()) r->sprite = spriteArray[0];
 }
 
 int SpriteAnimation::FrameFor(float value, float speed, int frameCount) {
@@ -35,7 +41,7 @@ int SpriteAnimation::FrameFor(float value, float speed, int frameCount) {
 
 void SpriteAnimation::SetProgress(float value) {
     progress = value;
-    if (!spriteRenderer || spriteArray.empty()) return;
+    if (!Renderer() || spriteArray.empty()) return;
     int frame = FrameFor(value, baseSpeed, static_cast<int>(spriteArray.size()));
     if (frame < 0) return;
     spriteIndex = frame;
@@ -44,8 +50,7 @@ void SpriteAnimation::SetProgress(float value) {
 
 void SpriteAnimation::UpdateSprite() {
     if (spriteIndex < 0 || spriteIndex >= static_cast<int>(spriteArray.size())) return;
-    if (plat::SpriteRenderer* r = spriteRenderer.Get())
-        r->sprite = spriteArray[static_cast<size_t>(spriteIndex)];
+    if (plat::SpriteRenderer* r = Renderer()) r->sprite = spriteArray[static_cast<size_t>(spriteIndex)];
 }
 
 void SpriteAnimation::Release() {

@@ -37,6 +37,8 @@ public:
     void Deserialize(const nlohmann::json& props) override;
 
 private:
+    plat::SpriteRenderer* Renderer();
+
     std::vector<std::string> spriteArray;
     plat::Handle<plat::SpriteRenderer> spriteRenderer;
     float progress = 0;

@@ -8,14 +8,21 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/ui/UISystem.h"
 #include "ui/CanvasMask.h"
+#include "ui/Clock.h"
 #include "ui/CustomButton.h"
 #include "ui/CustomDragButton.h"
+#include "ui/OpenChestAnimation.h"
 #include "ui/PanelBackGround.h"
+#include "ui/ProgressBar.h"
 #include "ui/PublicLableTips.h"
 #include "ui/QVAdaptation.h"
 #include "ui/QVButton.h"
+#include "ui/ResPanel.h"
+#include "ui/SmallComponents.h"
 #include "ui/SpriteAnimation.h"
+#include "ui/TabGroup.h"
 #include "ui/TaskManager.h"
+#include "ui/UIHolders.h"
 #include "ui/UIRoot.h"
 
 void RegisterGameUIComponents() {
@@ -40,4 +47,18 @@ void RegisterGameUIComponents() {
     ComponentRegistry::Register<QV_Brigtness>("QV_Brigtness");
     ComponentRegistry::Register<SoundManager>("SoundManager");
     ComponentRegistry::Register<SoundItem>("SoundItem");
+    ComponentRegistry::Register<ResPanel>("ResPanel");
+    ComponentRegistry::Register<ProgressBar>("ProgressBar");
+    ComponentRegistry::Register<Clock>("Clock");
+    ComponentRegistry::Register<TimerContent>("TimerContent");
+    ComponentRegistry::Register<TabGroup>("TabGroup");
+    ComponentRegistry::Register<OpenChestAnimation>("OpenChestAnimation");
+    ComponentRegistry::Register<TitleText>("TitleText");
+    ComponentRegistry::Register<SpriteContainer>("SpriteContainer");
+    ComponentRegistry::Register<Background>("Background");
+    ComponentRegistry::Register<ButtonUIMgr>("ButtonUIMgr");
+    ComponentRegistry::Register<LeaderboardScrollRect01>("LeaderboardScrollRect01");
+    ComponentRegistry::Register<Scroll_DragCanBtnClick>("Scroll_DragCanBtnClick");
+    ComponentRegistry::Register<Multilingual>("Multilingual");
+    ComponentRegistry::Register<MyShadow>("MyShadow");
 }

@@ -108,7 +108,10 @@ public:
     int TopViewOrder() const;
     template <typename T>
     bool TopIsView() const {
-        BaseView* v = Find(ViewNameOf<T>());
+        return TopIsView(ViewNameOf<T>());
+    }
+    bool TopIsView(const std::string& viewName) const {
+        BaseView* v = Find(viewName);
         return v && v->RealOrder() == TopViewOrder();
     }
     // The back key (Escape in the window).
