@@ -73,6 +73,35 @@ def lable_tips():
                                     anim, {'type': 'PublicLableTips'}], [arrow, content], active=False)
 
 
+def rewards_tips():
+    body = node('Content', [rect((400, 200), anchor_min=(0.5, 1), anchor_max=(0.5, 1), pivot=(0.5, 1)),
+                            {'type': 'Image', 'sprite': 'Assets/Arts/Textures/UI/TipsBg.png',
+                             'color': [1, 0.96, 0.86, 1], 'raycastTarget': False}])
+    arrow = node('Img_Arrow', [rect((40, 24)), {'type': 'Image', 'sprite': 'Assets/Arts/Textures/UI/TipsArrow.png',
+                                                'color': [1, 0.96, 0.86, 1], 'raycastTarget': False}])
+    anim = {'type': 'Animator', 'states': [{'name': 'PubRewardsTipsIn', 'length': 0.2, 'loop': False}]}
+    return node('PublicRewardsTips', [rect((10, 10)), {'type': 'Canvas', 'overrideSorting': True, 'sortingOrder': 90},
+                                      anim, {'type': 'PublicRewardsTips'}],
+                [node('RewardsTips', [rect((10, 10))], [arrow, body])], active=False)
+
+
+def reward_item():
+    return node('RewardTipsItem', [rect((160, 120)), {'type': 'Image', 'sprite': 'Assets/Arts/Textures/UI/RewardSlot.png',
+                                                      'color': [1, 1, 1, 1], 'raycastTarget': False}],
+                [node('Count', [rect((150, 50), pos=(0, -40)), {'type': 'Text', 'fontSize': 36,
+                                                               'raycastTarget': False}])])
+
+
+def currency_tips():
+    counts = [node(n, [rect((200, 50), pos=(0, 80 - 40 * i)), {'type': 'Text', 'fontSize': 34,
+                                                               'raycastTarget': False}])
+              for i, n in enumerate(['Coin', 'Passport', 'Star', 'Cup', 'Key'])]
+    body = node('Content', [rect((260, 230)), {'type': 'Image', 'sprite': 'Assets/Arts/Textures/UI/TipsBg.png',
+                                               'color': [1, 0.96, 0.86, 1], 'raycastTarget': False}], counts)
+    return node('PubRewardsTips_1', [rect((10, 10)), {'type': 'Canvas', 'overrideSorting': True, 'sortingOrder': 90},
+                                     {'type': 'PubRewardsTips_1'}], [body], active=False)
+
+
 def prompt_panel():
     bg = node('Bg', [rect((860, 560)), {'type': 'Image', 'sprite': 'Assets/Arts/Textures/UI/PanelBg.png',
                                         'color': [0.98, 0.93, 0.8, 1]}])
@@ -105,7 +134,9 @@ def main():
             json.dump(tree, f, indent=1)
             f.write('\n')
     os.makedirs(OUT, exist_ok=True)
-    for name, tree in (('UIRoot', ui_root()), ('PublicLableTips', lable_tips()), ('PromptPanel', prompt_panel())):
+    for name, tree in (('UIRoot', ui_root()), ('PublicLableTips', lable_tips()), ('PromptPanel', prompt_panel()),
+                       ('PublicRewardsTips', rewards_tips()), ('RewardTipsItem', reward_item()),
+                       ('PubRewardsTips_1', currency_tips())):
         with open(os.path.join(OUT, name + '.prefab.json'), 'w') as f:
             json.dump(tree, f, indent=1)
             f.write('\n')

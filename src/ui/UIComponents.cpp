@@ -15,6 +15,7 @@
 #include "ui/PanelBackGround.h"
 #include "ui/ProgressBar.h"
 #include "ui/PublicLableTips.h"
+#include "ui/PublicRewardsTips.h"
 #include "ui/QVAdaptation.h"
 #include "ui/QVButton.h"
 #include "ui/ResPanel.h"
@@ -38,6 +39,8 @@ void RegisterGameUIComponents() {
     ComponentRegistry::Register<QV_Adaptation>("QV_Adaptation");
     ComponentRegistry::Register<TaskManager>("TaskManager");
     ComponentRegistry::Register<PublicLableTips>("PublicLableTips");
+    ComponentRegistry::Register<PublicRewardsTips>("PublicRewardsTips");
+    ComponentRegistry::Register<PubRewardsTips_1>("PubRewardsTips_1");
     ComponentRegistry::Register<CustomButton>("CustomButton");
     ComponentRegistry::Register<CustomDragButton>("CustomDragButton");
     ComponentRegistry::Register<QV_Button>("QV_Button");

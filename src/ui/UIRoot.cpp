@@ -8,6 +8,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/PublicLableTips.h"
+#include "ui/PublicRewardsTips.h"
 #include "ui/QVAdaptation.h"
 #include "ui/UIComponents.h"
 
@@ -176,6 +177,40 @@ void UIRoot::AdaptUI() {
 
 void UIRoot::HideTip() {
     if (PublicLableTips* t = m_LableTips.Get()) t->Hide();
+    if (PublicRewardsTips* t = m_RewardsTips.Get()) t->Hide();
+    if (PubRewardsTips_1* t = m_RewardsTips_1.Get()) t->Hide();
+    // TODO(GuildTips): the guild screens' tip bubble hides here too once those screens exist.
+}
+
+PublicRewardsTips* UIRoot::ShowTips(const std::vector<int>& rewards, plat::Vector3 worldPosition,
+                                    plat::Vector2 offsetUGUIPoint, float centerY, int e_Color,
+                                    plat::GameObject* clicked, int up) {
+    if (!m_RewardsTips) {
+        plat::GameObject* go = plat::Addressables::InstantiateSync(PublicRewardsTips::kAddress, ViewRoot());
+        if (!go) return nullptr;
+        m_RewardsTips = plat::MakeHandle(go->GetComponent<PublicRewardsTips>());
+        if (!m_RewardsTips) return nullptr;
+    }
+    m_RewardsTips->ShowByUGUI(rewards, worldPosition, offsetUGUIPoint, centerY, e_Color, clicked, up);
+    return m_RewardsTips.Get();
+}
+
+PubRewardsTips_1* UIRoot::ShowTips_1(int coinCount, int passportCount, int starCount, int cupCount,
+                                     int keyCount, plat::Vector3 worldPosition, plat::Vector2 offsetUGUIPoint,
+                                     plat::GameObject* clicked) {
+    if (!m_RewardsTips_1) {
+        plat::GameObject* go = plat::Addressables::InstantiateSync(PubRewardsTips_1::kAddress, ViewRoot());
+        if (!go) return nullptr;
+        m_RewardsTips_1 = plat::MakeHandle(go->GetComponent<PubRewardsTips_1>());
+        if (!m_RewardsTips_1) return nullptr;
+    }
+    PubRewardsTips_1* t = m_RewardsTips_1.Get();
+    t->transform()->SetPosition(worldPosition);
+    if (auto* r = t->GetComponent<plat::RectTransform>())
+        r->SetAnchoredPosition(
+            {r->anchoredPosition().x + offsetUGUIPoint.x, r->anchoredPosition().y + offsetUGUIPoint.y});
+    t->ShowByUGUI(coinCount, passportCount, starCount, cupCount, keyCount, clicked);
+    return t;
 }
 
 PublicLableTips* UIRoot::ShowTips(const std::string& str, plat::Vector3 worldPosition,

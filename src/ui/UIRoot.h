@@ -17,6 +17,8 @@ class GameObject;
 }  // namespace plat
 class QV_Adaptation;
 class PublicLableTips;
+class PublicRewardsTips;
+class PubRewardsTips_1;
 
 class UIRoot final : public MSingleton<UIRoot> {
 public:
@@ -62,6 +64,14 @@ public:
                               plat::Vector2 offsetUGUIPoint, float centerY = 0, int e_Color = 0,
                               plat::GameObject* clicked = nullptr, float autoTime = -1);
     PublicLableTips* LableTips() const { return m_LableTips.Get(); }
+    // The reward bubble for reward triples; made on first use.
+    PublicRewardsTips* ShowTips(const std::vector<int>& rewards, plat::Vector3 worldPosition,
+                                plat::Vector2 offsetUGUIPoint, float centerY = 0, int e_Color = 0,
+                                plat::GameObject* clicked = nullptr, int up = 0);
+    // The five-currency bubble; made on first use.
+    PubRewardsTips_1* ShowTips_1(int coinCount, int passportCount, int starCount, int cupCount, int keyCount,
+                                 plat::Vector3 worldPosition, plat::Vector2 offsetUGUIPoint,
+                                 plat::GameObject* clicked = nullptr);
 
 private:
     void Bind() const;
@@ -73,4 +83,6 @@ private:
     mutable plat::Handle<Canvas_Mask> m_Mask;
     mutable plat::Handle<QV_Adaptation> m_Adaptation;
     plat::Handle<PublicLableTips> m_LableTips;
+    plat::Handle<PublicRewardsTips> m_RewardsTips;
+    plat::Handle<PubRewardsTips_1> m_RewardsTips_1;
 };

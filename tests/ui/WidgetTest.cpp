@@ -10,6 +10,7 @@
 #include "ui/ProgressBar.h"
 #include "ui/PromptPanel.h"
 #include "ui/PublicLableTips.h"
+#include "ui/PublicRewardsTips.h"
 #include "ui/QVButton.h"
 #include "ui/ResPanel.h"
 #include "ui/SmallComponents.h"
@@ -155,6 +156,39 @@ TEST(SmallComponentTest, BackgroundShadowAndKeyboard) {
     EXPECT_NEAR(o.x, 0, 1e-5);
     EXPECT_NEAR(o.y, -10, 1e-5);
     EXPECT_EQ(SoftKeyboard::GetKeyboardHeight(true), 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+using TipsTest = UIFixture;
+
+TEST_F(TipsTest, RewardBubbleLaysOutRowsWithAddSigns) {
+    EXPECT_EQ(PublicRewardsTips::RowsFor(5), (std::vector<int>{3, 2}));
+    EXPECT_EQ(PublicRewardsTips::RowsFor(9), (std::vector<int>{5, 4}));
+    EXPECT_TRUE(PublicRewardsTips::RowsFor(10).empty());
+    std::vector<int> five;
+    for (int i = 0; i < 5; ++i) five.insert(five.end(), {1, 0, 10 * (i + 1)});
+    PublicRewardsTips* tips = root->ShowTips(five, {0, 0, 0}, {0, 0});
+    ASSERT_NE(tips, nullptr);
+    EXPECT_EQ(tips->SlotsInUse(), 5u);
+    EXPECT_EQ(tips->SignsInUse(), 3u);  // two in the row of three, one in the row of two
+    EXPECT_FLOAT_EQ(tips->ContainerSize().x, 180 * 3 + tips->WSpace);
+    // One reward: a container two slots wide and no sign; the spare slots are hidden.
+    root->ShowTips(std::vector<int>{1, 0, 5}, {0, 0, 0}, {0, 0});
+    EXPECT_EQ(tips->SlotsInUse(), 1u);
+    EXPECT_EQ(tips->SignsInUse(), 0u);
+    EXPECT_FLOAT_EQ(tips->ContainerSize().x, 180 * 2 + tips->WSpace);
+    EXPECT_FALSE(tips->InitData({}));
+    PubRewardsTips_1* cur = root->ShowTips_1(120, 0, 3, 0, 0, {0, 0, 0}, {0, 0});
+    ASSERT_NE(cur, nullptr);
+    EXPECT_EQ(cur->CountText(0)->text(), "120");
+    EXPECT_EQ(cur->CountText(2)->text(), "x3");
+    EXPECT_FALSE(cur->CountText(1)->gameObject()->activeSelf());
+    root->HideTip();
+    EXPECT_FALSE(tips->gameObject()->activeSelf());
+    EXPECT_FALSE(cur->gameObject()->activeSelf());
 }
 
 }  // namespace
