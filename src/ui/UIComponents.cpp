@@ -4,6 +4,7 @@
 #include "fx/SoundItem.h"
 #include "fx/SoundManager.h"
 #include "fx/UVMove.h"
+#include "fx/UVMove2.h"
 #include "platform/anim/AnimComponents.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/ui/UISystem.h"
@@ -23,6 +24,7 @@
 #include "ui/SpriteAnimation.h"
 #include "ui/TabGroup.h"
 #include "ui/TaskManager.h"
+#include "ui/UICameraAdjustor.h"
 #include "ui/UIHolders.h"
 #include "ui/UIRoot.h"
 
@@ -46,6 +48,9 @@ void RegisterGameUIComponents() {
     ComponentRegistry::Register<QV_Button>("QV_Button");
     ComponentRegistry::Register<SpriteAnimation>("SpriteAnimation");
     ComponentRegistry::Register<UVMove>("UVMove");
+    ComponentRegistry::Register<UVMove2>("UVMove2");
+    ComponentRegistry::Register<UICameraAdjustor>("UICameraAdjustor");
+    ComponentRegistry::Register<ModelRoot>("ModelRoot");
     ComponentRegistry::Register<QV_WipesLight>("QV_WipesLight");
     ComponentRegistry::Register<QV_Brigtness>("QV_Brigtness");
     ComponentRegistry::Register<SoundManager>("SoundManager");
