@@ -96,6 +96,42 @@ void PublicLableTips::ShowByUGUI(const std::string& str, plat::Vector3 worldPosi
     }
 }
 
+void PublicLableTips::Hor_ShowByUGUI(const std::string& str, plat::Vector3 worldPosition,
+                                     plat::Vector2 offset, bool isLeft, int e_Color,
+                                     plat::GameObject* clicked) {
+    Bind();
+    if (clicked && clickedObj.Get() == clicked && gameObject()->activeSelf()) return;
+    hideTime = 0;
+    if (colors.empty()) {
+        colors.push_back({0.5803922f, 0.227451f, 0.07058824f, 1});
+        colors.push_back({0.2358304f, 0.1081346f, 0.509434f, 1});
+    }
+    size_t ci = static_cast<size_t>(std::clamp(e_Color, 0, static_cast<int>(colors.size()) - 1));
+    if (plat::Text* txt = lableTMP.Get()) txt->SetColor(colors[ci]);
+    gameObject()->SetActive(true);
+    if (auto* anim = GetComponent<plat::Animator>(); anim && anim->HasState("PubRewardsTipsIn"))
+        anim->Play("PubRewardsTipsIn", 0, 0);
+    transform()->SetPosition(worldPosition);
+    CanvasEnable(true);
+    clickedObj = clicked ? clicked->handle() : plat::Handle<plat::GameObject>();
+    UpdateContentUI(str);
+    plat::RectTransform* body = contentRTrans.Get();
+    if (!body) return;
+    auto* arrow = arrowImg ? arrowImg->GetComponent<plat::RectTransform>() : nullptr;
+    if (arrow) {
+        arrow->SetPivot({0.5f, 0.5f});
+        arrow->SetAnchoredPosition({0, 0});
+        arrow->transform()->SetLocalEulerAngles({0, 0, isLeft ? 90.0f : -90.0f});
+    }
+    body->SetAnchorMin({0.5f, 0.5f});
+    body->SetAnchorMax({0.5f, 0.5f});
+    if (auto* self = GetComponent<plat::RectTransform>())
+        self->SetAnchoredPosition(
+            {self->anchoredPosition().x + offset.x, self->anchoredPosition().y + offset.y});
+    body->SetPivot({isLeft ? 0.0f : 1.0f, 0.5f});
+    body->SetAnchoredPosition({isLeft ? 6.0f : -6.0f, 0});
+}
+
 void PublicLableTips::UpdateContentUI(const std::string& str) {
     Bind();
     plat::Text* txt = lableTMP.Get();

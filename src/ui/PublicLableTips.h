@@ -32,6 +32,9 @@ public:
     void Update(float dt) override;
     void ShowByUGUI(const std::string& str, plat::Vector3 worldPosition, plat::Vector2 offsetUGUIPoint,
                     float centerY, int e_Color, plat::GameObject* clicked);
+    // The same with the arrow pointing sideways (left of the body when isLeft).
+    void Hor_ShowByUGUI(const std::string& str, plat::Vector3 worldPosition, plat::Vector2 offsetUGUIPoint,
+                        bool isLeft, int e_Color, plat::GameObject* clicked);
     void UpdateContentUI(const std::string& str);
     void Hide();
     void CanvasEnable(bool isEnable);

@@ -234,10 +234,21 @@ void UIManager::AndroidReturn() {
     top->OnClickClose();
     if (!alive) return;
     if (top->ViewName() == "MainWindow") {
-        if (onMainWindowBack) onMainWindowBack(*top);
+        // TODO(MainWindow): away from the explore page, page 2 with its slide and the bottom bar
+        // again; on it, the exit panel (ExitGamePanel). Until then the hook decides.
+        if (onMainWindowBack)
+            onMainWindowBack(*top);
+        else
+            Log::I("返回键：主界面");
     } else if (top->ViewName() == "GameWindow") {
         bool grant = GameData::HasMyGameData() && GameData::MyGameData()->StateEquals("grant");
-        if (!grant && onGameWindowBack) onGameWindowBack(*top);
+        // TODO(GameOptionPanel): the pause panel opens here; until then the hook decides.
+        if (!grant) {
+            if (onGameWindowBack)
+                onGameWindowBack(*top);
+            else
+                Log::I("返回键：游戏界面");
+        }
     }
 }
 
