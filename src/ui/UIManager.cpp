@@ -35,6 +35,12 @@ UIManager::UIManager() {
     m_Transitions.reserve(32);
     m_Stepping.reserve(32);
     viewCacheDict.reserve(64);
+    m_LangReg = TypeEventSystem::Register<EventType::UpdateLangUage>(this, &UIManager::OnLanguageChanged);
+}
+
+void UIManager::OnLanguageChanged(const EventType::UpdateLangUage&) {
+    for (BaseView* v : windowPopList)
+        if (!v->IsOpen()) v->SetDirty(true);
 }
 
 UIManager::~UIManager() {

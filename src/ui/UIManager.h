@@ -163,4 +163,7 @@ private:
     std::vector<ViewTransition*> m_Stepping;
     // The opener's callback of the open in progress (kept here so opening allocates nothing).
     std::function<void()> m_PendingCallback;
+    // A language change marks the windows waiting in the back-list, so going back reruns OnOpen.
+    void OnLanguageChanged(const EventType::UpdateLangUage& e);
+    TypeEventUnregister<EventType::UpdateLangUage> m_LangReg;
 };

@@ -93,6 +93,22 @@ TEST_F(ViewManagerTest, WindowOpenSweepsPanelsSilentlyAndKeepsTheBackList) {
     (void)f;
 }
 
+TEST_F(ViewManagerTest, LanguageChangeRerunsOpenViewsAndWindowsOnTheWayBack) {
+    auto w = ui().OpenUI<WindowA>();
+    auto b = ui().OpenUI<WindowB>();
+    auto p = ui().OpenUI<PanelC>();
+    TypeEventSystem::Send(EventType::UpdateLangUage{});
+    EXPECT_EQ(b->opens, 2);
+    EXPECT_EQ(p->opens, 2);
+    EXPECT_EQ(w->opens, 1);  // closed: not touched now
+    ui().CloseUI<WindowB>(true);
+    EXPECT_EQ(w->opens, 2);
+    EXPECT_FALSE(w->IsDirty());
+    ui().OpenUI<WindowB>();
+    ui().CloseUI<WindowB>(true);
+    EXPECT_EQ(w->opens, 3);  // a plain window returns through OnOpen anyway, once per return
+}
+
 TEST_F(ViewManagerTest, LooseWindowIsDestroyedWhenAnotherOpens) {
     auto loose = ui().OpenUI<WindowLoose>();
     ui().OpenUI<WindowB>();
