@@ -2,9 +2,14 @@
 
 #include "TestViews.h"
 #include "UIFixture.h"
+#include "core/Utils.h"
+#include "core/UtilsString.h"
+#include "platform/anim/Animator.h"
+#include "platform/sdk/PublisherSdk.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "shop/ShopPanelData.h"
+#include "ui/Clock.h"
 #include "ui/CustomButton.h"
 #include "ui/OpenChestAnimation.h"
 #include "ui/ProgressBar.h"
@@ -14,6 +19,7 @@
 #include "ui/QVButton.h"
 #include "ui/ResPanel.h"
 #include "ui/SmallComponents.h"
+#include "ui/TabGroup.h"
 
 namespace {
 
@@ -189,6 +195,55 @@ TEST_F(TipsTest, RewardBubbleLaysOutRowsWithAddSigns) {
     root->HideTip();
     EXPECT_FALSE(tips->gameObject()->activeSelf());
     EXPECT_FALSE(cur->gameObject()->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+using SwitchTest = UIFixture;
+
+TEST_F(SwitchTest, VibrationObeysItsSwitch) {
+    SettingManager::Instance().Init();
+    int before = plat::PublisherSdk::vibrations();
+    Utils::Vibrate(1);
+    EXPECT_EQ(plat::PublisherSdk::vibrations(), before + 1);
+    SettingManager::Instance().SetVibrate();
+    Utils::Vibrate(1);
+    EXPECT_EQ(plat::PublisherSdk::vibrations(), before + 1);
+}
+
+TEST_F(SwitchTest, TabSelectDrawsTheChosenTabOnTop) {
+    plat::GameObject* bar = plat::GameObject::Create("Tabs", root->ViewRoot());
+    for (int i = 0; i < 4; ++i) {
+        plat::GameObject* tab = plat::GameObject::Create("Tab" + std::to_string(i), bar->transform());
+        tab->AddComponent<plat::Animator>();
+    }
+    auto* tabs = bar->AddComponent<TabGroup>();
+    ASSERT_EQ(tabs->btns.size(), 4u);
+    tabs->Select(2);
+    EXPECT_EQ(bar->transform()->children().back()->gameObject()->name(), "Tab2");
+    EXPECT_EQ(tabs->btns[2]->GetComponent<plat::Animator>()->GetInteger("state"), 2);
+    EXPECT_EQ(tabs->btns[0]->GetComponent<plat::Animator>()->GetInteger("state"), 1);
+}
+
+TEST_F(SwitchTest, ClockSwitchesToFinishedOnceAfterFiveFrames) {
+    plat::GameObject* box = plat::GameObject::Create("Box", root->ViewRoot());
+    plat::GameObject* time = plat::GameObject::Create("Time", box->transform());
+    auto* text = time->AddComponent<plat::Text>();
+    text->SetText(UtilsString::LanguageText(Language_Key::Goldmap_Timefinish));
+    plat::GameObject* icon = plat::GameObject::Create("Clock", box->transform());
+    icon->SetActive(false);
+    plat::GameObject::Create("Running", icon->transform())->AddComponent<plat::Animator>();
+    plat::GameObject::Create("Finished", icon->transform())->AddComponent<plat::Animator>();
+    auto* clock = icon->AddComponent<Clock>();
+    icon->SetActive(true);
+    TypeEventSystem::Send(EventType::RefreshPerSecond{});
+    EXPECT_FALSE(clock->FinishedShown());  // too soon after enabling
+    Frames(7);
+    TypeEventSystem::Send(EventType::RefreshPerSecond{});
+    EXPECT_TRUE(clock->FinishedShown());
+    EXPECT_FALSE(clock->RunningShown());
 }
 
 }  // namespace
