@@ -5,6 +5,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
+#include "ui/BaseItem.h"
 #include "ui/PanelBackGround.h"
 #include "ui/PromptPanel.h"
 
@@ -206,6 +207,39 @@ TEST_F(ViewManagerTest, CloseOfAnUnknownViewChangesNothing) {
     EXPECT_EQ(ui().RegisteredCount(), 0u);
     EXPECT_TRUE(ui().PanelStack().empty());
     Frames(1);
+}
+
+}  // namespace
+
+namespace {
+
+class Row : public BaseItem {
+public:
+    int awakes = 0, opens = 0, closes = 0;
+
+protected:
+    void OnAwake() override { ++awakes; }
+    void OnOpen() override { ++opens; }
+    void OnClose() override { ++closes; }
+};
+
+TEST_F(ViewManagerTest, PreloadedViewStaysInactiveAndRowsFollowTheirObject) {
+    ui().BeforeLoad<PanelA>();
+    ASSERT_TRUE(ui().HasView<PanelA>());
+    EXPECT_FALSE(ui().IsOpen<PanelA>());
+    EXPECT_FALSE(ui().GetCacheView<PanelA>()->GetGameObjectRaw()->activeSelf());
+    auto a = ui().OpenUI<PanelA>();
+    EXPECT_TRUE(a->GetGameObjectRaw()->activeSelf());
+    auto row = BaseItem::Create<Row>(a->GetGameObject("Content"));
+    EXPECT_EQ(row->awakes, 1);
+    EXPECT_TRUE(row->ActiveSelf());
+    row->Hide();
+    EXPECT_FALSE(a->GetGameObject("Content")->activeSelf());
+    row->Show();
+    row->Show();
+    EXPECT_EQ(row->opens, 2);
+    EXPECT_EQ(row->closes, 1);
+    EXPECT_FLOAT_EQ(row->Width(), 860);
 }
 
 }  // namespace
