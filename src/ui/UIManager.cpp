@@ -297,7 +297,10 @@ void UIManager::Tick() {
     for (auto& v : m_Retired) {
         if (!v) continue;
         bool busy = v->m_CloseCheck.IsRunning() || v->m_CloseAniCheck.IsRunning();
-        if (!busy && !v->IsOpen()) v.reset();
+        if (busy || v->IsOpen()) continue;
+        // A cached view swept by CloseAllView still has its (inactive) object.
+        if (v->isLife()) v->Destroy();
+        v.reset();
     }
     std::erase(m_Retired, nullptr);
 }

@@ -203,10 +203,13 @@ TEST_F(ViewManagerTest, CloseOfAnUnknownViewChangesNothing) {
     EXPECT_EQ(ui().RegisteredCount(), 0u);
     ui().OpenUI<PanelA>();
     ui().OpenUI<WindowA>();
+    size_t before = root->ViewRoot()->children().size();
     ui().CloseAllView();
     EXPECT_EQ(ui().RegisteredCount(), 0u);
     EXPECT_TRUE(ui().PanelStack().empty());
-    Frames(1);
+    Frames(2);
+    // The swept views' objects go with them.
+    EXPECT_EQ(root->ViewRoot()->children().size(), before - 2);
 }
 
 }  // namespace
