@@ -4,6 +4,7 @@
 #include "UIFixture.h"
 #include "core/Utils.h"
 #include "core/UtilsString.h"
+#include "fx/SoundManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/sdk/PublisherSdk.h"
 #include "platform/ui/Image.h"
@@ -51,9 +52,12 @@ TEST_F(WidgetTest, CustomButtonTapHoldAndSilentModes) {
     b->onClick().AddListener([&] { ++clicks; });
     b->onHold().AddListener([&] { ++holds; });
     b->onDown().AddListener([&] { ++downs; });
+    SettingManager::Instance().Init();
+    SoundManager* sm = SoundManager::CreateInstance();
     Tap(go);
     EXPECT_EQ(downs, 1);
     EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(sm->UsedCount("Btn"), 1);
     EXPECT_EQ(go->transform()->localScale().x, 1.0f);
     // Held for more than 0.6 s: one hold, and the click that ends the press is swallowed.
     Press(go);
@@ -63,6 +67,7 @@ TEST_F(WidgetTest, CustomButtonTapHoldAndSilentModes) {
     Release({0, 0});
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(holds, 1);
+    EXPECT_LE(sm->UsedCount("Btn"), 1);  // the swallowed click plays nothing
     // A second press shortly after a short one holds 0.6 s after the second press.
     Tap(go);
     EXPECT_EQ(clicks, 2);
