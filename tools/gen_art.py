@@ -452,6 +452,26 @@ def props():
         icon(s + name + '.png', colour, label, shape, 80)
 
 
+def interface_views():
+    # Pictures the interface templates name directly.
+    u = TEX + 'UI/'
+    nine_slice(u + 'BtnGreen.png', 96, 64, 20, (76, 190, 80), (30, 100, 36), 24)
+    nine_slice(u + 'PanelBg.png', 96, 96, 24, (250, 240, 222), (120, 84, 52), 32, shine=False)
+    nine_slice(u + 'RewardSlot.png', 80, 80, 18, (236, 222, 196), (150, 112, 70), 24, shine=False)
+    nine_slice(u + 'TipsBg.png', 64, 64, 16, (52, 58, 74), (20, 22, 30), 20, shine=False)
+    arrow = Image.new('RGBA', (32, 20), (0, 0, 0, 0))
+    ImageDraw.Draw(arrow).polygon([(0, 0), (31, 0), (16, 19)], fill=(52, 58, 74, 255))
+    out(u + 'TipsArrow.png', arrow, palette=16)
+    # The loading cover: a calm backdrop with the game's name.
+    cover = Image.new('RGB', (270, 480), (24, 36, 58))
+    d = ImageDraw.Draw(cover)
+    for i in range(480):
+        d.line((0, i, 269, i), fill=mix((24, 36, 58), (46, 74, 110), i / 479.0))
+    d.text((135, 200), 'BallChain', font=font(34), fill=(250, 240, 222), anchor='mm',
+           stroke_width=2, stroke_fill=(20, 22, 30))
+    out(u + 'Loading.png', cover, palette=64)
+
+
 def main():
     balls()
     shooter()
@@ -460,6 +480,7 @@ def main():
     interface()
     icons()
     props()
+    interface_views()
     total = sum(os.path.getsize(os.path.join(ROOT, r)) for r in written)
     for name, (de, ball) in worst:
         print('%s: nearest ball colour %s at delta E %.1f' % (name, ball, de))

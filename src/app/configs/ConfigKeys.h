@@ -1345,8 +1345,29 @@ enum class Audio_Key : int {
     Flowerpot = 135,
     Curtains = 136,
     Desktop = 137,
+    Booster_Throw2 = 138,
+    Boss_Clown_Impact = 139,
+    CollectHit = 140,
+    Combo_01 = 141,
+    FoodIn = 142,
+    MagicDiamondIn = 143,
+    MagnetBreak = 144,
+    Slience2 = 145,
+    StreakBoostIn = 146,
+    SwitchMask = 147,
+    WinningStreakIn = 148,
+    BrindoMatch = 149,
+    Frozen = 150,
+    StreakRocket = 151,
+    StreakBoomerang = 152,
+    StreakBoom = 153,
+    StreakColorBallStart = 154,
+    StreakColorBallExplosion = 155,
+    PropDrill_in = 156,
+    PropDrill_go = 157,
+    PropDrill_Break = 158,
 };
-constexpr int kAudioKeyCount = 138;
+constexpr int kAudioKeyCount = 159;
 // The member name ("" for a number outside the enumeration).
 std::string_view EnumName(Audio_Key key);
 // The member of that name; ignoreCase compares without regard to letter case.
