@@ -137,6 +137,8 @@ void GameController::GameStart() {
 namespace {
 // One life for a failed or abandoned level.
 void CostLife() {
+    // A replay shows a recorded run again: leaving it costs the replaying player nothing.
+    if (GameController::g_GameMode == GameMode::Replay) return;
     Log::I("扣除体力");
     AssetDataMgr::GetAssetData(AssetType::Life).Cost(1, QVCResUseTo::levels);
 }

@@ -1,6 +1,6 @@
 # Records that cannot reproduce their run are refused with an error (exit 1, one JSON summary line
 # with "error"); flags that would make a replay unfaithful are refused (exit 2); a faithful replay
-# of a won level leaves the player's saved data as it was.
+# of a won or a lost level leaves the player's saved data as it was.
 # cmake -DGAME=<exe> -DOUT=<folder> -P ReplayFaultCheck.cmake  (GAME_USER_DIR set to a folder)
 file(REMOVE_RECURSE ${OUT} $ENV{GAME_USER_DIR})
 file(MAKE_DIRECTORY ${OUT})
@@ -87,4 +87,24 @@ endforeach()
 file(MD5 ${saved} after)
 if(NOT before STREQUAL after)
   message(FATAL_ERROR "replaying a won record changed the player's saved data")
+endif()
+
+# Nor does a replay of a lost record: the replaying player pays no life for the recorded loss.
+set(lost ${OUT}/lost.rec)
+execute_process(COMMAND ${GAME} --headless --level 7 --record ${lost}
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_QUIET TIMEOUT 120)
+string(JSON result GET "${out}" result)
+if(NOT rc EQUAL 0 OR NOT result STREQUAL "lose")
+  message(FATAL_ERROR "the record run of level 7 without shots should lose: exit ${rc}: ${out}")
+endif()
+file(MD5 ${saved} before)
+execute_process(COMMAND ${GAME} --headless --level 7 --replay ${lost}
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_QUIET TIMEOUT 120)
+string(JSON result GET "${out}" result)
+if(NOT rc EQUAL 0 OR NOT result STREQUAL "lose")
+  message(FATAL_ERROR "the replay should lose again: exit ${rc}: ${out}")
+endif()
+file(MD5 ${saved} after)
+if(NOT before STREQUAL after)
+  message(FATAL_ERROR "replaying a lost record changed the player's saved data")
 endif()

@@ -18,6 +18,7 @@
 #include "events/EventManager.h"
 #include "fx/EffectManager.h"
 #include "fx/SoundManager.h"
+#include "level/GameController.h"
 #include "level/GameData.h"
 #include "level/LevelManager.h"
 #include "level/balls/BaseBall.h"
@@ -240,24 +241,25 @@ void StateResult::Finish() {
 
 void StateResult::LoseStart() {
     LevelManager& lm = LevelManager::Instance();
-    switch (lm.playingLevelType) {
-        case LevelType::Theme:
-            AssetDataMgr::GetAssetData(AssetType::Life).Cost(1, QVCResUseTo::levels);
-            DifficultyControl::Instance()->Fail(false);
-            break;
-        case LevelType::Event: {
-            // The ladders that carry their own lives pay none.
-            EventManager* events = EventManager::Instance();
-            const EventData* e = events ? events->GetEvent(lm.playingTheme) : nullptr;
-            static const std::array<std::string_view, 5> kOwnLives = {"streakBird", "Boss", "temple", "snow",
-                                                                      "pyramid"};
-            if (!e || std::find(kOwnLives.begin(), kOwnLives.end(), e->group) == kOwnLives.end())
+    // A replay shows a recorded loss again: the replaying player pays no life for it.
+    if (GameController::g_GameMode != GameMode::Replay) switch (lm.playingLevelType) {
+            case LevelType::Theme:
                 AssetDataMgr::GetAssetData(AssetType::Life).Cost(1, QVCResUseTo::levels);
-            break;
+                DifficultyControl::Instance()->Fail(false);
+                break;
+            case LevelType::Event: {
+                // The ladders that carry their own lives pay none.
+                EventManager* events = EventManager::Instance();
+                const EventData* e = events ? events->GetEvent(lm.playingTheme) : nullptr;
+                static const std::array<std::string_view, 5> kOwnLives = {"streakBird", "Boss", "temple",
+                                                                          "snow", "pyramid"};
+                if (!e || std::find(kOwnLives.begin(), kOwnLives.end(), e->group) == kOwnLives.end())
+                    AssetDataMgr::GetAssetData(AssetType::Life).Cost(1, QVCResUseTo::levels);
+                break;
+            }
+            default:
+                break;
         }
-        default:
-            break;
-    }
     ReportFailure();
     if (owner->m_ResultElement->IsHasReviveCount()) {
         isCanPass = true;
