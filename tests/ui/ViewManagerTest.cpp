@@ -246,3 +246,20 @@ TEST_F(ViewManagerTest, PreloadedViewStaysInactiveAndRowsFollowTheirObject) {
 }
 
 }  // namespace
+
+// The in and out states of a view's template move it: its scale grows from 0.8 to 1 while it
+// opens and shrinks back while it closes, driven by the animator's tracks.
+TEST_F(ViewManagerTest, PanelInAndOutStatesAnimateItsScale) {
+    auto p = ui().OpenUI<PromptPanel>(std::make_shared<PromptPanelData>("Hello", [] {}));
+    ASSERT_TRUE(p);
+    plat::Transform* t = p->GetTransform();
+    Frames(2);
+    const float opening = t->localScale().x;
+    EXPECT_GT(opening, 0.79f);
+    EXPECT_LT(opening, 0.99f);
+    Frames(40);
+    EXPECT_FLOAT_EQ(t->localScale().x, 1.0f);
+    Tap(p->GetGameObject("Content/confirm_btn"));
+    Frames(3);
+    EXPECT_LT(t->localScale().x, 0.99f);
+}
