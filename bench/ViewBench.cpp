@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "AllocationCounter.h"
 #include "fx/EffectManager.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
@@ -24,36 +25,6 @@
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 #include "ui/ViewKinds.h"
-
-namespace {
-std::atomic<bool> g_Counting{false};
-std::atomic<long long> g_Allocations{0};
-
-void* CountedAlloc(std::size_t n) {
-    if (g_Counting.load(std::memory_order_relaxed)) g_Allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t n) {
-    return CountedAlloc(n);
-}
-void* operator new[](std::size_t n) {
-    return CountedAlloc(n);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
