@@ -4,6 +4,9 @@
 
 #include "core/EngineRandom.h"
 #include "core/ObjectPool.h"
+#include "fx/ClearEffectQueue.h"
+#include "fx/EffectManager.h"
+#include "fx/SoundManager.h"
 #include "level/balls/BaseBallStates.h"
 #include "level/chain/Chain.h"
 #include "level/track/Path.h"
@@ -81,7 +84,7 @@ void NormalBall::OnCollision(BallStyle) {
 }
 
 void NormalBall::EndShot() {
-    // TODO(EffectManager): the clear effect of the shot ball's style at its position.
+    if (auto p = Position()) EffectManager::Instance().PlayClearEffect(Style(), *p);
     TransitionState("died");
 }
 
@@ -99,7 +102,7 @@ void NormalBall::OnShooted(ICollision* collision) {
         case ::CollisionType::Ball:
             break;
         case ::CollisionType::TreeHole:
-            // TODO(SoundManager): "ShootInWall".
+            SoundManager::PlayAudioEffect("ShootInWall");
             EndShot();
             return;
         default:
@@ -128,9 +131,10 @@ void NormalBall::OnShooted(ICollision* collision) {
     TransitionMoveState("insert", BallArgs::Three(target, hit->layer, after));
 }
 
-void NormalBall::OnClear(ClearType clearType, int, ClearAudioType) {
+void NormalBall::OnClear(ClearType clearType, int index, ClearAudioType audioType) {
     int delay = EngineRandom::Range(0, 150);
     m_Style = Style();
-    // TODO(EffectManager): the delayed clear effect, the match sound and the vibration.
+    // TODO(ExtraObstacleBase): a covered ball plays no clear burst once covers exist.
+    ClearEffectQueue::Schedule(delay, m_Style, m_LogicPosition, clearType, audioType, 0, index);
     BaseBall::OnClear(clearType, delay, ClearAudioType::Normal);
 }
