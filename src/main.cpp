@@ -1,9 +1,10 @@
 // The game executable. With --level or --level-file it plays that level (headless runs print
-// the outcome); without one it runs a small test scene until the boot flow exists.
+// the outcome); without one it boots the app (boot scene, loading, main window).
 #include <cstdio>
 #include <iostream>
 #include <nlohmann/json.hpp>
 
+#include "app/AppScenes.h"
 #include "app/RunOptions.h"
 #include "devtools/AutoPlayer.h"
 #include "devtools/TestScene.h"
@@ -13,6 +14,8 @@
 #include "platform/anim/AnimComponents.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
 #include "platform/render/Render.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/ui/UISystem.h"
@@ -86,14 +89,23 @@ int main(int argc, char** argv) {
         LevelRunner::Summarise(run, summary);
         if (!ok) summary["error"] = error;
     } else {
-        devtools::TestScene::Build();
+        // The app boots as on a phone: boot scene, start-up loading, main window. The old
+        // developer scene stays behind --dev-scene.
+        if (opt.devScene)
+            devtools::TestScene::Build();
+        else
+            AppScenes::Boot();
         int frames = Engine::Run(opt.FrameLimit(headless));
+        // A headless run that reached its frame limit ends as a quit does (saves included).
+        if (!Application::quitRequested()) Application::NotifyQuit();
+        std::string scene = SceneManager::ActiveScene().name();
         Render::Uninstall();
         summary["result"] = "none";
         summary["frames"] = frames;
         summary["score"] = 0;
         summary["shots"] = 0;
         summary["cleared"] = 0;
+        summary["scene"] = scene;
     }
     summary["level"] = opt.level ? nlohmann::ordered_json(*opt.level) : nlohmann::ordered_json(nullptr);
     summary["headless"] = headless;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/AssetDataMgr.h"
+#include "app/PlayerDataSaver.h"
 #include "app/QVCResGetFrom.h"
 #include "app/QVCResType.h"
 #include "app/QVCResUseTo.h"
@@ -88,6 +89,8 @@ bool AssetData::Cost(int value, QVCResUseTo reason, const ExtraSets& extraSets) 
     if (_count == 0) isAutoOpen = false;
     if (type == AssetType::Life) PushManager::SetPush("push_liveFull", 0, 0);
     QuvaneSDK::onResUse(ResTypeName(), std::string(QVCName(reason)), value, _count, extraSets);
+    // A spent life is written at once: a killed process must not give it back.
+    if (type == AssetType::Life && value > 0) PlayerDataSaver::SaveAll();
     return true;
 }
 

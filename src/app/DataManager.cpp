@@ -181,7 +181,7 @@ std::string DataManager::GetUsingServerKeys() {
 void DataManager::InitAllData() {
     Log::I("初始化所有数据");
     LevelManager::Init();
-    ServerManager::Init();
+    ServerManager::Instance().Init();
     if (TreasureManager::Instance().GlodMapIsOwned()) {
         QuvaneSDK::UserSetTempRemoveAds(true);
     } else {

@@ -51,6 +51,8 @@ bool RunOptions::Parse(const std::vector<std::string>& args, RunOptions& out, st
             out.headless = true;
         } else if (a == "--autoplay") {
             out.autoplay = true;
+        } else if (a == "--dev-scene") {
+            out.devScene = true;
         } else if (a == "--help" || a == "-h") {
             out.help = true;
         } else if (a == "--max-frames") {
@@ -83,7 +85,7 @@ bool RunOptions::Parse(const std::vector<std::string>& args, RunOptions& out, st
 std::string RunOptions::Usage(const std::string& program) {
     return "usage: " + program +
            " [--headless] [--max-frames N] [--level N] [--level-file PATH] [--autoplay]\n"
-           "       [--record PATH] [--replay PATH] [--seed N]\n"
+           "       [--record PATH] [--replay PATH] [--seed N] [--dev-scene]\n"
            "  --headless       no window: virtual clock, nothing drawn\n"
            "  --max-frames N   stop after N frames (headless default: 600, or 30000 logic frames of a "
            "level)\n"
@@ -93,5 +95,7 @@ std::string RunOptions::Usage(const std::string& program) {
            "  --record P       write the shot record to P\n"
            "  --replay P       replay the shot record in P\n"
            "  --seed N         random seed\n"
+           "  --dev-scene      show the developer test scene instead of booting the game\n"
+           "Without --level or --level-file the game boots: start screen, loading, main window.\n"
            "Prints one JSON summary line on stdout when done.\n";
 }

@@ -15,6 +15,7 @@ struct RunOptions {
     std::string recordPath;        // --record PATH
     std::string replayPath;        // --replay PATH
     std::optional<uint64_t> seed;  // --seed N
+    bool devScene = false;         // --dev-scene: the developer test scene instead of the app
     bool help = false;             // --help / -h
 
     // Frames to run: --max-frames, else 600 headless, else 0 (until the window closes).

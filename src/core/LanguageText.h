@@ -25,8 +25,8 @@ class LanguageText {
 public:
     // The language of the player's profile at the moment of the call.
     static LangUageEnum CurrentLanguage();
-    // TODO(PlayerDataMgr): CurrentLanguage reads PlayerDataMgr.LangUage once the profile manager exists;
-    // until then the app (and tests) set the language here or install a source.
+    // The running app installs the player's profile (PlayerDataMgr.LangUage) as the source
+    // (GameStart); without a source (tools, tests) the language set here is used.
     static void SetCurrentLanguage(LangUageEnum lang);
     static void SetLanguageSource(std::function<LangUageEnum()> source);
 

@@ -1,9 +1,18 @@
 #include "level/GameController.h"
 
+#include "app/AssetData.h"
+#include "app/AssetDataMgr.h"
+#include "app/AssetType.h"
+#include "app/DifficultyControl.h"
+#include "app/LevelDataMgr.h"
+#include "app/QVCResUseTo.h"
 #include "core/EventType.h"
 #include "core/Log.h"
 #include "core/TimerManager.h"
 #include "core/TypeEventSystem.h"
+#include "events/BalloonDataMgr.h"
+#include "events/EventManager.h"
+#include "home/MainExplorePanel.h"
 #include "level/GameData.h"
 #include "level/GameRoot.h"
 #include "level/LevelManager.h"
@@ -16,6 +25,11 @@
 #include "level/track/PathElement.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Math.h"
+#include "progression/DailyTaskDataMgr.h"
+#include "rankings/FrogActivityDataMgr.h"
+#include "rankings/MineMissoinDataMgr.h"
+#include "rankings/RankingDataInfoMgr.h"
+#include "rankings/StarRankingDataMgr.h"
 #include "shooter/Tower.h"
 
 void GameController::Init() {
@@ -120,11 +134,57 @@ void GameController::GameStart() {
     TypeEventSystem::Send(EventType::GameStart{});
 }
 
+namespace {
+// One life for a failed or abandoned level.
+void CostLife() {
+    Log::I("扣除体力");
+    AssetDataMgr::GetAssetData(AssetType::Life).Cost(1, QVCResUseTo::levels);
+}
+
+// A main level left before its end: the life, the streaks of a loss and the event trackers.
+void DeductThemeLife() {
+    CostLife();
+    if (MainExplorePanel::isReturnMain) MainExplorePanel::isGameExit = true;
+    if (DailyTaskDataMgr* tasks = DailyTaskDataMgr::Instance()) {
+        tasks->isBreakGame = false;
+        tasks->winningLose = tasks->winningCount;
+        tasks->winningCount = 0;
+        tasks->Lose += 1;
+    }
+    if (RankingDataInfoMgr::LeagueRuns()) LevelDataMgr::Instance()->winningCount = 0;
+    if (DifficultyControl* dc = DifficultyControl::Instance()) dc->Fail(true);
+    if (MineMissoinDataMgr* m = MineMissoinDataMgr::Instance()) m->UpdateLevel(false);
+    if (BalloonDataMgr* m = BalloonDataMgr::Instance()) m->UpdateGameOver(false);
+    if (StarRankingDataMgr* m = StarRankingDataMgr::Instance()) m->GameFail(true);
+    if (FrogActivityDataMgr* m = FrogActivityDataMgr::Instance()) m->UpdateLevel(false);
+}
+
+// Event groups whose levels record their own loss instead of costing a life.
+bool OwnLossRule(const std::string& group) {
+    return group == "streakBird" || group == "Boss" || group == "temple" || group == "snow" ||
+           group == "pyramid";
+}
+}  // namespace
+
 void GameController::DeductLife() {
     if (GameData::HasMyGameData() && GameData::MyGameData()->Result().has_value()) return;
-    // TODO(AssetDataMgr): the life cost of a failed or abandoned level, the daily-task streak,
-    // the difficulty control and the event trackers are settled with the player's assets.
-    Log::I("扣除体力");
+    LevelManager& lm = LevelManager::Instance();
+    switch (lm.playingLevelType) {
+        case LevelType::Theme:
+            DeductThemeLife();
+            break;
+        case LevelType::Event: {
+            EventManager* events = EventManager::Instance();
+            EventData* event = events ? events->GetEvent(lm.playingTheme) : nullptr;
+            if (event && OwnLossRule(event->group))
+                events->EventSetPassLevel(lm.playingTheme, lm.playingLevel + 1, false);
+            else
+                CostLife();
+            break;
+        }
+        default:  // miner, clown, mole and Christmas levels cost nothing
+            break;
+    }
 }
 
 void GameController::GameExit(bool isDeductLife) {

@@ -4,7 +4,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/GameStart.h"
+#include "app/Global.h"
 #include "app/LevelDataMgr.h"
+#include "app/QuvaneSDK.h"
 #include "app/configs/GlobalConfig.h"
 #include "app/configs/ThemeConfig.h"
 #include "core/EngineSystem.h"
@@ -21,6 +24,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/store/Resources.h"
 #include "rankings/RankingDataInfoMgr.h"
+#include "rankings/StarRankingDataMgr.h"
 #include "shooter/Tower.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
@@ -227,7 +231,35 @@ const std::vector<TargetInfo>& LevelManager::PlayingTargetInfos() {
     return level->TargetInfos(0);
 }
 
-bool LevelManager::LoadLevel(LevelType levelType, int theme, int level, bool /*isShowLoading*/) {
+namespace {
+// The SDK's "last try" tag: the player is on a streak or in a race where a loss costs much.
+bool IsLastTry() {
+    const int streak = LevelDataMgr::Instance()->winningCount;
+    if (streak > 2) return true;  // covers the league's rule of more than 3
+    if (StarRankingDataMgr* star = StarRankingDataMgr::Instance())
+        if (star->isExpire() == 0 && star->multipleIndex() > 1) return true;
+    // TODO(HundredBattlesDataMgr): the joined 100-player race with levels played, the mining
+    // mission's stages, the balloon's progress list and the frog derby's stages also count once
+    // those managers keep their stage state.
+    return false;
+}
+}  // namespace
+
+DifficultyControl::Difficulty LevelManager::ChooseDifficulty(LevelType levelType, int theme, int level) {
+    using D = DifficultyControl::Difficulty;
+    if (levelType != LevelType::Theme) {
+        QuvaneSDK::UAddTag("");
+        return D::Normal;
+    }
+    QuvaneSDK::UAddTag(IsLastTry() ? "isLast" : "");
+    int mode = DifficultyControl::Instance()->GetDifficulty(theme, level);
+    if (QuvaneSDK::IsDebugBuild() && Global::GM_Diffict != 0) mode = Global::GM_Diffict - 1;
+    // An answer outside the four modes plays the chapter file.
+    if (mode < static_cast<int>(D::Simple) || mode > static_cast<int>(D::C_one)) return D::Normal;
+    return static_cast<D>(mode);
+}
+
+bool LevelManager::LoadLevel(LevelType levelType, int theme, int level, bool isShowLoading) {
     if (isLoading) {
         Log::E("关卡正在载入中，无法重复载入");
         m_LastError = "a level is already loading";
@@ -240,9 +272,7 @@ bool LevelManager::LoadLevel(LevelType levelType, int theme, int level, bool /*i
     isLoading = true;
     minerRankingDiffict = minerRankingCount = clownRankingDiffict = clownRankingCount = 0;
     moleRankingDiffict = moleRankingCount = christmasRankingDiffict = christmasRankingCount = 0;
-    // TODO(DifficultyControl): the SDK user tag and level mode choose the difficulty of main
-    // levels; every level plays at Normal until the SDK bridge offers them.
-    difficulty = DifficultyControl::Difficulty::Normal;
+    difficulty = ChooseDifficulty(levelType, theme, level);
     Log::I("载入关卡 章节 ", theme + 1, " 关卡 ", level + 1, " 难度 ", static_cast<int>(difficulty));
     m_LastError.clear();
     if (m_UseFileLevel && m_FileLevel) {
@@ -261,7 +291,10 @@ bool LevelManager::LoadLevel(LevelType levelType, int theme, int level, bool /*i
                               ",章节:" + std::to_string(theme) + ",关卡:" + std::to_string(level));
         return false;
     }
-    // TODO(GameStart): the start-login cover while loading; the sequence runs one step per frame.
+    // The start cover hides the level while it loads (it goes when the level starts); the
+    // sequence runs one step per frame.
+    if (isShowLoading)
+        if (GameStart* start = GameStart::gameStart.Get()) start->ShowStartLoginPanel(true);
     m_LoadStep = 0;
     m_LoadWait = 0;
     // One loader step for whichever manager instance is current (tests make new ones).
@@ -317,6 +350,7 @@ void LevelManager::LoadingStep() {
     UIRoot::ShowLoadingAssetPanel(false);
     if (GameRoot* root = GameRoot::Instance()) root->InitGameCameraSize();
     UIManager::Instance().CloseAllPanel();
+    if (GameStart* start = GameStart::gameStart.Get()) start->ShowStartLoginPanel(false);
     // TODO(GameWindow): the game window opens here once it exists.
     if (GameData::HasMyGameData())
         if (Tower* tower = GameData::MyGameData()->MyTower()) tower->GenerateBall();

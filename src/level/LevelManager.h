@@ -110,6 +110,8 @@ private:
     LevelInfo* ReadVariant(std::unordered_map<std::string, std::unique_ptr<LevelInfo>>& cache,
                            const std::string& folder, const std::string& key);
     void StartGame();
+    // Tells the SDK the player's tag and takes the difficulty it answers for a main level.
+    static DifficultyControl::Difficulty ChooseDifficulty(LevelType levelType, int theme, int level);
 
     std::unique_ptr<LevelInfo> m_FileLevel;  // the level read by LoadLevelFile
     bool m_UseFileLevel = false;

@@ -143,6 +143,23 @@ void Tower::Draw() {
 
 // ---------------------------------------------------------------- scene helpers
 
+void Tower::FadeOutLight() {
+    SetBodyActive("body/body_light", true);
+    plat::Transform* root = IsLoaded() ? GetTransform() : nullptr;
+    plat::Transform* light = root ? root->Find("body/body_light") : nullptr;
+    if (auto* anim = light ? light->gameObject()->GetComponent<plat::Animator>() : nullptr) {
+        anim->SetEnabled(true);
+        anim->Play("towerlight_out");
+    }
+    m_LightOff = TimerManager::Instance().DelayFrame(100, [this] {
+        plat::Transform* r = IsLoaded() ? GetTransform() : nullptr;
+        plat::Transform* l = r ? r->Find("body/body_light") : nullptr;
+        if (auto* anim = l ? l->gameObject()->GetComponent<plat::Animator>() : nullptr)
+            anim->SetEnabled(false);
+        SetBodyActive("body/body_light", false);
+    });
+}
+
 void Tower::SetBodyActive(const char* path, bool on) {
     if (!IsLoaded()) return;
     if (plat::Transform* root = GetTransform()) {
@@ -278,8 +295,10 @@ void Tower::BuffChanged(const EventType::BuffChanged& e) {
                 buffs.RemoveBuffByType(BuffType::BeeBuff, true);
                 state = TowerState::Fire;
             } else {
-                // TODO(TimerManager): the glow's fade-out animation over 100 drawn frames.
                 state = TowerState::Normal;
+                DrawBody();
+                FadeOutLight();
+                return;
             }
             break;
         case BuffType::BossShootSpeed:

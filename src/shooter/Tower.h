@@ -12,6 +12,7 @@
 #include "core/EventEnums.h"
 #include "core/FrameObject.h"
 #include "core/StateMachine.h"
+#include "core/Timer.h"
 #include "platform/engine/Math.h"
 
 class GameData;
@@ -135,6 +136,8 @@ private:
     void Draw();
     void ApplyBodyUp();
     void SetBodyActive(const char* path, bool on);
+    // The glow plays its fade-out and hides 100 drawn frames later (a reversed aim ends).
+    void FadeOutLight();
     void PlayAnim(const char* name);
     BaseBall* MakeQueueBall(BallStyle style);
     // The next target of the linear move; false when fewer than two usable positions exist.
@@ -157,6 +160,7 @@ private:
     plat::Vector2 m_BodyUp{0, 1};
     bool m_HasLinearTarget = false;
     DisposableList m_Events;
+    TimerHandle m_LightOff;
     // Reused argument list of the "shooting" state, so a shot allocates nothing.
     StateArgs m_ShootArgs;
 };

@@ -1,4 +1,4 @@
-# cmake -DGAME=<exe> -DMODE=summary|badflags -P CheckRun.cmake
+# cmake -DGAME=<exe> -DMODE=summary|boot|badflags -P CheckRun.cmake
 if(MODE STREQUAL "summary")
   execute_process(COMMAND ${GAME} --headless --max-frames 30 --level 4 --seed 7
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -19,6 +19,13 @@ if(MODE STREQUAL "summary")
   endforeach()
   if(NOT val_frames EQUAL 30 OR NOT val_level EQUAL 4 OR NOT val_headless STREQUAL "ON" OR NOT val_result STREQUAL "none")
     message(FATAL_ERROR "unexpected summary: ${out}")
+  endif()
+elseif(MODE STREQUAL "boot")
+  # No level flag: the app boots into its main scene and reports it.
+  execute_process(COMMAND ${GAME} --headless --max-frames 60 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  string(JSON scene ERROR_VARIABLE jerr GET "${out}" scene)
+  if(NOT rc EQUAL 0 OR jerr OR NOT scene STREQUAL "Main")
+    message(FATAL_ERROR "boot: exit ${rc}, summary ${out} ${err}")
   endif()
 elseif(MODE STREQUAL "badflags")
   foreach(args "--bogus" "--max-frames;abc" "--max-frames;0" "--level;-1" "--level;3x" "--seed" "--max-frames;99999999999")

@@ -184,9 +184,8 @@ void LevelPass::PassLevel(LevelType levelType, int themeIndex, int levelIndex) {
     }
     LevelDataMgr::Instance()->Save();
     AssetDataMgr::Instance()->Save();
-    if (levelIndex % 5 == 0) {
-        plat::PublisherSdk::SaveUser();
-        plat::KeyValueStore::Save();
-    }
+    // Every won level is written at once (not only every fifth one).
+    plat::PublisherSdk::SaveUser();
+    plat::KeyValueStore::Save();
     plat::PublisherSdk::CloudUpload();
 }

@@ -10,6 +10,7 @@
 #include "app/E_DataMgrType.h"
 #include "app/LevelDataMgr.h"
 #include "app/PlayerDataMgr.h"
+#include "app/PlayerDataSaver.h"
 #include "app/QVCResGetFrom.h"
 #include "core/EngineRandom.h"
 #include "core/EventType.h"
@@ -157,4 +158,6 @@ void StateOver::Settlement(GameData* owner) {
         if (StarRankingDataMgr* m = StarRankingDataMgr::Instance()) m->GameFail(!isWin);
         if (FrogActivityDataMgr* m = FrogActivityDataMgr::Instance()) m->UpdateLevel(isWin);
     }
+    // A settled level, won or lost, is on disk before anything else can happen.
+    PlayerDataSaver::SaveAll();
 }

@@ -5,6 +5,7 @@
 #include "core/ObjectPool.h"
 #include "level/LevelInfo.h"
 #include "level/LevelManager.h"
+#include "platform/anim/SpriteRenderer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/Collider2D.h"
@@ -49,8 +50,13 @@ void TowerBase::SetCollider(bool isEnabled) {
 
 void TowerBase::Draw() {
     if (!IsLoaded()) return;
-    // TODO(AssetLoader): the stand's picture "Assets/Arts/Textures/Scene/Tower/base_<pathStyle>.png";
-    // the renderer draws the stand as a placeholder shape until pictures exist.
+    // The stand's picture follows the level's path style; a missing picture draws a placeholder.
+    const LevelInfo* level = LevelManager::Instance().playingLevelConfig;
+    const int style = level ? level->pathStyle : 0;
+    plat::Transform* root = GetTransform();
+    plat::Transform* base = root ? root->Find("base/Base") : nullptr;
+    if (auto* sr = base ? base->gameObject()->GetComponent<plat::SpriteRenderer>() : nullptr)
+        sr->sprite = "Assets/Arts/Textures/Scene/Tower/base_" + std::to_string(style) + ".png";
 }
 
 void TowerBase::UpdateGWLock() {

@@ -1,0 +1,259 @@
+#include "app/GameManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/DataManager.h"
+#include "app/DifficultyControl.h"
+#include "app/GameStart.h"
+#include "app/HomePlaceholder.h"
+#include "app/LevelDataMgr.h"
+#include "app/Loading.h"
+#include "app/PlayerDataMgr.h"
+#include "app/QuvaneSDK.h"
+#include "core/Log.h"
+#include "core/TimerManager.h"
+#include "events/EventManager.h"
+#include "home/GuideManager.h"
+#include "home/MainExplorePanel.h"
+#include "level/GameController.h"
+#include "level/GameData.h"
+#include "level/LevelManager.h"
+#include "platform/engine/Debug.h"
+#include "platform/routines/Routines.h"
+#include "platform/sdk/PublisherSdk.h"
+#include "platform/store/KeyValueStore.h"
+
+namespace {
+void StartOnHost(plat::Routine routine) {
+    if (GameStart* host = GameStart::gameStart.Get())
+        plat::Routines::Start(host, std::move(routine));
+    else
+        plat::Debug::LogError("GameManager: no GameStart to run the app flow on");
+}
+
+bool OwnLossRule(const std::string& group) {
+    return group == "streakBird" || group == "Boss" || group == "temple" || group == "snow" ||
+           group == "pyramid";
+}
+}  // namespace
+
+void GameManager::Init() {
+    m_OnStart = TypeEventSystem::Register<EventType::GameStart>(this, [](const EventType::GameStart&) {
+        // TODO(SoundManager): SoundManager::PlayGameBG, the level's music.
+    });
+    m_OnResult =
+        TypeEventSystem::Register<EventType::GameResultComplete>(this, &GameManager::OnGameResultComplete);
+    m_OnQuit = TypeEventSystem::Register<EventType::GameQuit>(this, &GameManager::OnGameQuit);
+    QuvaneSDK::AddCallback(279, [](const std::string& text) {
+        if (text.rfind("true", 0) == 0)
+            if (DifficultyControl* dc = DifficultyControl::Instance()) dc->PaidPlayers();
+    });
+    DataManager::Instance().InitAllData();
+    // TODO(UIRoot): UIRoot::AdaptUI fits the interface root to the screen.
+    StartOnHost([](GameManager* self) -> plat::Routine {
+        co_await plat::WaitFrames(1);
+        self->EnterGame();
+    }(this));
+}
+
+void GameManager::EnterGame() {
+    ++m_EnterCount;
+    PlayerDataMgr* player = PlayerDataMgr::Instance();
+    player->login += 1;
+    if (player->notFirstLogin && player->login <= 1) player->login = 2;
+    if (player->notFirstLogin) {
+        Loading::LoadMainAsset();
+        StartOnHost([](GameManager* self) -> plat::Routine {
+            co_await plat::WaitFrames(1);
+            StartOnHost(self->IE_EnterMainWindow());
+            if (QuvaneSDK::CAGetStatus() != 2) StartOnHost(self->IE_CheckCloudStorageStatus());
+        }(this));
+    } else {
+        player->notFirstLogin = true;
+        StartOnHost(IE_FirstEnterGameWindow());
+    }
+}
+
+void GameManager::RestoreCloudCopy() {
+    for (const auto& [key, text] : QuvaneSDK::CAGetStoredData()) plat::KeyValueStore::SetString(key, text);
+    QuvaneSDK::UserReload();
+    TypeEventSystem::Send(EventType::RefreshDataMgr{});
+}
+
+plat::Routine GameManager::IE_FirstEnterGameWindow() {
+    co_await Loading::LoadGameAsset();
+    co_await plat::WaitUntil([] {
+        GameStart* gs = GameStart::gameStart.Get();
+        return gs && gs->permissionSuccess;
+    });
+    m_StartSystemTime = QuvaneSDK::GetNetworkClock().systemTimeMs;
+    bool usedCloud = false;
+    while (QuvaneSDK::GetNetworkClock().systemTimeMs - m_StartSystemTime < 3001) {
+        const int status = QuvaneSDK::CAGetStatus();
+        if (status == 0) {
+            co_await plat::WaitFrames(1);
+            continue;
+        }
+        if (status == 1 && QuvaneSDK::CAIsCloudCountry()) {
+            RestoreCloudCopy();
+            usedCloud = true;
+        }
+        QuvaneSDK::Event("ChooseCloudStorage", "success");
+        QuvaneSDK::CASetStatus(2);
+        break;
+    }
+    PlayerDataMgr::Instance()->SDK_sub_state = QVDUserData::GetInstance().u_sub_state;
+    if (usedCloud)
+        EnterGame();
+    else
+        StartOnHost(IE_PlayLevel(0, 0));
+    if (QuvaneSDK::CAGetStatus() != 2) StartOnHost(IE_CheckCloudStorageStatus());
+}
+
+plat::Routine GameManager::IE_EnterMainWindow() {
+    co_await plat::WaitUntil([] { return QuvaneSDK::GetNetworkClock().ready; });
+    co_await plat::WaitUntil([] {
+        GameStart* gs = GameStart::gameStart.Get();
+        return gs && gs->permissionSuccess;
+    });
+    // TODO(MainWindow): the home screen opens here with tab index 1; the placeholder stands in.
+    HomePlaceholder::Open();
+    // TODO(SoundManager): the menu music, "BGM_Xmas" on theme 15, else "BGM_Menu".
+    co_await plat::WaitFrames(1);
+    if (GameStart* gs = GameStart::gameStart.Get()) gs->ShowStartLoginPanel(false);
+}
+
+bool GameManager::IsCloudFurtherOn(const std::string& levelRecordText) {
+    nlohmann::json j = nlohmann::json::parse(levelRecordText, nullptr, false);
+    if (!j.is_object()) {
+        plat::Debug::LogError("the cloud copy's level record is unreadable; the local data stays");
+        return false;
+    }
+    LevelDataMgr cloud;
+    try {
+        j.get_to(cloud);
+    } catch (const std::exception& e) {
+        plat::Debug::LogError(std::string("the cloud copy's level record is unreadable: ") + e.what());
+        return false;
+    }
+    const int localTheme = LevelManager::CurrentTheme();
+    if (localTheme < cloud.currentTheme) return true;
+    if (localTheme > cloud.currentTheme) return false;
+    const auto& themes = cloud.data.themeDatas;
+    for (const auto& t : themes)
+        if (t.theme == localTheme) return LevelManager::CurrentPassLevel() < t.passLevel;
+    return false;
+}
+
+plat::Routine GameManager::IE_CheckCloudStorageStatus() {
+    while (true) {
+        const int status = QuvaneSDK::CAGetStatus();
+        if (status == 0) {
+            co_await plat::WaitFrames(1);
+            continue;
+        }
+        if (status != 1 || !QuvaneSDK::CAIsCloudCountry()) {
+            QuvaneSDK::CASetStatus(2);
+            co_return;
+        }
+        // Only while the player is idle: no tutorial, no SDK screen, no running level step.
+        const bool guiding = GuideManager::Instance() && GuideManager::Instance()->isGuiding;
+        const bool sdkBusy = QuvaneSDK::IsLoadingScreen() || QuvaneSDK::IsAdLoading();
+        const bool inLevel = GameData::HasMyGameData() && GameController::IsInTheGame() &&
+                             !GameData::MyGameData()->StateEquals("playing") &&
+                             !GameData::MyGameData()->StateEquals("over");
+        if (guiding || sdkBusy || inLevel) {
+            co_await plat::WaitFrames(1);
+            continue;
+        }
+        QuvaneSDK::CASetStatus(2);
+        const auto& stored = QuvaneSDK::CAGetStoredData();
+        auto f7 = stored.find("f7");
+        if (f7 != stored.end() && IsCloudFurtherOn(f7->second)) {
+            RestoreCloudCopy();
+            TypeEventSystem::Send(EventType::NewTreasureSeason{});
+            if (GameData::HasMyGameData() && GameController::IsInTheGame()) {
+                GameController::GameExit(false);
+            } else {
+                // TODO(UIManager): close all views and reopen MainWindow with tab index 2.
+                HomePlaceholder::Open();
+            }
+        }
+        QuvaneSDK::Event("ChooseCloudStorage", "success");
+        co_return;
+    }
+}
+
+void GameManager::OnGameResultComplete(const EventType::GameResultComplete& e) {
+    LevelManager& lm = LevelManager::Instance();
+    if (e.result) {
+        // TODO(GameSuccessPanel): the win panel opens here; until it exists the level is left
+        // after a short look at the result.
+        m_ExitTimer = TimerManager::Instance().Delay(1500, [] { GameController::GameExit(false); });
+        return;
+    }
+    switch (lm.playingLevelType) {
+        case LevelType::Event: {
+            EventManager* events = EventManager::Instance();
+            EventData* event = events ? events->GetEvent(lm.playingTheme) : nullptr;
+            if (event && OwnLossRule(event->group)) {
+                m_ExitTimer = TimerManager::Instance().Delay(20, [] { GameController::GameExit(true); });
+                return;
+            }
+            break;
+        }
+        case LevelType::MinerChallenge:
+        case LevelType::Clown:
+        case LevelType::Mole:
+        case LevelType::Christmas:
+            m_ExitTimer = TimerManager::Instance().Delay(20, [] { GameController::GameExit(false); });
+            return;
+        default:
+            break;
+    }
+    // TODO(GameLosePanel): the lose panel (and the 100-player race's panel first) opens here;
+    // until it exists the level is left as its close button does (the loss has cost its life).
+    m_ExitTimer = TimerManager::Instance().Delay(1500, [] { GameController::GameExit(true); });
+}
+
+void GameManager::OnGameQuit(const EventType::GameQuit&) {
+    // TODO(SoundManager): the menu music, "BGM_Xmas" on theme 15, else "BGM_Menu".
+    StartOnHost(IE_ReturnMain());
+}
+
+plat::Routine GameManager::IE_ReturnMain() {
+    if (!Loading::isLoadMainAsset()) {
+        co_await plat::WaitFrames(1);
+        Loading::LoadMainAsset();
+    }
+    // TODO(UIManager): the game window closes going back (with its animation unless a main
+    // level returns to the map) and MainWindow opens; the placeholder stands in.
+    HomePlaceholder::Open();
+}
+
+void GameManager::PlayCurrentLevel() {
+    auto [theme, level] = LevelManager::GetThemeAndIndex(LevelManager::CurrentPlusPassLevel());
+    StartOnHost(IE_PlayLevel(theme, level));
+}
+
+plat::Routine GameManager::IE_PlayLevel(int theme, int level) {
+    GameStart* gs = GameStart::gameStart.Get();
+    if (gs) gs->ShowStartLoginPanel(true);
+    // The level assets load before the first level of a run.
+    if (!Loading::isLoadGameAsset()) co_await Loading::LoadGameAsset();
+    HomePlaceholder::Close();
+    // The start cover stays up while the level loads; level loading takes it down.
+    if (!LevelManager::Instance().LoadLevel(LevelType::Theme, theme, level, true)) {
+        plat::Debug::LogError("the level could not be loaded: " + LevelManager::Instance().LastError());
+        if ((gs = GameStart::gameStart.Get())) gs->ShowStartLoginPanel(false);
+        HomePlaceholder::Open();
+    }
+}
+
+void GameManager::InitPlayerData() {
+    for (int i = 0; i < GameData::PlayerCount; ++i) GameData::PlayerData(i);
+}
+
+void GameManager::ReleaseScene() {
+    for (int i = 0; i < GameData::SlotCount(); ++i) GameData::PlayerData(i)->ReleaseScene();
+}

@@ -1,0 +1,217 @@
+#include "app/GameStart.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "app/AssetDataMgr.h"
+#include "app/E_DataMgrType.h"
+#include "app/GameManager.h"
+#include "app/PlayerDataMgr.h"
+#include "app/PlayerDataSaver.h"
+#include "app/QuvaneSDK.h"
+#include "app/ServerManager.h"
+#include "core/EventType.h"
+#include "core/LanguageText.h"
+#include "core/Log.h"
+#include "core/TimerManager.h"
+#include "core/TypeEventSystem.h"
+#include "level/GameController.h"
+#include "level/GameData.h"
+#include "level/LevelManager.h"
+#include "platform/engine/Engine.h"
+#include "platform/routines/Routines.h"
+#include "platform/sdk/PublisherSdk.h"
+#include "platform/store/KeyValueStore.h"
+#include "rankings/RankingDataInfoMgr.h"
+#include "services/ranking/VEVozudARU.h"
+#include "shop/PushManager.h"
+
+namespace {
+constexpr const char* kPackageId = "com.ballchain.game";
+}  // namespace
+
+std::string GameStart::GetKeys() {
+    std::string keys;
+    for (const auto& [v, name] : AllDataMgrTypes()) {
+        if (!keys.empty()) keys += ",";
+        keys += DataMgrKey(static_cast<int>(v));
+    }
+    return keys;
+}
+
+LangUageEnum GameStart::FirstLaunchLanguage(std::string text) {
+    if (text == "zh-cn") text = "cn";
+    if (text == "zh-tw" || text == "zh-hk") text = "tc";
+    if (text == "cn") return LangUageEnum::CN;
+    if (text == "tc") return LangUageEnum::TC;
+    if (text == "jp") return LangUageEnum::JP;
+    if (text == "de" || text == "DE") return LangUageEnum::DE;
+    if (text == "pt") return LangUageEnum::PT;
+    if (text == "es") return LangUageEnum::ES;
+    if (text == "fr") return LangUageEnum::FR;
+    if (text == "it") return LangUageEnum::IT;
+    return LangUageEnum::EN;
+}
+
+std::string GameStart::HelpDeskLanguage(LangUageEnum lang) {
+    std::string name(LanguageText::LanguageName(lang));
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (name == "cn") return "zh-CN";
+    if (name == "tc") return "zh-TW";
+    if (name == "jp") return "ja";
+    return name;
+}
+
+void GameStart::Awake() {
+    gameStart = plat::MakeHandle(this);
+    Global::gameModel = gameModel;
+    // The player's saved language drives every localised text.
+    LanguageText::SetLanguageSource([] { return PlayerDataMgr::Instance()->LangUage; });
+
+    const std::string country = QuvaneSDK::GetAttribution("user_country");
+    VEVozudARU::Instance().Init(kPackageId, QuvaneSDK::GetAttributionId(), country);
+    VEVozudARU::Instance().setMonBehaviour(this);
+    if (country.empty()) plat::Routines::Start(this, IE_CheckGeo());
+    QuvaneSDK::Init(GetKeys());
+    // TODO(LumatraSdkTool): LumatraSdkTool::InitSdk starts the backend session.
+    QuvaneSDK::SetCallback([this](int type, const std::string&) {
+        if (type != 1537) return;
+        plat::Routines::Start(this, []() -> plat::Routine {
+            co_await plat::WaitFrames(1);
+            // TODO(UIRoot): UIRoot::AdaptUI and GameWindow::ComputeTargetPos refit the screens.
+            TypeEventSystem::Send(EventType::AdaptUI{});
+        }());
+    });
+    QuvaneSDK::AddCallback(256, [](const std::string&) {
+        if (GameStart* gs = gameStart.Get()) gs->MyOnApplicationFocus(false);
+    });
+    QuvaneSDK::AddCallback(257, [](const std::string&) {
+        if (GameStart* gs = gameStart.Get()) gs->MyOnApplicationFocus(true);
+    });
+    QuvaneSDK::AddCallback(9526, [](const std::string&) {
+        if (QuvaneSDK::CAGetStatus() != 2) return;
+        std::string keys = GetKeys();
+        size_t start = 0;
+        while (start <= keys.size()) {
+            size_t comma = keys.find(',', start);
+            std::string key =
+                keys.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+            QuvaneSDK::CASaveLocal(key, plat::KeyValueStore::GetString(key, ""));
+            if (comma == std::string::npos) break;
+            start = comma + 1;
+        }
+        QuvaneSDK::CASaveLocal("z0", plat::KeyValueStore::GetString("QVCLocalData", ""));
+        QuvaneSDK::CAUpload();
+    });
+    // TODO(MainWindow): callback 790 refreshes the operations items of the battle pass and the
+    // ranking events while the main window exists.
+    Global::isChinaVersion = isChinaVersion;
+    Global::isGuideToggle = guideToggle;
+    Global::isLog = isLog;
+    Global::videoMake = videoMake;
+    Global::videoMapName = videoMapName;
+    QuvaneSDK::SetContactUsCallback([](int count) { Global::SetContactUsCount(count); });
+    if (LevelManager::CurrentPlusPassLevel() >= 21)
+        QuvaneSDK::PushPermissionRequest([](const std::string&) {});
+
+    m_FocusListener = plat::Application::AddFocusListener([](bool focus) {
+        if (GameStart* gs = gameStart.Get()) gs->MyOnApplicationFocus(focus);
+    });
+    m_QuitListener = plat::Application::AddQuitListener([] {
+        if (GameStart* gs = gameStart.Get()) gs->MyOnApplicationQuit();
+    });
+    plat::Engine::SetFrameEntry([] {
+        if (GameStart* gs = gameStart.Get()) gs->FrameUpdate();
+    });
+    WantUpdate(true);
+}
+
+void GameStart::OnDestroy() {
+    plat::Application::RemoveListener(m_FocusListener);
+    plat::Application::RemoveListener(m_QuitListener);
+    LanguageText::SetLanguageSource(nullptr);
+    plat::Engine::SetFrameEntry(nullptr);
+}
+
+// The start step runs on the first frame after creation.
+void GameStart::Update(float) {
+    if (m_Started) return;
+    m_Started = true;
+    StartStep();
+}
+
+void GameStart::StartStep() {
+    if (PlayerDataMgr::Instance()->notFirstLogin)
+        permissionSuccess = true;
+    else
+        QuvaneSDK::SetPermissionCallback([] {
+            if (GameStart* gs = gameStart.Get()) gs->permissionSuccess = true;
+        });
+    plat::Application::SetTargetFrameRate(60);
+    GameController::Init();
+    ShowStartLoginPanel(true);
+    InitData();
+    QuvaneSDK::SetPlayerId(RankingDataInfoMgr::Instance()->UseName);
+    // TODO(GM): the debug command panel's commands ("SDK GM面板", "关卡", "金币").
+}
+
+void GameStart::InitData() {
+    PlayerDataMgr* player = PlayerDataMgr::Instance();
+    if (!player->notFirstLogin) player->LangUage = FirstLaunchLanguage(QuvaneSDK::DeviceLanguage());
+    // TODO(Tool): LoadLangUageFontAsset loads the language's font from GetLangUageRemotePath.
+    QuvaneSDK::AIHelpLanguage(HelpDeskLanguage(player->LangUage));
+    TimerManager::Instance().Init();
+    // TODO(SettingManager): SettingManager::Init reads the sound and vibration settings.
+    PushManager::CancelPush("push_active_week");
+    PushManager::SetPush("push_active_week", 0, 0);
+    plat::Routines::Start(this, []() -> plat::Routine {
+        co_await plat::WaitFrames(1);
+        GameManager::Instance().Init();
+    }());
+}
+
+void GameStart::FrameUpdate() {
+    GameController::Update();
+    TimerManager::Instance().Update();
+    ServerManager::Instance().Update();
+}
+
+void GameStart::ShowStartLoginPanel(bool show) {
+    if (plat::GameObject* panel = startLoginPanel.Get()) panel->SetActive(show);
+}
+
+void GameStart::MyOnApplicationFocus(bool focus) {
+    Log::I("OnApplicationFocus focus = ", focus ? "True" : "False");
+    if (!focus) {
+        PlayerDataSaver::SaveAll(true);
+        // TODO(SoundManager): pause the music and the looped sounds.
+        // TODO(UIManager): only while neither SkillPanel nor DialogueBubbletTips is open.
+        if (GameData::HasMyGameData() && GameController::IsInTheGame()) GameController::GamePause();
+        return;
+    }
+    // TODO(UIManager): the top view decides: the game window opens its options panel while the
+    // level plays, the target panel continues the level. Without views the level continues.
+    if (GameData::HasMyGameData() && GameController::IsInTheGame()) GameController::GameContinue();
+}
+
+void GameStart::MyOnApplicationQuit() {
+    PlayerDataSaver::SaveAll(true);
+    // Quitting in the middle of a main level costs its life.
+    LevelManager& lm = LevelManager::Instance();
+    if (GameData::HasMyGameData() && lm.isLoading && lm.playingLevelType == LevelType::Theme &&
+        GameController::g_GameState != GameState::Over) {
+        GameController::DeductLife();
+        PlayerDataSaver::SaveAll(false);
+    }
+}
+
+plat::Routine GameStart::IE_CheckGeo() {
+    while (true) {
+        std::string country = QuvaneSDK::GetAttribution("user_country");
+        if (!country.empty()) {
+            VEVozudARU::Instance().setUserGeo(country);
+            co_return;
+        }
+        co_await plat::WaitSecondsRealtime(0.1f);
+    }
+}
