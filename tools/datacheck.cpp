@@ -284,6 +284,8 @@ void CheckSprites(const std::filesystem::path& data) {
     for (const auto& [address, where] : g_Sprites)
         if (!plat::Sprites::ResolveQuiet(address))
             Problem(where + ": sprite \"" + address + "\" resolves to no picture");
+}
+
 // Effect ids and sound names that the game's code plays as literals must have their rows: an
 // effect id in the effect table, a sound name among the audio table's keys.
 void CheckCodeReferences(const std::filesystem::path& srcDir) {
