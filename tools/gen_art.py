@@ -482,6 +482,11 @@ def home():
     disc(h + 'red_dot.png', 40, (230, 60, 60))
     disc(h + 'green_dot.png', 40, (60, 200, 80))
     disc(h + 'count_dot.png', 80, (200, 60, 60))
+    bubble = Image.new('RGBA', (96, 96), (0, 0, 0, 0))
+    d = ImageDraw.Draw(bubble)
+    d.ellipse((4, 4, 91, 91), fill=(200, 235, 255, 70), outline=(235, 248, 255, 200), width=4)
+    d.ellipse((22, 18, 40, 34), fill=(255, 255, 255, 190))
+    out(h + 'bubble.png', bubble, palette=32)
     # Chapter chests by their asset kind (Chest_1..Chest_5 are 30..34, drawn as kind + 120).
     for i, colour in enumerate(((170, 110, 60), (150, 150, 170), (230, 180, 50), (120, 180, 230), (200, 90, 200))):
         icon(TEX + 'Single/AssetIcon/%d.png' % (150 + i), colour, 'CH%d' % (i + 1), 'box', 128)

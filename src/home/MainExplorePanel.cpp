@@ -10,6 +10,7 @@
 #include "app/QuvaneSDK.h"
 #include "core/Log.h"
 #include "core/UtilsTime.h"
+#include "home/BubbleController.h"
 #include "home/ChapterPanel.h"
 #include "home/GuideManager.h"
 #include "home/MainLevelBtn.h"
@@ -52,6 +53,7 @@ void MainExplorePanel::Awake() {
     m_LifeText = plat::MakeHandle(TextOf(go, "Conetent/CanvasOrder/Top/LifePanel/Text"));
     m_LifeTimeText = plat::MakeHandle(TextOf(go, "Conetent/CanvasOrder/Top/LifePanel/time"));
     m_MaxThemeTips = plat::MakeHandle(ChildOf(go, "Conetent/maxThemeTips"));
+    Attach<BubbleController>(ChildOf(go, "Conetent/Bubbles"));
     if (plat::GameObject* c = ChildOf(go, "Conetent/ChapterBtn"))
         if (auto* b = c->GetComponent<plat::Button>())
             b->onClick().AddListener([] { UIManager::Instance().OpenUI<ChapterPanel>(); });
