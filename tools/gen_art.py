@@ -438,8 +438,9 @@ def disc(rel, size, colour, ring=None):
 def home():
     """The shared panel, button, loading and tip pictures, and the home screen's own."""
     u = TEX + 'UI/'
-    nine_slice(u + 'PanelBg.png', 96, 96, 28, (250, 244, 232), (150, 110, 70), 34, shine=False)
-    nine_slice(u + 'BtnGreen.png', 96, 64, 20, (88, 200, 84), (34, 110, 40), 24)
+    # Drawn near the size they are shown at: the templates stretch them whole.
+    nine_slice(u + 'PanelBg.png', 430, 560, 44, (250, 244, 232), (150, 110, 70), 48, shine=False)
+    nine_slice(u + 'BtnGreen.png', 250, 84, 30, (88, 200, 84), (34, 110, 40), 32)
     nine_slice(u + 'TipsBg.png', 64, 64, 16, (40, 44, 58), (16, 18, 26), 20, shine=False)
     arrow = Image.new('RGBA', (48, 32), (0, 0, 0, 0))
     ImageDraw.Draw(arrow).polygon([(0, 0), (47, 0), (24, 31)], fill=(40, 44, 58, 255))
@@ -466,9 +467,9 @@ def home():
     out(h + 'home_bg.png', bg.resize((540, 960), Image.BILINEAR), palette=64)
     for i, (fill, edge) in enumerate((((250, 236, 200), (160, 110, 60)), ((250, 214, 190), (170, 70, 50)),
                                       ((236, 206, 250), (110, 60, 160)))):
-        nine_slice(h + 'card_bg_%d.png' % i, 128, 128, 36, fill, edge, 44, shine=False)
-    nine_slice(h + 'card_bg_box.png', 128, 128, 36, (252, 232, 150), (170, 120, 30), 44, shine=False)
-    nine_slice(h + 'card_bg_rank.png', 128, 128, 36, (200, 230, 252), (50, 110, 170), 44, shine=False)
+        nine_slice(h + 'card_bg_%d.png' % i, 390, 380, 40, fill, edge, 48, shine=False)
+    nine_slice(h + 'card_bg_box.png', 390, 380, 40, (252, 232, 150), (170, 120, 30), 48, shine=False)
+    nine_slice(h + 'card_bg_rank.png', 390, 380, 40, (200, 230, 252), (50, 110, 170), 48, shine=False)
     for name, colour, label in (('card_frog_0', (80, 190, 90), 'FROG'), ('card_frog_1', (240, 190, 60), 'VIP'),
                                 ('card_league', (80, 150, 230), 'CUP')):
         icon(h + name + '.png', colour, label, 'circle', 220)
@@ -476,9 +477,9 @@ def home():
     for name, colour, label, shape in (('tab_rank', (90, 160, 230), 'RANK', 'star'), ('tab_home', (90, 200, 110), 'HOME', 'circle'),
                                        ('tab_shop', (240, 170, 50), 'SHOP', 'box')):
         icon(h + name + '.png', colour, label, shape, 128)
-    nine_slice(h + 'tab_focus.png', 96, 96, 30, (90, 110, 150), (60, 76, 110), 36, shine=False)
-    nine_slice(h + 'prop_bg_0.png', 96, 96, 24, (240, 230, 214), (150, 120, 90), 32, shine=False)
-    nine_slice(h + 'prop_bg_1.png', 96, 96, 24, (200, 240, 190), (60, 150, 60), 32, shine=False)
+    nine_slice(h + 'tab_focus.png', 165, 105, 30, (90, 110, 150), (60, 76, 110), 36, shine=False)
+    nine_slice(h + 'prop_bg_0.png', 120, 135, 24, (240, 230, 214), (150, 120, 90), 32, shine=False)
+    nine_slice(h + 'prop_bg_1.png', 120, 135, 24, (200, 240, 190), (60, 150, 60), 32, shine=False)
     disc(h + 'red_dot.png', 40, (230, 60, 60))
     disc(h + 'green_dot.png', 40, (60, 200, 80))
     disc(h + 'count_dot.png', 80, (200, 60, 60))
