@@ -41,10 +41,13 @@ private:
     plat::GameObject* Child(const char* path) const;
     void OpenNoLivesPrompt();
     void OnRefreshPerSecond(const EventType::RefreshPerSecond&) { UpdateTime(); }
+    // Lives were bought or refilled from the lives panel: the tap goes on.
+    void LifeToStartGame(const EventType::LifeToStartGame& e);
 
     plat::Handle<plat::GameObject> normalGo, hardGo, supperHardGo, roundGo, rankingBtn, ShadowBtn;
     plat::Handle<plat::Text> levelnormaText, levelhardText, levelsupperHardText, levelRoundText, time;
     plat::Handle<plat::Text> levelButtonText;
     TypeEventUnregister<EventType::RefreshPerSecond> m_OnSecond;
+    TypeEventUnregister<EventType::LifeToStartGame> m_OnLife;
     TapResult m_LastTap = TapResult::None;
 };

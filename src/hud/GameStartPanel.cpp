@@ -21,6 +21,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "progression/DailyTaskDataMgr.h"
 #include "rankings/RankingDataInfoMgr.h"
 #include "ui/UIManager.h"
 
@@ -141,6 +142,7 @@ void GameStartPanel::OnOpen() {
     LevelManager& lm = LevelManager::Instance();
     lm.playingLevelType = data->levelType;
     lm.playingTheme = data->theme;
+    if (DailyTaskDataMgr* daily = DailyTaskDataMgr::Instance()) daily->GetDayDailyTask();
     // TODO(SmallActivityWindow): the small events' side window; hidden, so the body sits low.
     if (plat::RectTransform* r = trans.Get()) r->SetAnchoredPosition({0, -150});
     // TODO(NGameTargetItem): the target list with icons; one line of text until then.

@@ -144,6 +144,13 @@ TEST_F(HomeScreenTest, ThePlayButtonOpensTheStartPanelOrWithoutLivesTheRefillPro
     ASSERT_NE(prompt, nullptr);
     EXPECT_NE(prompt->ShowText()->text().find(":"), std::string::npos) << "the refill time";
     EXPECT_EQ(w->explorePanel()->mainLevelBtn()->lastTap(), MainLevelBtn::TapResult::NoLives);
+
+    // Lives bought or refilled elsewhere: the tap goes on to the start panel.
+    UIManager::Instance().CloseUI<PromptPanel>(false, false);
+    AssetDataMgr::GetAssetData(AssetType::Life).SetCount(5);
+    TypeEventSystem::Send(EventType::LifeToStartGame{});
+    Frames(30);
+    EXPECT_TRUE(UIManager::Instance().IsOpen<GameStartPanel>());
 }
 
 TEST_F(HomeScreenTest, BoosterSlotsFollowLocksCountsAndUnlimitedTime) {
