@@ -53,10 +53,18 @@ void MainLevelBtn::Awake() {
 void MainLevelBtn::OnEnable() {
     m_OnSecond =
         TypeEventSystem::Register<EventType::RefreshPerSecond>(this, &MainLevelBtn::OnRefreshPerSecond);
+    m_OnLife = TypeEventSystem::Register<EventType::LifeToStartGame>(this, &MainLevelBtn::LifeToStartGame);
 }
 
 void MainLevelBtn::OnDisable() {
     m_OnSecond.Dispose();
+    m_OnLife.Dispose();
+}
+
+void MainLevelBtn::LifeToStartGame(const EventType::LifeToStartGame& e) {
+    if (!gameObject()->activeInHierarchy()) return;
+    isReplayGame = e.isReplayGame;
+    OnClickLevel();
 }
 
 bool MainLevelBtn::LeagueMode() const {

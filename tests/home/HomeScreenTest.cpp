@@ -148,7 +148,10 @@ TEST_F(HomeScreenTest, ThePlayButtonOpensTheStartPanelOrWithoutLivesTheRefillPro
     // Lives bought or refilled elsewhere: the tap goes on to the start panel.
     UIManager::Instance().CloseUI<PromptPanel>(false, false);
     AssetDataMgr::GetAssetData(AssetType::Life).SetCount(5);
+    EXPECT_EQ(AssetDataMgr::GetAssetData(AssetType::Life).count(), 5);
+    EXPECT_TRUE(w->explorePanel()->mainLevelBtn()->gameObject()->activeInHierarchy());
     TypeEventSystem::Send(EventType::LifeToStartGame{});
+    EXPECT_EQ(w->explorePanel()->mainLevelBtn()->lastTap(), MainLevelBtn::TapResult::StartPanel);
     Frames(30);
     EXPECT_TRUE(UIManager::Instance().IsOpen<GameStartPanel>());
 }
