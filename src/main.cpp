@@ -6,6 +6,7 @@
 
 #include "app/AppScenes.h"
 #include "app/RunOptions.h"
+#include "devtools/AppAutoRun.h"
 #include "devtools/AutoPlayer.h"
 #include "devtools/TestScene.h"
 #include "level/GameController.h"
@@ -124,7 +125,10 @@ int main(int argc, char** argv) {
             devtools::TestScene::Build();
         else
             AppScenes::Boot();
-        int frames = Engine::Run(opt.FrameLimit(headless));
+        // --max-levels N: play N levels from the home screen as a player would, then quit.
+        const bool appRun = opt.maxLevels && !opt.devScene;
+        if (appRun) devtools::AppAutoRun::Install(*opt.maxLevels, opt.autoplay);
+        int frames = Engine::Run(appRun && !opt.maxFrames ? 0 : opt.FrameLimit(headless));
         // A headless run that reached its frame limit ends as a quit does (saves included).
         if (!Application::quitRequested()) Application::NotifyQuit();
         std::string scene = SceneManager::ActiveScene().name();
@@ -135,6 +139,11 @@ int main(int argc, char** argv) {
         summary["shots"] = 0;
         summary["cleared"] = 0;
         summary["scene"] = scene;
+        if (appRun) {
+            devtools::AppAutoRun::Summarise(summary);
+            devtools::AppAutoRun::Uninstall();
+            if (!devtools::AppAutoRun::Error().empty()) exitCode = 1;
+        }
     }
     summary["level"] = opt.level ? nlohmann::ordered_json(*opt.level) : nlohmann::ordered_json(nullptr);
     summary["headless"] = headless;

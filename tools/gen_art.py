@@ -452,24 +452,74 @@ def props():
         icon(s + name + '.png', colour, label, shape, 80)
 
 
-def interface_views():
-    # Pictures the interface templates name directly.
+def disc(rel, size, colour, ring=None):
+    img = Image.new('RGBA', (size, size), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    d.ellipse((2, 2, size - 3, size - 3), fill=colour + (255,), outline=(ring or mix(colour, (0, 0, 0), 0.45)) + (255,), width=4)
+    out(rel, img, palette=32)
+
+
+def home():
+    """The shared panel, button, loading and tip pictures, and the home screen's own."""
     u = TEX + 'UI/'
-    nine_slice(u + 'BtnGreen.png', 96, 64, 20, (76, 190, 80), (30, 100, 36), 24)
-    nine_slice(u + 'PanelBg.png', 96, 96, 24, (250, 240, 222), (120, 84, 52), 32, shine=False)
-    nine_slice(u + 'RewardSlot.png', 80, 80, 18, (236, 222, 196), (150, 112, 70), 24, shine=False)
-    nine_slice(u + 'TipsBg.png', 64, 64, 16, (52, 58, 74), (20, 22, 30), 20, shine=False)
-    arrow = Image.new('RGBA', (32, 20), (0, 0, 0, 0))
-    ImageDraw.Draw(arrow).polygon([(0, 0), (31, 0), (16, 19)], fill=(52, 58, 74, 255))
+    # Drawn near the size they are shown at: the templates stretch them whole.
+    nine_slice(u + 'PanelBg.png', 430, 560, 44, (250, 244, 232), (150, 110, 70), 48, shine=False)
+    nine_slice(u + 'BtnGreen.png', 250, 84, 30, (88, 200, 84), (34, 110, 40), 32)
+    nine_slice(u + 'TipsBg.png', 64, 64, 16, (40, 44, 58), (16, 18, 26), 20, shine=False)
+    arrow = Image.new('RGBA', (48, 32), (0, 0, 0, 0))
+    ImageDraw.Draw(arrow).polygon([(0, 0), (47, 0), (24, 31)], fill=(40, 44, 58, 255))
     out(u + 'TipsArrow.png', arrow, palette=16)
-    # The loading cover: a calm backdrop with the game's name.
-    cover = Image.new('RGB', (270, 480), (24, 36, 58))
-    d = ImageDraw.Draw(cover)
-    for i in range(480):
-        d.line((0, i, 269, i), fill=mix((24, 36, 58), (46, 74, 110), i / 479.0))
-    d.text((135, 200), 'BallChain', font=font(34), fill=(250, 240, 222), anchor='mm',
-           stroke_width=2, stroke_fill=(20, 22, 30))
-    out(u + 'Loading.png', cover, palette=64)
+    spin = Image.new('RGBA', (128, 128), (0, 0, 0, 0))
+    d = ImageDraw.Draw(spin)
+    for i in range(12):
+        a = math.radians(i * 30)
+        c = (255, 255, 255, 60 + i * 16)
+        x, y = 64 + math.cos(a) * 44, 64 + math.sin(a) * 44
+        d.ellipse((x - 9, y - 9, x + 9, y + 9), fill=c)
+    out(u + 'Loading.png', spin, palette=32)
+
+    h = u + 'Home/'
+    bg = Image.new('RGB', (270, 480))
+    d = ImageDraw.Draw(bg)
+    for y in range(480):
+        t = y / 479.0
+        d.line((0, y, 269, y), fill=mix((58, 120, 190), (30, 58, 110), t))
+    rnd = random.Random(18)
+    for _ in range(40):
+        x, y, r = rnd.randrange(270), rnd.randrange(480), rnd.randrange(3, 10)
+        d.ellipse((x - r, y - r, x + r, y + r), outline=(120, 180, 235))
+    out(h + 'home_bg.png', bg.resize((540, 960), Image.BILINEAR), palette=64)
+    for i, (fill, edge) in enumerate((((250, 236, 200), (160, 110, 60)), ((250, 214, 190), (170, 70, 50)),
+                                      ((236, 206, 250), (110, 60, 160)))):
+        nine_slice(h + 'card_bg_%d.png' % i, 390, 380, 40, fill, edge, 48, shine=False)
+    nine_slice(h + 'card_bg_box.png', 390, 380, 40, (252, 232, 150), (170, 120, 30), 48, shine=False)
+    nine_slice(h + 'card_bg_rank.png', 390, 380, 40, (200, 230, 252), (50, 110, 170), 48, shine=False)
+    for name, colour, label in (('card_frog_0', (80, 190, 90), 'FROG'), ('card_frog_1', (240, 190, 60), 'VIP'),
+                                ('card_league', (80, 150, 230), 'CUP')):
+        icon(h + name + '.png', colour, label, 'circle', 220)
+    icon(h + 'card_chest.png', (230, 170, 50), 'CHEST', 'box', 220)
+    for name, colour, label, shape in (('tab_rank', (90, 160, 230), 'RANK', 'star'), ('tab_home', (90, 200, 110), 'HOME', 'circle'),
+                                       ('tab_shop', (240, 170, 50), 'SHOP', 'box')):
+        icon(h + name + '.png', colour, label, shape, 128)
+    nine_slice(h + 'tab_focus.png', 165, 105, 30, (90, 110, 150), (60, 76, 110), 36, shine=False)
+    nine_slice(h + 'prop_bg_0.png', 120, 135, 24, (240, 230, 214), (150, 120, 90), 32, shine=False)
+    nine_slice(h + 'prop_bg_1.png', 120, 135, 24, (200, 240, 190), (60, 150, 60), 32, shine=False)
+    disc(h + 'red_dot.png', 40, (230, 60, 60))
+    disc(h + 'green_dot.png', 40, (60, 200, 80))
+    disc(h + 'count_dot.png', 80, (200, 60, 60))
+    bubble = Image.new('RGBA', (96, 96), (0, 0, 0, 0))
+    d = ImageDraw.Draw(bubble)
+    d.ellipse((4, 4, 91, 91), fill=(200, 235, 255, 70), outline=(235, 248, 255, 200), width=4)
+    d.ellipse((22, 18, 40, 34), fill=(255, 255, 255, 190))
+    out(h + 'bubble.png', bubble, palette=32)
+    # Chapter chests by their asset kind (Chest_1..Chest_5 are 30..34, drawn as kind + 120).
+    for i, colour in enumerate(((170, 110, 60), (150, 150, 170), (230, 180, 50), (120, 180, 230), (200, 90, 200))):
+        icon(TEX + 'Single/AssetIcon/%d.png' % (150 + i), colour, 'CH%d' % (i + 1), 'box', 128)
+
+
+def interface_views():
+    # Pictures the interface templates name directly that the home screen's set lacks.
+    nine_slice(TEX + 'UI/RewardSlot.png', 80, 80, 18, (236, 222, 196), (150, 112, 70), 24, shine=False)
 
 
 def main():
@@ -480,6 +530,7 @@ def main():
     interface()
     icons()
     props()
+    home()
     interface_views()
     total = sum(os.path.getsize(os.path.join(ROOT, r)) for r in written)
     for name, (de, ball) in worst:

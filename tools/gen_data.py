@@ -112,7 +112,7 @@ def themes():
     rows = []
     for t in range(THEMES):
         rows.append({'id': t, 'name': names[t], 'maxLevel': LEVELS_PER_THEME, 'chests': [7, 14, 20],
-                     'chestGiftIds': [100 + t * 10 + c for c in range(3)], 'chestIconId': [1, 2, 3],
+                     'chestGiftIds': [100 + t * 10 + c for c in range(3)], 'chestIconId': [30, 31, 32],
                      'coinIndex': [6, 13], 'bossIndex': [10, 20], 'prefabName': 'Island_%d' % t,
                      'rewardIds': R((COIN, 0, 300 + 100 * t)), 'museumId': [t * 3 + 1, t * 3 + 2, t * 3 + 3],
                      'extraReward_1': R((LIFE, 1, 3600)), 'extraReward_2': [], 'boxLevel': [5, 15], 'boxId': [1, 2]})

@@ -58,7 +58,7 @@ TEXTS = {
     'Home_RestoreFail': ('Nothing to restore.', '没有可恢复的购买。'),
     'Home_RestoreSuccess': ('Purchases restored!', '购买已恢复！'), 'Setting_Achievements': ('Achievements', '成就'),
     'Language_Options': ('Language Options', '语言选项'), 'Home_TapCabin': ('Tap to enter the cabin', '点击进入小屋'),
-    'Difficulty_0': ('Normal', '普通'), 'Difficulty_1': ('Hard', '困难'), 'Difficulty_2': ('Super Hard', '超难'),
+    'Difficulty_0': ('Level', '关卡'), 'Difficulty_1': ('Hard', '困难'), 'Difficulty_2': ('Super Hard', '超难'),
     'InfinityMode_level': ('Endless', '无尽'), 'InfinityMode_text': ('Endless Mode', '无尽模式'),
     'Home_Shortlevel': ('Quick Level', '快速关卡'), 'Home_Enter': ('Enter', '进入'),
     'Time_Second': ('{0}s', '{0}秒'), 'Time_min': ('{0}m', '{0}分'), 'Time_hour': ('{0}h', '{0}小时'),

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "app/GameStart.h"
-#include "app/HomePlaceholder.h"
 #include "app/Loading.h"
 #include "app/StartLogin.h"
 #include "level/GameData.h"
@@ -76,7 +75,6 @@ void BuildMain(Scene&) {
 
     GameObject* ui = GameObject::Create("UIRoot");
     ui->AddComponent<Canvas>()->SetSortingOrder(10);
-    HomePlaceholder::Create(ui->transform());
     GameObject* panel = Stretched("StartLoginPanel", ui->transform(), {0.08f, 0.10f, 0.20f, 1});
     Line("Title", panel->transform(), 120, 110, "BallChain");
     Line("Progress", panel->transform(), -60, 48, "Loading 0%")

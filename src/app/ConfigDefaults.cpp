@@ -45,9 +45,9 @@ const char* const kGlobalConfig = R"json([
 {"id": 38, "value_int": 5, "value_string": "", "value_int_array": []}
 ])json";
 const char* const kThemeConfig = R"json([
-{"id": 0, "name": "Rainforest", "maxLevel": 20, "chests": [7, 14, 20], "chestGiftIds": [100, 101, 102], "chestIconId": [1, 2, 3], "coinIndex": [6, 13], "bossIndex": [10, 20], "prefabName": "Island_0", "rewardIds": [1, 0, 300], "museumId": [1, 2, 3], "extraReward_1": [0, 1, 3600], "extraReward_2": [], "boxLevel": [5, 15], "boxId": [1, 2]},
-{"id": 1, "name": "Desert", "maxLevel": 20, "chests": [7, 14, 20], "chestGiftIds": [110, 111, 112], "chestIconId": [1, 2, 3], "coinIndex": [6, 13], "bossIndex": [10, 20], "prefabName": "Island_1", "rewardIds": [1, 0, 400], "museumId": [4, 5, 6], "extraReward_1": [0, 1, 3600], "extraReward_2": [], "boxLevel": [5, 15], "boxId": [1, 2]},
-{"id": 2, "name": "Winter", "maxLevel": 20, "chests": [7, 14, 20], "chestGiftIds": [120, 121, 122], "chestIconId": [1, 2, 3], "coinIndex": [6, 13], "bossIndex": [10, 20], "prefabName": "Island_2", "rewardIds": [1, 0, 500], "museumId": [7, 8, 9], "extraReward_1": [0, 1, 3600], "extraReward_2": [], "boxLevel": [5, 15], "boxId": [1, 2]}
+{"id": 0, "name": "Rainforest", "maxLevel": 20, "chests": [7, 14, 20], "chestGiftIds": [100, 101, 102], "chestIconId": [30, 31, 32], "coinIndex": [6, 13], "bossIndex": [10, 20], "prefabName": "Island_0", "rewardIds": [1, 0, 300], "museumId": [1, 2, 3], "extraReward_1": [0, 1, 3600], "extraReward_2": [], "boxLevel": [5, 15], "boxId": [1, 2]},
+{"id": 1, "name": "Desert", "maxLevel": 20, "chests": [7, 14, 20], "chestGiftIds": [110, 111, 112], "chestIconId": [30, 31, 32], "coinIndex": [6, 13], "bossIndex": [10, 20], "prefabName": "Island_1", "rewardIds": [1, 0, 400], "museumId": [4, 5, 6], "extraReward_1": [0, 1, 3600], "extraReward_2": [], "boxLevel": [5, 15], "boxId": [1, 2]},
+{"id": 2, "name": "Winter", "maxLevel": 20, "chests": [7, 14, 20], "chestGiftIds": [120, 121, 122], "chestIconId": [30, 31, 32], "coinIndex": [6, 13], "bossIndex": [10, 20], "prefabName": "Island_2", "rewardIds": [1, 0, 500], "museumId": [7, 8, 9], "extraReward_1": [0, 1, 3600], "extraReward_2": [], "boxLevel": [5, 15], "boxId": [1, 2]}
 ])json";
 }  // namespace
 

@@ -5,7 +5,6 @@
 #include "app/DataManager.h"
 #include "app/DifficultyControl.h"
 #include "app/GameStart.h"
-#include "app/HomePlaceholder.h"
 #include "app/LevelDataMgr.h"
 #include "app/Loading.h"
 #include "app/PlayerDataMgr.h"
@@ -15,6 +14,7 @@
 #include "events/EventManager.h"
 #include "home/GuideManager.h"
 #include "home/MainExplorePanel.h"
+#include "home/MainWindow.h"
 #include "level/GameController.h"
 #include "level/GameData.h"
 #include "level/LevelManager.h"
@@ -22,6 +22,7 @@
 #include "platform/routines/Routines.h"
 #include "platform/sdk/PublisherSdk.h"
 #include "platform/store/KeyValueStore.h"
+#include "ui/UIManager.h"
 
 namespace {
 void StartOnHost(plat::Routine routine) {
@@ -106,7 +107,7 @@ plat::Routine GameManager::IE_FirstEnterGameWindow() {
     if (usedCloud)
         EnterGame();
     else
-        StartOnHost(IE_PlayLevel(0, 0));
+        StartOnHost(IE_PlayLevel(LevelType::Theme, 0, 0));
     if (QuvaneSDK::CAGetStatus() != 2) StartOnHost(IE_CheckCloudStorageStatus());
 }
 
@@ -116,8 +117,7 @@ plat::Routine GameManager::IE_EnterMainWindow() {
         GameStart* gs = GameStart::gameStart.Get();
         return gs && gs->permissionSuccess;
     });
-    // TODO(MainWindow): the home screen opens here with tab index 1; the placeholder stands in.
-    HomePlaceholder::Open();
+    OpenMainWindow(1);
     // TODO(SoundManager): the menu music, "BGM_Xmas" on theme 15, else "BGM_Menu".
     co_await plat::WaitFrames(1);
     if (GameStart* gs = GameStart::gameStart.Get()) gs->ShowStartLoginPanel(false);
@@ -175,8 +175,8 @@ plat::Routine GameManager::IE_CheckCloudStorageStatus() {
             if (GameData::HasMyGameData() && GameController::IsInTheGame()) {
                 GameController::GameExit(false);
             } else {
-                // TODO(UIManager): close all views and reopen MainWindow with tab index 2.
-                HomePlaceholder::Open();
+                UIManager::Instance().CloseAllPanel();
+                OpenMainWindow(2);
             }
         }
         QuvaneSDK::Event("ChooseCloudStorage", "success");
@@ -226,30 +226,39 @@ plat::Routine GameManager::IE_ReturnMain() {
         co_await plat::WaitFrames(1);
         Loading::LoadMainAsset();
     }
-    // TODO(UIManager): the game window closes going back (with its animation unless a main
-    // level returns to the map) and MainWindow opens; the placeholder stands in.
-    HomePlaceholder::Open();
+    // TODO(GameWindow): the game window closes going back (with its animation unless a main
+    // level returns to the map) before the main window opens.
+    OpenMainWindow(1);
+}
+
+void GameManager::OpenMainWindow(int tabIndex) {
+    UIManager::Instance().OpenUI<MainWindow>(std::make_shared<MainWindowData>(tabIndex));
 }
 
 void GameManager::PlayCurrentLevel() {
+    auto [theme, level] = LevelManager::GetThemeAndIndex(LevelManager::CurrentPlusPassLevel());
+    PlayLevel(LevelType::Theme, theme, level);
+}
+
+void GameManager::PlayLevel(LevelType levelType, int theme, int level) {
     // A second press while the first one's assets load would start the level twice.
     if (m_PlayStarting || LevelManager::Instance().isLoading) return;
     m_PlayStarting = true;
-    auto [theme, level] = LevelManager::GetThemeAndIndex(LevelManager::CurrentPlusPassLevel());
-    StartOnHost(IE_PlayLevel(theme, level));
+    StartOnHost(IE_PlayLevel(levelType, theme, level));
 }
 
-plat::Routine GameManager::IE_PlayLevel(int theme, int level) {
+plat::Routine GameManager::IE_PlayLevel(LevelType levelType, int theme, int level) {
     GameStart* gs = GameStart::gameStart.Get();
     if (gs) gs->ShowStartLoginPanel(true);
     // The level assets load before the first level of a run.
     if (!Loading::isLoadGameAsset()) co_await Loading::LoadGameAsset();
-    HomePlaceholder::Close();
+    // The main window stays cached (hidden) while the level plays.
+    if (UIManager::Instance().IsOpen<MainWindow>()) UIManager::Instance().CloseUI<MainWindow>(false, false);
     // The start cover stays up while the level loads; level loading takes it down.
-    if (!LevelManager::Instance().LoadLevel(LevelType::Theme, theme, level, true)) {
+    if (!LevelManager::Instance().LoadLevel(levelType, theme, level, true)) {
         plat::Debug::LogError("the level could not be loaded: " + LevelManager::Instance().LastError());
         if ((gs = GameStart::gameStart.Get())) gs->ShowStartLoginPanel(false);
-        HomePlaceholder::Open();
+        OpenMainWindow(1);
     }
     m_PlayStarting = false;
 }

@@ -13,6 +13,8 @@
 #include "core/TypeEventSystem.h"
 #include "platform/routines/Routine.h"
 
+enum class LevelType : int;
+
 class GameManager : public Singleton<GameManager> {
 public:
     int64_t m_StartSystemTime = 0;
@@ -28,8 +30,12 @@ public:
     static void InitPlayerData();
     static void ReleaseScene();
 
-    // Starts the player's current main level from the main window (its Play button).
+    // Starts the player's current main level.
     void PlayCurrentLevel();
+    // Loads a level from the main window (the level start panel's Start).
+    void PlayLevel(LevelType levelType, int theme, int level);
+    // Opens the cached main window on a page (1 the explore page, 2 the shop page).
+    static void OpenMainWindow(int tabIndex);
     // Whether the cloud record (the text of a LevelDataMgr) is further on than the local data.
     static bool IsCloudFurtherOn(const std::string& levelRecordText);
 
@@ -41,7 +47,7 @@ private:
     void OnGameQuit(const EventType::GameQuit& e);
     // Writes the cloud archive's entries into the store and makes every manager read again.
     static void RestoreCloudCopy();
-    plat::Routine IE_PlayLevel(int theme, int level);
+    plat::Routine IE_PlayLevel(LevelType levelType, int theme, int level);
 
     TypeEventUnregister<EventType::GameStart> m_OnStart;
     TypeEventUnregister<EventType::GameResultComplete> m_OnResult;

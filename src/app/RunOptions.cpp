@@ -61,6 +61,8 @@ bool RunOptions::Parse(const std::vector<std::string>& args, RunOptions& out, st
             out.help = true;
         } else if (a == "--max-frames") {
             if (!intValue(1, out.maxFrames)) return false;
+        } else if (a == "--max-levels") {
+            if (!intValue(1, out.maxLevels)) return false;
         } else if (a == "--level") {
             if (!intValue(0, out.level)) return false;
         } else if (a == "--level-file") {
@@ -112,7 +114,7 @@ std::string RunOptions::LevelRef() const {
 std::string RunOptions::Usage(const std::string& program) {
     return "usage: " + program +
            " [--headless] [--max-frames N] [--level N] [--level-file PATH] [--autoplay]\n"
-           "       [--record PATH] [--replay PATH] [--seed N] [--dev-scene]\n"
+           "       [--record PATH] [--replay PATH] [--seed N] [--dev-scene] [--max-levels N]\n"
            "  --headless       no window: virtual clock, nothing drawn\n"
            "  --max-frames N   stop after N frames (headless default: 600, or 30000 logic frames of a "
            "level)\n"
@@ -123,6 +125,8 @@ std::string RunOptions::Usage(const std::string& program) {
            "  --replay P       replay the shot record in P\n"
            "  --seed N         random seed (not with --replay: a record carries its seeds)\n"
            "  --dev-scene      show the developer test scene instead of booting the game\n"
+           "  --max-levels N   with --autoplay and no level: play N levels from the home screen, then "
+           "quit\n"
            "Without --level or --level-file the game boots: start screen, loading, main window.\n"
            "Prints one JSON summary line on stdout when done.\n";
 }

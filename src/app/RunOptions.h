@@ -15,6 +15,7 @@ struct RunOptions {
     std::string recordPath;        // --record PATH
     std::string replayPath;        // --replay PATH
     std::optional<uint64_t> seed;  // --seed N
+    std::optional<int> maxLevels;  // --max-levels N: the app run plays N levels from home
     bool devScene = false;         // --dev-scene: the developer test scene instead of the app
     bool help = false;             // --help / -h
 

@@ -33,7 +33,7 @@ public:
     // Whether the mask swallows touches now.
     bool BlocksTouches() const;
 
-    // The explore page's click lock (read while only MainExplore is set); TODO(MainExplorePanel).
+    // The explore page's click lock (read while only MainExplore is set), kept by the page.
     static inline bool exploreClickLocked = false;
 
 private:

@@ -11,13 +11,14 @@
 #include "app/AppScenes.h"
 #include "app/GameManager.h"
 #include "app/GameStart.h"
-#include "app/HomePlaceholder.h"
 #include "app/Loading.h"
 #include "app/PlayerDataSaver.h"
 #include "app/ServerManager.h"
 #include "app/StartLogin.h"
-#include "app/widgets/Asset.h"
-#include "app/widgets/AssetContainer.h"
+#include "home/MainExplorePanel.h"
+#include "home/MainLevelBtn.h"
+#include "home/MainWindow.h"
+#include "hud/GameStartPanel.h"
 #include "level/GameController.h"
 #include "level/GameData.h"
 #include "level/LevelManager.h"
@@ -30,6 +31,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UISystem.h"
+#include "ui/UIManager.h"
 
 namespace {
 class BootFlowTest : public DataFixture {
@@ -50,6 +52,8 @@ protected:
         GameData::ResetAll();
         GameController::Reset();
         GameManager::ResetInstance();
+        UIManager::ResetInstance();
+        MainExplorePanel::Reset();
         ServerManager::ResetInstance();
         Loading::Reset();
     }
@@ -69,14 +73,25 @@ protected:
         return GameData::HasMyGameData() && LevelManager::Instance().isLoading &&
                !LevelManager::Instance().IsLoadingRoutineRunning() && GameController::IsInTheGame();
     }
-    void TapPlay() {
-        plat::GameObject* play = plat::SceneManager::ActiveScene().Find("UIRoot/MainWindow/PlayButton");
-        ASSERT_NE(play, nullptr);
-        const plat::Vector3 p = play->transform()->position();
+    static void TapAt(plat::GameObject* go) {
+        ASSERT_NE(go, nullptr);
+        const plat::Vector3 p = go->transform()->position();
         const plat::Vector2 at = plat::Canvas::CanvasToScreen({p.x, p.y});
         plat::Input::QueuePointer(plat::PointerAction::Down, at);
         plat::Input::QueuePointer(plat::PointerAction::Up, at);
         plat::Engine::Tick();
+    }
+    // The home screen's play button opens the level start panel; its Start loads the level.
+    void TapPlay() {
+        MainExplorePanel* page = MainExplorePanel::Instance();
+        ASSERT_TRUE(page && page->mainLevelBtn());
+        TapAt(page->mainLevelBtn()->gameObject());
+        ASSERT_GT(TicksUntil([] {
+                      GameStartPanel* p = UIManager::Instance().GetOpenView<GameStartPanel>().Get();
+                      return p && !p->IsPlayInAnimation();
+                  }),
+                  0);
+        TapAt(UIManager::Instance().GetOpenView<GameStartPanel>()->GetGameObject("Content/start_btn"));
     }
 };
 }  // namespace
@@ -132,11 +147,11 @@ TEST_F(BootFlowTest, AFirstLaunchGoesThroughLoadingIntoTheFirstLevelAndBackToThe
     EXPECT_FLOAT_EQ(Loading::Progress(), 1.0f);
     EXPECT_TRUE(PlayerDataMgr::Instance()->notFirstLogin);
     EXPECT_EQ(LevelManager::Instance().playingLevel, 0);
-    EXPECT_FALSE(HomePlaceholder::IsOpen());
+    EXPECT_FALSE(UIManager::Instance().IsOpen<MainWindow>());
 
     // The level is left (as the lose panel's close button does): the main window comes back.
     GameController::GameExit(true);
-    EXPECT_GT(TicksUntil([] { return HomePlaceholder::IsOpen(); }), 0);
+    EXPECT_GT(TicksUntil([] { return UIManager::Instance().IsOpen<MainWindow>(); }), 0);
     EXPECT_EQ(AssetDataMgr::GetAssetData(AssetType::Life).count(), 4);  // leaving cost its life
     EXPECT_EQ(plat::SceneManager::ActiveScene().name(), "Main");        // the window stays
 }
@@ -150,16 +165,9 @@ TEST_F(BootFlowTest, AReturningPlayerSeesTheMainWindowAndItsPlayButtonStartsTheC
     Restart();
 
     Boot();
-    ASSERT_GT(TicksUntil([] { return HomePlaceholder::IsOpen(); }), 0);
+    ASSERT_GT(TicksUntil([] { return UIManager::Instance().IsOpen<MainWindow>(); }), 0);
     EXPECT_EQ(PlayerDataMgr::Instance()->login, 2);  // a returning player's counter of 0 enters at 2
     EXPECT_TRUE(Loading::isLoadMainAsset());
-    // The main window shows the owned lives and coins in reward slots.
-    plat::GameObject* lives = plat::SceneManager::ActiveScene().Find("UIRoot/MainWindow/Lives");
-    ASSERT_NE(lives, nullptr);
-    Asset* shown = lives->GetComponent<AssetContainer>()->asset();
-    ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown->count, AssetDataMgr::GetAssetData(AssetType::Life).count());
-    EXPECT_EQ(shown->countTMP->text(), Asset::CountText(AssetType::Life, shown->count));
     plat::GameObject* panel = plat::SceneManager::ActiveScene().Find("UIRoot/StartLoginPanel");
     ASSERT_NE(panel, nullptr);
     EXPECT_GT(TicksUntil([panel] { return !panel->activeSelf(); }, 5), 0);
@@ -168,9 +176,8 @@ TEST_F(BootFlowTest, AReturningPlayerSeesTheMainWindowAndItsPlayButtonStartsTheC
     GameManager::Instance().PlayCurrentLevel();  // a second press while it loads does nothing
     ASSERT_GT(TicksUntil(LevelPlaying), 0);
     for (int i = 0; i < 10; ++i) plat::Engine::Tick();
-    EXPECT_FALSE(HomePlaceholder::IsOpen());
     EXPECT_EQ(LevelManager::Instance().playingLevel, 2);  // the third level: two are passed
-    EXPECT_FALSE(HomePlaceholder::IsOpen());
+    EXPECT_FALSE(UIManager::Instance().IsOpen<MainWindow>());
     EXPECT_GT(TicksUntil([panel] { return !panel->activeSelf(); }, 5), 0);
 }
 

@@ -1,0 +1,236 @@
+#include "devtools/AppAutoRun.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/AssetData.h"
+#include "app/AssetDataMgr.h"
+#include "core/EngineSystem.h"
+#include "core/EventType.h"
+#include "core/TypeEventSystem.h"
+#include "devtools/AutoPlayer.h"
+#include "home/MainExplorePanel.h"
+#include "home/MainLevelBtn.h"
+#include "home/MainWindow.h"
+#include "hud/GameStartPanel.h"
+#include "level/GameController.h"
+#include "level/GameData.h"
+#include "level/LevelManager.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/PromptPanel.h"
+#include "ui/UIManager.h"
+#include "ui/UIRoot.h"
+
+namespace devtools {
+namespace {
+enum class Phase { Home, Panel, Loading, Playing, Returning, Done };
+
+// Frames a phase may last before the run gives up (a level runs at most 30,000 logic frames,
+// 50 a second at 60 frames a second).
+constexpr int kPhaseLimit = 40000;
+// Frames the home screen must stay idle (queue run, no mask) before the next tap.
+constexpr int kSettle = 30;
+
+struct State {
+    EngineSystem system;
+    Phase phase = Phase::Done;
+    int maxLevels = 0;
+    bool bot = true;
+    int played = 0, won = 0, lost = 0;
+    int frames = 0;  // in the current phase
+    int idle = 0;
+    bool resultSeen = false;
+    std::vector<std::string> screens;
+    std::string error;
+    TypeEventUnregister<EventType::GameResultComplete> onResult;
+};
+State& S() {
+    static State* s = new State();
+    return *s;
+}
+
+void Enter(Phase p) {
+    S().phase = p;
+    S().frames = 0;
+    S().idle = 0;
+}
+
+void Saw(const std::string& screen) {
+    auto& list = S().screens;
+    if (list.empty() || list.back() != screen) list.push_back(screen);
+}
+
+void Finish(const std::string& error) {
+    S().error = error;
+    Enter(Phase::Done);
+    AutoPlayer::Uninstall();
+    plat::Application::NotifyQuit();
+    plat::Application::Quit();
+}
+
+// A tap at the centre of an interface object, queued for the event system as a mouse click is.
+bool Tap(plat::GameObject* go) {
+    if (!go || !go->activeInHierarchy()) return false;
+    auto* r = go->GetComponent<plat::RectTransform>();
+    if (!r) return false;
+    const plat::Vector2 at = plat::Canvas::CanvasToScreen(r->LocalToCanvas({0, 0}));
+    plat::Input::QueuePointer(plat::PointerAction::Down, at);
+    plat::Input::QueuePointer(plat::PointerAction::Up, at);
+    return true;
+}
+
+bool LevelPlaying() {
+    return GameData::HasMyGameData() && LevelManager::Instance().isLoading &&
+           !LevelManager::Instance().IsLoadingRoutineRunning() && GameController::IsInTheGame();
+}
+
+bool HomeIdle() {
+    MainWindow* w = MainWindow::Instance();
+    if (!w || !UIManager::Instance().IsOpen<MainWindow>()) return false;
+    BaseView* top = UIManager::Instance().TopView();
+    if (!top || top->ViewName() != "MainWindow") return false;
+    UIRoot* root = UIRoot::Instance();
+    if (root && root->IsMaskShown()) return false;
+    return MainExplorePanel::passLevelActionsNull() && !LevelPlaying();
+}
+}  // namespace
+
+void AppAutoRun::Install(int maxLevels, bool bot) {
+    State& s = S();
+    s.maxLevels = maxLevels;
+    s.bot = bot;
+    s.played = s.won = s.lost = 0;
+    s.screens.clear();
+    s.error.clear();
+    s.onResult = TypeEventSystem::Register<EventType::GameResultComplete>(
+        &s, [](const EventType::GameResultComplete& e) {
+            if (S().phase != Phase::Playing || S().resultSeen) return;
+            S().resultSeen = true;
+            if (e.result)
+                ++S().won;
+            else
+                ++S().lost;
+        });
+    Enter(Phase::Home);
+    s.system.Ensure(plat::FramePhase::Input, [] { Step(); });
+}
+
+void AppAutoRun::Uninstall() {
+    S().system.Remove();
+    S().onResult.Dispose();
+}
+
+void AppAutoRun::Step() {
+    State& s = S();
+    if (s.phase == Phase::Done) return;
+    if (++s.frames > kPhaseLimit) {
+        Finish("the app run was stuck");
+        return;
+    }
+    switch (s.phase) {
+        case Phase::Home: {
+            // A first launch goes straight into the first level: the bot plays it too.
+            if (LevelPlaying()) {
+                Enter(Phase::Loading);
+                return;
+            }
+            if (!HomeIdle()) {
+                s.idle = 0;
+                return;
+            }
+            Saw("MainWindow");
+            if (++s.idle < kSettle) return;
+            MainExplorePanel* page = MainExplorePanel::Instance();
+            plat::GameObject* play =
+                page && page->mainLevelBtn() ? page->mainLevelBtn()->gameObject() : nullptr;
+            if (!Tap(play)) {
+                Finish("no play button on the home screen");
+                return;
+            }
+            Enter(Phase::Panel);
+            return;
+        }
+        case Phase::Panel: {
+            if (UIManager::Instance().IsOpen<PromptPanel>()) {
+                Saw("PromptPanel");
+                Finish("no lives left");
+                return;
+            }
+            auto panel = UIManager::Instance().GetOpenView<GameStartPanel>();
+            GameStartPanel* p = panel.Get();
+            if (!p) {
+                if (s.frames > 300) Finish("the level start panel did not open");
+                return;
+            }
+            Saw("GameStartPanel");
+            if (p->IsPlayInAnimation() || ++s.idle < kSettle) return;
+            if (!Tap(p->GetGameObject("Content/start_btn"))) {
+                Finish("no start button on the level start panel");
+                return;
+            }
+            Enter(Phase::Loading);
+            return;
+        }
+        case Phase::Loading:
+            if (!LevelPlaying()) return;
+            Saw("Level");
+            s.resultSeen = false;
+            // A fresh bot per level: its shot clock follows the level's logic frames.
+            AutoPlayer::Uninstall();
+            if (s.bot) AutoPlayer::Install();
+            Enter(Phase::Playing);
+            return;
+        case Phase::Playing:
+            if (!s.resultSeen) return;
+            AutoPlayer::Uninstall();
+            Enter(Phase::Returning);
+            return;
+        case Phase::Returning:
+            if (!HomeIdle()) return;
+            ++s.played;
+            if (s.played >= s.maxLevels) {
+                Saw("MainWindow");
+                Finish("");
+                return;
+            }
+            Enter(Phase::Home);
+            return;
+        case Phase::Done:
+            return;
+    }
+}
+
+bool AppAutoRun::Finished() {
+    return S().phase == Phase::Done;
+}
+int AppAutoRun::Played() {
+    return S().played;
+}
+int AppAutoRun::Won() {
+    return S().won;
+}
+int AppAutoRun::Lost() {
+    return S().lost;
+}
+const std::vector<std::string>& AppAutoRun::Screens() {
+    return S().screens;
+}
+const std::string& AppAutoRun::Error() {
+    return S().error;
+}
+
+void AppAutoRun::Summarise(nlohmann::ordered_json& out) {
+    out["levelsPlayed"] = Played();
+    out["levelsWon"] = Won();
+    out["levelsLost"] = Lost();
+    out["coins"] = AssetDataMgr::GetAssetData(AssetType::Coin).count();
+    out["lives"] = AssetDataMgr::GetAssetData(AssetType::Life).count();
+    out["nextLevel"] = LevelManager::CurrentPlusPassLevel();
+    out["screens"] = Screens();
+    if (!Error().empty()) out["error"] = Error();
+}
+
+}  // namespace devtools

@@ -1,0 +1,31 @@
+#pragma once
+// The headless app run (game --headless --autoplay --max-levels N), not part of the game: it
+// drives the booted app as a player would, through the interface's event system: taps the home
+// screen's play button, taps Start on the level start panel, lets the aiming bot play the level,
+// waits for the home screen again, and after N levels quits. It keeps what a summary reports.
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <vector>
+
+namespace devtools {
+
+class AppAutoRun {
+public:
+    // Starts the run in the running engine (an input-phase system); with bot the aiming bot
+    // plays each level, else nobody shoots.
+    static void Install(int maxLevels, bool bot);
+    static void Uninstall();
+    static bool Finished();
+    // The run's summary: levels played, won and lost, the player's coins and lives, the screens
+    // passed through in order, and an error when the run stopped early.
+    static void Summarise(nlohmann::ordered_json& out);
+
+    static int Played();
+    static int Won();
+    static int Lost();
+    static const std::vector<std::string>& Screens();
+    static const std::string& Error();
+    static void Step();
+};
+
+}  // namespace devtools

@@ -1,0 +1,211 @@
+#include "home/MainLevelBtn.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "app/AssetData.h"
+#include "app/AssetDataMgr.h"
+#include "app/LevelData.h"
+#include "app/LevelDataMgr.h"
+#include "app/QuvaneSDK.h"
+#include "core/Log.h"
+#include "core/UtilsString.h"
+#include "core/UtilsTime.h"
+#include "home/MainExplorePanel.h"
+#include "hud/GameStartPanel.h"
+#include "level/LevelInfo.h"
+#include "level/LevelManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Text.h"
+#include "rankings/RankingDataInfoMgr.h"
+#include "ui/CustomButton.h"
+#include "ui/PromptPanel.h"
+#include "ui/UIManager.h"
+
+using plat::GameObject;
+
+plat::GameObject* MainLevelBtn::Child(const char* path) const {
+    plat::Transform* t = gameObject()->transform()->Find(path);
+    return t ? t->gameObject() : nullptr;
+}
+
+void MainLevelBtn::Awake() {
+    auto text = [this](const char* path) {
+        GameObject* go = Child(path);
+        return plat::MakeHandle(go ? go->GetComponent<plat::Text>() : nullptr);
+    };
+    auto obj = [this](const char* path) { return plat::MakeHandle(Child(path)); };
+    normalGo = obj("Content/normal");
+    hardGo = obj("Content/hard");
+    supperHardGo = obj("Content/supperHard");
+    roundGo = obj("Content/round");
+    rankingBtn = obj("rankingBtn");
+    ShadowBtn = obj("Shadow");
+    levelnormaText = text("Content/normal/Text");
+    levelhardText = text("Content/hard/Text");
+    levelsupperHardText = text("Content/supperHard/Text");
+    levelRoundText = text("Content/round/Text");
+    time = text("Content/round/time");
+    if (auto* btn = gameObject()->GetComponent<CustomButton>())
+        btn->onClick().AddListener([this] { OnClickLevel(); });
+}
+
+void MainLevelBtn::OnEnable() {
+    m_OnSecond =
+        TypeEventSystem::Register<EventType::RefreshPerSecond>(this, &MainLevelBtn::OnRefreshPerSecond);
+    m_OnLife = TypeEventSystem::Register<EventType::LifeToStartGame>(this, &MainLevelBtn::LifeToStartGame);
+}
+
+void MainLevelBtn::OnDisable() {
+    m_OnSecond.Dispose();
+    m_OnLife.Dispose();
+}
+
+void MainLevelBtn::LifeToStartGame(const EventType::LifeToStartGame& e) {
+    if (!gameObject()->activeInHierarchy()) return;
+    isReplayGame = e.isReplayGame;
+    OnClickLevel();
+}
+
+bool MainLevelBtn::LeagueMode() const {
+    GameObject* r = roundGo.Get();
+    return r && r->activeSelf();
+}
+
+bool MainLevelBtn::RankingEnd() {
+    RankingDataInfoMgr* r = RankingDataInfoMgr::Instance();
+    if (!r) return false;
+    return (r->isExpire == 0 && r->leagueEndTime < QuvaneSDK::UTGetUtcTime()) || r->isExpire == 1;
+}
+
+void MainLevelBtn::InitData() {
+    RankingDataInfoMgr* league = RankingDataInfoMgr::Instance();
+    const int isExpire = league ? league->isExpire : 2;
+    auto setActive = [](const plat::Handle<GameObject>& h, bool on) {
+        if (GameObject* go = h.Get()) go->SetActive(on);
+    };
+    auto normalMode = [&] {
+        if (LeagueMode()) {
+            setActive(roundGo, false);
+            setActive(rankingBtn, false);
+        }
+    };
+    if (LevelManager::HasNewLevel() && isExpire == 2) {
+        normalMode();
+    } else {
+        const int64_t now = QuvaneSDK::UTGetUtcTime();
+        m_time = now < 1 ? 0 : std::max<int64_t>(0, (league ? league->leagueEndTime : 0) - now);
+        if (isExpire == 2) {
+            normalMode();
+        } else {
+            if (plat::Text* t = levelRoundText.Get())
+                t->SetText(UtilsString::LanguageText(Language_Key::InfinityMode_level) + " " +
+                           std::to_string(LevelDataMgr::Instance()->RoundLevel));
+            setActive(normalGo, false);
+            setActive(hardGo, false);
+            setActive(supperHardGo, false);
+            setActive(roundGo, true);
+            setActive(rankingBtn, gameObject()->activeInHierarchy());
+        }
+        UpdateTime();
+    }
+    const int theme = LevelManager::CurrentTheme();
+    if (LevelInfo* info = LevelManager::Instance().GetThemeLevelConfigSafe(
+            theme, LevelManager::GetLevelThemeData(theme).passLevel)) {
+        if (!LeagueMode()) SetDiffcult(info->difficulty);
+        SetLevelTx();
+    }
+    const bool rankingShown = rankingBtn.Get() && rankingBtn->activeSelf();
+    if (rankingShown) {
+        setActive(normalGo, false);
+        setActive(hardGo, false);
+        setActive(supperHardGo, false);
+    }
+    setActive(ShadowBtn, !rankingShown);
+}
+
+void MainLevelBtn::SetDiffcult(int difficulty) {
+    if (difficulty < 0 || difficulty > 2) return;
+    const plat::Handle<GameObject>* faces[] = {&normalGo, &hardGo, &supperHardGo};
+    const plat::Handle<plat::Text>* texts[] = {&levelnormaText, &levelhardText, &levelsupperHardText};
+    for (int i = 0; i < 3; ++i)
+        if (GameObject* go = faces[i]->Get()) go->SetActive(i == difficulty);
+    levelButtonText = *texts[difficulty];
+}
+
+void MainLevelBtn::SetLevelTx() {
+    if (plat::Text* t = levelButtonText.Get())
+        t->SetText(UtilsString::LanguageText(Language_Key::GamePre_Start));
+}
+
+void MainLevelBtn::UpdateTime() {
+    plat::Text* t = time.Get();
+    if (!t) return;
+    if (m_time > 0) {
+        --m_time;
+        t->SetText(UtilsTime::GetTimeStr(m_time));
+        t->gameObject()->SetActive(true);
+        return;
+    }
+    t->gameObject()->SetActive(false);
+    if (RankingEnd() && LeagueMode()) {
+        MainExplorePanel::ClearPassLevelAction();
+        // TODO(RankingPanel): the league board opens here with RankingPanelData(false).
+        Log::I("MainLevelBtn: the league round has ended; its board is not built yet");
+    }
+}
+
+void MainLevelBtn::OpenNoLivesPrompt() {
+    // TODO(LifePanel): the lives panel (refill, buy, offers) opens here with autoStartGame; until
+    // then the prompt names the time to the next free life.
+    const AssetData& lives = AssetDataMgr::GetAssetData(AssetType::Life);
+    const int left = std::max(0, lives.GetFreeSurplusTime());
+    UIManager::Instance().OpenUI<PromptPanel>(std::make_shared<PromptPanelData>(
+        UtilsString::LanguageText(Language_Key::MoreLife_Title) + "\n" + UtilsTime::GetTimeStr(left)));
+}
+
+void MainLevelBtn::OnClickLevel() {
+    m_LastTap = TapResult::None;
+    if (!gameObject()->activeInHierarchy()) return;
+    int theme = LevelManager::CurrentTheme();
+    const int n = LevelManager::GetLevelThemeData(theme).passLevel;
+    LevelInfo* level = nullptr;
+    const bool league = LeagueMode();
+    if (league) {
+        if (m_time < 1) {
+            // TODO(EffectManager): UI effect 10203 at (0, -190) tells the round is over.
+            m_LastTap = TapResult::RoundOver;
+            return;
+        }
+        LevelDataMgr* data = LevelDataMgr::Instance();
+        for (int attempt = 0; attempt < 2 && !level; ++attempt) {
+            if (auto pick = data->RandomEndless()) {
+                theme = pick->theme;
+                level = LevelManager::Instance().GetThemeLevelConfig(theme, pick->LevelIndex);
+            }
+            if (!level) data->ClearLevel();
+        }
+        isReplayGame = false;
+    } else {
+        level = LevelManager::Instance().GetThemeLevelConfigSafe(theme, n);
+    }
+    const AssetData& lives = AssetDataMgr::GetAssetData(AssetType::Life);
+    if (lives.GetSurplusUnlimitedTime() < 1 && lives.count() < 1) {
+        TypeEventSystem::Send(EventType::HideExplorePanelEffect{});
+        OpenNoLivesPrompt();
+        m_LastTap = TapResult::NoLives;
+        return;
+    }
+    if (!level) return;
+    if (league || LevelManager::HasNewLevel()) {
+        UIManager::Instance().OpenUI<GameStartPanel>(
+            std::make_shared<GameStartPanelData>(LevelType::Theme, theme, level, isReplayGame, nullptr));
+        isReplayGame = false;
+        TypeEventSystem::Send(EventType::HideExplorePanelEffect{});
+        m_LastTap = TapResult::StartPanel;
+        return;
+    }
+    // TODO(ActivityManager): the pop_lvTop offer, else FBFollowPanel, when all levels are done.
+    Log::I("MainLevelBtn: every level is done; the follow-us popup is not built yet");
+    m_LastTap = TapResult::NoLevel;
+}

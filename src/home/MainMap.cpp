@@ -1,0 +1,183 @@
+#include "home/MainMap.h"
+
+#include <string>
+
+#include "app/Global.h"
+#include "app/LevelData.h"
+#include "app/PlayerDataMgr.h"
+#include "app/QVCResGetFrom.h"
+#include "app/configs/ThemeConfig.h"
+#include "core/Log.h"
+#include "core/Tool.h"
+#include "core/UtilsString.h"
+#include "home/Chapter.h"
+#include "home/MainExplorePanel.h"
+#include "home/MainLevelBtn.h"
+#include "level/LevelInfo.h"
+#include "level/LevelManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "rankings/RankingDataInfoMgr.h"
+
+namespace {
+constexpr const char* kFrog[] = {
+    "Assets/Arts/Textures/UI/Home/card_frog_0.png", "Assets/Arts/Textures/UI/Home/card_frog_1.png",
+    "Assets/Arts/Textures/UI/Home/card_chest.png", "Assets/Arts/Textures/UI/Home/card_league.png"};
+constexpr const char* kBottom[] = {
+    "Assets/Arts/Textures/UI/Home/card_bg_0.png",   "Assets/Arts/Textures/UI/Home/card_bg_1.png",
+    "Assets/Arts/Textures/UI/Home/card_bg_2.png",   "Assets/Arts/Textures/UI/Home/card_bg_2.png",
+    "Assets/Arts/Textures/UI/Home/card_bg_box.png", "Assets/Arts/Textures/UI/Home/card_bg_rank.png"};
+}  // namespace
+
+plat::GameObject* MainMap::Child(const char* path) const {
+    plat::Transform* t = gameObject()->transform()->Find(path);
+    return t ? t->gameObject() : nullptr;
+}
+
+void MainMap::Awake() {
+    auto text = [this](const char* p) {
+        plat::GameObject* go = Child(p);
+        return plat::MakeHandle(go ? go->GetComponent<plat::Text>() : nullptr);
+    };
+    if (plat::GameObject* f = Child("frog")) frogImg = plat::MakeHandle(f->GetComponent<plat::Image>());
+    bottomImg = plat::MakeHandle(gameObject()->GetComponent<plat::Image>());
+    levelIndexText = text("LevelBtn/levelIndex");
+    levelText = text("LevelBtn/levelText");
+    HardText = text("LevelBtn/hardText");
+    m_LevelBtn = plat::MakeHandle(Child("LevelBtn"));
+    rewardText = plat::MakeHandle(Child("rewardText"));
+    rankingText = plat::MakeHandle(Child("rankingText"));
+    m_ChapterClaimBtn = plat::MakeHandle(Child("claim_btn"));
+    if (plat::GameObject* c = m_ChapterClaimBtn.Get())
+        if (auto* b = c->GetComponent<plat::Button>()) b->onClick().AddListener([this] { Claim(); });
+    if (plat::GameObject* c = Child("bottom_btn"))
+        if (auto* b = c->GetComponent<plat::Button>()) b->onClick().AddListener([this] { OnBottom(); });
+}
+
+bool MainMap::IsUnlockNextTheme() {
+    const ThemeConfigData* row = ThemeConfig::GetData(LevelManager::CurrentTheme());
+    return row && LevelManager::CurrentPassLevel() >= row->maxLevel;
+}
+
+bool MainMap::ApplyOwedThemeMove() {
+    PlayerDataMgr* player = PlayerDataMgr::Instance();
+    if (player->themeChestIndex == LevelManager::CurrentPlusPassLevel() && IsUnlockNextTheme())
+        player->isGetLastChest = true;
+    if (!player->isGetLastChest || !IsUnlockNextTheme()) return false;
+    const int next = LevelManager::CurrentTheme() + 1;
+    if (!ThemeConfig::GetData(next)) return false;
+    LevelManager::SetCurrentTheme(next);
+    Global::isRefreshLevelBtn = true;
+    player->MainPanelCurTheme = next;
+    player->isGetLastChest = false;
+    return true;
+}
+
+bool MainMap::IsOpenChest() {
+    const int theme = LevelManager::CurrentTheme();
+    const int k = LevelManager::CurrentPassLevel();
+    const int claimedAt = PlayerDataMgr::Instance()->themeChestIndex;
+    const int plus = LevelManager::CurrentPlusPassLevel();
+    if (auto p = Chapter::GetProgress(theme, k)) return p->x == 0 && p->z != 0 && plus != claimedAt;
+    if (Chapter::GetProgress(theme, k - 1)) return plus != claimedAt;
+    // Past the last chest: nothing to claim. The saved count is left as it is (it used to be
+    // overwritten with the theme's level count here, which lost progress when chests end early).
+    return false;
+}
+
+void MainMap::SetMainMapInfo() {
+    ApplyOwedThemeMove();
+    auto show = [](const plat::Handle<plat::GameObject>& h, bool on) {
+        if (plat::GameObject* go = h.Get()) go->SetActive(on);
+    };
+    auto setText = [](const plat::Handle<plat::Text>& h, const std::string& s) {
+        if (plat::Text* t = h.Get()) t->SetText(s);
+    };
+    auto sprites = [this](int frog, int bottom) {
+        if (plat::Image* f = frogImg.Get()) f->SetSprite(kFrog[frog]);
+        if (plat::Image* b = bottomImg.Get()) b->SetSprite(kBottom[bottom]);
+    };
+    if (IsOpenChest()) {
+        m_type = BottomTyoe::Box;
+        sprites(2, 4);
+        setText(HardText, "");
+        setText(levelText, "");
+        setText(levelIndexText, "");
+        show(rankingText, false);
+        show(m_ChapterClaimBtn, true);
+        show(m_LevelBtn, false);
+        show(rewardText, true);
+        return;
+    }
+    show(m_ChapterClaimBtn, false);
+    show(m_LevelBtn, true);
+    show(rewardText, false);
+    RankingDataInfoMgr* league = RankingDataInfoMgr::Instance();
+    if (!league || league->isExpire == 2) {
+        m_type = BottomTyoe::Level;
+        show(rankingText, false);
+        const int t = LevelManager::CurrentTheme();
+        const int n = LevelManager::GetLevelThemeData(t).passLevel;
+        LevelInfo* info = LevelManager::Instance().GetThemeLevelConfigSafe(t, n);
+        if (!info) return;
+        const int d = info->difficulty;
+        sprites(PlayerDataMgr::Instance()->SDK_sub_state >= 1 ? 1 : 0, d >= 0 && d <= 2 ? d : 0);
+        setText(HardText,
+                d != 0 ? UtilsString::LanguageText("Difficulty_" + std::to_string(d)) : std::string());
+        setText(levelText, UtilsString::LanguageText(Language_Key::Difficulty_0));
+        setText(levelIndexText, std::to_string(LevelManager::PlusLevel(LevelType::Theme, t, n)));
+    } else {
+        m_type = BottomTyoe::Rank;
+        show(rankingText, true);
+        sprites(3, 5);
+        setText(HardText, "");
+        setText(levelText, "");
+        setText(levelIndexText, "");
+    }
+}
+
+void MainMap::Claim() {
+    if (!IsOpenChest()) return;
+    auto old = Chapter::GetProgress(LevelManager::CurrentTheme(), LevelManager::CurrentPassLevel() - 1);
+    const int z = old ? old->z : 0;
+    // TODO(BoxRewardsPanel): the chest opens in its panel (sound "ChestFull", 0.5 s effect);
+    // until it exists the rewards are granted at once and the claim completes.
+    Tool::AddRes(Chapter::GetReards(LevelManager::CurrentTheme(), z), QVCResGetFrom::boxLevel);
+    ClaimDone();
+}
+
+void MainMap::ClaimDone() {
+    PlayerDataMgr* player = PlayerDataMgr::Instance();
+    player->themeChestIndex = LevelManager::CurrentPlusPassLevel();
+    if (!LevelManager::HasNewLevel()) {
+        player->isGetLastChest = true;
+    } else if (IsUnlockNextTheme() && ThemeConfig::GetData(LevelManager::CurrentTheme() + 1)) {
+        LevelManager::SetCurrentTheme(LevelManager::CurrentTheme() + 1);
+        player->MainPanelCurTheme = LevelManager::CurrentTheme();
+    }
+    SetMainMapInfo();
+}
+
+void MainMap::UpdateFrogIcon() {
+    if (m_type != BottomTyoe::Level) return;
+    if (plat::Image* f = frogImg.Get())
+        f->SetSprite(kFrog[PlayerDataMgr::Instance()->SDK_sub_state >= 1 ? 1 : 0]);
+}
+
+void MainMap::OnBottom() {
+    MainExplorePanel* page = MainExplorePanel::Instance();
+    switch (m_type) {
+        case BottomTyoe::Level:
+            if (page && page->mainLevelBtn()) page->mainLevelBtn()->OnClickLevel();
+            break;
+        case BottomTyoe::Box:
+            Claim();
+            break;
+        case BottomTyoe::Rank:
+            // TODO(RankingPanel): the league board opens here.
+            Log::I("MainMap: the league board is not built yet");
+            break;
+    }
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The home level card: the next level (number, difficulty), a claimable chapter chest, or the
+// league. It owns the home screen's chapter-chest rule.
+#include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
+
+namespace plat {
+class GameObject;
+class Image;
+class Text;
+}  // namespace plat
+
+class MainMap final : public plat::Component {
+public:
+    enum class BottomTyoe : int { Level = 0, Box = 1, Rank = 2 };
+
+    void Awake() override;
+
+    // Whether a chapter chest can be claimed now. A pure question: it writes nothing.
+    static bool IsOpenChest();
+    // The move to the next theme owed since the last chest of a finished theme was claimed;
+    // done by the refresh (true when the theme moved).
+    static bool ApplyOwedThemeMove();
+    // The current theme's passed count has reached its level count.
+    static bool IsUnlockNextTheme();
+    void SetMainMapInfo();
+    // Claims the chest: grants it and records the claim (nothing when none is claimable).
+    void Claim();
+    void ClaimDone();
+    void UpdateFrogIcon();
+
+    BottomTyoe m_type = BottomTyoe::Level;
+
+private:
+    plat::GameObject* Child(const char* path) const;
+    void OnBottom();
+
+    plat::Handle<plat::Image> frogImg, bottomImg;
+    plat::Handle<plat::Text> levelIndexText, levelText, HardText;
+    plat::Handle<plat::GameObject> m_ChapterClaimBtn, m_LevelBtn, rewardText, rankingText;
+};

@@ -1,0 +1,33 @@
+#pragma once
+// Dresses an event's start popup in one of three colour schemes: the popup background, the title
+// background and the title's font material are taken from three lists by the chosen colour.
+#include <string>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
+
+namespace plat {
+class Image;
+class Text;
+}  // namespace plat
+
+enum class BGColor : int { Blue = 0, Green = 1, Red = 2 };
+
+class StartPanelColorBG final : public plat::Component {
+public:
+    BGColor bgColor = BGColor::Blue;
+    std::vector<std::string> listColorPopupBackground;
+    std::vector<std::string> listColorPopupTitleBackground;
+    std::vector<std::string> listColorMaterial;
+    plat::Handle<plat::Image> popupImage, titleImage;
+    plat::Handle<plat::Text> titletext;
+
+    // Applies the scheme of bgColor (run when the popup starts, after its own choice on waking).
+    void Apply();
+    // The font material the title text took.
+    const std::string& appliedMaterial() const { return m_Material; }
+
+private:
+    std::string m_Material;
+};

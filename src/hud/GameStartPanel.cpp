@@ -1,0 +1,225 @@
+#include "hud/GameStartPanel.h"
+
+#include <string>
+
+#include "app/AssetData.h"
+#include "app/AssetDataMgr.h"
+#include "app/DifficultyControl.h"
+#include "app/GameManager.h"
+#include "app/LevelDataMgr.h"
+#include "app/QVCResUseTo.h"
+#include "app/QuvaneSDK.h"
+#include "core/Log.h"
+#include "core/TypeEventSystem.h"
+#include "core/UtilsString.h"
+#include "hud/PropSelectItem.h"
+#include "level/GameData.h"
+#include "level/LevelManager.h"
+#include "level/elements/BeforeElement.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "progression/DailyTaskDataMgr.h"
+#include "rankings/RankingDataInfoMgr.h"
+#include "ui/UIManager.h"
+
+void GameStartPanel::OnInit() {
+    m_AssetAddress = "Assets/Arts/Prefabs/UI/GameStartPanel.prefab";
+    m_IsCache = true;
+    m_HasOpenAnim = true;
+    m_HasCloseAnim = true;
+    m_IsBackGroundClose = false;
+}
+
+void GameStartPanel::OnAwake() {
+    Log::I("OnAwake");
+    auto text = [this](const char* path) { return plat::MakeHandle(GetComponent<plat::Text>(path)); };
+    titleText = text("Content/title_text");
+    magnificationTMP = text("Content/MagnificationTips/TMP_Count");
+    hardTMP = text("Content/TMP_Hard");
+    targetTMP = text("Content/TMP_Target");
+    targetList = text("Content/TargetItemContainer/Text");
+    magnificationTips = plat::MakeHandle(GetGameObject("Content/MagnificationTips"));
+    titleBg = plat::MakeHandle(GetGameObject("Content/TitleBackground/TitleBackbg"));
+    trans = plat::MakeHandle(GetComponent<plat::RectTransform>("Content"));
+    if (plat::GameObject* slots = GetGameObject("Content/prop_content/prop_trans")) {
+        const AssetType kinds[] = {AssetType::AimLine, AssetType::Landmine, AssetType::ThreeBombs};
+        for (int i = 0; i < slots->transform()->childCount() && i < 3; ++i) {
+            plat::GameObject* go = slots->transform()->GetChild(i)->gameObject();
+            auto* item = go->GetComponent<PropSelectItem>();
+            if (!item) item = go->AddComponent<PropSelectItem>();
+            item->assetType = kinds[i];
+            m_Slots.push_back(plat::MakeHandle(item));
+        }
+    }
+    auto bind = [this](const char* path, std::function<void()> fn) {
+        if (auto* b = GetComponent<plat::Button>(path)) b->onClick().AddListener(std::move(fn));
+    };
+    bind("Content/start_btn", [this] { OnClickStart(); });
+    bind("Content/close_btn", [this] { OnClickClose(); });
+    bind("Content/prop_content/Btn_Help", [this] { OnClickHelp(); });
+}
+
+PropSelectItem* GameStartPanel::Slot(int i) const {
+    return i >= 0 && i < static_cast<int>(m_Slots.size()) ? m_Slots[static_cast<size_t>(i)].Get() : nullptr;
+}
+
+std::string GameStartPanel::MagnificationText(int difficulty) {
+    return difficulty == 2 ? "x5" : "x3";
+}
+
+std::string GameStartPanel::TitleText(LevelType type, const LevelInfo* info, int theme) {
+    if (!info) return {};
+    switch (type) {
+        case LevelType::Event:
+            return UtilsString::LanguageText(Language_Key::Difficulty_0) + " " +
+                   std::to_string(info->levelIndex + 1);
+        case LevelType::MinerChallenge:
+            return UtilsString::LanguageText("ChallengeGold_Title");
+        case LevelType::Clown:
+            return UtilsString::LanguageText("ChallengeClown_Title");
+        case LevelType::Mole:
+            return UtilsString::LanguageText("ChallengeMole_Title");
+        case LevelType::Christmas:
+            return UtilsString::LanguageText("ChallengeSanta_Title");
+        case LevelType::Theme:
+            break;
+    }
+    RankingDataInfoMgr* league = RankingDataInfoMgr::Instance();
+    if (!league || league->isExpire != 0) {
+        const int level = info->abLevelIndex >= 1 ? info->abLevelIndex - 1 : info->levelIndex;
+        return UtilsString::LanguageText(Language_Key::Difficulty_0) + " " +
+               std::to_string(LevelManager::PlusLevel(type, theme, level));
+    }
+    return UtilsString::LanguageText(Language_Key::InfinityMode_level) + " " +
+           std::to_string(LevelDataMgr::Instance()->RoundLevel);
+}
+
+std::string GameStartPanel::TargetLine(const LevelInfo& info) {
+    static const char* kNames[] = {"Clear all", "Survive",    "Boss", "Collect",
+                                   "Reward",    "Save birds", "Waves"};
+    std::string line;
+    for (const TargetInfo& t : info.levelTargetInfos) {
+        if (!line.empty()) line += "   ";
+        line += (t.type >= 0 && t.type < 7) ? kNames[t.type] : "Target";
+        if (t.value > 0) line += " x" + std::to_string(t.value);
+    }
+    return line.empty() ? kNames[0] : line;
+}
+
+void GameStartPanel::RefreshUI() {
+    if (!m_Data || !m_Data->levelInfo) return;
+    if (plat::Text* t = titleText.Get())
+        t->SetText(TitleText(m_Data->levelType, m_Data->levelInfo, m_Data->theme));
+    // TODO(GameDiffictBackground): the popup's difficulty skin follows the level's difficulty.
+}
+
+void GameStartPanel::OnOpen() {
+    auto data = std::dynamic_pointer_cast<GameStartPanelData>(m_OpenArgs);
+    if (!data) return;
+    m_Data = data;
+    RefreshUI();
+    const LevelInfo* info = data->levelInfo;
+    const int levelIndex = info ? info->levelIndex : 0;
+    for (auto& h : m_Slots)
+        if (PropSelectItem* s = h.Get()) s->InitData(data->levelType, data->theme, levelIndex);
+    const int difficulty = info ? info->difficulty : 0;
+    RankingDataInfoMgr* league = RankingDataInfoMgr::Instance();
+    const bool leagueOver = !league || league->isExpire != 0;
+    if (plat::GameObject* bg = titleBg.Get()) bg->SetActive(difficulty != 0);
+    const bool showHard = difficulty != 0 && leagueOver;
+    if (plat::Text* h = hardTMP.Get()) {
+        h->gameObject()->SetActive(showHard);
+        if (difficulty == 1)
+            h->SetText(UtilsString::LanguageText(Language_Key::Difficulty_1) + " " +
+                       UtilsString::LanguageText(Language_Key::Difficulty_0));
+        else if (difficulty == 2)
+            h->SetText(UtilsString::LanguageText(Language_Key::Difficulty_2));
+    }
+    if (plat::Text* t = targetTMP.Get()) t->gameObject()->SetActive(!showHard);
+    LevelManager& lm = LevelManager::Instance();
+    lm.playingLevelType = data->levelType;
+    lm.playingTheme = data->theme;
+    if (DailyTaskDataMgr* daily = DailyTaskDataMgr::Instance()) daily->GetDayDailyTask();
+    // TODO(SmallActivityWindow): the small events' side window; hidden, so the body sits low.
+    if (plat::RectTransform* r = trans.Get()) r->SetAnchoredPosition({0, -150});
+    // TODO(NGameTargetItem): the target list with icons; one line of text until then.
+    if (plat::Text* t = targetList.Get()) t->SetText(info ? TargetLine(*info) : std::string());
+    const bool badge = data->levelType == LevelType::Theme && difficulty != 0;
+    if (plat::GameObject* m = magnificationTips.Get()) m->SetActive(badge);
+    if (plat::Text* t = magnificationTMP.Get()) t->SetText(MagnificationText(difficulty));
+}
+
+void GameStartPanel::OnClickStart() {
+    if (!m_Data) return;
+    const GameStartPanelData data = *m_Data;
+    switch (data.levelType) {
+        case LevelType::MinerChallenge:
+        case LevelType::Clown:
+        case LevelType::Mole:
+        case LevelType::Christmas: {
+            // TODO(MinerRankingDataMgr): the challenge events' free plays and map draws come
+            // with their data managers; until then every start is paid.
+            AssetData& coins = AssetDataMgr::GetAssetData(AssetType::Coin);
+            if (!coins.IsCanCost(kChallengeCost)) {
+                // TODO(ShopPanel): the coin shop opens here and its success starts again.
+                Log::I("GameStartPanel: short of coins for a challenge start");
+                return;
+            }
+            const QVCResUseTo reason = data.levelType == LevelType::MinerChallenge ? QVCResUseTo::buyMiner
+                                       : data.levelType == LevelType::Clown        ? QVCResUseTo::buyClown
+                                       : data.levelType == LevelType::Mole         ? QVCResUseTo::buyMole
+                                                                           : QVCResUseTo::buyChristmas;
+            coins.Cost(kChallengeCost, reason);
+            EnterPropState();
+            UIManager::Instance().CloseAllPanel();
+            GameManager::Instance().PlayLevel(data.levelType, 0, 0);
+            return;
+        }
+        case LevelType::Theme:
+        case LevelType::Event:
+            break;
+    }
+    UIManager::Instance().CloseUI<GameStartPanel>(false, true);
+    // TODO(TurntablePanel): a pop_lvStart item with UI "turntable" shows the spin wheel first.
+    EnterGame(data);
+}
+
+void GameStartPanel::EnterGame(const GameStartPanelData& data) {
+    if (data.isReplayGame) {
+        EnterPropState();
+        GameManager::Instance().PlayLevel(LevelManager::Instance().playingLevelType,
+                                          LevelManager::Instance().playingTheme,
+                                          LevelManager::Instance().playingLevel);
+    } else if (data.levelInfo) {
+        EnterPropState();
+        GameManager::Instance().PlayLevel(data.levelType, data.theme, data.levelInfo->levelIndex);
+    }
+    // TODO(SoundManager): the music goes back to full volume.
+}
+
+void GameStartPanel::EnterPropState() {
+    std::vector<bool> flags(3, false);
+    for (size_t i = 0; i < m_Slots.size() && i < flags.size(); ++i) {
+        PropSelectItem* s = m_Slots[i].Get();
+        flags[i] = s && s->IsSelect();
+        if (flags[i] && m_Data && m_Data->levelType == LevelType::Theme)
+            if (DifficultyControl* dc = DifficultyControl::Instance())
+                dc->UseAsset(static_cast<AssetType>(20 + static_cast<int>(i)), 1);
+    }
+    if (GameData::HasMyGameData()) GameData::MyGameData()->m_BeforeElement->SelectOffSite(flags);
+}
+
+void GameStartPanel::OnClickClose() {
+    TypeEventSystem::Send(EventType::EventEff{});
+    Log::I("点击关闭");
+    UIManager::Instance().CloseUI<GameStartPanel>(false, true);
+    if (m_Data && m_Data->closeFunc) m_Data->closeFunc();
+}
+
+void GameStartPanel::OnClickHelp() {
+    // TODO(HowUsePropsPanel): the booster help opens here.
+    Log::I("GameStartPanel: the booster help is not built yet");
+}

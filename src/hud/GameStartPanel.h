@@ -1,0 +1,64 @@
+#pragma once
+// The popup before a level: its title, difficulty and targets, the three pre-level booster
+// slots, and the start (challenge levels cost 300 coins unless a free play is pending).
+#include <functional>
+#include <vector>
+
+#include "level/LevelInfo.h"
+#include "platform/engine/Handle.h"
+#include "ui/ViewKinds.h"
+
+class PropSelectItem;
+namespace plat {
+class GameObject;
+class Text;
+class RectTransform;
+}  // namespace plat
+
+class GameStartPanelData : public IUIData {
+public:
+    GameStartPanelData(LevelType type, int theme_, LevelInfo* info, bool replay, std::function<void()> close)
+        : levelType(type),
+          theme(theme_),
+          levelInfo(info),
+          isReplayGame(replay),
+          closeFunc(std::move(close)) {}
+    LevelType levelType = LevelType::Theme;
+    int theme = 0;
+    LevelInfo* levelInfo = nullptr;  // owned by LevelManager's level table
+    bool isReplayGame = false;
+    std::function<void()> closeFunc;
+};
+
+class GameStartPanel : public BasePanel {
+public:
+    static constexpr int kChallengeCost = 300;
+
+    void OnClickClose() override;
+    void OnClickStart();
+    void OnClickHelp();
+    void EnterGame(const GameStartPanelData& data);
+    void EnterPropState();
+    void RefreshUI();
+    // The multiplier badge's text: "x5" on difficulty 2, "x3" otherwise.
+    static std::string MagnificationText(int difficulty);
+    // The title of a level as the panel shows it.
+    static std::string TitleText(LevelType type, const LevelInfo* info, int theme);
+    // The targets of a level in one line (kind and count).
+    static std::string TargetLine(const LevelInfo& info);
+
+    PropSelectItem* Slot(int i) const;
+    plat::Text* TitleTextObj() const { return titleText.Get(); }
+
+protected:
+    void OnInit() override;
+    void OnAwake() override;
+    void OnOpen() override;
+
+private:
+    plat::Handle<plat::Text> titleText, magnificationTMP, hardTMP, targetTMP, targetList;
+    plat::Handle<plat::GameObject> magnificationTips, titleBg;
+    plat::Handle<plat::RectTransform> trans;
+    std::vector<plat::Handle<PropSelectItem>> m_Slots;
+    std::shared_ptr<GameStartPanelData> m_Data;
+};

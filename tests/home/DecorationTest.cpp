@@ -1,0 +1,51 @@
+// The home page's bubbles and the start popups' colour scheme.
+#include "HomeFixture.h"
+#include "home/BubbleController.h"
+#include "home/StartPanelColorBG.h"
+#include "platform/ui/Image.h"
+
+namespace {
+class DecorationTest : public HomeFixture {};
+}  // namespace
+
+TEST_F(DecorationTest, BubblesPopOneOrTwoAtATimeAfterAFixedFirstWait) {
+    plat::GameObject* root = plat::GameObject::Create("Bubbles", UIRoot::Instance()->ViewRoot());
+    for (int i = 0; i < 4; ++i) plat::GameObject::Create("b", root->transform())->SetActive(true);
+    auto* bubbles = root->AddComponent<BubbleController>();
+    ASSERT_EQ(bubbles->bubbleGo.size(), 4u);
+    for (auto& b : bubbles->bubbleGo) EXPECT_FALSE(b->activeSelf()) << "all off when enabled";
+    Frames(55);  // under a second
+    EXPECT_EQ(bubbles->pops(), 0);
+    Frames(10);
+    EXPECT_EQ(bubbles->pops(), 1);
+    Frames(60 * 20);
+    // At most two pops per round of at least 1 s (interval plus a wait of 0.5 s or more).
+    EXPECT_GE(bubbles->pops(), 10);
+    EXPECT_LE(bubbles->pops(), 1 + 2 * 21);
+
+    // Enabling again starts over with the first wait.
+    root->SetActive(false);
+    root->SetActive(true);
+    EXPECT_EQ(bubbles->pops(), 0);
+    Frames(55);
+    EXPECT_EQ(bubbles->pops(), 0);
+}
+
+TEST_F(DecorationTest, TheColourSchemeTakesEachListsEntryOfTheChosenColour) {
+    plat::GameObject* go = plat::GameObject::Create("Popup", UIRoot::Instance()->ViewRoot());
+    auto* popup = go->AddComponent<plat::Image>();
+    auto* title = plat::GameObject::Create("Title", go->transform())->AddComponent<plat::Image>();
+    auto* scheme = go->AddComponent<StartPanelColorBG>();
+    scheme->listColorPopupBackground = {"bg_blue", "bg_green", "bg_red"};
+    scheme->listColorPopupTitleBackground = {"t_blue", "t_green", "t_red"};
+    scheme->listColorMaterial = {"m_blue", "m_green", "m_red"};
+    scheme->popupImage = plat::MakeHandle(popup);
+    scheme->titleImage = plat::MakeHandle(title);
+    scheme->bgColor = BGColor::Red;
+    scheme->Apply();
+    EXPECT_EQ(popup->sprite(), "bg_red");
+    EXPECT_EQ(title->sprite(), "t_red");
+    scheme->bgColor = BGColor::Blue;
+    scheme->Apply();
+    EXPECT_EQ(popup->sprite(), "bg_blue");
+}

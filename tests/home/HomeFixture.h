@@ -1,0 +1,61 @@
+#pragma once
+// The shipped data, a fresh store and a headless engine with the interface root, for driving
+// the home screen's views through the event system.
+#include <gtest/gtest.h>
+
+#include "../app/DataMgrTest.h"
+#include "home/GuideManager.h"
+#include "home/MainExplorePanel.h"
+#include "home/MainWindow.h"
+#include "level/LevelManager.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UISystem.h"
+#include "ui/UIComponents.h"
+#include "ui/UIManager.h"
+#include "ui/UIRoot.h"
+
+class HomeFixture : public DataFixture {
+protected:
+    void SetUp() override {
+        DataFixture::SetUp();
+        plat::Application::SetDataPath(GAME_DATA_DIR);
+        ConfigRegistry::UnloadAll();
+        Fresh();
+        plat::Engine::Init({});
+        RegisterGameUIComponents();
+        plat::UISystem::EnsureInstalled();
+        ASSERT_NE(UIRoot::Ensure(), nullptr);
+    }
+    void TearDown() override {
+        Fresh();
+        DataFixture::TearDown();
+    }
+    void Fresh() {
+        UIManager::ResetInstance();
+        plat::Engine::Reset();
+        MainExplorePanel::Reset();
+        LevelManager::ResetForTests();
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) plat::Engine::Tick();
+    }
+    // A tap at the centre of an interface object, as the mouse gives it.
+    void Tap(plat::GameObject* go) {
+        ASSERT_NE(go, nullptr);
+        auto* r = go->GetComponent<plat::RectTransform>();
+        ASSERT_NE(r, nullptr);
+        const plat::Vector2 at = plat::Canvas::CanvasToScreen(r->LocalToCanvas({0, 0}));
+        plat::Input::QueuePointer(plat::PointerAction::Down, at);
+        plat::Input::QueuePointer(plat::PointerAction::Up, at);
+        Frames(1);
+    }
+    MainWindow* OpenHome(int tab = 1) {
+        UIManager::Instance().OpenUI<MainWindow>(std::make_shared<MainWindowData>(tab));
+        Frames(1);
+        return MainWindow::Instance();
+    }
+};
