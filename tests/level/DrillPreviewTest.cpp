@@ -72,6 +72,9 @@ TEST_F(DrillPreview, LinesCoverTheTrackFromItsMiddleToItsEndAndGoOnConfirmation)
     EXPECT_FLOAT_EQ(ghost->startProgress, drill->satrProgress);
     EXPECT_FLOAT_EQ(ghost->endProgress, drill->endProgress);
     EXPECT_TRUE(ghost->gameObject()->activeInHierarchy());
+    // The engine runs it on its drawn frames, and the level stays where it was.
+    EXPECT_TRUE(TickUntil([this] { return ghost->progress > 0; }, 10));
+    EXPECT_TRUE(Data()->StateEquals("skill"));
 
     // Drawing the preview again reuses the hidden lines.
     const size_t n = lines.size();
