@@ -4,6 +4,7 @@
 
 #include "core/Log.h"
 #include "core/ObjectPool.h"
+#include "fx/SoundItem.h"
 #include "fx/SoundManager.h"
 #include "level/GameController.h"
 #include "level/GameData.h"
@@ -30,6 +31,13 @@ void DrillSkill::Awake() {
     if (plat::Transform* a = t->Find("Arrow"))
         ghost = plat::MakeHandle(a->gameObject()->GetComponent<Ghost>());
     if (plat::Transform* l = t->Find("TemplateLine")) templateLine = l->gameObject()->handle();
+    if (plat::Transform* c = t->Find("spine")) spine = c->gameObject()->handle();
+    if (plat::Transform* c = t->Find("effect_zuantou_baozha")) boom = c->gameObject()->handle();
+    if (plat::Transform* c = t->Find("effect_zuantouchongci_tuowei")) trail = c->gameObject()->handle();
+}
+
+void DrillSkill::ShowPart(const plat::Handle<plat::GameObject>& part, bool on) {
+    if (plat::GameObject* go = part.Get()) go->SetActive(on);
 }
 
 void DrillSkill::OnDisable() {
@@ -37,6 +45,9 @@ void DrillSkill::OnDisable() {
 }
 
 void DrillSkill::InitData() {
+    ShowPart(boom, false);
+    ShowPart(trail, false);
+    ShowPart(spine, true);
     move = false;
     m_DieFrame = 0;
     pathData = args.Get<Path*>(0);
@@ -143,7 +154,8 @@ void DrillSkill::Show() {
     moveSpeed = (satrProgress - endProgress) / kSteps;
     currentProgress = satrProgress;
     move = true;
-    SoundManager::PlayAudioEffect("PropDrill_go");
+    ShowPart(trail, true);
+    soundItem_go = plat::MakeHandle(SoundManager::PlayAudioEffect("PropDrill_go"));
 }
 
 void DrillSkill::UpdateLogic() {
@@ -175,7 +187,13 @@ void DrillSkill::DrillOver() {
     if (pathData)
         for (BaseBall* b = pathData->GetChain()->Head(); b && b->beClearOnce; b = b->next)
             b->beClearOnce = false;
-    // TODO(EffectManager): the burst effect; the running sound stops.
+    ShowPart(boom, true);
+    ShowPart(spine, false);
+    ShowPart(trail, false);
+    // Voices are pooled: stop ours only while it still plays the running sound.
+    if (SoundItem* go = soundItem_go.Get(); go && go->isPlaying && go->clipName == "PropDrill_go")
+        go->Stop(false);
+    soundItem_go = {};
     SoundManager::PlayAudioEffect("PropDrill_Break");
     m_DieFrame = GameController::g_CurLogicFrame + kBurstFrames;
 }

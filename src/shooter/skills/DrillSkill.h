@@ -12,6 +12,7 @@ class Path;
 class BaseBall;
 class Ghost;
 class PathRenderer;
+class SoundItem;
 
 class DrillSkill final : public SkillObject {
 public:
@@ -53,10 +54,13 @@ private:
     void DrillOver();
     void Place();
     void ShowGhost(bool on);
+    static void ShowPart(const plat::Handle<plat::GameObject>& part, bool on);
 
     int m_DieFrame = 0;  // logic frame of the release after the burst; 0 while none is due
     plat::Handle<Ghost> ghost;
     plat::Handle<plat::GameObject> templateLine;
+    plat::Handle<plat::GameObject> spine, boom, trail;
+    plat::Handle<SoundItem> soundItem_go;  // the running sound, stopped when the run ends
     std::vector<plat::Handle<PathRenderer>> lineRenderers;
     std::vector<plat::Handle<PathRenderer>> lineRendererPool;
     std::vector<plat::Vector3> m_LinePoints;  // reused for the partial first line
