@@ -450,6 +450,11 @@ def props():
                                        ('RocketFly', 'RCKT', (220, 90, 60), 'box'),
                                        ('RocketProp', 'RCKT', (240, 120, 60), 'box')):
         icon(s + name + '.png', colour, label, shape, 80)
+    # The drill's arrow preview: a pale chevron pointing up its image.
+    arrow = Image.new('RGBA', (48, 48), (0, 0, 0, 0))
+    ImageDraw.Draw(arrow).polygon([(24, 2), (46, 30), (34, 30), (34, 46), (14, 46), (14, 30), (2, 30)],
+                                  fill=(240, 250, 255, 230), outline=(80, 140, 200, 255))
+    out(s + 'DrillArrow.png', arrow, palette=16)
 
 
 def disc(rel, size, colour, ring=None):

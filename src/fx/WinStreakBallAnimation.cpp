@@ -1,10 +1,19 @@
 #include "fx/WinStreakBallAnimation.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "app/AssetLoader.h"
 #include "core/EngineSystem.h"
+#include "core/Utils.h"
+#include "core/VornObject.h"
+#include "fx/EffectManager.h"
 #include "fx/SoundManager.h"
+#include "fx/WinStreakBall.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/tween/Ease.h"
 
 namespace {
 // The interface's design resolution (the canvas letterboxes to it).
@@ -22,7 +31,86 @@ WinStreakBallAnimation& WinStreakBallAnimation::Instance() {
 void WinStreakBallAnimation::Install() {
     s_Step.Ensure(
         plat::FramePhase::Routines, [] { Instance().Step(plat::Time::deltaTime()); },
-        [] { Instance().m_Flights.clear(); });
+        [] {
+            WinStreakBallAnimation& a = Instance();
+            for (Flight& f : a.m_Flights) a.Recover(f.ball);
+            a.m_Flights.clear();
+        });
+}
+
+void WinStreakBallAnimation::SetRoot(plat::Transform* root) {
+    plat::Handle<plat::Transform> next = MakeTransformHandle(root);
+    if (next.Get() != m_Root.Get()) winStreakBallStacks.clear();  // those belong to the old root
+    m_Root = next;
+}
+
+WinStreakBall* WinStreakBallAnimation::GetWinStreakBall() {
+    WinStreakBall* ball = nullptr;
+    while (!ball && !winStreakBallStacks.empty()) {
+        ball = winStreakBallStacks.back().Get();
+        winStreakBallStacks.pop_back();
+    }
+    if (!ball) {
+        plat::Transform* root = m_Root.Get();
+        if (!root) return nullptr;
+        RegisterWinStreakBallComponent();
+        plat::GameObject* go = AssetLoader::InstantiateSync(WinStreakBall::kAddress, root);
+        ball = go ? go->GetComponent<WinStreakBall>() : nullptr;
+        if (!ball) return nullptr;
+    }
+    ball->gameObject()->SetActive(true);
+    return ball;
+}
+
+void WinStreakBallAnimation::Recover(plat::Handle<WinStreakBall>& handle) {
+    WinStreakBall* ball = handle.Get();
+    handle = {};
+    if (!ball) return;
+    ball->gameObject()->SetActive(false);
+    for (const auto& h : winStreakBallStacks)
+        if (h.Get() == ball) return;
+    winStreakBallStacks.push_back(plat::MakeHandle(ball));
+}
+
+WinStreakBallAnimation::Pose WinStreakBallAnimation::PoseAt(plat::Vector3 start, plat::Vector3 target,
+                                                            float elapsed) {
+    const float dx = target.x - start.x, dy = target.y - start.y;
+    const float T = std::sqrt(dx * dx + dy * dy) / kSpeed;
+    Pose p;
+    if (!(T > 0)) {
+        p.position = target;
+        p.scale = 1;
+        p.shadowScale = 0.3f;
+        return p;
+    }
+    const float u = std::clamp(elapsed / (0.6f * T), 0.0f, 1.0f);
+    p.position = {start.x + dx * plat::Easing::Evaluate(plat::Ease::OutSine, u),
+                  start.y + dy * plat::Easing::Evaluate(plat::Ease::OutBack, u), target.z};
+    const float s = elapsed / T;  // the scale runs in three steps of 0.2 T
+    if (s < 0.2f) {
+        p.scale = 2;
+    } else if (s < 0.4f) {
+        p.scale = 2 - 0.3f * plat::Easing::Evaluate(plat::Ease::InSine, (s - 0.2f) / 0.2f);
+    } else {
+        const float k = plat::Easing::Evaluate(plat::Ease::OutSine, std::min((s - 0.4f) / 0.2f, 1.0f));
+        p.scale = 1.7f - 0.7f * k;
+        p.shadowScale = 1 - 0.7f * k;
+    }
+    return p;
+}
+
+void WinStreakBallAnimation::Draw(Flight& f) {
+    WinStreakBall* ball = f.ball.Get();
+    if (!ball) return;
+    ball->Bind();
+    const Pose p = PoseAt(StartPosition(f.type), f.target, f.elapsed);
+    if (plat::Transform* fly = ball->flyTrans.Get()) {
+        fly->SetLocalPosition(p.position);
+        fly->SetLocalScale({p.scale, p.scale, 1});
+    }
+    if (plat::Transform* shadow = ball->shadowTrans.Get())
+        shadow->SetLocalScale({p.shadowScale, p.shadowScale, 1});
+    ball->UpdateShaderPosition();
 }
 
 plat::Vector3 WinStreakBallAnimation::StartPosition(int type) {
@@ -50,6 +138,8 @@ void WinStreakBallAnimation::DelayPlay(float delayTime, plat::Vector3 targetTran
 }
 
 void WinStreakBallAnimation::StopAll(const void* owner) {
+    for (Flight& f : m_Flights)
+        if (f.owner == owner) Recover(f.ball);
     std::erase_if(m_Flights, [owner](const Flight& f) { return f.owner == owner; });
 }
 
@@ -58,7 +148,9 @@ void WinStreakBallAnimation::Step(float dt) {
     for (size_t i = 0; i < m_Flights.size();) {
         Flight& f = m_Flights[i];
         f.wait -= dt;
+        if (f.flying) f.elapsed += dt;
         if (f.wait > 0) {
+            if (f.flying) Draw(f);
             ++i;
             continue;
         }
@@ -66,15 +158,23 @@ void WinStreakBallAnimation::Step(float dt) {
             // Take-off: the rest of this step already counts towards the landing.
             f.flying = true;
             SoundManager::PlayAudioEffect("StreakBoostIn");
-            // TODO(WinStreakBall): the flying ball picture with its shadow, the arc and the bounce.
+            if (WinStreakBall* ball = GetWinStreakBall()) {
+                ball->SetType(f.style, 0);
+                f.ball = plat::MakeHandle(ball);
+            }
+            // The part of this step past the take-off already counts as flight time.
+            f.elapsed = -f.wait;
             f.wait += LandingTime(StartPosition(f.type), f.target);
+            Draw(f);
             if (f.wait > 0) {
                 ++i;
                 continue;
             }
         }
         SoundManager::PlayAudioEffect("CollectHit");
-        // TODO(EffectManager): effect 10117 at the landing point and a vibration of strength 1.
+        Recover(f.ball);
+        EffectManager::Instance().Play(10117, f.target);
+        Utils::Vibrate(1);
         if (f.done) m_Landed.push_back(std::move(f.done));
         m_Flights.erase(m_Flights.begin() + static_cast<std::ptrdiff_t>(i));
     }

@@ -6,7 +6,13 @@
 #include <vector>
 
 #include "core/BallVo.h"
+#include "platform/engine/Handle.h"
 #include "platform/engine/Math.h"
+
+class WinStreakBall;
+namespace plat {
+class Transform;
+}
 
 class WinStreakBallAnimation {
 public:
@@ -20,11 +26,23 @@ public:
                    int layer, std::function<void()> completeFun, int type, const void* owner = nullptr);
     // Drops every flight of `owner` without calling back.
     void StopAll(const void* owner);
+    // Where the flying pictures are drawn (the level's ball space, where targets lie); without
+    // one the flights run undrawn.
+    void SetRoot(plat::Transform* root);
 
     // Where a flight of `type` starts (design-resolution interface units).
     static plat::Vector3 StartPosition(int type);
     // Seconds from take-off to landing: 0.6 of the distance over 700 units per second.
     static float LandingTime(plat::Vector3 start, plat::Vector3 target);
+    // The drawn ball `elapsed` seconds after take-off on a flight of T = distance / 700: the
+    // moves land at 0.6 T (x eased out-sine, y out-back so it overshoots and settles); the ball
+    // holds scale 2, dips to 1.7 and lands at 1 while its shadow shrinks to 0.3.
+    struct Pose {
+        plat::Vector3 position;
+        float scale = 2;
+        float shadowScale = 1;
+    };
+    static Pose PoseAt(plat::Vector3 start, plat::Vector3 target, float elapsed);
 
     struct Flight {
         float wait = 0;  // delay before take-off, then time to landing
@@ -34,6 +52,8 @@ public:
         int type = 0;
         std::function<void()> done;
         const void* owner = nullptr;
+        float elapsed = 0;  // seconds since take-off
+        plat::Handle<WinStreakBall> ball;
     };
     const std::vector<Flight>& Flights() const { return m_Flights; }
     int InFlight() const { return static_cast<int>(m_Flights.size()); }
@@ -42,6 +62,11 @@ public:
 
 private:
     void Install();
+    WinStreakBall* GetWinStreakBall();
+    void Recover(plat::Handle<WinStreakBall>& ball);
+    void Draw(Flight& f);
+    plat::Handle<plat::Transform> m_Root;
+    std::vector<plat::Handle<WinStreakBall>> winStreakBallStacks;
     std::vector<Flight> m_Flights;
     std::vector<std::function<void()>> m_Landed;  // callbacks of this step, run after the walk
 };

@@ -66,6 +66,8 @@ int StateGrant::WinStreakCount(int winningCount) {
 void StateGrant::OnEnter(const StateArgs&) {
     handedOut = arrived = 0;
     m_ToPlaying = false;
+    // The reward balls fly in the level's ball space, where their targets lie.
+    WinStreakBallAnimation::Instance().SetRoot(owner->BallRoot());
     pathHeadProgress.clear();
     for (Path* p : owner->m_PathElement->m_Paths) pathHeadProgress.push_back(p ? p->HeadProgress() : 0.0f);
     if (TowerSkinDataMgr* skins = TowerSkinDataMgr::Instance()) skins->TrialSkinLevel();

@@ -1,7 +1,10 @@
 #include "shooter/skills/DrillSkill.h"
 
+#include <cmath>
+
 #include "core/Log.h"
 #include "core/ObjectPool.h"
+#include "fx/SoundItem.h"
 #include "fx/SoundManager.h"
 #include "level/GameController.h"
 #include "level/GameData.h"
@@ -11,12 +14,40 @@
 #include "level/elements/SkillElement.h"
 #include "level/track/Path.h"
 #include "level/track/PathElement.h"
+#include "level/track/PathRenderer.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "shooter/skills/Ghost.h"
 
 void DrillSkill::OnInit() {
+    RegisterTrackComponents();
+    RegisterGhostComponent();
     SetAssetAddress("Scene/SkillObject/DrillSkill");
 }
 
+void DrillSkill::Awake() {
+    plat::Transform* t = transform.Get();
+    if (!t) return;
+    if (plat::Transform* a = t->Find("Arrow"))
+        ghost = plat::MakeHandle(a->gameObject()->GetComponent<Ghost>());
+    if (plat::Transform* l = t->Find("TemplateLine")) templateLine = l->gameObject()->handle();
+    if (plat::Transform* c = t->Find("spine")) spine = c->gameObject()->handle();
+    if (plat::Transform* c = t->Find("effect_zuantou_baozha")) boom = c->gameObject()->handle();
+    if (plat::Transform* c = t->Find("effect_zuantouchongci_tuowei")) trail = c->gameObject()->handle();
+}
+
+void DrillSkill::ShowPart(const plat::Handle<plat::GameObject>& part, bool on) {
+    if (plat::GameObject* go = part.Get()) go->SetActive(on);
+}
+
+void DrillSkill::OnDisable() {
+    ClearLineRenderer();
+}
+
 void DrillSkill::InitData() {
+    ShowPart(boom, false);
+    ShowPart(trail, false);
+    ShowPart(spine, true);
     move = false;
     m_DieFrame = 0;
     pathData = args.Get<Path*>(0);
@@ -35,26 +66,96 @@ void DrillSkill::InitData() {
     m_LastPosition = m_LogicPosition;
     SetLocalPosition(m_LogicPosition);
     SoundManager::PlayAudioEffect("PropDrill_in");
-    // TODO(SkeletonAnimation): the "in" animation, the preview lines of the swept stretch and the
-    // arrow preview are drawn only; the run does not wait for them.
+    DrawPreview();
+    // The drill has no "in" clip to wait for, so the arrow preview starts with the lines.
+    if (!lineRenderers.empty()) {
+        ShowGhost(true);
+        if (Ghost* g = ghost.Get())
+            g->initialize(pathData, currentProgress, endProgress,
+                          LocalEulerAngles().value_or(plat::Vector3{}));
+    }
+}
+
+void DrillSkill::ShowGhost(bool on) {
+    if (Ghost* g = ghost.Get()) g->gameObject()->SetActive(on);
+}
+
+PathRenderer* DrillSkill::GetLineRenderer() {
+    PathRenderer* line = nullptr;
+    while (!line && !lineRendererPool.empty()) {
+        line = lineRendererPool.back().Get();
+        lineRendererPool.pop_back();
+    }
+    if (!line) {
+        plat::GameObject* t = templateLine.Get();
+        plat::Transform* root = transform.Get();
+        if (!t || !root) return nullptr;
+        plat::GameObject* copy = plat::GameObject::Instantiate(*t, root->parent());
+        line = copy ? copy->GetComponent<PathRenderer>() : nullptr;
+        if (!line) return nullptr;
+    }
+    line->Show();
+    lineRenderers.push_back(plat::MakeHandle(line));
+    return line;
+}
+
+void DrillSkill::ClearLineRenderer() {
+    for (auto& h : lineRenderers)
+        if (PathRenderer* line = h.Get()) {
+            line->Hide();
+            lineRendererPool.push_back(h);
+        }
+    lineRenderers.clear();
+}
+
+void DrillSkill::DrawPreview() {
+    ClearLineRenderer();
+    if (!pathData) return;
+    // The index of the sampled point at the end of the sweep, within its point group.
+    int b = static_cast<int>(std::floor(endProgress / Path::kPointsDistance));
+    const auto& moves = pathData->MovePointList();
+    size_t found = 0;
+    while (found + 1 < moves.size() && b >= static_cast<int>(moves[found].size()) - 1) {
+        b -= static_cast<int>(moves[found].size()) - 1;
+        ++found;
+    }
+    const auto& groups = pathData->DrawPointList();
+    for (size_t g = 0; g < groups.size(); ++g) {
+        const auto& points = groups[g];
+        if (points.empty() || g < found) continue;
+        if (g > found) {
+            if (points.size() < 2) continue;
+            if (PathRenderer* line = GetLineRenderer()) line->DrawLine(kPreviewStyle, points);
+            continue;
+        }
+        // A later group's drawn points start 8 samples into its moving points.
+        const int from = b >= 9 && g != 0 ? b - 8 : b;
+        if (from < 0 || from > static_cast<int>(points.size()) - 2) continue;
+        m_LinePoints.assign(points.begin() + from, points.end());
+        if (PathRenderer* line = GetLineRenderer()) line->DrawLine(kPreviewStyle, m_LinePoints);
+    }
 }
 
 void DrillSkill::Place() {
     if (!pathData) return;
     m_LogicPosition = pathData->GetPositionAtDis(currentProgress);
-    const plat::Vector3 d = pathData->GetBackDirectionAtDis(satrProgress, currentProgress);
-    SetLocalDirection(d);
+    const plat::Vector3 angles = pathData->GetBackDirectionAtDis(satrProgress, currentProgress);
+    SetLogicRotation(angles);
+    SetLocalEulerAngles(angles);
 }
 
 void DrillSkill::Show() {
+    ClearLineRenderer();
     if (!playerData || !playerData->m_SkillElement->moveState || move || m_DieFrame) return;
+    ShowGhost(false);
     for (Path* p : playerData->m_PathElement->m_Paths)
         if (p) p->TransitionState("pause");
     // TODO(SkeletonAnimation): the run starts when "ready" completes; without art it starts at once.
     moveSpeed = (satrProgress - endProgress) / kSteps;
     currentProgress = satrProgress;
     move = true;
-    SoundManager::PlayAudioEffect("PropDrill_go");
+    ShowPart(trail, true);
+    soundItem_go = plat::MakeHandle(SoundManager::PlayAudioEffect("PropDrill_go"));
 }
 
 void DrillSkill::UpdateLogic() {
@@ -86,12 +187,20 @@ void DrillSkill::DrillOver() {
     if (pathData)
         for (BaseBall* b = pathData->GetChain()->Head(); b && b->beClearOnce; b = b->next)
             b->beClearOnce = false;
-    // TODO(EffectManager): the burst effect; the running sound stops.
+    ShowPart(boom, true);
+    ShowPart(spine, false);
+    ShowPart(trail, false);
+    // Voices are pooled: stop ours only while it still plays the running sound.
+    if (SoundItem* go = soundItem_go.Get(); go && go->isPlaying && go->clipName == "PropDrill_go")
+        go->Stop(false);
+    soundItem_go = {};
     SoundManager::PlayAudioEffect("PropDrill_Break");
     m_DieFrame = GameController::g_CurLogicFrame + kBurstFrames;
 }
 
 void DrillSkill::Release() {
+    ClearLineRenderer();
+    ShowGhost(false);
     move = false;
     m_DieFrame = 0;
     pathData = nullptr;

@@ -3,16 +3,23 @@
 // player's confirmation; then, with the tracks paused, it runs back to the middle of the track in
 // 100 equal steps, one per logic frame, clearing at most one ball per frame from the head, and
 // bursts. Cancelled, it goes without effect.
+#include <vector>
+
+#include "platform/engine/Handle.h"
 #include "shooter/skills/SkillObject.h"
 
 class Path;
 class BaseBall;
+class Ghost;
+class PathRenderer;
+class SoundItem;
 
 class DrillSkill final : public SkillObject {
 public:
     static constexpr int kSteps = 100;
     static constexpr float kReach = 60;
     static constexpr int kBurstFrames = 25;  // 0.5 s from the burst to its end
+    static constexpr int kPreviewStyle = 10086;
 
     void UpdateLogic() override;
     void LateUpdateLogic() override {}
@@ -21,6 +28,13 @@ public:
     // is set).
     void Show();
     bool IsMoving() const { return move; }
+    // The preview lines of the swept stretch, from the end of the track back to its middle
+    // (drawn only). Lines are pooled beside the drill.
+    void DrawPreview();
+    PathRenderer* GetLineRenderer();
+    void ClearLineRenderer();
+    const std::vector<plat::Handle<PathRenderer>>& LineRenderers() const { return lineRenderers; }
+    Ghost* GetGhost() const { return ghost.Get(); }
 
     float satrProgress = 0;
     float endProgress = 0;
@@ -31,12 +45,23 @@ public:
 
 protected:
     void OnInit() override;
+    void Awake() override;
+    void OnDisable() override;
     void InitData() override;
 
 private:
     void Moving();
     void DrillOver();
     void Place();
+    void ShowGhost(bool on);
+    static void ShowPart(const plat::Handle<plat::GameObject>& part, bool on);
 
     int m_DieFrame = 0;  // logic frame of the release after the burst; 0 while none is due
+    plat::Handle<Ghost> ghost;
+    plat::Handle<plat::GameObject> templateLine;
+    plat::Handle<plat::GameObject> spine, boom, trail;
+    plat::Handle<SoundItem> soundItem_go;  // the running sound, stopped when the run ends
+    std::vector<plat::Handle<PathRenderer>> lineRenderers;
+    std::vector<plat::Handle<PathRenderer>> lineRendererPool;
+    std::vector<plat::Vector3> m_LinePoints;  // reused for the partial first line
 };
