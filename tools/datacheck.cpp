@@ -12,6 +12,7 @@
 #include <optional>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -309,6 +310,38 @@ void CheckSprites(const std::filesystem::path& data) {
             Problem(where + ": sprite \"" + address + "\" resolves to no picture");
 }
 
+// Effect ids and sound names that the game's code plays as literals must have their rows: an
+// effect id in the effect table, a sound name among the audio table's keys.
+void CheckCodeReferences(const std::filesystem::path& srcDir) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!fs::is_directory(srcDir, ec)) return;
+    static const std::regex effect(
+        R"re(EffectManager::Instance\(\)\s*\.\s*(?:Play|Load|PlayByWorldPos)\(\s*(\d+))re");
+    static const std::regex sound(R"re((?:PlayAudioEffect|StopLoopAudio)\(\s*"([^"]+)"\s*[,)])re");
+    std::set<int> effects;
+    std::set<std::string> sounds;
+    for (const auto& entry : fs::recursive_directory_iterator(srcDir, ec)) {
+        auto ext = entry.path().extension();
+        if (ext != ".cpp" && ext != ".h") continue;
+        std::ifstream in(entry.path());
+        std::stringstream ss;
+        ss << in.rdbuf();
+        std::string text = ss.str();
+        std::string where = fs::relative(entry.path(), srcDir, ec).string();
+        for (std::sregex_iterator it(text.begin(), text.end(), effect), end; it != end; ++it) {
+            int id = std::stoi((*it)[1].str());
+            if (!Has<EffectsConfig>(id) && effects.insert(id).second)
+                Problem("src/" + where + ": effect " + std::to_string(id) + " has no row in EffectsConfig");
+        }
+        for (std::sregex_iterator it(text.begin(), text.end(), sound), end; it != end; ++it) {
+            std::string name = (*it)[1].str();
+            if (!ParseAudio_Key(name, false) && sounds.insert(name).second)
+                Problem("src/" + where + ": sound \"" + name + "\" is not in the audio table");
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -335,6 +368,8 @@ int main(int argc, char** argv) {
 
     CheckReferences();
     CheckSprites(plat::Application::dataPath());
+    // The game's sources sit next to its data folder in a checkout.
+    CheckCodeReferences(std::filesystem::path(plat::Application::dataPath()) / ".." / "src");
     for (const auto& e : g_LogErrors) Problem("lookup: " + e);
     plat::Debug::SetSink(nullptr);
 

@@ -139,6 +139,10 @@ AUDIO_KEYS = ('BGM_Menu, BGM_Rainforest, BGM_Desert, BGM_Winter, BGM_Volcano, BG
               'Sofa, Picture, Globe, Chandelier, Barrel, Bookcase, Carpet, TreasureChest, Flower, Flowerpot, '
               'Curtains, Desktop').split(', ')
 assert len(AUDIO_KEYS) == 138
+# Clips the level and the screens play by name that the list above lacks; appended so the ids
+# of the keys above stay as they are.
+AUDIO_KEYS += ['Booster_Throw2', 'Boss_Clown_Impact', 'CollectHit', 'Combo_01', 'FoodIn', 'MagicDiamondIn',
+               'MagnetBreak', 'Slience2', 'StreakBoostIn', 'SwitchMask', 'WinningStreakIn', 'BrindoMatch']
 TOL_KEYS = ['returnPlayer', 'payingPlayers', 'increaseDifficulty', 'paintBucket', 'colorBomb', 'hammer', 'drill',
             'aimLine', 'landmine', 'threeBombs']
 HERE = os.path.dirname(os.path.abspath(__file__))

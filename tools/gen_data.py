@@ -307,20 +307,30 @@ def events():
         prize(n, 5, 600, False)
 
 
-EFFECTS = ['effect_color_orange', 'effect_color_yellow', 'effect_color_blue', 'effect_color_red',
-           'effect_color_green', 'effect_color_purple', 'effect_color_grey', 'effect_zhadan_baozha',
-           'effect_zhadan_yinxin', 'effect_hammer_spine', 'effect_chuizi', 'effect_zhadan2_boom',
-           'effect_energy_shouji', 'effect_energy_baozha', 'effect_tongguan', 'effect_bucket_spine',
-           'effect_daoju_shiyong', 'effect_boss_die', 'effect_boss_die_1', 'effect_static_spine']
+# Effect ids the game plays: level bursts from 10000, interface feedback in 102xx, event and
+# prop effects above. Ranges stand for families (one id per ball colour and the like).
+EFFECT_IDS = sorted(set(
+    list(range(10000, 10011)) + [10013, 10015, 10016, 10021, 10027, 10028, 10029, 10030, 10033, 10035] +
+    list(range(10044, 10060)) + list(range(10081, 10087)) + [10090, 10097, 10100] +
+    list(range(10110, 10149)) + [10160, 10167, 10172, 10175] + list(range(10200, 10207)) +
+    [10300, 10350, 10357] + list(range(10360, 10379)) + list(range(10500, 10510)) + [10517] +
+    list(range(10520, 10527)) + list(range(10550, 10600)) + list(range(10600, 10611)) +
+    [10617, 10618, 10620, 10621, 10630] + list(range(10635, 10660)) + list(range(10670, 10676)) +
+    [10700, 10701, 20027]))
+# Interface effects (reward feedback, HUD bursts) live under the UI root; the rest in the level.
+UI_EFFECT_IDS = set(range(10200, 10207)) | {10027, 10053, 10055, 10057, 10058, 10059, 10655, 20027}
+LOOP_EFFECT_IDS = {10147, 10148}
+
+
+def effect_row(i):
+    ui = i in UI_EFFECT_IDS
+    return {'id': i, 'path': 'Assets/Arts/Effects/Prefabs/%s.prefab' % ('effect_ui_burst' if ui else 'effect_burst'),
+            'length': 800 if i < 10100 else 1500, 'isStart': True, 'isLoop': i in LOOP_EFFECT_IDS,
+            'isCache': True, 'isScene': not ui}
 
 
 def presentation():
-    rows = []
-    for i, e in enumerate(EFFECTS, 1):
-        rows.append({'id': i, 'path': 'Assets/Arts/Effects/Prefabs/%s.prefab' % e, 'length': 800 if i < 8 else 1500,
-                     'isStart': True, 'isLoop': e == 'effect_static_spine', 'isCache': True,
-                     'isScene': e not in ('effect_tongguan',)})
-    write('EffectsConfig', rows)
+    write('EffectsConfig', [effect_row(i) for i in EFFECT_IDS])
     import gen_configs
     audio = []
     for i, name in enumerate(gen_configs.AUDIO_KEYS):

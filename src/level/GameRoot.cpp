@@ -19,8 +19,8 @@ GameRoot* GameRoot::CreateScene(int players) {
     cam->transform()->SetLocalPosition({0, 0, -10});
     root->GameCamera = plat::MakeHandle(cam->AddComponent<plat::Camera>());
     root->GameCamera->SetEnabled(false);
-    // TODO(UIRoot): the screen adaptation fits orthographicSize to the interface root when the UI
-    // is laid out; until then the level view spans the design height.
+    // The level view spans the design height; the interface's screen adaptation
+    // (QV_Adaptation::AdaptUI) refits it to the view root once the interface is laid out.
     root->orthographicSize = plat::Canvas::designResolution().y / 2 / LevelUnitsPerCameraUnit;
     root->SetCameraSize(root->orthographicSize);
     for (int i = 0; i < players; ++i)

@@ -22,6 +22,8 @@
 #include "platform/store/Resources.h"
 #include "rankings/RankingDataInfoMgr.h"
 #include "shooter/Tower.h"
+#include "ui/UIManager.h"
+#include "ui/UIRoot.h"
 
 namespace {
 int GlobalInt(Global_Key key) {
@@ -300,7 +302,8 @@ void LevelManager::LoadingStep() {
         return;
     }
     if (m_LoadStep == 0) {
-        // TODO(UIRoot): the loading panel shows while a new map style is set up.
+        // The loading cover shows while a new map style is set up.
+        if (!mapStyleIsCache.count(level->mapStyle)) UIRoot::ShowLoadingAssetPanel(true);
         for (int i = 0; i < GameData::PlayerCount; ++i) GameData::PlayerData(i);
         TypeEventSystem::Send(EventType::LevelLoaded{});
         m_LoadWait = mapStyleIsCache.count(level->mapStyle) ? 0 : 3;
@@ -312,8 +315,10 @@ void LevelManager::LoadingStep() {
         return;
     }
     mapStyleIsCache.insert(level->mapStyle);
+    UIRoot::ShowLoadingAssetPanel(false);
     if (GameRoot* root = GameRoot::Instance()) root->InitGameCameraSize();
-    // TODO(UIManager): close all panels and open the game window.
+    UIManager::Instance().CloseAllPanel();
+    // TODO(GameWindow): the game window opens here once it exists.
     if (GameData::HasMyGameData())
         if (Tower* tower = GameData::MyGameData()->MyTower()) tower->GenerateBall();
     m_LoadStep = -1;

@@ -4,8 +4,12 @@
 
 #include "app/configs/GlobalConfig.h"
 #include "core/EngineRandom.h"
+#include "core/EventType.h"
 #include "core/SRandom.h"
 #include "core/TimerManager.h"
+#include "core/TypeEventSystem.h"
+#include "fx/SoundManager.h"
+#include "hud/SettingManager.h"
 #include "level/GameController.h"
 #include "level/GameData.h"
 #include "level/GameRoot.h"
@@ -15,12 +19,22 @@
 #include "platform/audio/AudioComponents.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/PhysicsComponents.h"
+#include "ui/UIComponents.h"
 
 void LevelRunner::Prepare() {
     // The level's templates carry colliders and sound sources.
     plat::RegisterPhysicsComponents();
     plat::RegisterAudioComponents();
+    RegisterGameUIComponents();
     GameController::Init();
+    SettingManager::Instance().Init();
+    SoundManager::CreateInstance();
+    // The level's music starts with the level (once per process).
+    static auto* music = new TypeEventUnregister<EventType::GameStart>(
+        TypeEventSystem::Register<EventType::GameStart>(+[](const EventType::GameStart&) {
+            if (SoundManager* sm = SoundManager::Instance()) sm->PlayGameBG();
+        }));
+    (void)music;
     if (!GameRoot::Instance()) GameRoot::CreateScene(GameData::PlayerCount);
     plat::Engine::SetFrameEntry([] {
         GameController::Update();

@@ -7,7 +7,10 @@
 #include "app/QuvaneSDK.h"
 #include "core/EventType.h"
 #include "core/Log.h"
+#include "core/TimerManager.h"
 #include "core/TypeEventSystem.h"
+#include "core/Utils.h"
+#include "fx/EffectManager.h"
 #include "fx/SoundManager.h"
 #include "level/GameController.h"
 #include "level/GameData.h"
@@ -16,6 +19,7 @@
 #include "level/PlayerRoot.h"
 #include "level/action/ActionManager.h"
 #include "level/balls/BaseBall.h"
+#include "level/balls/NormalBall.h"
 #include "level/balls/UtilsCore.h"
 #include "level/elements/BallElement.h"
 #include "level/elements/BeforeElement.h"
@@ -253,7 +257,7 @@ void Tower::BuffChanged(const EventType::BuffChanged& e) {
             if (active) {
                 state = TowerState::Silent;
                 SoundManager::PlayAudioEffect("Boss4Impact");
-                QuvaneSDK::Vibrate(1);
+                Utils::Vibrate(1);
             } else {
                 state = TowerState::Normal;
             }
@@ -534,7 +538,11 @@ void Tower::ClearShootBall() {
             TypeEventSystem::Send(EventType::StopScreenEffect{ScreenEffectType::Energy});
             SetEnergyEff(false);
         }
-        // TODO(EffectManager): effect 10146 at the shoot point, textured by the ball's colour.
+        // The shoot burst takes the ball's colour (a tint stands in for the per-colour texture).
+        Vector2 at = ShootPoint();
+        BallStyle style = ready->Style();
+        EffectManager::Instance().Play(
+            10146, {at.x, at.y, 0}, [style](BaseEffect* e) { e->SetColor(NormalBall::StyleColor(style)); });
         ready->TransitionState("died");
     }
     PlayAnim("shoot");
@@ -596,7 +604,7 @@ void Tower::Shoot() {
     }
     Log::I("发射球");
     if (balls.empty() || !playerData->m_BallElement || playerData->m_BallElement->goingBallCount < 1) return;
-    QuvaneSDK::Vibrate(1);
+    Utils::Vibrate(1);
     // The shot's text is built once and moved into the record.
     ActionManager::Instance().RecordAndDoAction(ActionInfo(
         GameController::g_CurLogicFrame, ActionType::ShootBall, playerData->PlayerID, ShootArgsText()));
@@ -606,6 +614,24 @@ void Tower::ShootBallAction(const EventType::ShootBallAction& e) {
     if (!playerData || playerData->IsOver()) return;
     if (bodyState == TowerBodyState::Miner) return;  // TODO(MinerBase): the claw goes to HookOut.
     DoShootAction(e.shootPos, e.shootDir);
+}
+
+void Tower::PlayDelayedShotEffect(int effectId) {
+    // At the ready ball (zero without one), y relative to the first player root, turned as the
+    // seat of the ready ball was at the shot.
+    Vector3 at{0, 0, 0};
+    if (!balls.empty())
+        if (auto p = balls[0]->Position()) at = *p;
+    at.y -= PlayerRootY();
+    float angle = 0;
+    if (plat::Transform* root = GetTransform())
+        if (plat::Transform* t = root->Find("body/shoot_trans")) angle = t->eulerAngles().z;
+    TimerManager::Instance()
+        .Delay(300,
+               [effectId, at, angle] {
+                   if (auto e = EffectManager::Instance().Play(effectId, at)) e->SetRotation({0, 0, angle});
+               })
+        .Detach();
 }
 
 void Tower::DoShootAction(Vector2 shootPos, Vector2 shootDir) {
@@ -618,12 +644,12 @@ void Tower::DoShootAction(Vector2 shootPos, Vector2 shootDir) {
         }
         case TowerState::Silent:
         case TowerState::BossSilent:
-            // TODO(EffectManager): the fizzle effect 10052, 300 ms later.
+            PlayDelayedShotEffect(10052);
             PlayAnim("black_shoot");
             SoundManager::PlayAudioEffect("Slience");
             break;
         case TowerState::Bee:
-            // TODO(EffectManager): the smoke effect 10123, 300 ms later.
+            PlayDelayedShotEffect(10123);
             PlayAnim("body_shake_shoot");
             SoundManager::PlayAudioEffect("Slience2");
             break;

@@ -141,6 +141,8 @@ private:
     bool NextMoveTarget();
     // Y of the first player root (shot points are recorded relative to it).
     static float PlayerRootY();
+    // The fizzle or smoke of a blocked shot, 300 ms after it.
+    void PlayDelayedShotEffect(int effectId);
 
     void OpeningStageChange(const EventType::OpeningStageChange& e);
     void ShootBallAction(const EventType::ShootBallAction& e);

@@ -1356,6 +1356,18 @@ constexpr std::string_view kAudio_KeyNames[] = {
     "Flowerpot",
     "Curtains",
     "Desktop",
+    "Booster_Throw2",
+    "Boss_Clown_Impact",
+    "CollectHit",
+    "Combo_01",
+    "FoodIn",
+    "MagicDiamondIn",
+    "MagnetBreak",
+    "Slience2",
+    "StreakBoostIn",
+    "SwitchMask",
+    "WinningStreakIn",
+    "BrindoMatch",
 };
 }  // namespace
 std::string_view EnumName(Audio_Key key) { return EnumNames::Name(kAudio_KeyNames, static_cast<int>(key)); }

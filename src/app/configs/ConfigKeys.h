@@ -1345,8 +1345,20 @@ enum class Audio_Key : int {
     Flowerpot = 135,
     Curtains = 136,
     Desktop = 137,
+    Booster_Throw2 = 138,
+    Boss_Clown_Impact = 139,
+    CollectHit = 140,
+    Combo_01 = 141,
+    FoodIn = 142,
+    MagicDiamondIn = 143,
+    MagnetBreak = 144,
+    Slience2 = 145,
+    StreakBoostIn = 146,
+    SwitchMask = 147,
+    WinningStreakIn = 148,
+    BrindoMatch = 149,
 };
-constexpr int kAudioKeyCount = 138;
+constexpr int kAudioKeyCount = 150;
 // The member name ("" for a number outside the enumeration).
 std::string_view EnumName(Audio_Key key);
 // The member of that name; ignoreCase compares without regard to letter case.

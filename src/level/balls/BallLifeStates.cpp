@@ -9,6 +9,7 @@
 #include "core/TypeEventSystem.h"
 #include "core/UtilsMath.h"
 #include "core/UtilsPhysics.h"
+#include "fx/SoundItem.h"
 #include "fx/SoundManager.h"
 #include "level/GameController.h"
 #include "level/GameData.h"
@@ -311,8 +312,8 @@ void StateIdle::OnExit(const StateArgs&) {
 void StateToEnd::OnEnter(const StateArgs&) {
     Log::I("进入冲向终点状态");
     isIdleAnim = true;
-    // TODO(SoundManager): loop "RockBallRolling" and keep its handle to stop it on arrival.
-    if (owner->Style() == BallStyle::Stone) SoundManager::PlayAudioEffect("RockBallRolling");
+    if (owner->Style() == BallStyle::Stone)
+        rollingSound = plat::MakeHandle(SoundManager::PlayAudioEffect("RockBallRolling", true));
     if (GameData* data = owner->playerData) {
         auto& list = data->m_BallElement->otherBalls;
         if (std::find(list.begin(), list.end(), owner) == list.end()) list.push_back(owner);
@@ -358,5 +359,9 @@ void StateToEnd::OnStay(const StateArgs&) {
 void StateToEnd::OnExit(const StateArgs&) {
     Log::I("退出冲向终点状态");
     if (GameData* data = owner->playerData) RemoveFrom(data->m_BallElement->otherBalls, owner);
+    // The voice may serve another sound by now: stop it only while it still plays the roll.
+    if (SoundItem* s = rollingSound.Get(); s && s->clipName == "RockBallRolling" && s->isPlaying)
+        s->Stop(false);
+    rollingSound.Reset();
     SoundManager::PlayAudioEffect("InHole");
 }

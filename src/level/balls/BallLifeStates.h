@@ -4,7 +4,9 @@
 // track from head to tail; flying and rolling balls are ticked by the ball element.
 #include "core/EventEnums.h"
 #include "core/StateMachine.h"
+#include "platform/engine/Handle.h"
 
+class SoundItem;
 class BaseBall;
 class Tower;
 enum class ClearAudioType : int;
@@ -96,4 +98,5 @@ public:
 
 private:
     void EatOnce();
+    plat::Handle<SoundItem> rollingSound;  // the looping roll of a stone ball
 };

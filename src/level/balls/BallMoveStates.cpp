@@ -6,6 +6,7 @@
 
 #include "core/Log.h"
 #include "core/UtilsTime.h"
+#include "fx/EffectManager.h"
 #include "fx/SoundManager.h"
 #include "level/GameController.h"
 #include "level/GameData.h"
@@ -90,7 +91,8 @@ void StateMoveInsert::OnEnter(const StateArgs& args) {
     if (owner->IsNormal(false)) SoundManager::PlayAudioEffect("TouchBall");
     if (owner->Style() == S::Diamonds) {
         SoundManager::PlayAudioEffect("MagicDiamondIn");
-        // TODO(EffectManager): the diamonds ball's colour effect (10520..10526) at its position.
+        if (int colour = static_cast<int>(owner->ClearStyle()); colour >= 0 && colour <= 6)
+            EffectManager::Instance().Play(10520 + colour, owner->m_LogicPosition);
     }
 }
 
@@ -132,12 +134,12 @@ void StateMoveInsert::OnLateStay(const StateArgs&) {
                 std::optional<BallStyle> style =
                     data->m_BallElement->RandomBallStyleByInit(std::nullopt, &around);
                 SoundManager::PlayAudioEffect("Boss_Clown_Impact");
-                // TODO(EffectManager): effect 10371 at the joker's position.
+                EffectManager::Instance().Play(10371, owner->m_LogicPosition);
                 BallStyle s = style.value_or(S::Orange);
                 BaseBall::GenerateAndReplaceBall(s, s, owner);
             } else if (owner->Style() == S::DinosaurEgg) {
                 SoundManager::PlayAudioEffect("Boss_Clown_Impact");
-                // TODO(EffectManager): effect 10372 at the egg's position.
+                EffectManager::Instance().Play(10372, owner->m_LogicPosition);
             }
             return;
         }
@@ -146,7 +148,7 @@ void StateMoveInsert::OnLateStay(const StateArgs&) {
         IsOneOf(owner->Style(), {S::DonutBall, S::BreadBall, S::CakeBall, S::JellyBall, S::BadDonutBall,
                                  S::BadBreadBall, S::BadCakeBall})) {
         EffPlay = false;
-        // TODO(EffectManager): effect 10097 at the food ball's position.
+        EffectManager::Instance().Play(10097, owner->m_LogicPosition);
         SoundManager::PlayAudioEffect("FoodIn");
     }
 }

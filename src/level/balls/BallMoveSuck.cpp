@@ -6,6 +6,7 @@
 #include "core/EventType.h"
 #include "core/Log.h"
 #include "core/TypeEventSystem.h"
+#include "fx/EffectManager.h"
 #include "fx/SoundManager.h"
 #include "level/GameData.h"
 #include "level/balls/BaseBall.h"
@@ -19,6 +20,10 @@
 #include "level/track/Path.h"
 
 namespace {
+plat::Vector3 Midpoint(const BaseBall* l, const BaseBall* r) {
+    const plat::Vector3 &a = l->m_LogicPosition, &b = r->m_LogicPosition;
+    return {(a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f, (a.z + b.z) * 0.5f};
+}
 template <typename T>
 T ArgOr(const StateArgs& args, size_t i, T fallback) {
     if (i >= args.size()) return fallback;
@@ -146,14 +151,15 @@ bool StateMoveSuck::Merge(BaseBall* l, BaseBall* r) {
     if (magnets) {
         if (!data->m_ResultElement->BallStyleIsNeed(S::MagnetRed)) {
             SoundManager::PlayAudioEffect("MagnetBreak");
-            // TODO(EffectManager): effect 10143 ("animation") at the magnets' midpoint.
+            EffectManager::Instance().Play(10143, Midpoint(l, r), {}, "animation");
         }
         PairGroupClear(l, r);
         return true;
     }
     if (cupid) {
-        // TODO(EffectManager): effect 10128 at the midpoint, and 10129 ("animation_shouji") unless
-        // cupid loves are still a target.
+        EffectManager::Instance().Play(10128, Midpoint(l, r));
+        if (!data->m_ResultElement->BallStyleIsNeed(S::CupidLove))
+            EffectManager::Instance().Play(10129, Midpoint(l, r), {}, "animation_shouji");
         PairGroupClear(l, r);
         return true;
     }

@@ -13,6 +13,7 @@
 #include "platform/anim/SpriteRenderer.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/BoxCollider2D.h"
+#include "ui/SpriteAnimation.h"
 
 namespace {
 const char* ExtraPropName(ExtraPropType t) {
@@ -55,6 +56,7 @@ void BaseBall::Awake() {
         if (plat::Transform* model = t->Find("model")) {
             modelTrans = MakeTransformHandle(model);
             collider = plat::MakeHandle(model->gameObject()->GetComponent<plat::BoxCollider2D>());
+            spriteAnimation = plat::MakeHandle(model->gameObject()->GetComponent<SpriteAnimation>());
         }
         if (plat::Transform* shadow = t->Find("shadow"))
             shadowRenderer = plat::MakeHandle(shadow->gameObject()->GetComponent<plat::SpriteRenderer>());
@@ -224,11 +226,11 @@ void BaseBall::UpdateSkin() {
 }
 
 void BaseBall::PlayAnimation() {
-    // TODO(SpriteAnimation): frame animations of the ball kinds are not built yet.
+    if (SpriteAnimation* a = spriteAnimation.Get()) a->Play();
 }
 
 void BaseBall::StopAnimation() {
-    // TODO(SpriteAnimation): frame animations of the ball kinds are not built yet.
+    if (SpriteAnimation* a = spriteAnimation.Get()) a->Stop();
 }
 
 void BaseBall::EarlyUpdateLogic() {
@@ -352,7 +354,8 @@ void BaseBall::OnClear(ClearType clearType, int index, ClearAudioType /*audioTyp
 
 void BaseBall::SetProgress(float p) {
     progress = p;
-    // TODO(SpriteAnimation): rolling kinds turn their frames with the distance travelled.
+    // Rolling kinds turn their frames with the distance travelled.
+    if (SpriteAnimation* a = spriteAnimation.Get()) a->SetProgress(p);
 }
 
 void BaseBall::SetIsBreak(bool value) {
@@ -379,7 +382,8 @@ void BaseBall::SetColor(plat::Color c) {
 }
 
 int BaseBall::SpriteIndex() const {
-    return 0;
+    const SpriteAnimation* a = spriteAnimation.Get();
+    return a ? a->SpriteIndex() : 0;
 }
 
 ExtraPropType BaseBall::GetExtraPropType() const {

@@ -207,7 +207,7 @@ public:
     int layer = 0;
     plat::Handle<plat::BoxCollider2D> collider;
     bool colliderEnabled = false;
-    SpriteAnimation* spriteAnimation = nullptr;
+    plat::Handle<SpriteAnimation> spriteAnimation;
     ExtraProp* extraProp = nullptr;
     ExtraObstacleBase* extraObstacle = nullptr;
     SpecialCollect* specialCollect = nullptr;

@@ -5,6 +5,9 @@
 #include "core/EngineRandom.h"
 #include "core/ObjectPool.h"
 #include "level/GameData.h"
+#include "fx/ClearEffectQueue.h"
+#include "fx/EffectManager.h"
+#include "fx/SoundManager.h"
 #include "level/balls/BaseBallStates.h"
 #include "level/chain/Chain.h"
 #include "level/elements/ClearElement.h"
@@ -83,7 +86,7 @@ void NormalBall::OnCollision(BallStyle) {
 }
 
 void NormalBall::EndShot() {
-    // TODO(EffectManager): the clear effect of the shot ball's style at its position.
+    if (auto p = Position()) EffectManager::Instance().PlayClearEffect(Style(), *p);
     TransitionState("died");
 }
 
@@ -101,7 +104,7 @@ void NormalBall::OnShooted(ICollision* collision) {
         case ::CollisionType::Ball:
             break;
         case ::CollisionType::TreeHole:
-            // TODO(SoundManager): "ShootInWall".
+            SoundManager::PlayAudioEffect("ShootInWall");
             EndShot();
             return;
         case ::CollisionType::GainBall:
@@ -147,9 +150,10 @@ void NormalBall::OnShooted(ICollision* collision) {
     TransitionMoveState("insert", BallArgs::Three(target, hit->layer, after));
 }
 
-void NormalBall::OnClear(ClearType clearType, int, ClearAudioType) {
+void NormalBall::OnClear(ClearType clearType, int index, ClearAudioType audioType) {
     int delay = EngineRandom::Range(0, 150);
     m_Style = Style();
-    // TODO(EffectManager): the delayed clear effect, the match sound and the vibration.
+    // TODO(ExtraObstacleBase): a covered ball plays no clear burst once covers exist.
+    ClearEffectQueue::Schedule(delay, m_Style, m_LogicPosition, clearType, audioType, 0, index);
     BaseBall::OnClear(clearType, delay, ClearAudioType::Normal);
 }

@@ -8,9 +8,11 @@
 #include "core/EventType.h"
 #include "core/Log.h"
 #include "core/TypeEventSystem.h"
+#include "fx/ClearEffectQueue.h"
 #include "level/GameData.h"
 #include "level/LevelManager.h"
 #include "shooter/Tower.h"
+#include "ui/UIRoot.h"
 
 namespace {
 // Energy values are clamped into the range the meters can add up without overflow.
@@ -35,8 +37,6 @@ EnergyElement::EnergyElement(GameData* playerData_) : BaseElement(playerData_) {
     m_Events.Add(TypeEventSystem::Register<EventType::ClearBall>(this, &EnergyElement::ClearBallCallback));
     m_Events.Add(
         TypeEventSystem::Register<EventType::ClearGroupBall>(this, &EnergyElement::ClearGroupBallCallback));
-    // TODO(UIRoot): the flights end at the viewport point (0.22, 0.06) of the UI effect root;
-    // without the UI root the point stays at the origin.
 }
 
 void EnergyElement::Release() {
@@ -76,6 +76,9 @@ void EnergyElement::LevelLoadedCallback(const EventType::LevelLoaded&) {
     if (!level) return;
     energyFullValue = level->EnergyFull();
     MinerEnergyFullBalue = level->MinerFull();
+    // The flights end at the viewport point (0.22, 0.06) of the UI effect root; without the UI
+    // root the point stays at the origin.
+    if (UIRoot* root = UIRoot::Instance()) energyCollectPoint = root->ViewportToUGUIPoint({0.22f, 0.06f});
 }
 
 void EnergyElement::ClearBallCallback(const EventType::ClearBall&) {}
@@ -110,18 +113,19 @@ void EnergyElement::CollectEnergy(plat::Vector3 position, int delay, PopTextType
         return;
     }
     if (!IsUnlock()) return;
-    // TODO(EffectManager): the energy effect flying from the cleared ball to the bar (effect
-    // 10027, or 20027 for subscribers); until effects exist the bar is told at once.
-    (void)position;
-    (void)delay;
-    (void)type;
-    TypeEventSystem::Send<EventType::EnergyChange>();
+    if (IsFull()) {
+        TypeEventSystem::Send<EventType::EnergyChange>();
+        return;
+    }
+    // The energy is counted already; the flight only shows it arriving at the bar.
+    ClearEffectQueue::ScheduleEnergyFlight(delay * 2, playerData->PlayerID, position, static_cast<int>(type));
 }
 
 void EnergyElement::ClearEnergyBall(BallStyle style, plat::Vector3 position, int) {
     if (!playerData || !playerData->IsPlaying() || !IsUnlock()) return;
-    // TODO(EffectManager): the flight of the energy ball (effect 10655) to the bar; the gain
-    // is granted as on its arrival.
+    // The gain is granted at once: it changes play, so it cannot wait on a real-time flight.
+    // TODO(FlyTargetAnimation): the energy ball's icon (effect 10655) flies to the bar with the
+    // game window's merge flight.
     (void)position;
     int gain = style == BallStyle::OnigiriBall ? 50 : 0;
     if (IsUnlock()) energy = Filled(energy, gain, energyFullValue);

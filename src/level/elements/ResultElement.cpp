@@ -10,6 +10,7 @@
 #include "core/EventType.h"
 #include "core/Log.h"
 #include "core/TypeEventSystem.h"
+#include "fx/SoundManager.h"
 #include "level/GameController.h"
 #include "level/GameData.h"
 #include "level/LevelManager.h"
@@ -35,9 +36,8 @@ void InstallCheckSystem() {
     s_CheckStep.Ensure(plat::FramePhase::Routines, [] { ResultElement::StepResultChecks(); });
 }
 
-// TODO(SoundManager): looping sounds stop by name once sounds have sources; logged until then.
 void StopBallInLoop() {
-    Log::I("停止循环音效：Ball_in");
+    SoundManager::StopLoopAudio("Ball_in");
 }
 
 int Lookup(const std::map<BallStyle, int>& d, BallStyle k) {

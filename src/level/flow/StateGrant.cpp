@@ -17,6 +17,7 @@
 #include "core/TimerManager.h"
 #include "core/TypeEventSystem.h"
 #include "events/EventManager.h"
+#include "fx/EffectManager.h"
 #include "fx/FiveWinsAnimation.h"
 #include "fx/WinStreakBallAnimation.h"
 #include "home/GuideManager.h"
@@ -180,7 +181,8 @@ void StateGrant::WinStreakHandout(int winningCount) {
             ++arrived;
             BaseBall* ball = Land(m_StreakTargets[static_cast<size_t>(i)], style);
             m_StreakBalls[static_cast<size_t>(i)] = ball;
-            // TODO(EffectManager): effect 10117 at the new ball's local position.
+            if (ball)
+                if (auto at = ball->LocalPosition()) EffectManager::Instance().Play(10117, *at);
             return ball;
         },
         [this] { BoosterHandout(); },

@@ -14,7 +14,10 @@
 #include "core/EventType.h"
 #include "core/Log.h"
 #include "core/TypeEventSystem.h"
+#include "core/Utils.h"
 #include "events/EventManager.h"
+#include "fx/EffectManager.h"
+#include "fx/SoundManager.h"
 #include "level/GameData.h"
 #include "level/LevelManager.h"
 #include "level/balls/BaseBall.h"
@@ -97,7 +100,7 @@ void StateResult::OnEnter(const StateArgs&) {
         LoseStart();
     }
     TypeEventSystem::Send(EventType::StopScreenEffect{ScreenEffectType::All});
-    // TODO(SoundManager): the looping "PowerChimes" stops here once looping sounds exist.
+    SoundManager::StopLoopAudio("PowerChimes");
 }
 
 void StateResult::OnExit(const StateArgs&) {
@@ -214,8 +217,10 @@ void StateResult::Step(float dt) {
                 if (!p || !(p->TotalDistance() > p->LastHeadProgress() + m_Dis)) continue;
                 any = true;
                 ++distanceEffects;
-                // TODO(EffectManager): effect 10033 at the track point, the "ScoreEffect" sound and
-                // a vibration of strength 1 once effects, sounds and vibration exist.
+                plat::Vector3 at = p->GetPositionAtDis(p->LastHeadProgress() + m_Dis);
+                EffectManager::Instance().Play(10033, {at.x, at.y, 0});
+                SoundManager::PlayAudioEffect("ScoreEffect");
+                Utils::Vibrate(1);
             }
             if (!any) {
                 Log::I("距离得分计算完毕");

@@ -17,6 +17,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "shooter/Tower.h"
+#include "ui/UIRoot.h"
 
 TouchView* TouchView::Create(plat::Transform* parent) {
     plat::GameObject* go = plat::GameObject::Create("TouchView");
@@ -33,6 +34,11 @@ TouchView* TouchView::Create(plat::Transform* parent) {
 
 TouchView* TouchView::EnsureCreated() {
     if (TouchView* view = Instance()) return view;
+    if (UIRoot* root = UIRoot::Instance()) {
+        TouchView* view = Create(root->transform());
+        view->transform()->SetAsFirstSibling();
+        return view;
+    }
     plat::GameObject* canvas = plat::GameObject::Create("TouchCanvas");
     canvas->AddComponent<plat::Canvas>();
     return Create(canvas->transform());

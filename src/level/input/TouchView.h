@@ -29,8 +29,8 @@ public:
 
     // Builds the full-screen touch surface under `parent` (the UI root's canvas).
     static TouchView* Create(plat::Transform* parent);
-    // The touch surface, made on first use with a canvas of its own.
-    // TODO(UIRoot): the surface belongs under the UI root, which keeps it in its TouchView field.
+    // The touch surface, made on first use: under the UI root when the interface exists (below
+    // every view), else with a canvas of its own.
     static TouchView* EnsureCreated();
 
     void Awake() override;

@@ -7,6 +7,7 @@
 #include "core/EventType.h"
 #include "core/Log.h"
 #include "core/TypeEventSystem.h"
+#include "fx/SoundItem.h"
 #include "fx/SoundManager.h"
 #include "level/GameData.h"
 #include "level/LevelInfo.h"
@@ -70,15 +71,17 @@ void StatePathPushing::OnEarlyStay(const StateArgs&) {
     owner->MakeBall();
     GameData* data = owner->PlayerData();
     if (isStart) {
-        // TODO(SoundManager): stop the previous "Ball_in" first and keep its handle to fade it out.
-        SoundManager::PlayAudioEffect("Ball_in");
+        if (SoundItem* s = ballInSound.Get(); s && s->clipName == "Ball_in" && s->isPlaying) s->Stop(false);
+        ballInSound = plat::MakeHandle(SoundManager::PlayAudioEffect("Ball_in"));
         isOpenAudio = true;
         isStart = false;
     }
     if (BaseBall* h = owner->TailPartHead(); h && h->progress >= pushProgress) isPushEnd = true;
     if (isPushEnd) {
         if (isOpenAudio) {
-            // TODO(SoundManager): fade "Ball_in" out.
+            if (SoundItem* s = ballInSound.Get(); s && s->clipName == "Ball_in" && s->isPlaying)
+                s->Stop(true);
+            ballInSound.Reset();
             isOpenAudio = false;
         }
         if (!isSend && data && data->StateEquals("ready")) {

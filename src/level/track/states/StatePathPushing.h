@@ -1,5 +1,7 @@
 #pragma once
 #include "level/track/states/StatePathBase.h"
+#include "platform/engine/Handle.h"
+class SoundItem;
 
 // Pushes balls in fast: at level start (with an argument) and whenever the chain runs short.
 class StatePathPushing final : public StatePathBase {
@@ -19,7 +21,7 @@ public:
     int slowCount = 0;
     bool isSend = false;
     bool isStart = true;
-    void* ballInSound = nullptr;  // TODO(SoundManager): handle of the "Ball_in" sound
+    plat::Handle<SoundItem> ballInSound;  // the "Ball_in" voice while it plays
     bool isOpenAudio = false;
     int generateIndex = 0;
     bool multiwavePush = false;

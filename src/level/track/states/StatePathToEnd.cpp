@@ -9,8 +9,7 @@
 
 void StatePathToEnd::OnEnter(const StateArgs&) {
     Log::I("<color=#ff00ff>状态进入</color> 轨道状态-移动到终点");
-    // TODO(SoundManager): "Ball_out" loops until the chain is empty; played once for now.
-    SoundManager::PlayAudioEffect("Ball_out");
+    SoundManager::PlayAudioEffect("Ball_out", true);
 }
 
 void StatePathToEnd::OnEarlyStay(const StateArgs&) {
@@ -25,7 +24,7 @@ void StatePathToEnd::OnStay(const StateArgs&) {
         owner->RefreshProgressFromTail(tail->prev);
         return;
     }
-    // TODO(SoundManager): stop the looping "Ball_out".
+    SoundManager::StopLoopAudio("Ball_out");
     owner->TransitionState("going");
 }
 

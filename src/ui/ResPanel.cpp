@@ -1,0 +1,174 @@
+#include "ui/ResPanel.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/AssetData.h"
+#include "app/AssetDataMgr.h"
+#include "app/AssetLoader.h"
+#include "app/QuvaneSDK.h"
+#include "core/EventType.h"
+#include "core/Log.h"
+#include "core/UtilsString.h"
+#include "core/UtilsTime.h"
+#include "level/LevelManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/JsonProps.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "shop/LifePanelData.h"
+#include "shop/ShopPanelData.h"
+#include "ui/UIManager.h"
+#include "ui/UtilsUI.h"
+
+void ResPanel::Deserialize(const nlohmann::json& j) {
+    assetType = static_cast<AssetType>(plat::ReadInt(j, "assetType", static_cast<int>(assetType)));
+    isShowAdd = plat::ReadBool(j, "isShowAdd", isShowAdd);
+    dotName = static_cast<QVCString>(plat::ReadInt(j, "dotName", static_cast<int>(dotName)));
+}
+
+void ResPanel::Awake() {
+    if (assetType == AssetType::Life)
+        m_SecondReg =
+            TypeEventSystem::Register<EventType::RefreshPerSecond>(this, &ResPanel::RefreshUIBySecond);
+    m_AssetReg = TypeEventSystem::Register<EventType::AssetChange>(this, &ResPanel::AssetChangeCallFunc);
+    // TODO(FlyCoinAnimation): a coin bar makes its coin flight next to itself once the flight exists.
+}
+
+// Children are bound on first use: a component wakes before its object's children exist.
+void ResPanel::Bind() {
+    if (m_Bound) return;
+    m_Bound = true;
+    plat::Transform* t = transform();
+    // Children of the bar template: the count, the life count, the icon, the badge and "+".
+    auto find = [t](const char* name) -> plat::GameObject* {
+        for (plat::Transform* ch : t->children())
+            if (ch->gameObject()->name() == name) return ch->gameObject();
+        return nullptr;
+    };
+    if (auto* go = find("Count")) resCountTxMP = plat::MakeHandle(go->GetComponent<plat::Text>());
+    if (auto* go = find("LifeCount")) lifeCountTxMP = plat::MakeHandle(go->GetComponent<plat::Text>());
+    if (auto* go = find("Icon")) resIcon = plat::MakeHandle(go->GetComponent<plat::Image>());
+    if (auto* go = find("Unlimited")) unlimied_Img = go->handle();
+    if (auto* go = find("Add")) addImg = go->handle();
+    Init();
+}
+
+void ResPanel::Init() {
+    bool life = assetType == AssetType::Life;
+    if (plat::Text* lc = lifeCountTxMP.Get()) lc->gameObject()->SetActive(life);
+    plat::Image* icon = resIcon.Get();
+    if (!icon) return;
+    icon->gameObject()->SetActive(true);
+    plat::Handle<plat::Image> h = resIcon;
+    AssetLoader::LoadAssetIcon(
+        static_cast<int>(assetType),
+        [h, life](SpriteRef sprite) {
+            plat::Image* img = h.Get();
+            if (!img || !sprite) return;
+            img->SetSprite(sprite->path);
+            if (life)
+                if (auto* r = img->GetComponent<plat::RectTransform>())
+                    r->SetSizeDelta({r->sizeDelta().x * 1.1f, r->sizeDelta().y * 1.1f});
+        },
+        assetType == AssetType::TowerMiner ? 3 : 0);
+}
+
+void ResPanel::OnEnable() {
+    Bind();
+    RefreshUI();
+}
+
+void ResPanel::OnDestroy() {
+    m_SecondReg.Dispose();
+    m_AssetReg.Dispose();
+}
+
+bool ResPanel::AddShown() const {
+    plat::GameObject* a = addImg.Get();
+    return a && a->activeSelf();
+}
+
+bool ResPanel::UnlimitedShown() const {
+    plat::GameObject* u = unlimied_Img.Get();
+    return u && u->activeSelf();
+}
+
+void ResPanel::SetAddImgVisible(bool bl) {
+    if (plat::GameObject* a = addImg.Get()) a->SetActive(bl);
+}
+
+void ResPanel::RefreshUI() {
+    if (!isUpdateUI) return;
+    Bind();
+    AssetData& data = AssetDataMgr::GetAssetData(assetType);
+    plat::Text* count = resCountTxMP.Get();
+    plat::GameObject* badge = unlimied_Img.Get();
+    plat::Text* lives = lifeCountTxMP.Get();
+    if (assetType != AssetType::Life) {
+        if (count) count->SetText(std::to_string(data.count()));
+        SetAddImgVisible(isShowAdd && assetType != AssetType::Star);
+        return;
+    }
+    if (int64_t unlimited = data.GetSurplusUnlimitedTime(); unlimited > 0) {
+        SetAddImgVisible(false);
+        if (badge) badge->SetActive(true);
+        if (lives) lives->SetText("");
+        if (count) count->SetText(UtilsTime::GetTimeStr(unlimited));
+        return;
+    }
+    if (badge) badge->SetActive(false);
+    if (lives) lives->SetText(std::to_string(data.count()));
+    if (data.IsMax()) {
+        SetAddImgVisible(false);
+        if (count) count->SetText(UtilsString::LanguageText(Language_Key::Home_Fulllife));
+        return;
+    }
+    if (count) count->SetText(UtilsTime::GetTimeStr(data.GetFreeSurplusTime()));
+    SetAddImgVisible(isShowAdd);
+}
+
+void ResPanel::RefreshUIBySecond(const EventType::RefreshPerSecond&) {
+    RefreshUI();
+}
+
+void ResPanel::AssetChangeCallFunc(const EventType::AssetChange& e) {
+    if (gameObject() && gameObject()->activeInHierarchy() && e.type == assetType) RefreshUI();
+}
+
+std::shared_ptr<ShopPanelData> ResPanel::MakeShopRequest() const {
+    auto data = std::make_shared<ShopPanelData>();
+    // The coin bar's "+" leads to the coin page of the shop.
+    data->assetType = AssetType::Coin;
+    data->dotName = std::string(QVCName(dotName));
+    data->needCoin = 0;
+    return data;
+}
+
+void ResPanel::onClickAsset() {
+    if (assetType == AssetType::Coin) {
+        if (UIManager::Instance().TopIsView("MainWindow")) {
+            TypeEventSystem::Send(EventType::GoShopUI{});
+            QuvaneSDK::onStoreShow(std::string(QVCName(QVCString::storeNode_other)));
+            return;
+        }
+        auto request = MakeShopRequest();
+        Log::I("打开商店：", request->dotName);
+        if (openShopPanel) openShopPanel(request);
+        return;
+    }
+    if (assetType == AssetType::Life) {
+        TypeEventSystem::Send(EventType::HideExplorePanelEffect{});
+        auto data = std::make_shared<LifePanelData>();
+        data->theme = LevelManager::CurrentTheme();
+        int level = std::min(LevelManager::CurrentPassLevel(), LevelManager::CurrentThemeMaxLevelCount());
+        data->levelInfo = LevelManager::Instance().GetThemeLevelConfig(data->theme, level);
+        Log::I("打开体力面板");
+        if (openLifePanel) openLifePanel(data);
+    }
+}
+
+void ResPanel::GetCoinAnim(int, plat::Vector3, std::function<void()>) {
+    // Only an active coin bar with its coin flight flies coins; none exists yet, so nothing flies
+    // and the caller is not called back (as for a hidden bar).
+}

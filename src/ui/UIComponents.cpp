@@ -1,0 +1,72 @@
+#include "ui/UIComponents.h"
+
+#include "fx/QVWipesLight.h"
+#include "fx/SoundItem.h"
+#include "fx/SoundManager.h"
+#include "fx/UVMove.h"
+#include "fx/UVMove2.h"
+#include "platform/anim/AnimComponents.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/ui/UISystem.h"
+#include "ui/CanvasMask.h"
+#include "ui/Clock.h"
+#include "ui/CustomButton.h"
+#include "ui/CustomDragButton.h"
+#include "ui/OpenChestAnimation.h"
+#include "ui/PanelBackGround.h"
+#include "ui/ProgressBar.h"
+#include "ui/PublicLableTips.h"
+#include "ui/PublicRewardsTips.h"
+#include "ui/QVAdaptation.h"
+#include "ui/QVButton.h"
+#include "ui/ResPanel.h"
+#include "ui/SmallComponents.h"
+#include "ui/SpriteAnimation.h"
+#include "ui/TabGroup.h"
+#include "ui/TaskManager.h"
+#include "ui/UICameraAdjustor.h"
+#include "ui/UIHolders.h"
+#include "ui/UIRoot.h"
+
+void RegisterGameUIComponents() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    plat::RegisterUIComponents();
+    plat::RegisterAnimComponents();
+    using plat::ComponentRegistry;
+    ComponentRegistry::Register<UIRoot>("UIRoot");
+    ComponentRegistry::Register<Canvas_Mask>("Canvas_Mask");
+    ComponentRegistry::Register<PanelBackGround>("PanelBackGround");
+    ComponentRegistry::Register<QV_Adaptation>("QV_Adaptation");
+    ComponentRegistry::Register<TaskManager>("TaskManager");
+    ComponentRegistry::Register<PublicLableTips>("PublicLableTips");
+    ComponentRegistry::Register<PublicRewardsTips>("PublicRewardsTips");
+    ComponentRegistry::Register<PubRewardsTips_1>("PubRewardsTips_1");
+    ComponentRegistry::Register<CustomButton>("CustomButton");
+    ComponentRegistry::Register<CustomDragButton>("CustomDragButton");
+    ComponentRegistry::Register<QV_Button>("QV_Button");
+    ComponentRegistry::Register<SpriteAnimation>("SpriteAnimation");
+    ComponentRegistry::Register<UVMove>("UVMove");
+    ComponentRegistry::Register<UVMove2>("UVMove2");
+    ComponentRegistry::Register<UICameraAdjustor>("UICameraAdjustor");
+    ComponentRegistry::Register<ModelRoot>("ModelRoot");
+    ComponentRegistry::Register<QV_WipesLight>("QV_WipesLight");
+    ComponentRegistry::Register<QV_Brigtness>("QV_Brigtness");
+    ComponentRegistry::Register<SoundManager>("SoundManager");
+    ComponentRegistry::Register<SoundItem>("SoundItem");
+    ComponentRegistry::Register<ResPanel>("ResPanel");
+    ComponentRegistry::Register<ProgressBar>("ProgressBar");
+    ComponentRegistry::Register<Clock>("Clock");
+    ComponentRegistry::Register<TimerContent>("TimerContent");
+    ComponentRegistry::Register<TabGroup>("TabGroup");
+    ComponentRegistry::Register<OpenChestAnimation>("OpenChestAnimation");
+    ComponentRegistry::Register<TitleText>("TitleText");
+    ComponentRegistry::Register<SpriteContainer>("SpriteContainer");
+    ComponentRegistry::Register<Background>("Background");
+    ComponentRegistry::Register<ButtonUIMgr>("ButtonUIMgr");
+    ComponentRegistry::Register<LeaderboardScrollRect01>("LeaderboardScrollRect01");
+    ComponentRegistry::Register<Scroll_DragCanBtnClick>("Scroll_DragCanBtnClick");
+    ComponentRegistry::Register<Multilingual>("Multilingual");
+    ComponentRegistry::Register<MyShadow>("MyShadow");
+}

@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include "UIFixture.h"
+#include "core/BallVo.h"
+#include "fx/ClearEffectQueue.h"
+#include "fx/SoundItem.h"
+#include "fx/SoundManager.h"
+#include "level/GameController.h"
+#include "level/balls/BaseBall.h"
+#include "ui/QVAdaptation.h"
+#include "ui/SpriteAnimation.h"
+#include "ui/UtilsTween.h"
+
+namespace {
+
+using FxTest = UIFixture;
+
+TEST_F(FxTest, SettingsStartOnAndPersistAcrossRestarts) {
+    SettingManager::Instance().Init();
+    EXPECT_TRUE(SettingManager::Instance().IsMusic());
+    SettingManager::Instance().SetSound();
+    SettingManager::Instance().SetVibrate();
+    // A new run reads the same file.
+    plat::KeyValueStore::Unload();
+    SettingManager::ResetInstance();
+    SettingManager::Instance().Init();
+    EXPECT_FALSE(SettingManager::Instance().IsSound());
+    EXPECT_FALSE(SettingManager::Instance().IsVibrate());
+    EXPECT_TRUE(SettingManager::Instance().IsMusic());
+    // Initialised with no switch stored reads all off.
+    plat::KeyValueStore::DeleteAll();
+    plat::KeyValueStore::SetInt("Setting_Init", 1);
+    SettingManager::Instance().Init();
+    EXPECT_FALSE(SettingManager::Instance().IsMusic());
+}
+
+TEST_F(FxTest, ReleasingAPooledEffectCancelsItsTimerAndCachingTwiceIsRefused) {
+    auto& em = EffectManager::Instance();
+    auto h = em.Play(10001, {0, 0, 0}, {}, nullptr, false);
+    ASSERT_TRUE(h);
+    EXPECT_TRUE(h->HasLifeTimer());
+    h->Release();
+    EXPECT_FALSE(h->HasLifeTimer());
+    EXPECT_EQ(em.PooledCount(10001), 1u);
+    EXPECT_FALSE(em.Cache(h.Get()));
+    EXPECT_EQ(em.PooledCount(10001), 1u);
+    // Handed out again and played, the old timer must not release it early.
+    auto again = em.Play(10001, {0, 0, 0}, {}, nullptr, false);
+    EXPECT_EQ(again.Get(), h.Get());
+    EXPECT_EQ(em.PooledCount(10001), 0u);
+    EXPECT_FALSE(em.Load(424242));
+    EXPECT_EQ(EffectManager::ClearEffectId(BallStyle::White), 10006);
+    EXPECT_EQ(EffectManager::ClearEffectId(static_cast<BallStyle>(100)), 0);
+}
+
+TEST_F(FxTest, EffectReleasedBeforeItsLoadNeverShows) {
+    auto h = EffectManager::Instance().Play(10002, {1, 2, 0});
+    ASSERT_TRUE(h);
+    h->Release();
+    Frames(2);
+    EXPECT_TRUE(h->IsLoaded());
+    ASSERT_NE(h->GameObject(), nullptr);
+    EXPECT_FALSE(h->GameObject()->activeSelf());
+    EXPECT_EQ(EffectManager::Instance().PooledCount(10002), 1u);
+}
+
+TEST_F(FxTest, RepeatGuardAndGapThrottleSounds) {
+    SettingManager::Instance().Init();
+    SoundManager* sm = SoundManager::CreateInstance();
+    ASSERT_NE(sm, nullptr);
+    GameController::g_CurLogicFrame = 100;
+    EXPECT_NE(SoundManager::PlayAudioEffect("Match_Grass"), nullptr);
+    EXPECT_NE(SoundManager::PlayAudioEffect("Match_Grass"), nullptr);
+    GameController::g_CurLogicFrame = 110;
+    EXPECT_EQ(SoundManager::PlayAudioEffect("Match_Grass"), nullptr);
+    GameController::g_CurLogicFrame = 150;
+    EXPECT_NE(SoundManager::PlayAudioEffect("Match_Grass"), nullptr);
+    // Names outside the guard are never blocked by count.
+    for (int i = 0; i < 4; ++i) EXPECT_NE(SoundManager::PlayAudioEffect("Btn"), nullptr);
+    sm->globalDelay = 0.03f;
+    EXPECT_EQ(SoundManager::PlayAudioEffect("Btn", false, 0, 50), nullptr);
+    EXPECT_FLOAT_EQ(sm->globalDelay, 0.03f);
+    sm->globalDelay = 0.06f;
+    EXPECT_NE(SoundManager::PlayAudioEffect("Btn", false, 0, 50), nullptr);
+    EXPECT_EQ(sm->globalDelay, 0.0f);
+    // Sound switched off: nothing plays.
+    SettingManager::Instance().SetSound();
+    EXPECT_EQ(sm->soundVolumeScale, 0.0f);
+    EXPECT_EQ(SoundManager::PlayAudioEffect("Btn"), nullptr);
+    GameController::g_CurLogicFrame = 0;
+}
+
+TEST_F(FxTest, MusicFollowsThePathStyle) {
+    std::string music, amb;
+    ASSERT_TRUE(SoundManager::MusicForPathStyle(0, 0, music, amb));
+    EXPECT_EQ(music, "BGM_Rainforest");
+    EXPECT_EQ(amb, "AMB_Rainforest");
+    ASSERT_TRUE(SoundManager::MusicForPathStyle(20, 37, music, amb));
+    EXPECT_EQ(music, "BGM_JapStyleNight");
+    EXPECT_EQ(amb, "");
+    EXPECT_FALSE(SoundManager::MusicForPathStyle(22, 0, music, amb));
+    SettingManager::Instance().Init();
+    SoundManager* sm = SoundManager::CreateInstance();
+    sm->PlayBgAndEnvMusic("BGM_Rainforest", "AMB_Rainforest", 4);
+    EXPECT_TRUE(sm->HasPendingEnv());
+    Frames(250);
+    EXPECT_FALSE(sm->HasPendingEnv());
+}
+
+TEST(UtilsTweenTest, EasesEndAtTheirEndValues) {
+    EXPECT_FLOAT_EQ(UtilsTween::Quad::easeOut(2, 0, 10, 1), UtilsTween::Quad::easeOut(1, 0, 10, 1));
+    EXPECT_FLOAT_EQ(UtilsTween::Back::easeOut(0.5f, 0, 1, 1, 0),
+                    UtilsTween::Back::easeOut(0.5f, 0, 1, 1, 1.70158f));
+    EXPECT_FLOAT_EQ(UtilsTween::Bounce::easeOut(1, 0, 1, 1), 1.0f);
+    EXPECT_FLOAT_EQ(UtilsTween::Elastic::easeOut(1, 0, 1, 1, 0, 0), 1.0f);
+    EXPECT_FLOAT_EQ(UtilsTween::CubicEaseOut(1.7f, 0, 1, 1), 1.0f);
+    EXPECT_FLOAT_EQ(UtilsTween::CubicEaseOut(-0.5f, 0, 1, 1), 0.0f);
+    EXPECT_FLOAT_EQ(UtilsTween::Linear(5, 1, 2, 2), 3.0f);
+    plat::Vector3 c = UtilsTween::ArcControlPoint({0, 0, 0}, {0, 100, 0}, 0.5f, 1, 150);
+    EXPECT_FLOAT_EQ(c.x, 150);
+    EXPECT_FLOAT_EQ(c.y, 50);
+}
+
+TEST(SpriteAnimationTest, FramesTurnOncePerBallSpacing) {
+    EXPECT_EQ(SpriteAnimation::FrameFor(41, 1, 8), 4);
+    EXPECT_EQ(SpriteAnimation::FrameFor(82, 1, 8), 0);
+    EXPECT_EQ(SpriteAnimation::FrameFor(-1, 1, 8), -1);
+    EXPECT_EQ(SpriteAnimation::FrameFor(10, 2, 8), -1);
+}
+
+TEST_F(FxTest, BannerWithoutItsOperationsItemReportsFailure) {
+    // No "ad_banner" item among the remote operations items: nothing is reserved.
+    EXPECT_FALSE(QV_Adaptation::ShowBannerFor(0.45f, true));
+    EXPECT_FALSE(QV_Adaptation::ShowBannerFor(0.5625f, true));
+    EXPECT_FALSE(QV_Adaptation::ShowBannerFor(0.45f, false));
+    plat::Screen::SetSize(1080, 2400);
+    root->AdaptUI();
+    EXPECT_FALSE(QV_Adaptation::isBanner);
+    EXPECT_FLOAT_EQ(QV_Adaptation::isIphoneX, 80);
+    EXPECT_FLOAT_EQ(QV_Adaptation::GetOffsetY(), 80);
+    EXPECT_FLOAT_EQ(root->GetViewRootOffsetTop(), -130);
+    EXPECT_FLOAT_EQ(root->GetViewRootOffsetButton(), 50);
+    plat::Screen::SetSize(1080, 1920);
+    root->AdaptUI();
+    EXPECT_FLOAT_EQ(root->GetViewRootOffsetButton(), 0);
+    EXPECT_FLOAT_EQ(QV_Adaptation::GetOffsetY(), 0);
+}
+
+TEST_F(FxTest, ClearFeedbackPlaysAMomentAfterTheClear) {
+    ClearEffectQueue::Schedule(100, BallStyle::Blue, {10, 20, 0}, ClearType::Normal, ClearAudioType::Normal,
+                               0, 0);
+    EXPECT_EQ(ClearEffectQueue::PendingCount(), 1u);
+    Frames(2);
+    EXPECT_EQ(ClearEffectQueue::PendingCount(), 1u);
+    Frames(6);
+    EXPECT_EQ(ClearEffectQueue::PendingCount(), 0u);
+    EXPECT_EQ(EffectManager::Instance().LiveCount(), 1u);
+    EXPECT_FLOAT_EQ(ClearEffectQueue::EnergyFlightTime(30, 1, 10), 0.5f);
+    EXPECT_FLOAT_EQ(ClearEffectQueue::EnergyFlightTime(5, 0, 10), 0.5f);
+    EXPECT_FLOAT_EQ(ClearEffectQueue::EnergyFlightTime(50, 0, 8), 1.0f);
+}
+
+TEST(AdaptationTest, NotchBannerAndCameraMaths) {
+    EXPECT_FLOAT_EQ(QV_Adaptation::IsIphoneX(0, 1080, 2400), 130);
+    EXPECT_FLOAT_EQ(QV_Adaptation::IsIphoneX(200, 1080, 1920), 130);
+    EXPECT_FLOAT_EQ(QV_Adaptation::IsIphoneX(0, 1080, 1920), 0);
+    EXPECT_FLOAT_EQ(QV_Adaptation::BaseCameraSize(1920, 2400), 960 / 1.12f);
+    EXPECT_FLOAT_EQ(QV_Adaptation::BaseCameraSize(1920, 2000), 960 / (2000.0f / 1920.0f));
+    EXPECT_EQ(QV_Adaptation::MatchFor(1080, 2400, {1080, 1920}), 0.0f);
+    EXPECT_EQ(QV_Adaptation::MatchFor(1536, 2048, {1080, 1920}), 1.0f);
+    QV_Adaptation::isIphoneX = 80;
+    QV_Adaptation::isBanner = false;
+    EXPECT_FLOAT_EQ(QV_Adaptation::GetOffsetY(), 80);
+    QV_Adaptation::isIphoneX = 130;
+    QV_Adaptation::isBanner = true;
+    EXPECT_FLOAT_EQ(QV_Adaptation::GetOffsetY(), 0);
+    QV_Adaptation::isIphoneX = 0;
+    QV_Adaptation::isBanner = false;
+}
+
+}  // namespace

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "fx/QVWipesLight.h"
+#include "fx/UVMove.h"
+#include "ui/UICameraAdjustor.h"
+
+namespace {
+
+TEST(MaterialDriverTest, UVMoveWrapsBackToOne) {
+    UVMove uv;
+    uv.horizontalSpeed = -0.01f;
+    uv.vertical = false;
+    uv.Step();
+    EXPECT_FLOAT_EQ(uv.mat.mainTextureOffset.x, -0.01f);
+    uv.Step();
+    EXPECT_FLOAT_EQ(uv.mat.mainTextureOffset.x, 1.0f);
+    uv.Run = false;  // stopped by an effect's hide
+    uv.Step();
+    EXPECT_FLOAT_EQ(uv.mat.mainTextureOffset.x, 1.0f);
+    uv.OnEnable();  // re-activated: scrolls again
+    uv.Step();
+    EXPECT_FLOAT_EQ(uv.mat.mainTextureOffset.x, 0.99f);
+}
+
+TEST(MaterialDriverTest, WipesLightSweepsAfterItsDelays) {
+    QV_WipesLight w;
+    w.m_Int_Angle = 135;
+    w.m_Float_Width = 0.55f;
+    w.OnEnable();
+    EXPECT_FLOAT_EQ(w.m_Material_WipesLight.GetFloat("_OffsetX"), 3.14f);
+    EXPECT_FLOAT_EQ(w.m_Material_WipesLight.GetFloat("_Angle"), 1.0f);
+    EXPECT_FLOAT_EQ(w.m_Material_WipesLight.GetFloat("_Width"), 5.0f);
+    w.Step(0.5f);  // half of the first sweep (no first delay)
+    EXPECT_NEAR(w.m_Material_WipesLight.GetFloat("_OffsetX"), 0.0f, 1e-5);
+    w.Step(0.6f);  // past the sweep: a new cycle, now waiting the 2 s repeat delay
+    EXPECT_FLOAT_EQ(w.m_Material_WipesLight.GetFloat("_OffsetX"), 3.14f);
+    w.Step(2.5f);
+    EXPECT_NEAR(w.m_Material_WipesLight.GetFloat("_OffsetX"), 0.0f, 1e-5);
+}
+
+TEST(MaterialDriverTest, BrightnessFlashPeaksAtHalfTime) {
+    QV_Brigtness b;
+    b.FlashWhite();
+    b.Update(0.25f);
+    b.Update(0);
+    EXPECT_NEAR(b.m_Material_Brigtness.GetFloat("_Brightness"), 1.8f, 1e-5);
+    b.Update(0.25f);
+    b.Update(0);
+    // Done after totalTime: the component switches itself off (the images take their own look).
+    EXPECT_FALSE(b.Flashing());
+    EXPECT_FALSE(b.enabled());
+}
+
+TEST(MaterialDriverTest, UICameraGrowsOnNarrowScreens) {
+    EXPECT_FLOAT_EQ(UICameraAdjustor::SizeFor(1080.0f / 1920.0f), 0.0f);
+    EXPECT_FLOAT_EQ(UICameraAdjustor::SizeFor(0.45f), (1080.0f / 1920.0f) / 0.45f);
+}
+
+}  // namespace

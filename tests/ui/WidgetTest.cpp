@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include "TestViews.h"
+#include "UIFixture.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "shop/ShopPanelData.h"
+#include "ui/CustomButton.h"
+#include "ui/OpenChestAnimation.h"
+#include "ui/ProgressBar.h"
+#include "ui/PromptPanel.h"
+#include "ui/PublicLableTips.h"
+#include "ui/PublicRewardsTips.h"
+#include "ui/QVButton.h"
+#include "ui/ResPanel.h"
+#include "ui/SmallComponents.h"
+
+namespace {
+
+class WidgetTest : public UIFixture {
+protected:
+    plat::GameObject* Ui(const std::string& name, plat::Vector2 size = {200, 100}) {
+        plat::GameObject* go = plat::GameObject::Create(name, root->ViewRoot());
+        auto* r = go->AddComponent<plat::RectTransform>();
+        r->SetSizeDelta(size);
+        go->AddComponent<plat::Image>();
+        return go;
+    }
+    void Press(plat::GameObject* go) {
+        auto* r = go->GetComponent<plat::RectTransform>();
+        plat::Input::QueuePointer(plat::PointerAction::Down,
+                                  plat::Canvas::CanvasToScreen(r->LocalToCanvas({0, 0})));
+        Frames(1);
+    }
+    void Release(plat::Vector2 canvasPoint) {
+        plat::Input::QueuePointer(plat::PointerAction::Up, plat::Canvas::CanvasToScreen(canvasPoint));
+        Frames(1);
+    }
+};
+
+TEST_F(WidgetTest, CustomButtonTapHoldAndSilentModes) {
+    plat::GameObject* go = Ui("Btn");
+    auto* b = go->AddComponent<CustomButton>();
+    int clicks = 0, holds = 0, downs = 0;
+    b->onClick().AddListener([&] { ++clicks; });
+    b->onHold().AddListener([&] { ++holds; });
+    b->onDown().AddListener([&] { ++downs; });
+    Tap(go);
+    EXPECT_EQ(downs, 1);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(go->transform()->localScale().x, 1.0f);
+    // Held for more than 0.6 s: one hold, and the click that ends the press is swallowed.
+    Press(go);
+    EXPECT_FLOAT_EQ(go->transform()->localScale().x, 0.9f);
+    Frames(40);
+    EXPECT_EQ(holds, 1);
+    Release({0, 0});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(holds, 1);
+    // A second press shortly after a short one holds 0.6 s after the second press.
+    Tap(go);
+    EXPECT_EQ(clicks, 2);
+    b->scaleSetting = false;
+    Press(go);
+    EXPECT_EQ(go->transform()->localScale().x, 1.0f);
+    Release({0, 0});
+}
+
+TEST_F(WidgetTest, QVButtonClicksOnlyWhenReleasedOverIt) {
+    plat::GameObject* go = Ui("QV");
+    auto* q = go->AddComponent<QV_Button>();
+    int clicks = 0;
+    q->onClick().AddListener([&] { ++clicks; });
+    Tap(go);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(q->IsArmed());
+    // Pressed, dragged off and released elsewhere: no click.
+    Press(go);
+    EXPECT_TRUE(q->IsBright());
+    plat::Input::QueuePointer(plat::PointerAction::Move, plat::Canvas::CanvasToScreen({400, 700}));
+    Frames(1);
+    Release({400, 700});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(q->IsBright());
+    q->SetGray(true);
+    Tap(go);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(WidgetTest, CoinBarOpensTheShopOnTheCoinPage) {
+    plat::GameObject* go = Ui("CoinBar");
+    auto* bar = go->AddComponent<ResPanel>();
+    std::shared_ptr<ShopPanelData> opened;
+    ResPanel::openShopPanel = [&](std::shared_ptr<ShopPanelData> d) { opened = std::move(d); };
+    bar->onClickAsset();
+    ResPanel::openShopPanel = nullptr;
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->assetType, AssetType::Coin);
+    EXPECT_EQ(opened->dotName, "storeNode_other");
+    EXPECT_EQ(opened->needCoin, 0);
+}
+
+TEST_F(WidgetTest, ProgressBarFillsToAtMostItsWidth) {
+    plat::GameObject* go = Ui("Bar", {400, 40});
+    auto* bar = go->AddComponent<ProgressBar>();
+    bar->SetValue(1.5f);
+    EXPECT_FLOAT_EQ(bar->Width(), 400);
+    int ended = 0;
+    bar->SetValue(0.25f, 0, [&] { ++ended; });
+    EXPECT_FLOAT_EQ(bar->Width(), 100);
+    EXPECT_EQ(ended, 0);
+    bar->SetValue(
+        0.5f, 0.1f, [&] { ++ended; }, true);
+    Frames(10);
+    EXPECT_FLOAT_EQ(bar->Width(), 200);
+    EXPECT_EQ(ended, 1);
+}
+
+TEST_F(WidgetTest, LabelBubbleKeepsInsideAndGrowsToItsText) {
+    EXPECT_FLOAT_EQ(PublicLableTips::ShiftInside(500, 240, 1080, 20, 20), (540 - 20) - 120 - 500);
+    EXPECT_FLOAT_EQ(PublicLableTips::ShiftInside(-500, 240, 1080, 20, 20), (20 - 540) - (-500 - 120));
+    EXPECT_FLOAT_EQ(PublicLableTips::ShiftInside(0, 240, 1080, 20, 20), 0);
+    PublicLableTips* tips = root->ShowTips("Hi", {0, 0, 0}, {0, 0});
+    ASSERT_NE(tips, nullptr);
+    EXPECT_FLOAT_EQ(tips->Content()->sizeDelta().x, 240);
+    EXPECT_TRUE(tips->CanvasEnabled());
+    EXPECT_EQ(root->ShowTips("Again", {0, 0, 0}, {0, 0}), tips);
+    root->HideTip();
+    EXPECT_FALSE(tips->gameObject()->activeSelf());
+}
+
+TEST_F(WidgetTest, ChestFlightEndsAtItsTarget) {
+    plat::GameObject* holder = plat::GameObject::Create("Chest");
+    auto* chest = holder->AddComponent<OpenChestAnimation>();
+    holder->transform()->SetPosition({300, 400, 0});
+    int done = 0;
+    chest->Move(holder->transform(), {0, 0, 0}, [&] { ++done; });
+    EXPECT_NEAR(chest->PointAt(0).x, 300, 1e-3);
+    EXPECT_NEAR(chest->PointAt(0).y, 400, 1e-3);
+    Frames(80);
+    EXPECT_EQ(done, 1);
+    EXPECT_FLOAT_EQ(holder->transform()->position().x, 0);
+    EXPECT_FLOAT_EQ(holder->transform()->localScale().x, 1);
+    // Start straight above the target: still ends there.
+    holder->transform()->SetPosition({0, 300, 0});
+    chest->Move(holder->transform(), {0, 0, 0}, [&] { ++done; });
+    Frames(80);
+    EXPECT_EQ(done, 2);
+    EXPECT_FLOAT_EQ(holder->transform()->position().y, 0);
+}
+
+TEST(SmallComponentTest, BackgroundShadowAndKeyboard) {
+    EXPECT_FLOAT_EQ(Background::CoverScale({1080, 1790}, {1080, 1920}, false, false), 1.0f);
+    EXPECT_FLOAT_EQ(Background::CoverScale({540, 1000}, {1080, 1920}, true, false), 0.0f);
+    plat::Vector2 o = MyShadow::Offset({0, -1}, 10);
+    EXPECT_NEAR(o.x, 0, 1e-5);
+    EXPECT_NEAR(o.y, -10, 1e-5);
+    EXPECT_EQ(SoftKeyboard::GetKeyboardHeight(true), 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+using TipsTest = UIFixture;
+
+TEST_F(TipsTest, RewardBubbleLaysOutRowsWithAddSigns) {
+    EXPECT_EQ(PublicRewardsTips::RowsFor(5), (std::vector<int>{3, 2}));
+    EXPECT_EQ(PublicRewardsTips::RowsFor(9), (std::vector<int>{5, 4}));
+    EXPECT_TRUE(PublicRewardsTips::RowsFor(10).empty());
+    std::vector<int> five;
+    for (int i = 0; i < 5; ++i) five.insert(five.end(), {1, 0, 10 * (i + 1)});
+    PublicRewardsTips* tips = root->ShowTips(five, {0, 0, 0}, {0, 0});
+    ASSERT_NE(tips, nullptr);
+    EXPECT_EQ(tips->SlotsInUse(), 5u);
+    EXPECT_EQ(tips->SignsInUse(), 3u);  // two in the row of three, one in the row of two
+    EXPECT_FLOAT_EQ(tips->ContainerSize().x, 180 * 3 + tips->WSpace);
+    // One reward: a container two slots wide and no sign; the spare slots are hidden.
+    root->ShowTips(std::vector<int>{1, 0, 5}, {0, 0, 0}, {0, 0});
+    EXPECT_EQ(tips->SlotsInUse(), 1u);
+    EXPECT_EQ(tips->SignsInUse(), 0u);
+    EXPECT_FLOAT_EQ(tips->ContainerSize().x, 180 * 2 + tips->WSpace);
+    EXPECT_FALSE(tips->InitData({}));
+    PubRewardsTips_1* cur = root->ShowTips_1(120, 0, 3, 0, 0, {0, 0, 0}, {0, 0});
+    ASSERT_NE(cur, nullptr);
+    EXPECT_EQ(cur->CountText(0)->text(), "120");
+    EXPECT_EQ(cur->CountText(2)->text(), "x3");
+    EXPECT_FALSE(cur->CountText(1)->gameObject()->activeSelf());
+    root->HideTip();
+    EXPECT_FALSE(tips->gameObject()->activeSelf());
+    EXPECT_FALSE(cur->gameObject()->activeSelf());
+}
+
+}  // namespace
