@@ -142,7 +142,9 @@ assert len(AUDIO_KEYS) == 138
 # Clips the level and the screens play by name that the list above lacks; appended so the ids
 # of the keys above stay as they are.
 AUDIO_KEYS += ['Booster_Throw2', 'Boss_Clown_Impact', 'CollectHit', 'Combo_01', 'FoodIn', 'MagicDiamondIn',
-               'MagnetBreak', 'Slience2', 'StreakBoostIn', 'SwitchMask', 'WinningStreakIn', 'BrindoMatch']
+               'MagnetBreak', 'Slience2', 'StreakBoostIn', 'SwitchMask', 'WinningStreakIn', 'BrindoMatch',
+               'Frozen', 'StreakRocket', 'StreakBoomerang', 'StreakBoom', 'StreakColorBallStart',
+               'StreakColorBallExplosion', 'PropDrill_in', 'PropDrill_go', 'PropDrill_Break']
 TOL_KEYS = ['returnPlayer', 'payingPlayers', 'increaseDifficulty', 'paintBucket', 'colorBomb', 'hammer', 'drill',
             'aimLine', 'landmine', 'threeBombs']
 HERE = os.path.dirname(os.path.abspath(__file__))

@@ -18,7 +18,10 @@
 #include "ui/UtilsTween.h"
 
 BaseEffect::BaseEffect(int effectId) : id(effectId), m_Alive(std::make_shared<bool>(true)) {
-    configData = EffectsConfig::GetData(effectId);
+    if (const EffectsConfigData* row = EffectsConfig::GetData(effectId)) {
+        m_Row = std::make_shared<const EffectsConfigData>(*row);
+        configData = m_Row.get();
+    }
     particleSystems.reserve(4);
 }
 

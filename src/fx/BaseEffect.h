@@ -3,6 +3,7 @@
 // or an animator "show" state). Parent, position, rotation, play, move, hide and release asked
 // before the instance exists are kept and carried out, in a fixed order, when it arrives.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -28,6 +29,7 @@ public:
     ~BaseEffect() override;
 
     int id = 0;
+    // Points at the effect's own copy of its row: a pooled effect outlives a reload of the table.
     const EffectsConfigData* configData = nullptr;
 
     void Load(bool isAsync);
@@ -86,4 +88,5 @@ private:
     double m_LifeDue = -1;
     bool m_Released = false;
     std::shared_ptr<bool> m_Alive;
+    std::shared_ptr<const EffectsConfigData> m_Row;
 };

@@ -1368,6 +1368,15 @@ constexpr std::string_view kAudio_KeyNames[] = {
     "SwitchMask",
     "WinningStreakIn",
     "BrindoMatch",
+    "Frozen",
+    "StreakRocket",
+    "StreakBoomerang",
+    "StreakBoom",
+    "StreakColorBallStart",
+    "StreakColorBallExplosion",
+    "PropDrill_in",
+    "PropDrill_go",
+    "PropDrill_Break",
 };
 }  // namespace
 std::string_view EnumName(Audio_Key key) { return EnumNames::Name(kAudio_KeyNames, static_cast<int>(key)); }

@@ -1357,8 +1357,17 @@ enum class Audio_Key : int {
     SwitchMask = 147,
     WinningStreakIn = 148,
     BrindoMatch = 149,
+    Frozen = 150,
+    StreakRocket = 151,
+    StreakBoomerang = 152,
+    StreakBoom = 153,
+    StreakColorBallStart = 154,
+    StreakColorBallExplosion = 155,
+    PropDrill_in = 156,
+    PropDrill_go = 157,
+    PropDrill_Break = 158,
 };
-constexpr int kAudioKeyCount = 150;
+constexpr int kAudioKeyCount = 159;
 // The member name ("" for a number outside the enumeration).
 std::string_view EnumName(Audio_Key key);
 // The member of that name; ignoreCase compares without regard to letter case.
