@@ -433,7 +433,8 @@ def props():
     b = TEX + 'Scene/Ball/'
     for style, label, colour in ((117, 'BOOM', (200, 140, 60)), (118, 'BOMB', (100, 100, 120)),
                                  (119, 'RCKT', (220, 90, 60)), (158, 'RNBW', (200, 120, 220)),
-                                 (201, 'BOMB', (80, 80, 90))):
+                                 (200, 'POW', (170, 60, 240)), (201, 'BOMB', (80, 80, 90)),
+                                 (202, 'STAR', (160, 165, 185))):
         img = shaded_ball(96, colour)
         d = ImageDraw.Draw(img)
         d.text((48, 50), label, font=font(22), fill=(255, 255, 255, 255), anchor='mm',

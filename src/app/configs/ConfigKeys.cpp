@@ -1377,6 +1377,8 @@ constexpr std::string_view kAudio_KeyNames[] = {
     "PropDrill_in",
     "PropDrill_go",
     "PropDrill_Break",
+    "Shuriken_TargetBreak",
+    "Shuriken_NotTarget",
 };
 }  // namespace
 std::string_view EnumName(Audio_Key key) { return EnumNames::Name(kAudio_KeyNames, static_cast<int>(key)); }

@@ -1,5 +1,8 @@
 #include "level/balls/BaseBall.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "core/EventType.h"
 #include "core/Log.h"
 #include "core/TypeEventSystem.h"
@@ -11,6 +14,7 @@
 #include "level/elements/EnergyElement.h"
 #include "level/track/Path.h"
 #include "platform/anim/SpriteRenderer.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "ui/SpriteAnimation.h"
@@ -110,7 +114,23 @@ void BaseBall::InitModel() {
     if (plat::Transform* m = modelTrans.Get()) m->SetLocalPosition({0, 0, 0});
 }
 
+bool BaseBall::HasState(std::string_view state) const {
+    if (stateMachine.GetState(state)) return true;
+    // A kind that lacks a state stays where it is: logged once per kind and state, so a level
+    // that keeps asking does not flood the log.
+    static std::vector<std::string> logged;
+    std::string key = std::string(ClassName()) + "/" + std::string(state);
+    if (std::find(logged.begin(), logged.end(), key) == logged.end()) {
+        logged.push_back(key);
+        plat::Debug::LogError(std::string(ClassName()) + " (style " +
+                              std::to_string(static_cast<int>(Style())) + ") has no life state \"" +
+                              std::string(state) + "\"; it stays where it is");
+    }
+    return false;
+}
+
 void BaseBall::TransitionState(std::string_view state, const StateArgs& args) {
+    if (!HasState(state)) return;
     stateMachine.TransitionState(state, args);
 }
 

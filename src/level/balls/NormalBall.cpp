@@ -4,10 +4,10 @@
 
 #include "core/EngineRandom.h"
 #include "core/ObjectPool.h"
-#include "level/GameData.h"
 #include "fx/ClearEffectQueue.h"
 #include "fx/EffectManager.h"
 #include "fx/SoundManager.h"
+#include "level/GameData.h"
 #include "level/balls/BaseBallStates.h"
 #include "level/chain/Chain.h"
 #include "level/elements/ClearElement.h"
@@ -103,16 +103,22 @@ void NormalBall::OnShooted(ICollision* collision) {
     switch (collision->CollisionType()) {
         case ::CollisionType::Ball:
             break;
+        case ::CollisionType::Boss:
+            TransitionState("died");
+            return;
         case ::CollisionType::TreeHole:
+        case ::CollisionType::Wood:
+        case ::CollisionType::Octopus:
             SoundManager::PlayAudioEffect("ShootInWall");
             EndShot();
             return;
         case ::CollisionType::GainBall:
+        case ::CollisionType::Mole:
+        case ::CollisionType::CycloneNinja:
             // A reward ball fires on the touch (its own collision hook); the shot ends there.
             EndShot();
             return;
         default:
-            // TODO(BaseBoss): bosses, moles, gain balls and the other hit kinds.
             return;
     }
     auto* hit = static_cast<BaseBall*>(collision);
