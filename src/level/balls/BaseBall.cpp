@@ -200,16 +200,19 @@ void BaseBall::SetStyle(BallStyle style, BallStyle clearStyle) {
         RefreshSkin();
         return;
     }
+    // A ball off any track has no place to hand over: nothing is taken from a pool for it.
+    if (!ownerPath) {
+        plat::Debug::LogError("SetStyle: a " + std::string(ClassName()) +
+                              " off any track cannot become style " +
+                              std::to_string(static_cast<int>(style)));
+        return;
+    }
     BaseBall* ball = UtilsCore::GetBallObj(style);
     if (!ball) return;
     if (playerData) ball->SetParent(playerData->BallRoot(), false);
     ball->Init(playerData, ownerPath, 0);
     ball->InitData(style, clearStyle, ExtraObstacleType::None, SpecialCollectType::None, nullptr,
                    BallStyle::None, BallStyle::None, nullptr);
-    if (!ownerPath) {
-        Log::E("BUG");
-        return;
-    }
     ownerPath->GetChain()->Replace(this, ball);
     ball->SetLocalPosition(m_LogicPosition);
     ball->SetProgress(progress);
