@@ -13,11 +13,20 @@
 #include "level/balls/kinds/BombBall.h"
 #include "level/balls/kinds/DartsBall.h"
 #include "level/balls/kinds/EnergyBall.h"
+#include "level/balls/marks/BallMarkAim.h"
+#include "level/balls/marks/BallMarkLight.h"
 #include "level/elements/BallElement.h"
+#include "platform/anim/AnimComponents.h"
+#include "platform/anim/ParticleSystem.h"
+#include "platform/anim/SpriteRenderer.h"
 
 namespace {
 class BallKindTest : public SkillObjectFixture {
 protected:
+    void SetUp() override {
+        plat::RegisterAnimComponents();  // as the game does at start, so templates carry their pictures
+        SkillObjectFixture::SetUp();
+    }
     // A shot ball of `style` in flight at `at`, moving up the screen.
     BaseBall* Shot(BallStyle style, plat::Vector3 at) {
         BaseBall* b = UtilsCore::GetBallObj(style);
@@ -175,6 +184,69 @@ TEST_F(BallKindTest, ADartEndsOnATreeHoleOrALogAndFliesOnPastABoss) {
             EXPECT_TRUE(dart->StateEquals("shooting"));
             dart->TransitionState("died");
         }
+    }
+}
+TEST_F(BallKindTest, AMarkStaysUntilTakenOffFollowsItsBallsLayerAndGoesWithIt) {
+    Path* p = Track(Evenly(2000, 2));
+    BaseBall* ball = At(p, 0);
+    ball->SetMark(BallMarkType::Aim);
+    auto* aim = dynamic_cast<BallMarkAim*>(ball->BallMark());
+    ASSERT_NE(aim, nullptr);
+    EXPECT_EQ(ball->GetBallMarkType(), BallMarkType::Aim);
+    EXPECT_EQ(aim->layer, 7);
+    EXPECT_EQ(aim->GetTransform()->parent(), ball->GetTransform());
+    // A second mark does not replace the first.
+    ball->SetMark(BallMarkType::Light);
+    EXPECT_EQ(ball->BallMark(), aim);
+    ball->SetLayer(90);
+    EXPECT_EQ(aim->layer, 92);
+    ASSERT_NE(aim->spriteRenderer.Get(), nullptr);
+    EXPECT_EQ(aim->spriteRenderer->sortingOrder, 92);
+    // Taken off, the mark goes back to its pool; then the ball may take another kind.
+    const size_t pooled = ObjectPool<BallMarkAim>::PooledCount();
+    ball->SetMark(BallMarkType::None);
+    EXPECT_EQ(ball->BallMark(), nullptr);
+    EXPECT_EQ(ObjectPool<BallMarkAim>::PooledCount(), pooled + 1);
+    EXPECT_EQ(aim->owner, nullptr);
+    ball->SetMark(BallMarkType::Light);
+    EXPECT_EQ(ball->GetBallMarkType(), BallMarkType::Light);
+    // A released ball releases its mark.
+    const size_t lights = ObjectPool<BallMarkLight>::PooledCount();
+    At(p, 1)->TransitionState("died");
+    ball->TransitionState("died");
+    EXPECT_EQ(ObjectPool<BallMarkLight>::PooledCount(), lights + 1);
+}
+
+TEST_F(BallKindTest, AMarkTakesItsBallsColourAndColoursBeyondWhiteUseWhitesReticle) {
+    struct Case {
+        BallStyle clear;
+        const char* sprite;
+        bool tinted;
+        plat::Color colour;
+    } cases[] = {
+        {BallStyle::Red, "aim_3.png", true, {1, 0.4f, 0.3254902f, 1}},
+        {BallStyle::Yellow, "aim_1.png", true, {1, 0.81960785f, 0.44705883f, 1}},
+        {BallStyle::White, "aim_6.png", true, {0.44313726f, 0.83137256f, 1, 1}},
+        {static_cast<BallStyle>(7), "aim_6.png", false, {}},
+    };
+    for (const Case& c : cases) {
+        Path* p = Track({2000}, 5000, 1000.0f * static_cast<float>(paths.size()));
+        BaseBall* ball = At(p, 0);
+        ball->SetClearStyle(c.clear);
+        ball->SetMark(BallMarkType::Aim);
+        auto* aim = static_cast<BallMarkAim*>(ball->BallMark());
+        const std::string address = BallMarkAim::SpriteAddress(c.clear);
+        EXPECT_EQ(address.substr(address.rfind('/') + 1), c.sprite);
+        plat::Color got;
+        EXPECT_EQ(BallMarkBase::MarkColor(c.clear, got), c.tinted);
+        ASSERT_NE(aim->particleSystem.Get(), nullptr);
+        const plat::Color shown = aim->particleSystem->startColor;
+        if (c.tinted) {
+            EXPECT_FLOAT_EQ(shown.r, c.colour.r);
+            EXPECT_FLOAT_EQ(shown.g, c.colour.g);
+            EXPECT_FLOAT_EQ(shown.b, c.colour.b);
+        }
+        ball->SetMark(BallMarkType::None);
     }
 }
 }  // namespace

@@ -5,11 +5,14 @@
 
 #include "core/EventType.h"
 #include "core/Log.h"
+#include "core/ObjectPool.h"
 #include "core/TypeEventSystem.h"
 #include "fx/PopTextManager.h"
 #include "level/GameData.h"
 #include "level/balls/BaseBallStates.h"
 #include "level/balls/UtilsCore.h"
+#include "level/balls/marks/BallMarkAim.h"
+#include "level/balls/marks/BallMarkLight.h"
 #include "level/chain/Chain.h"
 #include "level/elements/EnergyElement.h"
 #include "level/track/Path.h"
@@ -187,9 +190,28 @@ void BaseBall::SetSpecialCollect(SpecialCollectType type) {
     if (type != SpecialCollectType::None) RefreshSpecialCollect();
 }
 
-void BaseBall::SetMark(BallMarkType /*type*/) {
-    // TODO(BallMarkBase): the aim and light marks are not built yet; a ball carries no mark.
-    mark = nullptr;
+void BaseBall::SetMark(BallMarkType type) {
+    if (mark && mark->type != BallMarkType::None && type != BallMarkType::None) return;
+    // Taking the mark off releases it, so no reticle stays behind over an empty spot.
+    if (BallMarkBase* old = mark) {
+        mark = nullptr;
+        old->Release();
+    }
+    switch (type) {
+        case BallMarkType::Aim:
+            mark = ObjectPool<BallMarkAim>::Get();
+            break;
+        case BallMarkType::Light:
+            mark = ObjectPool<BallMarkLight>::Get();
+            break;
+        default:
+            return;
+    }
+    mark->InitData(this, type);
+    if (IsLoaded()) {
+        mark->SetParent(transform.Get(), false);
+        mark->SetLocalPosition(plat::Vector3{0, 0, 0});
+    }
 }
 
 void BaseBall::SetStyle(BallStyle style, BallStyle clearStyle) {
@@ -292,7 +314,7 @@ void BaseBall::Release() {
     extraProp = nullptr;
     specialCollect = nullptr;
     extraObstacle = nullptr;
-    mark = nullptr;
+    SetMark(BallMarkType::None);
     m_AttachedProp = ExtraPropType::None;
     m_AttachedObstacle = ExtraObstacleType::None;
     m_AttachedCollect = SpecialCollectType::None;
@@ -312,6 +334,7 @@ void BaseBall::SetLayer(int layer_) {
     if (!IsLoaded()) return;
     if (auto* r = spriteRenderer.Get()) r->sortingOrder = layer;
     if (auto* s = shadowRenderer.Get()) s->sortingOrder = layer - 1;
+    if (mark) mark->SetLayer(layer + 2);
 }
 
 void BaseBall::SetMask(bool isMask_) {
@@ -419,5 +442,5 @@ ExtraObstacleType BaseBall::GetExtraObstacleType() const {
     return m_AttachedObstacle;
 }
 BallMarkType BaseBall::GetBallMarkType() const {
-    return BallMarkType::None;
+    return mark ? mark->type : BallMarkType::None;
 }
