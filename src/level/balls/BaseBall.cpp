@@ -1,6 +1,6 @@
 #include "level/balls/BaseBall.h"
 
-#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "core/EventType.h"
@@ -119,16 +119,15 @@ void BaseBall::InitModel() {
 
 bool BaseBall::HasState(std::string_view state) const {
     if (stateMachine.GetState(state)) return true;
-    // A kind that lacks a state stays where it is: logged once per kind and state, so a level
-    // that keeps asking does not flood the log.
-    static std::vector<std::string> logged;
-    std::string key = std::string(ClassName()) + "/" + std::string(state);
-    if (std::find(logged.begin(), logged.end(), key) == logged.end()) {
-        logged.push_back(key);
-        plat::Debug::LogError(std::string(ClassName()) + " (style " +
-                              std::to_string(static_cast<int>(Style())) + ") has no life state \"" +
-                              std::string(state) + "\"; it stays where it is");
-    }
+    // A kind that lacks a state stays where it is, logged once per kind and state; compared in
+    // parts, so a kind asking again every frame neither floods the log nor allocates.
+    static std::vector<std::pair<std::string, std::string>> logged;
+    const std::string_view kind = ClassName();
+    for (const auto& [k, st] : logged)
+        if (k == kind && st == state) return false;
+    logged.emplace_back(std::string(kind), std::string(state));
+    plat::Debug::LogError(std::string(kind) + " (style " + std::to_string(static_cast<int>(Style())) +
+                          ") has no life state \"" + std::string(state) + "\"; it stays where it is");
     return false;
 }
 
