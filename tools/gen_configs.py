@@ -145,7 +145,8 @@ AUDIO_KEYS += ['Booster_Throw2', 'Boss_Clown_Impact', 'CollectHit', 'Combo_01', 
                'MagnetBreak', 'Slience2', 'StreakBoostIn', 'SwitchMask', 'WinningStreakIn', 'BrindoMatch',
                'Frozen', 'StreakRocket', 'StreakBoomerang', 'StreakBoom', 'StreakColorBallStart',
                'StreakColorBallExplosion', 'PropDrill_in', 'PropDrill_go', 'PropDrill_Break',
-               'Shuriken_TargetBreak', 'Shuriken_NotTarget']
+               'Shuriken_TargetBreak', 'Shuriken_NotTarget', 'Match_chains', 'Match_iceball', 'Match_Candy',
+               'Match_SpiderWeb']
 TOL_KEYS = ['returnPlayer', 'payingPlayers', 'increaseDifficulty', 'paintBucket', 'colorBomb', 'hammer', 'drill',
             'aimLine', 'landmine', 'threeBombs']
 HERE = os.path.dirname(os.path.abspath(__file__))

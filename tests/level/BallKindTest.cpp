@@ -16,6 +16,7 @@
 #include "level/balls/marks/BallMarkAim.h"
 #include "level/balls/marks/BallMarkLight.h"
 #include "level/elements/BallElement.h"
+#include "level/elements/ClearElement.h"
 #include "platform/anim/AnimComponents.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/anim/SpriteRenderer.h"
@@ -248,5 +249,59 @@ TEST_F(BallKindTest, AMarkTakesItsBallsColourAndColoursBeyondWhiteUseWhitesRetic
         }
         ball->SetMark(BallMarkType::None);
     }
+}
+TEST_F(BallKindTest, ACoverTakesClearsLayerByLayerAndTheLevelEndSweepClearsOutright) {
+    struct Case {
+        ExtraObstacleType cover;
+        int clears;  // clears until the ball leaves its chain
+        ExtraObstacleType afterFirst;
+    } cases[] = {
+        {ExtraObstacleType::VineTowLayer, 3, ExtraObstacleType::VineOneLayer},
+        {ExtraObstacleType::ChainTowLayer, 3, ExtraObstacleType::ChainOneLayer},
+        {ExtraObstacleType::VineOneLayer, 2, ExtraObstacleType::None},
+        {ExtraObstacleType::Ice, 2, ExtraObstacleType::None},
+        {ExtraObstacleType::Snow, 2, ExtraObstacleType::None},
+        {ExtraObstacleType::CandyPaper, 2, ExtraObstacleType::None},
+        {ExtraObstacleType::Cobweb, 2, ExtraObstacleType::None},
+        {ExtraObstacleType::Butterfly, 1, ExtraObstacleType::None},
+    };
+    for (const Case& c : cases) {
+        Path* p = Track(Evenly(2000, 2), 5000, 1000.0f * static_cast<float>(paths.size()));
+        BaseBall* ball = Reward(p, 0, BallStyle::Green);
+        ball->SetExtraObstacle(c.cover);
+        ASSERT_EQ(ball->GetExtraObstacleType(), c.cover);
+        // The target picker's count: a butterfly counts as a cover, though it does not absorb.
+        EXPECT_EQ(ball->SurplusClear(), c.cover == ExtraObstacleType::Butterfly ? 2 : c.clears);
+        for (int i = 1; i < c.clears; ++i) {
+            data->m_ClearElement->SingleClear(ball, ClearType::Prop, ClearAudioType::None);
+            ASSERT_EQ(At(p, 0), ball) << static_cast<int>(c.cover) << " clear " << i;
+            EXPECT_TRUE(ball->StateEquals("going"));
+            if (i == 1) {
+                EXPECT_EQ(ball->GetExtraObstacleType(), c.afterFirst) << static_cast<int>(c.cover);
+            }
+        }
+        data->m_ClearElement->SingleClear(ball, ClearType::Normal, ClearAudioType::Normal);
+        EXPECT_EQ(Chain(p).size(), 1u) << static_cast<int>(c.cover);
+        // The sweep at a won level's end takes the ball whatever covers it.
+        BaseBall* last = Reward(p, 0, BallStyle::Green);
+        last->SetExtraObstacle(c.cover);
+        data->m_ClearElement->SingleClear(last, ClearType::Result, ClearAudioType::Normal);
+        EXPECT_TRUE(Chain(p).empty()) << static_cast<int>(c.cover);
+    }
+}
+
+TEST_F(BallKindTest, IceBreaksUnderAShotOfItsOwnColourAndSnowUnderAnyShot) {
+    Path* p = Track(Evenly(2000, 2));
+    BaseBall* iced = Reward(p, 0, BallStyle::Red);
+    BaseBall* snowed = Reward(p, 1, BallStyle::Red);
+    iced->SetExtraObstacle(ExtraObstacleType::Ice);
+    snowed->SetExtraObstacle(ExtraObstacleType::Snow);
+    iced->OnCollision(BallStyle::Blue);
+    EXPECT_EQ(iced->GetExtraObstacleType(), ExtraObstacleType::Ice);
+    iced->OnCollision(BallStyle::Red);
+    EXPECT_EQ(iced->GetExtraObstacleType(), ExtraObstacleType::None);
+    snowed->OnCollision(BallStyle::Blue);
+    EXPECT_EQ(snowed->GetExtraObstacleType(), ExtraObstacleType::None);
+    EXPECT_EQ(Chain(p).size(), 2u);  // the balls themselves stay
 }
 }  // namespace

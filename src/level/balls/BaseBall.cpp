@@ -7,7 +7,9 @@
 #include "core/Log.h"
 #include "core/ObjectPool.h"
 #include "core/TypeEventSystem.h"
+#include "fx/EffectManager.h"
 #include "fx/PopTextManager.h"
+#include "fx/SoundManager.h"
 #include "level/GameData.h"
 #include "level/balls/BaseBallStates.h"
 #include "level/balls/UtilsCore.h"
@@ -376,9 +378,7 @@ void BaseBall::OnClear(ClearType clearType, int index, ClearAudioType /*audioTyp
                 break;
         }
         if (coverTakesHit) {
-            // TODO(ExtraObstacleBase): the cover's own clear (layers, melting) once covers exist;
-            // for now the cover is simply gone after taking the hit.
-            SetExtraObstacle(ExtraObstacleType::None);
+            BreakCoverLayer(clearType);
             TransitionState("going");
             return;
         }
@@ -395,6 +395,56 @@ void BaseBall::OnClear(ClearType clearType, int index, ClearAudioType /*audioTyp
                                                SpriteIndex(), modelEulerAngles.z});
     if (Style() == BallStyle::DinosaurEgg && clearType != ClearType::Result) return;
     TransitionState("died");
+}
+
+void BaseBall::BreakCoverLayer(ClearType clearType) {
+    // TODO(ExtraObstacleBase): the cover objects (pictures, snow flights to a snowman, cobweb
+    // spreading, butterflies) replace this; until then the layers are counted by the cover type.
+    const ExtraObstacleType cover = m_AttachedObstacle;
+    ExtraObstacleType left = ExtraObstacleType::None;
+    int effect = 0;
+    const char* sound = nullptr;
+    switch (cover) {
+        case ExtraObstacleType::VineTowLayer:
+            left = ExtraObstacleType::VineOneLayer;
+            [[fallthrough]];
+        case ExtraObstacleType::VineOneLayer:
+            effect = 10011;
+            sound = "Match_vineball";
+            break;
+        case ExtraObstacleType::ChainTowLayer:
+            left = ExtraObstacleType::ChainOneLayer;
+            [[fallthrough]];
+        case ExtraObstacleType::ChainOneLayer:
+            effect = 10080;
+            sound = "Match_chains";
+            break;
+        case ExtraObstacleType::Ice:
+            effect = 10120;
+            sound = "Match_iceball";
+            break;
+        case ExtraObstacleType::Snow:
+            effect = 10057;
+            sound = "Match_snow";
+            break;
+        case ExtraObstacleType::CandyPaper:
+            if (static_cast<unsigned>(ClearStyle()) <= 6u) effect = 10160 + static_cast<int>(ClearStyle());
+            sound = "Match_Candy";
+            break;
+        case ExtraObstacleType::Cobweb:
+            if (clearType != ClearType::Result) {
+                effect = 10675;
+                sound = "Match_SpiderWeb";
+            }
+            break;
+        default:
+            return;
+    }
+    if (effect) EffectManager::Instance().Play(effect, m_LogicPosition);
+    if (sound) SoundManager::PlayAudioEffect(sound);
+    // A cover is never replaced by another one: the lower layer takes the place of the upper.
+    m_AttachedObstacle = ExtraObstacleType::None;
+    SetExtraObstacle(left);
 }
 
 void BaseBall::SetProgress(float p) {

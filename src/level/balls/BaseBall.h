@@ -88,6 +88,9 @@ public:
     void SetExtraProp(ExtraPropType type);
     void SetSpecialCollect(SpecialCollectType type);
     void SetMark(BallMarkType type);
+    // The cover loses its top layer (a two-layer cover keeps one, any other is gone), with its
+    // effect and sound.
+    void BreakCoverLayer(ClearType clearType);
 
     // --- kind changes ---
     void SetStyle(BallStyle style, BallStyle clearStyle);
