@@ -433,12 +433,21 @@ def props():
     b = TEX + 'Scene/Ball/'
     for style, label, colour in ((117, 'BOOM', (200, 140, 60)), (118, 'BOMB', (100, 100, 120)),
                                  (119, 'RCKT', (220, 90, 60)), (158, 'RNBW', (200, 120, 220)),
-                                 (201, 'BOMB', (80, 80, 90))):
+                                 (200, 'POW', (170, 60, 240)), (201, 'BOMB', (80, 80, 90)),
+                                 (202, 'STAR', (160, 165, 185))):
         img = shaded_ball(96, colour)
         d = ImageDraw.Draw(img)
         d.text((48, 50), label, font=font(22), fill=(255, 255, 255, 255), anchor='mm',
                stroke_width=2, stroke_fill=(30, 30, 30, 255))
         out(b + '%d.png' % style, img, palette=64)
+    # Aim reticles over a targeted ball, one per ball colour.
+    for i, (_, colour) in enumerate(BALL_COLOURS):
+        img = Image.new('RGBA', (96, 96), (0, 0, 0, 0))
+        d = ImageDraw.Draw(img)
+        d.ellipse((8, 8, 88, 88), outline=colour + (255,), width=6)
+        for a, b_, c, e in ((48, 0, 48, 22), (48, 74, 48, 96), (0, 48, 22, 48), (74, 48, 96, 48)):
+            d.line((a, b_, c, e), fill=colour + (255,), width=6)
+        out(TEX + 'Scene/BallMark/aim_%d.png' % i, img, palette=64)
     # Flights and skill objects the props launch.
     s = TEX + 'Scene/SkillObject/'
     for name, label, colour, shape in (('BadFoodFly', 'FOOD', (120, 150, 60), 'circle'),

@@ -23,11 +23,11 @@ def f(fields_text):
 REWARD_BOX = 'RewardId:ai RewardUnit:ai RewardCount:ai'
 PRIZE = 'reward:ai boxid:ai'
 TABLES = [
-    # global settings and the text table
+    # 2.141
     ('GlobalConfig', 'Global_Key', 'value_int:i value_string:s value_int_array:ai'),
     ('LanguageConfig', 'Language_Key', 'english:s chinese:s TraditionalChinese:s German:s Spanish:s '
      'Italian:s French:s Portuguese:s Japanese:s Korean:s Russian:s'),
-    # level and gameplay tables
+    # 2.142
     ('AssetConfig', None, 'name:s lockLevel:i initCount:i price:i quickBuyCount:i desc:s'),
     ('ThemeConfig', None, 'name:s maxLevel:i chests:ai chestGiftIds:ai chestIconId:ai coinIndex:ai '
      'bossIndex:ai prefabName:s rewardIds:ai museumId:ai extraReward_1:ai extraReward_2:ai boxLevel:ai boxId:ai'),
@@ -42,7 +42,7 @@ TABLES = [
     ('ToleranceStrategyConfig', None, 'theme:i level:i recoveryValue:i tolerance:i recoveryDiffValue:i toleranceDiff:i'),
     ('ToleranceStrategyInfoConfig', 'ToleranceStrategyInfo_key', 'value:f tolerance:i levelCount:i'),
     ('DialogueConfig', None, 'contents:as'),
-    # meta, shop and progression tables
+    # 2.143
     ('AvatarConfig', None, 'picId:i'),
     ('ShopConfig', None, 'usd:f rmb:f discount:i title:s assetList:av3 kind:i bgImagePath:s eventID:s tag:i '
      'InvertedOrder:s Order:s'),
@@ -66,7 +66,7 @@ TABLES = [
     ('AntiaddictionConfig', None, 'text:s'),
     ('AntiaddictionAccountConfig', None, 'account:s password:s userName:s idCard:s accountType:s '
      'accountTheme:i accountLevel:i coinType:i cashType:i magniferType:i'),
-    # event and ranking tables
+    # 2.144
     ('EventConfig', None, 'levelCount:i name:s showIndex:i group:s levelConfig:s unLock:i day:i isLife:b cd:i '
      'isOpen:b RechallengeCoin:i value:i type:i'),
     ('EventRewardsConfig', None, 'eventId:i level:i passLaw:b eventRewardId:ai eventRewardUnit:ai '
@@ -85,7 +85,7 @@ TABLES = [
     ('MinerRankingPrizeConfig', None, PRIZE),
     ('MoleRankingPrizeConfig', None, PRIZE),
     ('StarRankingPrizeConfig', None, PRIZE),
-    # presentation and tutorial tables
+    # 2.145
     ('EffectsConfig', None, 'path:s length:i isStart:b isLoop:b isCache:b isScene:b'),
     ('AudioConfig', 'Audio_Key', 'type:i isLoop:b length:f'),
     ('BallsConfig', None, 'path:s length:f isStart:b isLoop:b'),
@@ -144,7 +144,9 @@ assert len(AUDIO_KEYS) == 138
 AUDIO_KEYS += ['Booster_Throw2', 'Boss_Clown_Impact', 'CollectHit', 'Combo_01', 'FoodIn', 'MagicDiamondIn',
                'MagnetBreak', 'Slience2', 'StreakBoostIn', 'SwitchMask', 'WinningStreakIn', 'BrindoMatch',
                'Frozen', 'StreakRocket', 'StreakBoomerang', 'StreakBoom', 'StreakColorBallStart',
-               'StreakColorBallExplosion', 'PropDrill_in', 'PropDrill_go', 'PropDrill_Break']
+               'StreakColorBallExplosion', 'PropDrill_in', 'PropDrill_go', 'PropDrill_Break',
+               'Shuriken_TargetBreak', 'Shuriken_NotTarget', 'Match_chains', 'Match_iceball', 'Match_Candy',
+               'Match_SpiderWeb']
 TOL_KEYS = ['returnPlayer', 'payingPlayers', 'increaseDifficulty', 'paintBucket', 'colorBomb', 'hammer', 'drill',
             'aimLine', 'landmine', 'threeBombs']
 HERE = os.path.dirname(os.path.abspath(__file__))

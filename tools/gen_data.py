@@ -310,13 +310,13 @@ def events():
 # Effect ids the game plays: level bursts from 10000, interface feedback in 102xx, event and
 # prop effects above. Ranges stand for families (one id per ball colour and the like).
 EFFECT_IDS = sorted(set(
-    list(range(10000, 10011)) + [10013, 10015, 10016, 10021, 10027, 10028, 10029, 10030, 10033, 10035] +
+    list(range(10000, 10012)) + [10013, 10015, 10016, 10021, 10027, 10028, 10029, 10030, 10033, 10035] +
     list(range(10044, 10060)) + list(range(10081, 10087)) + [10090, 10097, 10100] +
     list(range(10110, 10149)) + [10160, 10167, 10172, 10175] + list(range(10200, 10207)) +
     [10300, 10350, 10357] + list(range(10360, 10379)) + list(range(10500, 10510)) + [10517] +
     list(range(10520, 10527)) + list(range(10550, 10600)) + list(range(10600, 10611)) +
     [10617, 10618, 10620, 10621, 10630] + list(range(10635, 10660)) + list(range(10670, 10676)) +
-    [10700, 10701, 20027]))
+    [10700, 10701, 20027, 20029, 10080] + list(range(10161, 10167))))
 # Interface effects (reward feedback, HUD bursts) live under the UI root; the rest in the level.
 UI_EFFECT_IDS = set(range(10200, 10207)) | {10027, 10053, 10055, 10057, 10058, 10059, 10655, 20027}
 LOOP_EFFECT_IDS = {10147, 10148}

@@ -112,6 +112,8 @@ bool AutoPlayer::Step() {
     if (g_Balls.empty()) return false;
 
     const BallStyle want = ready->ClearStyle();
+    // A blast ball clears around whatever it touches: it goes where the chain is most urgent.
+    const bool blast = ready->Style() == BallStyle::Energy || ready->Style() == BallStyle::Bomb;
     // Lines of fire start at the shooter's centre: the shot leaves from a seat on the line from
     // the centre to the aim, wherever the body pointed before.
     plat::Vector2 origin = tower->ShootPoint();
@@ -133,7 +135,10 @@ bool AutoPlayer::Step() {
         if (!hit) continue;
         int rank = 0;
         float worth = 1 - Urgency(hit);
-        if (hit->ClearStyle() == want) {
+        if (blast) {
+            rank = 3;
+            worth = Urgency(hit);
+        } else if (hit->ClearStyle() == want) {
             rank = RunLength(hit) >= 2 ? 3 : 2;
             worth = Urgency(hit);
         }

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "level/balls/BallKindTable.h"
+
 using nlohmann::json;
 
 plat::Vector2 BossInfo::FixRotation() const {
@@ -150,6 +152,11 @@ public:
         Int(j, "obstacle", f.obstacle, p);
         Int(j, "guide", f.guide, p);
         Ints(j, "extraParams", f.extraParams, p);
+        // A kind reads its parameters together: a list cut short would be read past its end.
+        const size_t needed = BallKindTable::ParamsNeeded(static_cast<BallStyle>(f.style));
+        if (!Failed() && !f.extraParams.empty() && f.extraParams.size() < needed)
+            Fail(p + ".extraParams", std::to_string(f.extraParams.size()) + " entries, style " +
+                                         std::to_string(f.style) + " needs " + std::to_string(needed));
     }
     template <typename T>
     void Pair(const json& j, T& t, const char* first, int T::*firstField, const std::string& p) {

@@ -87,6 +87,38 @@ TEST(LevelFile, BrokenFilesNameTheFileAndTheField) {
     }
 }
 
+// A ball kind reads its parameters together: a list cut short is refused by field, an empty one
+// gives the kind's defaults, a full one is kept.
+TEST(LevelFile, ParameterListsShorterThanTheirKindNeedsAreRefused) {
+    auto track = [](const std::string& fixed) {
+        return Level(R"({"nodeGroups":[{"nodeInfos":[{"x":0,"y":0},{"x":900,"y":0}]}],"fixedBallInfos":[)" +
+                     fixed + "]}");
+    };
+    struct Case {
+        std::string fixed;
+        std::string expect;  // empty: accepted
+    } cases[] = {
+        {R"({"style":0},{"style":112,"extraParams":[1]})",
+         "level.pathInfos[0].fixedBallInfos[1].extraParams: 1 entries, style 112 needs 4"},
+        {R"({"style":111,"extraParams":[2]})", "fixedBallInfos[0].extraParams: 1 entries, style 111 needs 2"},
+        {R"({"style":150,"extraParams":[1]})", "style 150 needs 2"},
+        {R"({"style":112,"extraParams":[]},{"style":111})", ""},
+        {R"({"style":112,"extraParams":[0,1,0,1]},{"style":111,"extraParams":[1,2,3]})", ""},
+        {R"({"style":174,"extraParams":[1]},{"style":3,"extraParams":[7]})", ""},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        auto level = LevelInfoReader::ParseLevel(track(c.fixed), "params.json", error);
+        if (c.expect.empty()) {
+            EXPECT_TRUE(level) << c.fixed << ": " << error;
+            continue;
+        }
+        EXPECT_FALSE(level) << c.fixed;
+        EXPECT_NE(error.find("params.json: "), std::string::npos) << error;
+        EXPECT_NE(error.find(c.expect), std::string::npos) << "got: " << error << "\nwant: " << c.expect;
+    }
+}
+
 namespace {
 std::string Repeat(const std::string& item, int n) {
     std::string s;

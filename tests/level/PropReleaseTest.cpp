@@ -78,6 +78,12 @@ TEST_F(PropRelease, TheColourBombSendsUpToSevenRocketsThatClearTheirBalls) {
         return false;
     });
     EXPECT_EQ(reserved, 7);
+    int aimed = 0;
+    Data()->m_BallElement->AccessAllBalls([&](BaseBall* b, int) {
+        aimed += b->GetBallMarkType() == BallMarkType::Aim;
+        return false;
+    });
+    EXPECT_EQ(aimed, 7);  // each reserved ball shows the reticle of its rocket
     ASSERT_TRUE(TickUntil([this] { return !Skills().isReleasing; }, 600));
     EXPECT_EQ(Live(SkillObjectType::RocketPropFly), 0);
     // Seven balls went to the rockets (matches may add more as the chains close up).
@@ -163,9 +169,10 @@ TEST_F(PropRelease, RocketsEndedByTheLevelsEndGiveTheirBallsBack) {
     ASSERT_TRUE(TickUntil([this] { return Live(SkillObjectType::RocketPropFly) >= 3; }, 60));
     TypeEventSystem::Send(EventType::GameOver{false, 3});
     EXPECT_EQ(Live(SkillObjectType::RocketPropFly), 0);
-    // Nothing stays reserved: every ball can be picked again.
+    // Nothing stays reserved or aimed at: every ball can be picked again.
     Data()->m_BallElement->AccessAllBalls([](BaseBall* b, int) {
         EXPECT_FALSE(b->isSpriteSelect);
+        EXPECT_EQ(b->BallMark(), nullptr);
         EXPECT_EQ(b->clearLockCount, 0);
         return false;
     });

@@ -1377,6 +1377,12 @@ constexpr std::string_view kAudio_KeyNames[] = {
     "PropDrill_in",
     "PropDrill_go",
     "PropDrill_Break",
+    "Shuriken_TargetBreak",
+    "Shuriken_NotTarget",
+    "Match_chains",
+    "Match_iceball",
+    "Match_Candy",
+    "Match_SpiderWeb",
 };
 }  // namespace
 std::string_view EnumName(Audio_Key key) { return EnumNames::Name(kAudio_KeyNames, static_cast<int>(key)); }

@@ -1366,8 +1366,14 @@ enum class Audio_Key : int {
     PropDrill_in = 156,
     PropDrill_go = 157,
     PropDrill_Break = 158,
+    Shuriken_TargetBreak = 159,
+    Shuriken_NotTarget = 160,
+    Match_chains = 161,
+    Match_iceball = 162,
+    Match_Candy = 163,
+    Match_SpiderWeb = 164,
 };
-constexpr int kAudioKeyCount = 159;
+constexpr int kAudioKeyCount = 165;
 // The member name ("" for a number outside the enumeration).
 std::string_view EnumName(Audio_Key key);
 // The member of that name; ignoreCase compares without regard to letter case.

@@ -1,16 +1,25 @@
 #include "level/balls/BaseBall.h"
 
+#include <utility>
+#include <vector>
+
 #include "core/EventType.h"
 #include "core/Log.h"
+#include "core/ObjectPool.h"
 #include "core/TypeEventSystem.h"
+#include "fx/EffectManager.h"
 #include "fx/PopTextManager.h"
+#include "fx/SoundManager.h"
 #include "level/GameData.h"
 #include "level/balls/BaseBallStates.h"
 #include "level/balls/UtilsCore.h"
+#include "level/balls/marks/BallMarkAim.h"
+#include "level/balls/marks/BallMarkLight.h"
 #include "level/chain/Chain.h"
 #include "level/elements/EnergyElement.h"
 #include "level/track/Path.h"
 #include "platform/anim/SpriteRenderer.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "ui/SpriteAnimation.h"
@@ -110,7 +119,22 @@ void BaseBall::InitModel() {
     if (plat::Transform* m = modelTrans.Get()) m->SetLocalPosition({0, 0, 0});
 }
 
+bool BaseBall::HasState(std::string_view state) const {
+    if (stateMachine.GetState(state)) return true;
+    // A kind that lacks a state stays where it is, logged once per kind and state; compared in
+    // parts, so a kind asking again every frame neither floods the log nor allocates.
+    static std::vector<std::pair<std::string, std::string>> logged;
+    const std::string_view kind = ClassName();
+    for (const auto& [k, st] : logged)
+        if (k == kind && st == state) return false;
+    logged.emplace_back(std::string(kind), std::string(state));
+    plat::Debug::LogError(std::string(kind) + " (style " + std::to_string(static_cast<int>(Style())) +
+                          ") has no life state \"" + std::string(state) + "\"; it stays where it is");
+    return false;
+}
+
 void BaseBall::TransitionState(std::string_view state, const StateArgs& args) {
+    if (!HasState(state)) return;
     stateMachine.TransitionState(state, args);
 }
 
@@ -167,9 +191,28 @@ void BaseBall::SetSpecialCollect(SpecialCollectType type) {
     if (type != SpecialCollectType::None) RefreshSpecialCollect();
 }
 
-void BaseBall::SetMark(BallMarkType /*type*/) {
-    // TODO(BallMarkBase): the aim and light marks are not built yet; a ball carries no mark.
-    mark = nullptr;
+void BaseBall::SetMark(BallMarkType type) {
+    if (mark && mark->type != BallMarkType::None && type != BallMarkType::None) return;
+    // Taking the mark off releases it, so no reticle stays behind over an empty spot.
+    if (BallMarkBase* old = mark) {
+        mark = nullptr;
+        old->Release();
+    }
+    switch (type) {
+        case BallMarkType::Aim:
+            mark = ObjectPool<BallMarkAim>::Get();
+            break;
+        case BallMarkType::Light:
+            mark = ObjectPool<BallMarkLight>::Get();
+            break;
+        default:
+            return;
+    }
+    mark->InitData(this, type);
+    if (IsLoaded()) {
+        mark->SetParent(transform.Get(), false);
+        mark->SetLocalPosition(plat::Vector3{0, 0, 0});
+    }
 }
 
 void BaseBall::SetStyle(BallStyle style, BallStyle clearStyle) {
@@ -180,16 +223,19 @@ void BaseBall::SetStyle(BallStyle style, BallStyle clearStyle) {
         RefreshSkin();
         return;
     }
+    // A ball off any track has no place to hand over: nothing is taken from a pool for it.
+    if (!ownerPath) {
+        plat::Debug::LogError("SetStyle: a " + std::string(ClassName()) +
+                              " off any track cannot become style " +
+                              std::to_string(static_cast<int>(style)));
+        return;
+    }
     BaseBall* ball = UtilsCore::GetBallObj(style);
     if (!ball) return;
     if (playerData) ball->SetParent(playerData->BallRoot(), false);
     ball->Init(playerData, ownerPath, 0);
     ball->InitData(style, clearStyle, ExtraObstacleType::None, SpecialCollectType::None, nullptr,
                    BallStyle::None, BallStyle::None, nullptr);
-    if (!ownerPath) {
-        Log::E("BUG");
-        return;
-    }
     ownerPath->GetChain()->Replace(this, ball);
     ball->SetLocalPosition(m_LogicPosition);
     ball->SetProgress(progress);
@@ -269,7 +315,7 @@ void BaseBall::Release() {
     extraProp = nullptr;
     specialCollect = nullptr;
     extraObstacle = nullptr;
-    mark = nullptr;
+    SetMark(BallMarkType::None);
     m_AttachedProp = ExtraPropType::None;
     m_AttachedObstacle = ExtraObstacleType::None;
     m_AttachedCollect = SpecialCollectType::None;
@@ -289,6 +335,7 @@ void BaseBall::SetLayer(int layer_) {
     if (!IsLoaded()) return;
     if (auto* r = spriteRenderer.Get()) r->sortingOrder = layer;
     if (auto* s = shadowRenderer.Get()) s->sortingOrder = layer - 1;
+    if (mark) mark->SetLayer(layer + 2);
 }
 
 void BaseBall::SetMask(bool isMask_) {
@@ -331,9 +378,7 @@ void BaseBall::OnClear(ClearType clearType, int index, ClearAudioType /*audioTyp
                 break;
         }
         if (coverTakesHit) {
-            // TODO(ExtraObstacleBase): the cover's own clear (layers, melting) once covers exist;
-            // for now the cover is simply gone after taking the hit.
-            SetExtraObstacle(ExtraObstacleType::None);
+            BreakCoverLayer(clearType);
             TransitionState("going");
             return;
         }
@@ -350,6 +395,56 @@ void BaseBall::OnClear(ClearType clearType, int index, ClearAudioType /*audioTyp
                                                SpriteIndex(), modelEulerAngles.z});
     if (Style() == BallStyle::DinosaurEgg && clearType != ClearType::Result) return;
     TransitionState("died");
+}
+
+void BaseBall::BreakCoverLayer(ClearType clearType) {
+    // TODO(ExtraObstacleBase): the cover objects (pictures, snow flights to a snowman, cobweb
+    // spreading, butterflies) replace this; until then the layers are counted by the cover type.
+    const ExtraObstacleType cover = m_AttachedObstacle;
+    ExtraObstacleType left = ExtraObstacleType::None;
+    int effect = 0;
+    const char* sound = nullptr;
+    switch (cover) {
+        case ExtraObstacleType::VineTowLayer:
+            left = ExtraObstacleType::VineOneLayer;
+            [[fallthrough]];
+        case ExtraObstacleType::VineOneLayer:
+            effect = 10011;
+            sound = "Match_vineball";
+            break;
+        case ExtraObstacleType::ChainTowLayer:
+            left = ExtraObstacleType::ChainOneLayer;
+            [[fallthrough]];
+        case ExtraObstacleType::ChainOneLayer:
+            effect = 10080;
+            sound = "Match_chains";
+            break;
+        case ExtraObstacleType::Ice:
+            effect = 10120;
+            sound = "Match_iceball";
+            break;
+        case ExtraObstacleType::Snow:
+            effect = 10057;
+            sound = "Match_snow";
+            break;
+        case ExtraObstacleType::CandyPaper:
+            if (static_cast<unsigned>(ClearStyle()) <= 6u) effect = 10160 + static_cast<int>(ClearStyle());
+            sound = "Match_Candy";
+            break;
+        case ExtraObstacleType::Cobweb:
+            if (clearType != ClearType::Result) {
+                effect = 10675;
+                sound = "Match_SpiderWeb";
+            }
+            break;
+        default:
+            return;
+    }
+    if (effect) EffectManager::Instance().Play(effect, m_LogicPosition);
+    if (sound) SoundManager::PlayAudioEffect(sound);
+    // A cover is never replaced by another one: the lower layer takes the place of the upper.
+    m_AttachedObstacle = ExtraObstacleType::None;
+    SetExtraObstacle(left);
 }
 
 void BaseBall::SetProgress(float p) {
@@ -396,5 +491,5 @@ ExtraObstacleType BaseBall::GetExtraObstacleType() const {
     return m_AttachedObstacle;
 }
 BallMarkType BaseBall::GetBallMarkType() const {
-    return BallMarkType::None;
+    return mark ? mark->type : BallMarkType::None;
 }

@@ -35,7 +35,17 @@ enum class ClearAudioType : int { None = 0, Normal = 1, Rocket = 2, Sprite = 3 }
 enum class BallLayer : int { Going = 5, Insert = 20, Shooting = 90, Ready = 91 };
 enum class BallMarkType : int { None = -1, Light = 0, Aim = 1 };
 // What a hit test touched; bosses and scene objects add their own kinds.
-enum class CollisionType : int { Ball = 0, TreeHole = 3, GainBall = 5 };
+enum class CollisionType : int {
+    Ball = 0,
+    Prop = 1,
+    Boss = 2,
+    TreeHole = 3,
+    Mole = 4,
+    GainBall = 5,
+    Wood = 6,
+    Octopus = 7,
+    CycloneNinja = 8
+};
 
 // The hit-test face shared by balls, bosses and scene objects.
 class ICollision {
@@ -61,6 +71,8 @@ public:
     void InitModel();
 
     // --- states ---
+    // Whether the ball's kind has that life state; a missing one is logged once per kind.
+    bool HasState(std::string_view state) const;
     void TransitionState(std::string_view state, const StateArgs& args = StateMachine::NoArgs());
     void TransitionMoveState(std::string_view state, const StateArgs& args = StateMachine::NoArgs());
     bool StateEquals(std::string_view state) const;
@@ -76,6 +88,9 @@ public:
     void SetExtraProp(ExtraPropType type);
     void SetSpecialCollect(SpecialCollectType type);
     void SetMark(BallMarkType type);
+    // The cover loses its top layer (a two-layer cover keeps one, any other is gone), with its
+    // effect and sound.
+    void BreakCoverLayer(ClearType clearType);
 
     // --- kind changes ---
     void SetStyle(BallStyle style, BallStyle clearStyle);

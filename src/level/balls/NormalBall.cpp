@@ -4,10 +4,10 @@
 
 #include "core/EngineRandom.h"
 #include "core/ObjectPool.h"
-#include "level/GameData.h"
 #include "fx/ClearEffectQueue.h"
 #include "fx/EffectManager.h"
 #include "fx/SoundManager.h"
+#include "level/GameData.h"
 #include "level/balls/BaseBallStates.h"
 #include "level/chain/Chain.h"
 #include "level/elements/ClearElement.h"
@@ -81,8 +81,11 @@ void NormalBall::SetTailActive(bool) {
     // TODO(NormalBall): flight trails by shooter skin come with the shooter and its skins.
 }
 
-void NormalBall::OnCollision(BallStyle) {
-    // TODO(ExtraObstacleBase): a cover reacts to the hit (ice on its colour, snow on any hit).
+void NormalBall::OnCollision(BallStyle ballStyle) {
+    // Ice breaks under a shot of the ball's own colour, snow under any shot.
+    const ExtraObstacleType cover = GetExtraObstacleType();
+    if ((cover == ExtraObstacleType::Ice && ballStyle == Style()) || cover == ExtraObstacleType::Snow)
+        BreakCoverLayer(ClearType::Normal);
 }
 
 void NormalBall::EndShot() {
@@ -103,16 +106,22 @@ void NormalBall::OnShooted(ICollision* collision) {
     switch (collision->CollisionType()) {
         case ::CollisionType::Ball:
             break;
+        case ::CollisionType::Boss:
+            TransitionState("died");
+            return;
         case ::CollisionType::TreeHole:
+        case ::CollisionType::Wood:
+        case ::CollisionType::Octopus:
             SoundManager::PlayAudioEffect("ShootInWall");
             EndShot();
             return;
         case ::CollisionType::GainBall:
+        case ::CollisionType::Mole:
+        case ::CollisionType::CycloneNinja:
             // A reward ball fires on the touch (its own collision hook); the shot ends there.
             EndShot();
             return;
         default:
-            // TODO(BaseBoss): bosses, moles, gain balls and the other hit kinds.
             return;
     }
     auto* hit = static_cast<BaseBall*>(collision);
@@ -153,7 +162,8 @@ void NormalBall::OnShooted(ICollision* collision) {
 void NormalBall::OnClear(ClearType clearType, int index, ClearAudioType audioType) {
     int delay = EngineRandom::Range(0, 150);
     m_Style = Style();
-    // TODO(ExtraObstacleBase): a covered ball plays no clear burst once covers exist.
-    ClearEffectQueue::Schedule(delay, m_Style, m_LogicPosition, clearType, audioType, 0, index);
+    // A covered ball shows no burst of its own: its cover plays its effect and sound.
+    if (GetExtraObstacleType() == ExtraObstacleType::None)
+        ClearEffectQueue::Schedule(delay, m_Style, m_LogicPosition, clearType, audioType, 0, index);
     BaseBall::OnClear(clearType, delay, ClearAudioType::Normal);
 }

@@ -1,37 +1,16 @@
 #include "level/balls/UtilsCore.h"
 
 #include "core/Log.h"
-#include "core/ObjectPool.h"
 #include "core/UtilsMath.h"
 #include "level/GameController.h"
 #include "level/GameData.h"
 #include "level/LevelInfo.h"
-#include "level/balls/NormalBall.h"
-#include "level/balls/kinds/BombBall.h"
-#include "level/balls/kinds/BoomerangBall.h"
-#include "level/balls/kinds/ColoursBall.h"
-#include "level/balls/kinds/GainBombBall.h"
-#include "level/balls/kinds/GainRocketBall.h"
+#include "level/balls/BallKindTable.h"
+#include "level/balls/BaseBall.h"
 #include "platform/engine/Debug.h"
 
 BaseBall* UtilsCore::GetBallObj(BallStyle style) {
-    switch (style) {
-        case BallStyle::GainBomb:
-            return ObjectPool<GainBombBall>::Get();
-        case BallStyle::GainRocket:
-            return ObjectPool<GainRocketBall>::Get();
-        case BallStyle::Boomerang:
-            return ObjectPool<BoomerangBall>::Get();
-        case BallStyle::ColoursBall:
-            return ObjectPool<ColoursBall>::Get();
-        case BallStyle::Bomb:
-            return ObjectPool<BombBall>::Get();
-        default:
-            // TODO(BallKinds): the other special kinds (100 and up, the shooter-only kinds, the
-            // ninja dog and the joker) get their own classes and pools; until then they are
-            // ordinary balls.
-            return ObjectPool<NormalBall>::Get();
-    }
+    return BallKindTable::Get(style);
 }
 
 int UtilsCore::IsFlyTarget(BallStyle s) {

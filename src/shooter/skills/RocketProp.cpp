@@ -69,6 +69,8 @@ void RocketProp::Forget() {
 }
 
 void RocketProp::Release() {
+    // A rocket gone before it struck takes its reticle off the ball.
+    if (BaseBall* ball = Target()) ball->SetMark(BallMarkType::None);
     Forget();
     SkillObject::Release();
     ObjectPool<RocketProp>::Release(this);

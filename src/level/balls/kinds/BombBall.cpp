@@ -1,6 +1,7 @@
 #include "level/balls/kinds/BombBall.h"
 
 #include "core/ObjectPool.h"
+#include "fx/EffectManager.h"
 #include "fx/SoundManager.h"
 #include "level/GameData.h"
 #include "level/elements/ClearElement.h"
@@ -16,11 +17,12 @@ void BombBall::RefreshSkin() {
 void BombBall::OnShooted(ICollision*) {
     GameData* data = playerData;
     const plat::Vector2 at{m_LogicPosition.x, m_LogicPosition.y};
-    // TODO(EffectManager): effect 10013 at the blast; TODO(GameRoot): the camera shake.
+    EffectManager::Instance().Play(kBlastEffect, m_LogicPosition);
     if (data)
         data->m_ClearElement->CircleClear(at, kBlastRadius, ClearType::Prop, ClearAudioType::Normal,
                                           BallStyle::None, true);
     TransitionState("died");
+    // TODO(GameRoot): the camera shake comes with the level interface.
     SoundManager::PlayAudioEffect("BombBlowup");
 }
 

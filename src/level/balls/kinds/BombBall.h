@@ -7,6 +7,7 @@ class BombBall final : public NormalBall {
 public:
     static constexpr const char* kTemplate = "Assets/Arts/Prefabs/Scene/Ball/BombBall.prefab";
     static constexpr float kBlastRadius = 287;
+    static constexpr int kBlastEffect = 10013;
 
     void OnInit() override;
     void Release() override;

@@ -65,6 +65,8 @@ void StatePathBase::RemoveRollingHeads() {
     Chain* chain = owner->GetChain();
     while (BaseBall* head = chain->Head()) {
         if (!head->IsRollBall()) break;
+        // A rolling kind not built yet cannot roll on alone: it stays the head of its chain.
+        if (!head->HasState("toend")) break;
         chain->DeleteNode(head);
         head->TransitionState("toend");
     }
