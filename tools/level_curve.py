@@ -69,7 +69,7 @@ def main():
     ap.add_argument("--levels", default="1-60")
     ap.add_argument("--seeds", type=int, default=20)
     ap.add_argument("--pace", type=float, default=0.5)
-    ap.add_argument("--noise", type=float, default=4.0)
+    ap.add_argument("--noise", type=float, default=3.0)
     ap.add_argument("--jobs", type=int, default=max(1, min(6, os.cpu_count() or 1)))
     ap.add_argument("--write", metavar="MD", help="write the table into this Markdown file")
     ap.add_argument("--json", metavar="PATH", help="also write every run's summary as JSON")
