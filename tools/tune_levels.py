@@ -183,6 +183,19 @@ def ease(level, step):
     return False
 
 
+def add_colour(level):
+    for p in level["pathInfos"]:
+        have = {b["style"] for b in p["ballInfos"]}
+        free = [c for c in (3, 2, 4, 1, 5, 0) if c not in have]
+        if not free or len(have) >= 6:
+            return False
+        per = max(4, sum(b["count"] for b in p["ballInfos"]) // (len(have) + 1))
+        for b in p["ballInfos"]:
+            b["count"] = per
+        p["ballInfos"].append({"style": free[0], "count": per})
+    return True
+
+
 def resize(level, delta):
     for p in level["pathInfos"]:
         for b in p["ballInfos"]:
@@ -216,6 +229,9 @@ def cmd_tune(a):
             short = idle[number] < (UNTOUCHED_FIRST if number == 1 else UNTOUCHED_MIN)
             if short:
                 level["ballSpeed"] = max(SPEED_MIN, level["ballSpeed"] - 3)
+                # Too easy and no faster chain allowed: one colour more instead.
+                if err > a.band:
+                    add_colour(level)
             elif abs(err) > a.band:
                 step = max(1, min(15, round(abs(err) * 30)))
                 ease(level, step if err < 0 else -step)
