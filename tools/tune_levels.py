@@ -3,6 +3,8 @@
 
     tools/tune_levels.py fit                  fit every track into the design frame and make
                                               chapter 3 from chapter 2's shapes, mirrored
+    tools/tune_levels.py idle                 slow every level whose untouched chain runs out in
+                                              less than 45 s (level 1: 92 s)
     tools/tune_levels.py tune [--rounds N] [--seeds S] [--levels 1-60]
                                               play the levels with tools/level_curve.py's bot at a
                                               person's pace and move each level's chain speed (then
@@ -261,10 +263,25 @@ def measure(levels, a):
     return runs
 
 
+def cmd_idle(a):
+    """Slows every level whose untouched chain would reach its end too soon."""
+    for number in level_curve.parse_levels(a.levels):
+        need = UNTOUCHED_FIRST if number == 1 else UNTOUCHED_MIN
+        level = load(number)
+        while untouched(a.game, number) < need and level["ballSpeed"] > SPEED_MIN:
+            level["ballSpeed"] -= 2
+            save(number, level)
+        print(f"level {number}: untouched {untouched(a.game, number)} speed {level['ballSpeed']}")
+    return 0
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawTextHelpFormatter)
     sub = ap.add_subparsers(dest="cmd", required=True)
     sub.add_parser("fit")
+    i = sub.add_parser("idle")
+    i.add_argument("--game", default=os.path.join(ROOT, "build", "release", "game"))
+    i.add_argument("--levels", default="1-60")
     t = sub.add_parser("tune")
     t.add_argument("--game", default=os.path.join(ROOT, "build", "release", "game"))
     t.add_argument("--levels", default="1-60")
@@ -275,7 +292,7 @@ def main():
     t.add_argument("--band", type=float, default=0.1)
     t.add_argument("--jobs", type=int, default=max(1, min(6, os.cpu_count() or 1)))
     a = ap.parse_args()
-    return cmd_fit(a) if a.cmd == "fit" else cmd_tune(a)
+    return {"fit": cmd_fit, "idle": cmd_idle, "tune": cmd_tune}[a.cmd](a)
 
 
 if __name__ == "__main__":
