@@ -1,5 +1,6 @@
 // The game executable. With --level or --level-file it plays that level (headless runs print
 // the outcome); without one it boots the app (boot scene, loading, main window).
+#include <cmath>
 #include <cstdio>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -92,7 +93,14 @@ int main(int argc, char** argv) {
             // level time) lets every level reach its end. A window plays on.
             int limit = opt.maxFrames ? *opt.maxFrames : (headless ? 30000 : 1 << 30);
             // --autoplay: the test bot aims and fires in place of a player.
-            if (opt.autoplay && !replay) devtools::AutoPlayer::Install();
+            if (opt.autoplay && !replay) {
+                // --bot-pace / --bot-noise: a person's pace and aim (frames are 0.02 s).
+                if (opt.botPace)
+                    devtools::AutoPlayer::SetShotInterval(
+                        static_cast<int>(std::lround(*opt.botPace / 0.02f)));
+                devtools::AutoPlayer::SetAimNoise(opt.botNoise, opt.seed.value_or(1000) ^ 0xA5A5A5A5ull);
+                devtools::AutoPlayer::Install();
+            }
             run = LevelRunner::Run(limit);
             devtools::AutoPlayer::Uninstall();
             if (!replay && !opt.recordPath.empty() && !actions.SaveActionsToFile(opt.recordPath)) {

@@ -4,6 +4,7 @@
 // resolves to no picture.
 // Usage: datacheck <data folder>. Exits 1 when it finds a problem.
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -17,8 +18,8 @@
 #include <vector>
 
 #include "app/AssetGroup.h"
-#include "app/Global.h"
 #include "app/ConfigLimits.h"
+#include "app/Global.h"
 #include "app/configs/ActivityConfig.h"
 #include "app/configs/AllConfigs.h"
 #include "app/configs/AntiaddictionAccountConfig.h"
@@ -310,6 +311,60 @@ void CheckSprites(const std::filesystem::path& data) {
             Problem(where + ": sprite \"" + address + "\" resolves to no picture");
 }
 
+// Every track point and shooter of a level lies inside the 1080 x 1920 design frame, whose centre
+// is the level origin (positions are stored times 50). A cubic track piece never leaves the hull
+// of its control points, so checking the points bounds the whole track, its end hole included.
+void CheckLevelFrame(const nlohmann::json& level, const std::string& where) {
+    constexpr double kHalfWidth = 540, kHalfHeight = 960, kStored = 50;
+    auto outside = [&](const nlohmann::json& p, const std::string& what) {
+        const auto x = p.find("x"), y = p.find("y");
+        if (x == p.end() || y == p.end() || !x->is_number() || !y->is_number()) return false;
+        const double fx = x->get<double>() / kStored, fy = y->get<double>() / kStored;
+        if (std::abs(fx) <= kHalfWidth && std::abs(fy) <= kHalfHeight) return false;
+        char buf[96];
+        std::snprintf(buf, sizeof buf, " (%.0f, %.0f)", fx, fy);
+        Problem(where + ": " + what + buf + " outside the 1080 x 1920 frame");
+        return true;
+    };
+    if (auto paths = level.find("pathInfos"); paths != level.end() && paths->is_array())
+        for (size_t t = 0; t < paths->size(); ++t) {
+            const auto& groups = (*paths)[t].value("nodeGroups", nlohmann::json::array());
+            bool reported = false;
+            for (size_t g = 0; g < groups.size() && !reported && groups.is_array(); ++g) {
+                const auto& nodes = groups[g].value("nodeInfos", nlohmann::json::array());
+                for (size_t n = 0; n < nodes.size() && !reported && nodes.is_array(); ++n)
+                    reported = nodes[n].is_object() &&
+                               outside(nodes[n], "track " + std::to_string(t) + " point " +
+                                                     std::to_string(n) + " of piece " + std::to_string(g));
+            }
+        }
+    if (auto towers = level.find("towerInfos"); towers != level.end() && towers->is_array())
+        for (size_t i = 0; i < towers->size(); ++i)
+            if ((*towers)[i].is_object()) outside((*towers)[i], "shooter " + std::to_string(i));
+}
+
+void CheckLevelFrames(const std::filesystem::path& data) {
+    std::error_code ec;
+    const auto root = data / "levels";
+    for (auto it = std::filesystem::recursive_directory_iterator(root, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        if (!it->is_regular_file() || it->path().extension() != ".json") continue;
+        const std::string rel = std::filesystem::relative(it->path(), data).generic_string();
+        auto j = ReadJsonFile(it->path());
+        if (!j || !j->is_object()) {
+            Problem(rel + ": not a JSON object");
+            continue;
+        }
+        // An event list holds its levels under "levelInfos".
+        if (auto list = j->find("levelInfos"); list != j->end() && list->is_array()) {
+            for (size_t i = 0; i < list->size(); ++i)
+                if ((*list)[i].is_object()) CheckLevelFrame((*list)[i], rel + " level " + std::to_string(i));
+        } else {
+            CheckLevelFrame(*j, rel);
+        }
+    }
+}
+
 // Effect ids and sound names that the game's code plays as literals must have their rows: an
 // effect id in the effect table, a sound name among the audio table's keys.
 void CheckCodeReferences(const std::filesystem::path& srcDir) {
@@ -368,6 +423,7 @@ int main(int argc, char** argv) {
 
     CheckReferences();
     CheckSprites(plat::Application::dataPath());
+    CheckLevelFrames(plat::Application::dataPath());
     // The game's sources sit next to its data folder in a checkout.
     CheckCodeReferences(std::filesystem::path(plat::Application::dataPath()) / ".." / "src");
     for (const auto& e : g_LogErrors) Problem("lookup: " + e);

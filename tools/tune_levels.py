@@ -1,144 +1,299 @@
 #!/usr/bin/env python3
-"""Sets the chain motion of the 40 main levels (data/levels/Theme/1..2/1..20.json).
+"""Builds and tunes the 60 main levels (data/levels/Theme/1..3/1..20.json).
 
-The chain speed rises steadily with the level number. The opening push is kept short so that
-it never eats much of a track, and levels whose shortest track would be run through quickly get
-a longer, slower danger zone instead of a slower chain. Untouched run times are estimated with
-the same frame rules the track motion uses (push, its slow-down, rolling, danger crawl).
+    tools/tune_levels.py fit                  fit every track into the design frame and make
+                                              chapter 3 from chapter 2's shapes, mirrored
+    tools/tune_levels.py idle                 slow every level whose untouched chain runs out in
+                                              less than 45 s (level 1: 92 s)
+    tools/tune_levels.py tune [--rounds N] [--seeds S] [--levels 1-60]
+                                              play the levels with tools/level_curve.py's bot at a
+                                              person's pace and move each level's chain speed (then
+                                              its danger crawl, then its ball count) toward the
+                                              target curve; rewrites the files
 
-    tools/tune_levels.py          rewrite the level files and print the table
-    tools/tune_levels.py --dry    only print the table
+The target curve: levels 1-5 won nearly always, then a slow fall to about half the runs by
+level 60; a boss level (every 10th) sits a little below its neighbours. A level should last
+40 s to 4 min: too short a won level gets more balls, too long a level fewer.
 """
+import argparse
+import concurrent.futures
 import json
-import math
 import os
+import subprocess
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import level_curve  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 LEVELS = os.path.join(ROOT, "data", "levels", "Theme")
-
-BALL = 82.0
-FRAME = 0.02
-BASE_STEP = 14 * 0.02 * 10  # track units per frame at ballSpeed 0 (default tuning, going speed 10)
-NEAR_FACTOR = 1 - 0.53       # danger-zone share of the chain speed before the level's nearSpeed
-OPENING = 85                 # frames between the level's first frame and the first push move
-PUSH_STEP = 20 * FRAME * 150
-FIRST_LEVEL_MIN = 4700       # untouched frames of level 1
-LEVEL_MIN = 2450             # untouched frames of every other level
+STORED = 50                        # positions are stored times 50
+HALF_W, HALF_H = 540 - 30, 960 - 30  # the design frame, less a margin
+SPEED_MIN, SPEED_SOFT, SPEED_MAX = -88, -80, 60
+NEAR_MIN = -60
+UNTOUCHED_FIRST, UNTOUCHED_MIN = 4600, 2350  # logic frames of an untouched level (with a margin)
 
 
-def bezier(p, t):
-    pts = list(p)
-    while len(pts) > 1:
-        pts = [(a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t) for a, b in zip(pts, pts[1:])]
-    return pts[0]
+def path_of(number):
+    return os.path.join(LEVELS, str((number - 1) // 20 + 1), f"{(number - 1) % 20 + 1}.json")
 
 
-def track_length(path):
-    """Total distance of a track: its node groups resampled 10 units apart."""
-    groups = [g["nodeInfos"] for g in path["nodeGroups"]][:4]
-    points = 0
-    for gi, nodes in enumerate(groups):
-        if len(nodes) <= 3:
-            continue
-        count_pts, have_r, r, carry = 0, False, None, 0.0
-        for k in range(0, len(nodes) - 3, 3):
-            c = [(n["x"] / 50.0, n["y"] / 50.0) for n in nodes[k:k + 4]]
-            seg = sum(math.dist(a, b) for a, b in zip(c, c[1:]))
-            steps = int(math.floor(seg)) // 10
-            qs = [bezier(c, i / steps) for i in range(steps + 1)] if steps > 0 else [c[3]]
-            for q in qs:
-                if not have_r:
-                    count_pts += 1
-                else:
-                    carry += math.dist(q, r)
-                    while carry >= 10:
-                        carry -= 10
-                        count_pts += 1
-                        d = math.dist(q, r)
-                        w = ((r[0] - q[0]) / d, (r[1] - q[1]) / d) if d > 1e-5 else (0, 0)
-                        q2 = (q[0] + w[0] * carry, q[1] + w[1] * carry)
-                        r = q2
-                        continue
-                r, have_r = q, True
-        if gi == len(groups) - 1:
-            count_pts += 1
-        points += count_pts
-    return points * 10.0
+def load(number):
+    with open(path_of(number), encoding="utf-8") as f:
+        return json.load(f)
 
 
-def push_end(start_count, length):
-    """Head progress and frames when the opening push hands over to the rolling chain."""
-    target = start_count * BALL if start_count >= 1 else length * 0.3
-    frames = math.ceil(target / PUSH_STEP)
-    head = target
-    factor, slow = min(20.0, 12.0), 0
-    while True:
-        k = min(max(slow * FRAME * 1.0, 0.0), 1.0)
-        factor += (1 - factor) * k
-        slow += 1
-        head += factor * FRAME * 150
-        frames += 1
-        if factor <= 1:
-            return head, frames
+def save(number, level):
+    os.makedirs(os.path.dirname(path_of(number)), exist_ok=True)
+    with open(path_of(number), "w", encoding="utf-8") as f:
+        f.write(json.dumps(level, separators=(",", ":"), ensure_ascii=False))
 
 
-def untouched_frames(level, path, length):
-    step = (level["ballSpeed"] / 100 + 1) * BASE_STEP
-    near = step * max(NEAR_FACTOR, 0) * (level["nearSpeed"] / 100 + 1)
-    danger = (path["dangerLength"] if path["dangerLength"] >= 1 else 5) * BALL
-    head, frames = push_end(path["startCount"], length)
-    end = length - 8.2
-    if head < length - danger:
-        frames += (length - danger - head) / step
-        head = length - danger
-    frames += (end - head) / near + 4
-    return OPENING + frames
+def target(number):
+    t = 0.97 if number <= 5 else 0.93 - 0.43 * (number - 6) / 54
+    return t - 0.12 if number % 10 == 0 else t
 
 
-def tune(number, level):
-    lengths = [track_length(p) for p in level["pathInfos"]]
-    # Chain speed: 30 % of the base speed on level 1, rising evenly to 52 % on level 40.
-    level["ballSpeed"] = round(-70 + 22 * (number - 1) / 39)
-    # At least 6 balls: a shorter opening push ends before the quick length (820) and the chain
-    # would race on in the quick state.
-    start = 6 + (number - 1) // 13
+def points(level):
     for p in level["pathInfos"]:
-        p["startCount"] = start
-        p["dangerLength"] = 0
-    level["nearSpeed"] = round(20 + 20 * (number - 1) / 39)
-    need = FIRST_LEVEL_MIN if number == 1 else LEVEL_MIN
+        for g in p["nodeGroups"]:
+            yield from g["nodeInfos"]
 
-    def worst():
-        return min(untouched_frames(level, p, n) for p, n in zip(level["pathInfos"], lengths))
 
-    # Short tracks: a longer danger zone, then a slower crawl in it.
-    danger = 5
-    while worst() < need and danger < 9:
-        danger += 1
-        for p in level["pathInfos"]:
-            p["dangerLength"] = danger
-    while worst() < need and level["nearSpeed"] > -60:
-        level["nearSpeed"] -= 5
-    return lengths, worst()
+def fit(level):
+    """Scales the tracks about the shooter until every control point lies inside the frame (a
+    cubic piece never leaves its control points' hull). Returns the scale used."""
+    tower = level["towerInfos"][0] if level["towerInfos"] else {"x": 0, "y": 0}
+    tx, ty = tower["x"] / STORED, tower["y"] / STORED
+    s = 1.0
+    for n in points(level):
+        x, y = n["x"] / STORED, n["y"] / STORED
+        for v, c, half in ((x, tx, HALF_W), (y, ty, HALF_H)):
+            if abs(v) > half:
+                limit = (half if v > c else -half) - c
+                s = min(s, limit / (v - c))
+    if s < 1:
+        for n in points(level):
+            n["x"] = round((tx + s * (n["x"] / STORED - tx)) * STORED)
+            n["y"] = round((ty + s * (n["y"] / STORED - ty)) * STORED)
+    return s
+
+
+def mirror(level):
+    for n in points(level):
+        n["x"] = -n["x"]
+    for t in level["towerInfos"]:
+        t["x"] = -t["x"]
+
+
+# The levels of the two-serpentine shape: one track in each half, the shooter between them.
+SERPENTINE_LEVELS = [7, 12, 17, 27, 32, 37, 47, 52, 57]
+
+
+def node(x, y):
+    return {"x": round(x * STORED), "y": round(y * STORED), "layer": 0, "type": 0, "cd": 0,
+            "times": 0, "param1": 0, "param2": 0, "param3": 0, "param4": 0, "extraParams": []}
+
+
+def serpentine(rows=4, top=880, gap=180, half=390, end_x=-200):
+    """Control points of a track that runs in rows from the top-left, right and left again,
+    turning in half circles (cubic pieces: 3 points each after the first)."""
+    r = gap / 2
+    pts = [(-HALF_W, top)]
+
+    def line(a, b):
+        pts.extend([(a[0] + (b[0] - a[0]) * k / 3, a[1] + (b[1] - a[1]) * k / 3) for k in (1, 2, 3)])
+
+    y, x = top, -HALF_W
+    for row in range(rows):
+        right = row % 2 == 0
+        to = half if right else -half
+        if row == rows - 1:
+            to = -end_x if right else end_x
+        line((x, y), (to, y))
+        x = to
+        if row < rows - 1:
+            b = 4 / 3 * r * (1 if right else -1)
+            pts.extend([(x + b, y), (x + b, y - gap), (x, y - gap)])
+            y -= gap
+    return pts
+
+
+def set_serpentines(level):
+    first = serpentine()
+    # The second track is the first turned half a turn about the shooter at the centre.
+    tracks = [first, [(-x, -y) for x, y in first]]
+    for p, pts in zip(level["pathInfos"], tracks):
+        p["nodeGroups"] = [{"nodeInfos": [node(x, y) for x, y in pts]}]
+    level["towerInfos"][0]["x"] = 0
+    level["towerInfos"][0]["y"] = 0
+
+
+def cmd_fit(_):
+    for number in SERPENTINE_LEVELS:
+        if number <= 40:
+            level = load(number)
+            set_serpentines(level)
+            save(number, level)
+    for number in range(1, 41):
+        level = load(number)
+        s = fit(level)
+        save(number, level)
+        if s < 1:
+            print(f"level {number}: tracks scaled by {s:.3f}")
+    for index in range(1, 21):
+        level = load(20 + index)
+        if 40 + index not in SERPENTINE_LEVELS:
+            mirror(level)
+        level["levelIndex"] = index - 1
+        level["mapStyle"] = 6 + (index - 1) % 3
+        level["ballSpeed"] = min(SPEED_MAX, level["ballSpeed"] + 3)
+        save(40 + index, level)
+    print("chapter 3 written from chapter 2's shapes, mirrored")
+    return 0
+
+
+def colours(level):
+    return len(level["pathInfos"][0]["ballInfos"])
+
+
+def ease(level, step):
+    """Makes a level easier (step > 0) or harder (step < 0): first the chain speed down to a
+    crawl, then one colour fewer (at least 3), then the danger crawl; the way back first gives the
+    colour back. Returns False at the limit."""
+    if step > 0:
+        if level["ballSpeed"] > SPEED_SOFT:
+            level["ballSpeed"] = max(SPEED_SOFT, level["ballSpeed"] - step)
+            return True
+        if colours(level) > 3:
+            for p in level["pathInfos"]:
+                gone = p["ballInfos"].pop()
+                for b in p["ballInfos"]:
+                    b["count"] += gone["count"] // len(p["ballInfos"])
+            level["ballSpeed"] = min(SPEED_MAX, level["ballSpeed"] + 8)
+            return True
+        if level["ballSpeed"] > SPEED_MIN:
+            level["ballSpeed"] = max(SPEED_MIN, level["ballSpeed"] - step)
+            return True
+        if level["nearSpeed"] > NEAR_MIN:
+            level["nearSpeed"] = max(NEAR_MIN, level["nearSpeed"] - 2 * step)
+            return True
+        return False
+    if level["ballSpeed"] < SPEED_MAX:
+        level["ballSpeed"] = min(SPEED_MAX, level["ballSpeed"] - step)
+        return True
+    return False
+
+
+def add_colour(level):
+    for p in level["pathInfos"]:
+        have = {b["style"] for b in p["ballInfos"]}
+        free = [c for c in (3, 2, 4, 1, 5, 0) if c not in have]
+        if not free or len(have) >= 6:
+            return False
+        per = max(4, sum(b["count"] for b in p["ballInfos"]) // (len(have) + 1))
+        for b in p["ballInfos"]:
+            b["count"] = per
+        p["ballInfos"].append({"style": free[0], "count": per})
+    return True
+
+
+def resize(level, delta):
+    for p in level["pathInfos"]:
+        for b in p["ballInfos"]:
+            b["count"] = max(4, b["count"] + delta)
+
+
+def untouched(game, number):
+    """Logic frames until a level with no shot fired is lost."""
+    env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
+    p = subprocess.run([game, "--headless", "--level", str(number)], capture_output=True, text=True,
+                       env=env, cwd=ROOT)
+    lines = [ln for ln in p.stdout.splitlines() if ln.startswith("{")]
+    return json.loads(lines[-1]).get("frames", 0) if lines else 0
+
+
+def cmd_tune(a):
+    levels = level_curve.parse_levels(a.levels)
+    for rnd in range(1, a.rounds + 1):
+        runs = measure(levels, a)
+        with concurrent.futures.ThreadPoolExecutor(max_workers=a.jobs) as pool:
+            idle = dict(zip(levels, pool.map(lambda n: untouched(a.game, n), levels)))
+        changed = 0
+        for number in levels:
+            rs = runs[number]
+            rate = sum(r.get("result") == "win" for r in rs) / len(rs)
+            mean = sum(r.get("frames", 0) for r in rs) * level_curve.FRAME / len(rs)
+            err = rate - target(number)
+            level = load(number)
+            before = json.dumps(level)
+            # Untouched, a level leaves time to play: level 1 90 s, every other level 45 s.
+            short = idle[number] < (UNTOUCHED_FIRST if number == 1 else UNTOUCHED_MIN)
+            if short:
+                level["ballSpeed"] = max(SPEED_MIN, level["ballSpeed"] - 3)
+                # Too easy and no faster chain allowed: one colour more instead.
+                if err > a.band:
+                    add_colour(level)
+            elif abs(err) > a.band:
+                step = max(1, min(15, round(abs(err) * 30)))
+                ease(level, step if err < 0 else -step)
+            if mean < 45 and rate >= target(number) - a.band:
+                resize(level, 2)
+            elif mean > 200:
+                resize(level, -2)
+            if json.dumps(level) != before:
+                save(number, level)
+                changed += 1
+            print(f"round {rnd} level {number}: win {rate:.0%} (target {target(number):.0%}) "
+                  f"time {mean:.0f}s idle {idle[number]} speed {level['ballSpeed']} near {level['nearSpeed']}")
+        print(f"round {rnd}: {changed} levels changed")
+        if not changed:
+            break
+    return 0
+
+
+def measure(levels, a):
+    runs = {n: [] for n in levels}
+    with concurrent.futures.ThreadPoolExecutor(max_workers=a.jobs) as pool:
+        futs = [pool.submit(level_curve.play, a.game, n, s, a.pace, a.noise)
+                for n in levels for s in range(1, a.seeds + 1)]
+        for f in concurrent.futures.as_completed(futs):
+            n, _, summary = f.result()
+            runs[n].append(summary)
+    return runs
+
+
+def cmd_idle(a):
+    """Slows every level whose untouched chain would reach its end too soon."""
+    for number in level_curve.parse_levels(a.levels):
+        need = UNTOUCHED_FIRST if number == 1 else UNTOUCHED_MIN
+        level = load(number)
+        while untouched(a.game, number) < need and level["ballSpeed"] > SPEED_MIN:
+            level["ballSpeed"] -= 2
+            save(number, level)
+        print(f"level {number}: untouched {untouched(a.game, number)} speed {level['ballSpeed']}")
+    return 0
 
 
 def main():
-    dry = "--dry" in sys.argv
-    for theme in (1, 2):
-        for index in range(1, 21):
-            number = (theme - 1) * 20 + index
-            path = os.path.join(LEVELS, str(theme), f"{index}.json")
-            with open(path, encoding="utf-8") as f:
-                level = json.load(f)
-            lengths, frames = tune(number, level)
-            print(f"{number:2d} tracks={[int(x) for x in lengths]} ballSpeed={level['ballSpeed']} "
-                  f"nearSpeed={level['nearSpeed']} start={level['pathInfos'][0]['startCount']} "
-                  f"danger={level['pathInfos'][0]['dangerLength']} untouched~{frames:.0f}")
-            if not dry:
-                with open(path, "w", encoding="utf-8") as f:
-                    f.write(json.dumps(level, separators=(",", ":"), ensure_ascii=False))
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawTextHelpFormatter)
+    sub = ap.add_subparsers(dest="cmd", required=True)
+    sub.add_parser("fit")
+    i = sub.add_parser("idle")
+    i.add_argument("--game", default=os.path.join(ROOT, "build", "release", "game"))
+    i.add_argument("--levels", default="1-60")
+    t = sub.add_parser("tune")
+    t.add_argument("--game", default=os.path.join(ROOT, "build", "release", "game"))
+    t.add_argument("--levels", default="1-60")
+    t.add_argument("--rounds", type=int, default=4)
+    t.add_argument("--seeds", type=int, default=20)
+    t.add_argument("--pace", type=float, default=0.5)
+    t.add_argument("--noise", type=float, default=3.0)
+    t.add_argument("--band", type=float, default=0.1)
+    t.add_argument("--jobs", type=int, default=max(1, min(6, os.cpu_count() or 1)))
+    a = ap.parse_args()
+    return {"fit": cmd_fit, "idle": cmd_idle, "tune": cmd_tune}[a.cmd](a)
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

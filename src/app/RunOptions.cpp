@@ -1,6 +1,7 @@
 #include "app/RunOptions.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <limits>
 
@@ -71,6 +72,19 @@ bool RunOptions::Parse(const std::vector<std::string>& args, RunOptions& out, st
             if (!value(out.recordPath)) return false;
         } else if (a == "--replay") {
             if (!value(out.replayPath)) return false;
+        } else if (a == "--bot-pace" || a == "--bot-noise") {
+            std::string v;
+            if (!value(v)) return false;
+            float f = 0;
+            const bool pace = a == "--bot-pace";
+            if (!ParseNumber(v, f) || !std::isfinite(f) || (pace ? f <= 0 || f > 60 : f < 0 || f > 180)) {
+                error = a + ": bad number '" + v + "'";
+                return false;
+            }
+            if (pace)
+                out.botPace = f;
+            else
+                out.botNoise = f;
         } else if (a == "--seed") {
             std::string v;
             if (!value(v)) return false;
@@ -114,7 +128,8 @@ std::string RunOptions::LevelRef() const {
 std::string RunOptions::Usage(const std::string& program) {
     return "usage: " + program +
            " [--headless] [--max-frames N] [--level N] [--level-file PATH] [--autoplay]\n"
-           "       [--record PATH] [--replay PATH] [--seed N] [--dev-scene] [--max-levels N]\n"
+           "       [--record PATH] [--replay PATH] [--seed N] [--bot-pace SECONDS]\n"
+           "       [--bot-noise DEGREES] [--dev-scene] [--max-levels N]\n"
            "  --headless       no window: virtual clock, nothing drawn\n"
            "  --max-frames N   stop after N frames (headless default: 600, or 30000 logic frames of a "
            "level)\n"
@@ -124,6 +139,8 @@ std::string RunOptions::Usage(const std::string& program) {
            "  --record P       write the shot record to P (not with --replay)\n"
            "  --replay P       replay the shot record in P\n"
            "  --seed N         random seed (not with --replay: a record carries its seeds)\n"
+           "  --bot-pace S     the bot fires at most once per S seconds (default 0.3)\n"
+           "  --bot-noise D    the bot's aim turns by a random angle up to D degrees (default 0)\n"
            "  --dev-scene      show the developer test scene instead of booting the game\n"
            "  --max-levels N   with --autoplay and no level: play N levels from the home screen, then "
            "quit\n"

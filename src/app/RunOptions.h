@@ -16,6 +16,8 @@ struct RunOptions {
     std::string replayPath;        // --replay PATH
     std::optional<uint64_t> seed;  // --seed N
     std::optional<int> maxLevels;  // --max-levels N: the app run plays N levels from home
+    std::optional<float> botPace;  // --bot-pace SECONDS: the bot's time between shots (> 0)
+    float botNoise = 0;            // --bot-noise DEGREES: the bot's largest aim error (>= 0)
     bool devScene = false;         // --dev-scene: the developer test scene instead of the app
     bool help = false;             // --help / -h
 

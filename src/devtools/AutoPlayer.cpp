@@ -1,6 +1,7 @@
 #include "devtools/AutoPlayer.h"
 
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "core/EngineSystem.h"
@@ -19,6 +20,18 @@ namespace {
 EngineSystem g_System;
 int g_LastShotFrame = -1000000;
 int g_Shots = 0;
+int g_ShotInterval = AutoPlayer::kShotInterval;
+float g_NoiseDegrees = 0;
+uint64_t g_NoiseState = 0;
+
+// A uniform draw in [-1, 1) from the bot's own generator (splitmix64).
+float NoiseDraw() {
+    uint64_t z = (g_NoiseState += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    z ^= z >> 31;
+    return static_cast<float>(z >> 40) / static_cast<float>(1ull << 23) - 1.0f;
+}
 // Reused between looks, so the bot allocates nothing once warmed up.
 std::vector<BaseBall*> g_Balls;
 
@@ -84,6 +97,21 @@ void AutoPlayer::Install() {
     g_System.Ensure(plat::FramePhase::Input, [] { Step(); });
 }
 
+void AutoPlayer::SetShotInterval(int frames) {
+    g_ShotInterval = frames < 1 ? 1 : frames;
+}
+
+void AutoPlayer::SetAimNoise(float degrees, unsigned long long seed) {
+    g_NoiseDegrees = degrees > 0 ? degrees : 0;
+    g_NoiseState = seed;
+}
+
+void AutoPlayer::ResetSettings() {
+    g_ShotInterval = kShotInterval;
+    g_NoiseDegrees = 0;
+    g_NoiseState = 0;
+}
+
 void AutoPlayer::Uninstall() {
     g_System.Remove();
 }
@@ -97,7 +125,7 @@ int AutoPlayer::Shots() {
 }
 
 bool AutoPlayer::Step() {
-    if (GameController::g_CurLogicFrame - g_LastShotFrame < kShotInterval) return false;
+    if (GameController::g_CurLogicFrame - g_LastShotFrame < g_ShotInterval) return false;
     if (!GameData::HasMyGameData() || !GameController::IsCanShoot()) return false;
     GameData* data = GameData::MyGameData();
     Tower* tower = data->MyTower();
@@ -160,6 +188,13 @@ bool AutoPlayer::Step() {
         }
     }
     if (bestRank < 0) return false;
+    if (g_NoiseDegrees > 0) {
+        // A person's hand: turn the aim about the line-of-fire origin by a random small angle.
+        const float turn = NoiseDraw() * g_NoiseDegrees * (3.14159265f / 180);
+        const float c = std::cos(turn), s = std::sin(turn);
+        const float dx = aim.x - origin.x, dy = aim.y - origin.y;
+        aim = {origin.x + dx * c - dy * s, origin.y + dx * s + dy * c};
+    }
     plat::Vector3 world{aim.x, aim.y, 0};
     if (plat::Transform* root = data->BallRoot()) world = root->position() + world;
     GameController::TowerRotate(ToScreen(world));

@@ -9,8 +9,16 @@ namespace devtools {
 
 class AutoPlayer {
 public:
-    // Logic frames between two shots (0.3 s).
+    // Logic frames between two shots by default (0.3 s).
     static constexpr int kShotInterval = 15;
+
+    // Pace and aim of a person for curve runs: frames between two shots (at least 1), and the
+    // largest random turn of each aim in degrees (0 aims exactly). The turns come from the bot's
+    // own generator seeded here, so the level's draws and a run's result stay deterministic.
+    // Install keeps the settings; ResetSettings restores the defaults.
+    static void SetShotInterval(int frames);
+    static void SetAimNoise(float degrees, unsigned long long seed);
+    static void ResetSettings();
 
     // Starts the bot in the running engine (an input-phase system); again after Engine::Reset.
     static void Install();
