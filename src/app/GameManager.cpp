@@ -15,6 +15,8 @@
 #include "events/EventManager.h"
 #include "home/GuideManager.h"
 #include "home/MainExplorePanel.h"
+#include "hud/GameSuccessPanel.h"
+#include "hud/GameWindow.h"
 #include "level/GameController.h"
 #include "level/GameData.h"
 #include "level/LevelManager.h"
@@ -22,6 +24,7 @@
 #include "platform/routines/Routines.h"
 #include "platform/sdk/PublisherSdk.h"
 #include "platform/store/KeyValueStore.h"
+#include "ui/UIManager.h"
 
 namespace {
 void StartOnHost(plat::Routine routine) {
@@ -187,9 +190,8 @@ plat::Routine GameManager::IE_CheckCloudStorageStatus() {
 void GameManager::OnGameResultComplete(const EventType::GameResultComplete& e) {
     LevelManager& lm = LevelManager::Instance();
     if (e.result) {
-        // TODO(GameSuccessPanel): the win panel opens here; until it exists the level is left
-        // after a short look at the result.
-        m_ExitTimer = TimerManager::Instance().Delay(1500, [] { GameController::GameExit(false); });
+        UIManager::Instance().OpenUI<GameSuccessPanel>(
+            std::make_shared<GameSuccessPanelData>(lm.PlayingPlusLevel(), true));
         return;
     }
     switch (lm.playingLevelType) {
@@ -226,8 +228,8 @@ plat::Routine GameManager::IE_ReturnMain() {
         co_await plat::WaitFrames(1);
         Loading::LoadMainAsset();
     }
-    // TODO(UIManager): the game window closes going back (with its animation unless a main
-    // level returns to the map) and MainWindow opens; the placeholder stands in.
+    if (UIManager::Instance().IsOpen<GameWindow>()) UIManager::Instance().CloseUI<GameWindow>();
+    // TODO(UIManager): MainWindow opens here; the placeholder stands in.
     HomePlaceholder::Open();
 }
 
