@@ -144,7 +144,7 @@ assert len(AUDIO_KEYS) == 138
 AUDIO_KEYS += ['Booster_Throw2', 'Boss_Clown_Impact', 'CollectHit', 'Combo_01', 'FoodIn', 'MagicDiamondIn',
                'MagnetBreak', 'Slience2', 'StreakBoostIn', 'SwitchMask', 'WinningStreakIn', 'BrindoMatch',
                'Frozen', 'StreakRocket', 'StreakBoomerang', 'StreakBoom', 'StreakColorBallStart',
-               'StreakColorBallExplosion', 'PropDrill_in', 'PropDrill_go', 'PropDrill_Break']
+               'StreakColorBallExplosion', 'PropDrill_in', 'PropDrill_go', 'PropDrill_Break', 'GetCheckpoint', 'OverTake2']
 TOL_KEYS = ['returnPlayer', 'payingPlayers', 'increaseDifficulty', 'paintBucket', 'colorBomb', 'hammer', 'drill',
             'aimLine', 'landmine', 'threeBombs']
 HERE = os.path.dirname(os.path.abspath(__file__))

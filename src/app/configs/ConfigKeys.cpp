@@ -1377,6 +1377,8 @@ constexpr std::string_view kAudio_KeyNames[] = {
     "PropDrill_in",
     "PropDrill_go",
     "PropDrill_Break",
+    "GetCheckpoint",
+    "OverTake2",
 };
 }  // namespace
 std::string_view EnumName(Audio_Key key) { return EnumNames::Name(kAudio_KeyNames, static_cast<int>(key)); }

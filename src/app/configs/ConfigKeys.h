@@ -1366,8 +1366,10 @@ enum class Audio_Key : int {
     PropDrill_in = 156,
     PropDrill_go = 157,
     PropDrill_Break = 158,
+    GetCheckpoint = 159,
+    OverTake2 = 160,
 };
-constexpr int kAudioKeyCount = 159;
+constexpr int kAudioKeyCount = 161;
 // The member name ("" for a number outside the enumeration).
 std::string_view EnumName(Audio_Key key);
 // The member of that name; ignoreCase compares without regard to letter case.
