@@ -135,7 +135,7 @@ def image(name, size, pos=(0, 0), color=(1, 1, 1, 1), sprite=None, children=(), 
 def check_mark(name, pos=(40, -40)):
     anim = {'type': 'Animator', 'states': [{'name': 'scale', 'length': 0.3, 'loop': False, 'tracks': [
         {'path': '', 'property': 'scale', 'keys': [{'time': 0, 'value': [1.6, 1.6]}, {'time': 0.3, 'value': [1, 1]}]}]}]}
-    return image(name, (60, 60), pos, (0.3, 0.85, 0.3, 1), 'Assets/Arts/Textures/UI/Tick.png', active=False,
+    return image(name, (60, 60), pos, (0.3, 0.85, 0.3, 1), active=False,
                  extra=[anim])
 
 
@@ -192,8 +192,8 @@ def game_window():
             image('bg', (220, 180), color=(0.22, 0.3, 0.55, 1)),
             label('title_text', (200, 50), (0, 55), 34, 'Moves'),
             label('num_text', (200, 100), (0, -15), 80),
-            image('unlimited_img', (120, 60), (0, -15), (1, 0.9, 0.4, 1),
-                  'Assets/Arts/Textures/UI/Unlimited.png', active=False),
+            image('unlimited_img', (120, 60), (0, -15), (1, 0.9, 0.4, 1), active=False,
+                  children=[label('sign', (120, 60), font=50, text='∞', color=(0.3, 0.2, 0.1, 1))]),
             label('AddStepAn', (200, 60), (0, -90), 40, '+10', (0.5, 1, 0.5, 1), active=False)]),
         node('GameWindow_Time', [rect((900, 200), (0, -150))], [
             image('bar_bg', (781, 30), (20, 0), (0.2, 0.2, 0.25, 1)),
