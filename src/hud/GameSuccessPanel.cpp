@@ -13,6 +13,7 @@
 #include "level/GameRoot.h"
 #include "level/LevelManager.h"
 #include "platform/anim/Animator.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -154,8 +155,11 @@ void GameSuccessPanel::OnClickClose() {
     UIManager::Instance().CloseUI<GameWindow>();
     if (GameRoot* root = GameRoot::Instance()) root->HideGame();
     TypeEventSystem::Send(EventType::StopScreenEffect{ScreenEffectType::All});
-    LevelManager::Instance().LoadLevel(LevelType::Theme, LevelManager::CurrentTheme(),
-                                       LevelManager::CurrentPassLevel(), false);
+    // The level the player has reached, as the home screen's Play button starts it.
+    auto [theme, index] = LevelManager::GetThemeAndIndex(LevelManager::CurrentPlusPassLevel());
+    if (!LevelManager::Instance().LoadLevel(LevelType::Theme, theme, index, false))
+        plat::Debug::LogError("GameSuccessPanel: the next level does not load: " +
+                              LevelManager::Instance().LastError());
 }
 
 plat::Transform* GameSuccessPanel::FindChild(const std::string& path) const {

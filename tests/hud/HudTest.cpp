@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../level/FreshPlayer.h"
 #include "../level/LevelRunFixture.h"
 #include "core/EventType.h"
 #include "core/TypeEventSystem.h"
@@ -18,9 +19,12 @@
 #include "hud/TargetBannerTips.h"
 #include "hud/TargetItem.h"
 #include "level/elements/ResultElement.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Transform.h"
 #include "platform/store/Addressables.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/Text.h"
 #include "ui/UIManager.h"
 
@@ -195,5 +199,43 @@ TEST(GameSuccessPanelBadges, StreakAndStarBadges) {
     for (auto [w, badge] : cups) EXPECT_STREQ(GameSuccessPanel::CupBadge(w), badge) << w;
     const std::pair<int, const char*> stars[] = {{1, ""}, {2, "2_4"}, {4, "2_4"}, {5, "5"}, {6, "10"}};
     for (auto [a, badge] : stars) EXPECT_STREQ(GameSuccessPanel::StarBadge(a), badge) << a;
+}
+}  // namespace
+
+namespace {
+void Tap(const std::string& path) {
+    plat::GameObject* go = At(path);
+    ASSERT_NE(go, nullptr) << path;
+    const plat::Vector3 p = go->transform()->position();
+    const plat::Vector2 at = plat::Canvas::CanvasToScreen({p.x, p.y});
+    plat::Input::QueuePointer(plat::PointerAction::Down, at);
+    plat::Input::QueuePointer(plat::PointerAction::Up, at);
+    plat::Engine::Tick();
+}
+
+TEST_F(HudRun, WinPanelOfAnEarlyMainLevelLeadsStraightIntoTheNextLevel) {
+    FreshPlayer player;
+    player.Open("win_panel");
+    LevelRunner::Prepare();
+    std::string error;
+    ASSERT_TRUE(LevelRunner::LoadByNumber(1, error)) << error;
+    ASSERT_TRUE(Playing());
+    ASSERT_TRUE(PlayToBanner());
+    ASSERT_TRUE(TickUntil([this] { return Data()->StateEquals("over"); }, 5000));
+    devtools::AutoPlayer::Uninstall();
+    // The app flow answers the won result with the panel.
+    UIManager::Instance().OpenUI<GameSuccessPanel>(std::make_shared<GameSuccessPanelData>(1, true));
+    ASSERT_TRUE(TickUntil([] { return ActiveAt("UIRoot/ViewRoot/GameSuccessPanel/Content/Coin"); }, 60));
+    EXPECT_EQ(TextAt("UIRoot/ViewRoot/GameSuccessPanel/Content/Coin/Num"), "10");
+    EXPECT_TRUE(ActiveAt("UIRoot/ViewRoot/GameSuccessPanel/Content/img_bluebg/BtnCountent/next_btn"));
+    EXPECT_TRUE(GameSuccessPanel::GoesStraightOn());
+    const int next = LevelManager::CurrentPlusPassLevel();
+    TickUntil([] { return false; }, 30);
+    Tap("UIRoot/ViewRoot/GameSuccessPanel/Content/img_bluebg/BtnCountent/next_btn");
+    EXPECT_FALSE(UIManager::Instance().IsOpen<GameSuccessPanel>());
+    EXPECT_EQ(LevelManager::Instance().PlayingPlusLevel(), next);
+    EXPECT_EQ(next, 2);
+    EXPECT_TRUE(TickUntil([] { return UIManager::Instance().IsOpen<GameWindow>(); }, 600));
+    player.Close();
 }
 }  // namespace
