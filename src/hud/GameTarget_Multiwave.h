@@ -37,6 +37,8 @@ public:
     void Complete(int finishedWaves);
     int WaveCount() const { return m_Count; }
     int MiddleCount() const { return static_cast<int>(mRTranss.size()); }
+    // Nodes of finished waves.
+    int FinishedCount() const { return index; }
 
 private:
     plat::Handle<plat::GameObject> m_Root;

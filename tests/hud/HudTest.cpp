@@ -18,6 +18,7 @@
 #include "hud/GameWindow_Time.h"
 #include "hud/TargetBannerTips.h"
 #include "hud/TargetItem.h"
+#include "level/elements/BallElement.h"
 #include "level/elements/ResultElement.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
@@ -109,6 +110,11 @@ TEST_F(HudRun, MultiwaveLevelLightsItsRowAndWins) {
         UIManager::Instance().GetView<GameWindow>().Get()->ResultElement()->Item().Multiwave();
     EXPECT_EQ(waves.WaveCount(), 3);
     EXPECT_EQ(waves.MiddleCount(), 1);
+    EXPECT_EQ(waves.FinishedCount(), 0);
+    // The row follows the level: the first wave's node lights as the second wave comes in.
+    devtools::AutoPlayer::Install();
+    ASSERT_TRUE(TickUntil([this] { return Data()->m_BallElement->generateIndex >= 2; }, 20000));
+    EXPECT_EQ(waves.FinishedCount(), 1);
     ASSERT_TRUE(PlayToBanner());
     EXPECT_TRUE(Data()->Result().value_or(false));
     // Every node lit, the check mark shown, and the banner's wave block drawn.
