@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the interface's object templates (UI root, tip bubble, prompt panel) under
+"""Writes the interface's object templates (UI root, tip bubble, prompt panel, the in-level HUD and
+result views) under
 data/Assets/Arts/Prefabs/UI/ and the placeholder effect templates the effect table points at
 under data/Assets/Arts/Effects/Prefabs/. Run from the repository root; the output is committed."""
 import json
@@ -117,6 +118,185 @@ def prompt_panel():
                                 view_animator()], [bg, content])
 
 
+def label(name, size, pos=(0, 0), font=40, text='', color=(1, 1, 1, 1), active=True):
+    t = {'type': 'Text', 'fontSize': font, 'raycastTarget': False, 'color': list(color)}
+    if text:
+        t['text'] = text
+    return node(name, [rect(size, pos), t], active=active)
+
+
+def image(name, size, pos=(0, 0), color=(1, 1, 1, 1), sprite=None, children=(), active=True, extra=()):
+    img = {'type': 'Image', 'color': list(color), 'raycastTarget': False}
+    if sprite:
+        img['sprite'] = sprite
+    return node(name, [rect(size, pos), img] + list(extra), children, active=active)
+
+
+def check_mark(name, pos=(40, -40)):
+    anim = {'type': 'Animator', 'states': [{'name': 'scale', 'length': 0.3, 'loop': False, 'tracks': [
+        {'path': '', 'property': 'scale', 'keys': [{'time': 0, 'value': [1.6, 1.6]}, {'time': 0.3, 'value': [1, 1]}]}]}]}
+    return image(name, (60, 60), pos, (0.3, 0.85, 0.3, 1), active=False,
+                 extra=[anim])
+
+
+def bump(name):
+    return {'type': 'Animator', 'states': [{'name': 'scale', 'length': 0.2, 'loop': False, 'tracks': [
+        {'path': '', 'property': 'scale', 'keys': [{'time': 0, 'value': [1.3, 1.3]}, {'time': 0.2, 'value': [1, 1]}]}]}]}
+
+
+def multiwave_row():
+    """The wave row: unlit nodes and line, with the lit ones laid over them."""
+    return node('Multiwave', [rect((600, 110))], [
+        image('line', (400, 107), color=(0.3, 0.3, 0.4, 1)),
+        image('start', (90, 90), color=(0.4, 0.4, 0.5, 1)),
+        image('middle', (70, 70), color=(0.4, 0.4, 0.5, 1), active=False),
+        image('end', (90, 90), color=(0.4, 0.4, 0.5, 1)),
+        image('l_line', (0, 22), color=(1, 0.8, 0.2, 1)),
+        image('l_start', (70, 70), color=(1, 0.85, 0.3, 1)),
+        image('l_middle', (54, 54), color=(1, 0.85, 0.3, 1), active=False),
+        image('l_end', (70, 70), color=(1, 0.85, 0.3, 1), active=False)])
+
+
+def target_item():
+    """The target counter: one root per target kind, by kind number 0..6."""
+    kinds = [
+        node('clearall', [rect((400, 140))], [image('icon', (110, 110), sprite='Assets/Arts/Textures/Single/TargetIcon/0_0.png'),
+                                              check_mark('bingo')], active=False),
+        node('living', [rect((400, 140))], [label('clock_text', (360, 90), font=60, text='00:00'),
+                                            check_mark('bingo', (160, -30))], active=False),
+        node('boss', [rect((500, 140))], [image('boss_icon', (110, 110), (-200, 0)),
+                                          image('bar_bg', (340, 40), (40, 0), (0.2, 0.1, 0.1, 1),
+                                                children=[image('bar', (340, 40), color=(0.9, 0.2, 0.2, 1),
+                                                                extra=[]),
+                                                          image('line', (4, 40), color=(0, 0, 0, 1), active=False)]),
+                                          check_mark('bingo', (220, -40))], active=False),
+        node('collect', [rect((560, 140)), {'type': 'HorizontalLayoutGroup', 'spacing': 30}],
+             [node('slot_%d' % i, [rect((120, 140)), bump('slot')],
+                   [image('icon', (100, 100), (0, 15)), label('num', (120, 50), (0, -50), 44),
+                    check_mark('bingo')], active=False) for i in range(4)], active=False),
+        node('reward', [rect((400, 140)), bump('reward')], [image('icon', (100, 100), (-80, 0)),
+                                                            label('num', (200, 80), (70, 0), 56, '0'),
+                                                            check_mark('bingo')], active=False),
+        node('savebird', [rect((400, 140)), bump('bird')], [image('icon', (100, 100), (-80, 0)),
+                                                            label('num', (200, 80), (70, 0), 56),
+                                                            check_mark('bingo')], active=False),
+        node('multiwave', [rect((600, 140))], [multiwave_row(), check_mark('bingo', (260, -40))], active=False)]
+    return node('targetRoot', [rect((600, 160)), {'type': 'CanvasGroup'}], kinds)
+
+
+def game_window():
+    top = node('top', [rect((1080, 300), anchor_min=(0.5, 1), anchor_max=(0.5, 1), pivot=(0.5, 1))], [
+        image('bg', (1080, 300), color=(0.12, 0.16, 0.32, 0.9)),
+        node('target', [rect((640, 200), (-120, -150))], [target_item()]),
+        node('step', [rect((240, 200), (400, -150))], [
+            image('bg', (220, 180), color=(0.22, 0.3, 0.55, 1)),
+            label('title_text', (200, 50), (0, 55), 34, 'Moves'),
+            label('num_text', (200, 100), (0, -15), 80),
+            image('unlimited_img', (120, 60), (0, -15), (1, 0.9, 0.4, 1), active=False,
+                  children=[label('sign', (120, 60), font=50, text='∞', color=(0.3, 0.2, 0.1, 1))]),
+            label('AddStepAn', (200, 60), (0, -90), 40, '+10', (0.5, 1, 0.5, 1), active=False)]),
+        node('GameWindow_Time', [rect((900, 200), (0, -150))], [
+            image('bar_bg', (781, 30), (20, 0), (0.2, 0.2, 0.25, 1)),
+            image('progress', (0, 11), (-371, 0), (0.4, 0.9, 0.4, 1)),
+            image('head', (80, 80), (-371, 16), (1, 0.8, 0.6, 1)),
+            label('clock_text', (300, 60), (0, 60), 44),
+            label('holdon', (500, 70), (0, -115), 44, 'Hold on!', (1, 0.5, 0.3, 1), active=False)],
+             active=False)])
+    props = [node('prop_%d' % i, [rect((150, 150), (-390 + 170 * (i - 1), 110)),
+                                  {'type': 'Image', 'color': [0.3, 0.45, 0.75, 1]}, {'type': 'Button'}],
+                  [label('num', (150, 50), (0, -55), 34)]) for i in range(1, 5)]
+    bottom = node('bottom', [rect((1080, 260), anchor_min=(0.5, 0), anchor_max=(0.5, 0), pivot=(0.5, 0))], [
+        image('game_status_bar', (1080, 260), (0, 130), (0.12, 0.16, 0.32, 0.9))] + props + [
+        node('energy_bottle', [rect((150, 180), (300, 120)), {'type': 'Image', 'color': [0.5, 0.3, 0.8, 1]},
+                               {'type': 'Button'}]),
+        node('option_btn', [rect((120, 120), (450, 120)), {'type': 'Image', 'color': [0.6, 0.6, 0.65, 1]},
+                            {'type': 'Button'}], [label('Text', (120, 120), font=60, text='II')])])
+    anim = {'type': 'Animator', 'states': [{'name': 'GameWindow_In', 'length': 0.5, 'loop': False, 'tracks': [
+        {'path': 'top', 'property': 'position', 'keys': [{'time': 0, 'value': [0, 300]}, {'time': 0.5, 'value': [0, 0]}]},
+        {'path': 'bottom', 'property': 'position', 'keys': [{'time': 0, 'value': [0, -300]}, {'time': 0.5, 'value': [0, 0]}]}]}]}
+    return node('GameWindow', [stretch(), {'type': 'Canvas', 'overrideSorting': True}, {'type': 'CanvasGroup'}, anim],
+                [top, bottom, node('chuxu', [rect((160, 160), (-400, -400)), {'type': 'Animator', 'states': []}],
+                                   [image('Image', (140, 140), color=(0.9, 0.7, 0.3, 1))], active=False),
+                 node('Turntable', [rect((200, 200), (400, -400)), {'type': 'Animator', 'states': []}], active=False),
+                 label('游戏信息', (800, 300), (0, 300), 30, active=False)])
+
+
+def remain_step_tips():
+    return node('RemainStepTips', [stretch(), {'type': 'Canvas', 'overrideSorting': True}, {'type': 'CanvasGroup'},
+                                   view_animator()],
+                [image('Bg', (760, 200), color=(0.8, 0.25, 0.2, 0.95)),
+                 label('Text', (700, 160), font=70, text='5 moves left!')])
+
+
+def collect_block(name, pos=(0, 0)):
+    return node(name, [rect((140, 160), pos)], [image('icon_img', (110, 110), (0, 20)),
+                                                 label('desc_text', (300, 60), (0, -60), 40),
+                                                 image('pick_img', (60, 60), (40, -30), (0.3, 0.85, 0.3, 1), active=False),
+                                                 image('close_img', (60, 60), (40, -30), (0.9, 0.3, 0.3, 1), active=False)],
+                active=False)
+
+
+def target_banner():
+    content = node('Content', [rect((1080, 600))], [
+        node('BackgroundA', [rect((1080, 420)), {'type': 'Image', 'color': [0.15, 0.2, 0.45, 0.95]}],
+             [label('Tx_title', (1000, 120), (0, 130), 70)]),
+        collect_block('clearall_trans', (0, -40)), collect_block('clock_trans', (0, -40)),
+        collect_block('boss_trans', (0, -40)), collect_block('save_trans', (0, -40)),
+        node('collect_trans', [rect((700, 160), (0, -40)), {'type': 'HorizontalLayoutGroup', 'spacing': 30}],
+             [collect_block('item_%d' % i) for i in range(4)], active=False),
+        node('rewards_trans', [rect((700, 300), (0, -60))], [
+            label('rewards_text', (400, 100), (0, 40), 80, '0'),
+            node('button', [rect((700, 140), (0, -120)), {'type': 'CanvasGroup'}], [
+                node('btn1', [rect((300, 120), (-170, 0)), {'type': 'Image', 'color': [0.3, 0.7, 0.3, 1]}, {'type': 'Button'}],
+                     [label('num', (280, 100), font=50)]),
+                node('btn2', [rect((300, 120), (170, 0)), {'type': 'Image', 'color': [0.9, 0.6, 0.2, 1]}, {'type': 'Button'}],
+                     [label('num', (280, 100), font=50)])])], active=False),
+        node('GameTarget_MultiwaveAndName_ROrE', [rect((700, 200), (0, -40))],
+             [label('name', (600, 60), (0, 70), 40), multiwave_row()], active=False)])
+    return node('TargetBannerTips', [stretch(), {'type': 'Canvas', 'overrideSorting': True}, {'type': 'CanvasGroup'},
+                                     view_animator()],
+                [node('Background', [stretch(), {'type': 'Image', 'color': [0, 0, 0, 0]}]),
+                 node('Bg', [rect((10, 10))]), content])
+
+
+def success_panel():
+    def item(name, pos):
+        return node(name, [rect((200, 200), pos), {'type': 'CanvasGroup'},
+                           {'type': 'Animator', 'states': [{'name': 'GameSuccess_rewardsItem_In', 'length': 0.3, 'loop': False},
+                                                           {'name': 'GameSuccess_reward_in_00', 'length': 0.3, 'loop': False}]}],
+                    [image('Icon', (140, 140), color=(1, 0.85, 0.2, 1)), label('Num', (200, 60), (0, -90), 48)] +
+                    [label('NumX%d' % n, (100, 50), (60, 60), 36, 'x%d' % n, active=False) for n in (1, 3, 5, 7, 9)],
+                    active=False)
+    badges = lambda: node('Winning', [rect((120, 80), (70, 70))], [
+        image('2_4', (120, 80), color=(0.9, 0.5, 0.2, 1), children=[label('Text', (120, 80), font=40)], active=False),
+        image('5', (120, 80), color=(0.9, 0.3, 0.2, 1), active=False),
+        image('10', (120, 80), color=(0.9, 0.1, 0.4, 1), active=False)])
+    coin = item('Coin', (0, 0))
+    coin['active'] = True
+    cup = item('Cup', (200, 0))
+    cup['children'].append(badges())
+    star = item('Star', (400, 0))
+    star['children'].append(badges())
+    content = node('Content', [rect((1000, 1200)), {'type': 'Animator', 'states': [
+        {'name': 'Congrat_Lady_in', 'length': 0.6, 'loop': False},
+        {'name': 'Congrat_Lady_in_event', 'length': 0.6, 'loop': False}]}], [
+        image('Bg', (1000, 1200), color=(0.98, 0.93, 0.8, 1)),
+        label('Title', (900, 160), (0, 450), 90, 'Level Complete!', (0.35, 0.2, 0.1, 1)),
+        node('Rewards', [rect((1000, 300), (0, 100))], []),
+        coin, item('Key', (-200, 0)), cup, star, item('Frog', (-400, 0)),
+        node('img_bluebg', [rect((1000, 300), (0, -400))], [
+            node('BtnCountent', [rect((600, 200))], [
+                node('next_btn', [rect((460, 160)), {'type': 'Image', 'color': [0.3, 0.7, 0.3, 1]}, {'type': 'CustomButton'}],
+                     [label('Text', (400, 120), font=64, text='Continue')])])]),
+        node('FiveWindsContent', [rect((1000, 300), (0, -400))], [
+            node('TapToContinue', [rect((1000, 300)), {'type': 'Image', 'color': [0, 0, 0, 0]}, {'type': 'CustomButton'}],
+                 [label('Text', (900, 100), font=50, text='Tap to continue', color=(0.35, 0.2, 0.1, 1))]),
+            node('FiveWins', [rect((800, 120), (0, 150))])], active=False)])
+    # Coin sits in the middle of the row; the others are placed by the panel.
+    return node('GameSuccessPanel', [stretch(), {'type': 'Canvas', 'overrideSorting': True}, {'type': 'CanvasGroup'},
+                                     view_animator()], [node('Bg', [rect((10, 10))]), content])
+
+
 def effect(name, layer, size):
     """A short burst of particles with an animator "show" state, as the effect player expects."""
     return node(name, [{'type': 'Animator', 'states': [{'name': 'show', 'length': 0.5, 'loop': False}]}],
@@ -136,7 +316,9 @@ def main():
     os.makedirs(OUT, exist_ok=True)
     for name, tree in (('UIRoot', ui_root()), ('PublicLableTips', lable_tips()), ('PromptPanel', prompt_panel()),
                        ('PublicRewardsTips', rewards_tips()), ('RewardTipsItem', reward_item()),
-                       ('PubRewardsTips_1', currency_tips())):
+                       ('PubRewardsTips_1', currency_tips()), ('GameWindow', game_window()),
+                       ('RemainStepTips', remain_step_tips()), ('TargetBannerTips', target_banner()),
+                       ('GameSuccessPanel', success_panel())):
         with open(os.path.join(OUT, name + '.prefab.json'), 'w') as f:
             json.dump(tree, f, indent=1)
             f.write('\n')

@@ -26,6 +26,8 @@ public:
     void SetEnabled(bool on);
     // Enabled and its object is active in the hierarchy.
     bool isActiveAndEnabled() const;
+    // The same as last reported through OnEnable/OnDisable, without walking the parents.
+    bool isEnabledState() const { return m_EnabledState; }
 
     template <typename T>
     T* GetComponent() const;

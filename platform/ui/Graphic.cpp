@@ -48,7 +48,10 @@ Canvas* Graphic::canvas() const {
 }
 
 void Graphic::SyncSorting() {
+    // Only graphics that can be drawn or touched this frame; one that becomes active is synced
+    // before the next draw.
     for (Graphic* g : Registry()) {
+        if (!g->isEnabledState()) continue;
         if (const Canvas* c = g->canvas()) {
             const Canvas* s = c->sortingCanvas();
             g->sortingLayer = s->sortingLayer();

@@ -15,6 +15,8 @@
 #include "home/GuideManager.h"
 #include "home/MainExplorePanel.h"
 #include "home/MainWindow.h"
+#include "hud/GameSuccessPanel.h"
+#include "hud/GameWindow.h"
 #include "level/GameController.h"
 #include "level/GameData.h"
 #include "level/LevelManager.h"
@@ -187,9 +189,8 @@ plat::Routine GameManager::IE_CheckCloudStorageStatus() {
 void GameManager::OnGameResultComplete(const EventType::GameResultComplete& e) {
     LevelManager& lm = LevelManager::Instance();
     if (e.result) {
-        // TODO(GameSuccessPanel): the win panel opens here; until it exists the level is left
-        // after a short look at the result.
-        m_ExitTimer = TimerManager::Instance().Delay(1500, [] { GameController::GameExit(false); });
+        UIManager::Instance().OpenUI<GameSuccessPanel>(
+            std::make_shared<GameSuccessPanelData>(lm.PlayingPlusLevel(), true));
         return;
     }
     switch (lm.playingLevelType) {
@@ -226,8 +227,7 @@ plat::Routine GameManager::IE_ReturnMain() {
         co_await plat::WaitFrames(1);
         Loading::LoadMainAsset();
     }
-    // TODO(GameWindow): the game window closes going back (with its animation unless a main
-    // level returns to the map) before the main window opens.
+    if (UIManager::Instance().IsOpen<GameWindow>()) UIManager::Instance().CloseUI<GameWindow>();
     OpenMainWindow(1);
 }
 

@@ -242,6 +242,10 @@ struct StarRankingUpdate {};
 struct FrogRewardUpdate {};
 struct Frog_FinishActivityMessage {};
 struct HoldOnTime {};
+// A multiwave level has finished a wave (sent by the level core as the next wave comes in).
+struct MultiwaveComplete {
+    int finishedWaves = 0;
+};
 struct LockTreasureRewardByLevel {
     int level = 0;
 };

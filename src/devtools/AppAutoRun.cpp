@@ -12,6 +12,7 @@
 #include "home/MainLevelBtn.h"
 #include "home/MainWindow.h"
 #include "hud/GameStartPanel.h"
+#include "hud/GameSuccessPanel.h"
 #include "level/GameController.h"
 #include "level/GameData.h"
 #include "level/LevelManager.h"
@@ -188,7 +189,27 @@ void AppAutoRun::Step() {
             AutoPlayer::Uninstall();
             Enter(Phase::Returning);
             return;
-        case Phase::Returning:
+        case Phase::Returning: {
+            // A won level shows its win panel first: continue from it as a player would. Early
+            // main levels go straight on into the next level; the others come home.
+            auto win = UIManager::Instance().GetOpenView<GameSuccessPanel>();
+            if (GameSuccessPanel* p = win.Get()) {
+                Saw("GameSuccessPanel");
+                if (p->IsPlayInAnimation() || ++s.idle < kSettle) return;
+                const bool straightOn = GameSuccessPanel::GoesStraightOn();
+                if (!Tap(p->GetGameObject("Content/img_bluebg/BtnCountent/next_btn"))) {
+                    Finish("no continue button on the win panel");
+                    return;
+                }
+                s.idle = 0;
+                if (!straightOn) return;
+                if (++s.played >= s.maxLevels) {
+                    Finish("");
+                    return;
+                }
+                Enter(Phase::Loading);
+                return;
+            }
             if (!HomeIdle()) return;
             ++s.played;
             if (s.played >= s.maxLevels) {
@@ -198,6 +219,7 @@ void AppAutoRun::Step() {
             }
             Enter(Phase::Home);
             return;
+        }
         case Phase::Done:
             return;
     }

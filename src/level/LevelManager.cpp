@@ -13,6 +13,7 @@
 #include "core/EventType.h"
 #include "core/Log.h"
 #include "core/TypeEventSystem.h"
+#include "hud/GameWindow.h"
 #include "level/GameController.h"
 #include "level/GameData.h"
 #include "level/GameRoot.h"
@@ -352,7 +353,9 @@ void LevelManager::LoadingStep() {
     if (GameRoot* root = GameRoot::Instance()) root->InitGameCameraSize();
     UIManager::Instance().CloseAllPanel();
     if (GameStart* start = GameStart::gameStart.Get()) start->ShowStartLoginPanel(false);
-    // TODO(GameWindow): the game window opens here once it exists.
+    // The HUD over the level: a window left open by an earlier level closes first.
+    if (UIManager::Instance().IsOpen<GameWindow>()) UIManager::Instance().CloseUI<GameWindow>(false, false);
+    UIManager::Instance().OpenUI<GameWindow>();
     if (GameData::HasMyGameData())
         if (Tower* tower = GameData::MyGameData()->MyTower()) tower->GenerateBall();
     m_LoadStep = -1;

@@ -1383,6 +1383,8 @@ constexpr std::string_view kAudio_KeyNames[] = {
     "Match_iceball",
     "Match_Candy",
     "Match_SpiderWeb",
+    "GetCheckpoint",
+    "OverTake2",
 };
 }  // namespace
 std::string_view EnumName(Audio_Key key) { return EnumNames::Name(kAudio_KeyNames, static_cast<int>(key)); }

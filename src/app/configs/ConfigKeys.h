@@ -1372,8 +1372,10 @@ enum class Audio_Key : int {
     Match_iceball = 162,
     Match_Candy = 163,
     Match_SpiderWeb = 164,
+    GetCheckpoint = 165,
+    OverTake2 = 166,
 };
-constexpr int kAudioKeyCount = 165;
+constexpr int kAudioKeyCount = 167;
 // The member name ("" for a number outside the enumeration).
 std::string_view EnumName(Audio_Key key);
 // The member of that name; ignoreCase compares without regard to letter case.

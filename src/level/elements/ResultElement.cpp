@@ -11,6 +11,7 @@
 #include "core/Log.h"
 #include "core/TypeEventSystem.h"
 #include "fx/SoundManager.h"
+#include "hud/RemainStepTips.h"
 #include "level/GameController.h"
 #include "level/GameData.h"
 #include "level/LevelManager.h"
@@ -25,6 +26,7 @@
 #include "platform/sdk/PublisherSdk.h"
 #include "progression/TreasureManager.h"
 #include "shooter/Tower.h"
+#include "ui/UIManager.h"
 
 namespace {
 constexpr float kLoseBannerSeconds = 1.3f;
@@ -273,8 +275,10 @@ void ResultElement::ShootBallCallback(const EventType::ShootBall& e) {
     ++usedStep;
     SetRemainStep(remainStep - 1);
     if (hasUnlimitedStep) return;
-    // TODO(RemainStepTips): the five-steps-left tip opens here once the in-level HUD exists.
-    if (remainStep == 5) Log::I("剩余5步");
+    if (remainStep == 5) {
+        Log::I("剩余5步");
+        UIManager::Instance().OpenUI<RemainStepTips>();
+    }
     StartResultCheck(FailType::None);
 }
 

@@ -34,7 +34,8 @@ constexpr int kFrozenBuff = 10005;
 constexpr int kColorBombBuff = 10022;
 // The design's UI root is 1080 x 1920; the colour-bomb rockets start on its bottom edge.
 constexpr float kUiHeight = 1920;
-// TODO(GameWindow): where the hammer button stands (GetHammerVector3).
+// TODO(GameWindowProp): where the hammer button stands (GameWindow::GetHammerVector3, once
+// the prop buttons are laid out by their items).
 const plat::Vector3 kHammerButton{300, -800, 0};
 
 AssetType AssetOf(SkillType t) {

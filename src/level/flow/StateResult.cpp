@@ -18,6 +18,7 @@
 #include "events/EventManager.h"
 #include "fx/EffectManager.h"
 #include "fx/SoundManager.h"
+#include "hud/TargetBannerTips.h"
 #include "level/GameController.h"
 #include "level/GameData.h"
 #include "level/LevelManager.h"
@@ -34,6 +35,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/sdk/PublisherSdk.h"
+#include "ui/UIManager.h"
 
 namespace {
 constexpr float kDistanceStep = 123;
@@ -157,8 +159,9 @@ void StateResult::Step(float dt) {
             return;
         case Phase::BannerDelay:
             if ((m_Wait -= dt) > 0) return;
-            // TODO(TargetBannerTips): the target banner opens here; a Reward level waits until
-            // its reward is claimed (waitRewardFlag). Without the view the claim is immediate.
+            // The banner only shows; the result runs on the same frames with or without it (a
+            // Reward level's claim follows on its own, there being no video offer).
+            UIManager::Instance().OpenUI<TargetBannerTips>();
             m_Phase = Phase::BannerAfter;
             m_Wait = 0.5f;
             return;

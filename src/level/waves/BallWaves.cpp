@@ -223,8 +223,9 @@ int BallWaves::WaveCount(const LevelInfo& level) {
 void BallWaves::NextWave(GameData* data) {
     if (!data || data->Result().has_value()) return;
     BallElement& balls = *data->m_BallElement;
-    // TODO(GameWindow): the wave row of the level window lights its nodes and runs this step
-    // after its animation; headless levels and tests run it directly after the delay.
+    // The wave row of the game window only follows: the step itself runs here after the delay,
+    // with or without a window, so a run plays the same either way.
+    TypeEventSystem::Send(EventType::MultiwaveComplete{balls.generateIndex});
     if (!balls.IsLastWave()) {
         balls.GenerateAllBallVo(false);
         if (data->m_BuffElement) data->m_BuffElement->RemoveBuffByType(BuffType::BallSpeedInfinite, false);

@@ -1,0 +1,168 @@
+#include "hud/GameSuccessPanel.h"
+
+#include <string>
+
+#include "app/GameManager.h"
+#include "app/Global.h"
+#include "app/LevelDataMgr.h"
+#include "core/EventType.h"
+#include "core/TypeEventSystem.h"
+#include "fx/SoundManager.h"
+#include "hud/GameWindow.h"
+#include "level/GameController.h"
+#include "level/GameRoot.h"
+#include "level/LevelManager.h"
+#include "platform/anim/Animator.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "rankings/RankingDataInfoMgr.h"
+#include "rankings/StarRankingDataMgr.h"
+#include "ui/UIManager.h"
+
+namespace {
+bool MainLevel() {
+    return LevelManager::Instance().playingLevelType == LevelType::Theme;
+}
+bool StarRaceRuns() {
+    StarRankingDataMgr* s = StarRankingDataMgr::Instance();
+    return s && s->isExpire() == 0;
+}
+bool LeagueRuns() {
+    RankingDataInfoMgr* r = RankingDataInfoMgr::Instance();
+    return r && r->isExpire == 0;
+}
+// The row's slots: a one-item row puts the coin in the middle, wider rows spread 220 apart.
+plat::Vector2 RowPos(int showCount, int index) {
+    const float w = 220;
+    return {(static_cast<float>(index) - static_cast<float>(showCount - 1) / 2) * w, 100};
+}
+}  // namespace
+
+void GameSuccessPanel::OnInit() {
+    m_AssetAddress = "Assets/Arts/Prefabs/UI/GameSuccessPanel.prefab";
+    m_HasOpenAnim = true;
+    m_IsCache = true;
+    m_IsBackGroundClose = false;
+}
+
+void GameSuccessPanel::OnAwake() {
+    if (auto* b = GetComponent<plat::Button>("Content/img_bluebg/BtnCountent/next_btn"))
+        b->onClick().AddListener([this] { OnClickClose(); });
+    if (auto* b = GetComponent<plat::Button>("Content/FiveWindsContent/TapToContinue"))
+        b->onClick().AddListener([this] { OnClickClose(); });
+}
+
+int GameSuccessPanel::ShowCount() {
+    int n = 1;
+    if (StarRaceRuns()) ++n;
+    if (MainLevel() && LevelManager::CurrentPlusPassLevel() > 16) ++n;
+    if (MainLevel() && LeagueRuns()) ++n;
+    return n;
+}
+
+const char* GameSuccessPanel::CupBadge(int w) {
+    if (w == 2 || w == 3) return "2_4";
+    if (w == 4) return "5";
+    if (w > 4) return "10";
+    return "";
+}
+
+const char* GameSuccessPanel::StarBadge(int a) {
+    if (a >= 2 && a <= 4) return "2_4";
+    if (a == 5) return "5";
+    if (a > 5) return "10";
+    return "";
+}
+
+bool GameSuccessPanel::GoesStraightOn() {
+    LevelManager& lm = LevelManager::Instance();
+    return MainLevel() && lm.PlayingPlusLevel() <= 8 && LevelManager::CurrentPlusPassLevel() <= 8;
+}
+
+void GameSuccessPanel::SetResCount(const char* path, int count, int& index, int showCount) {
+    plat::Transform* t = FindChild(path);
+    if (!t) return;
+    if (count == 0 || !MainLevel()) {
+        t->gameObject()->SetActive(false);
+        return;
+    }
+    if (auto* g = t->gameObject()->GetComponent<plat::CanvasGroup>()) g->alpha = 1;
+    t->gameObject()->SetActive(true);
+    for (int a : {1, 3, 5, 7, 9})
+        if (plat::Transform* x = t->Find("NumX" + std::to_string(a))) x->gameObject()->SetActive(a == count);
+    ++index;
+    if (auto* r = t->gameObject()->GetComponent<plat::RectTransform>())
+        r->SetAnchoredPosition(RowPos(showCount, index));
+}
+
+void GameSuccessPanel::ShowBadge(const char* root, const char* badge, int value) {
+    for (const char* b : {"2_4", "5", "10"})
+        if (plat::Transform* t = FindChild(std::string(root) + "/Winning/" + b)) {
+            t->gameObject()->SetActive(std::string(badge) == b);
+            if (std::string(b) == "2_4")
+                if (plat::Transform* text = t->Find("Text"))
+                    if (auto* tx = text->gameObject()->GetComponent<plat::Text>())
+                        tx->SetText("x" + std::to_string(value));
+        }
+}
+
+void GameSuccessPanel::OnOpen() {
+    if (SoundManager* sm = SoundManager::Instance()) sm->SetMusicVolume(Global::lowVolume);
+    if (plat::Transform* c = FindChild("Content"))
+        if (auto* a = c->gameObject()->GetComponent<plat::Animator>()) {
+            const char* state = MainLevel() ? "Congrat_Lady_in" : "Congrat_Lady_in_event";
+            if (a->HasState(state)) a->Play(state, 0, 0);
+        }
+    const bool next = !LevelManager::Instance().isOpenWinnings || !MainLevel();
+    if (plat::Transform* t = FindChild("Content/img_bluebg")) t->gameObject()->SetActive(next);
+    if (plat::Transform* t = FindChild("Content/FiveWindsContent")) t->gameObject()->SetActive(!next);
+    const int showCount = ShowCount();
+    if (auto* coin = GetComponent<plat::RectTransform>("Content/Coin"))
+        coin->SetAnchoredPosition(RowPos(showCount, 0));
+    int index = 0;
+    LevelInfo* level = LevelManager::Instance().playingLevelConfig;
+    const int difficulty = level ? level->difficulty : 0;
+    const bool keys = MainLevel() && LevelManager::CurrentPlusPassLevel() >= 17;
+    SetResCount("Content/Key", keys ? 2 * difficulty + 1 : 0, index, showCount);
+    SetResCount("Content/Cup", LeagueRuns() ? 1 : 0, index, showCount);
+    SetResCount("Content/Star", StarRaceRuns() ? 1 : 0, index, showCount);
+    SetResCount("Content/Frog", 0, index, showCount);
+    const int winning = LevelDataMgr::Instance() ? LevelDataMgr::Instance()->winningCount : 0;
+    ShowBadge("Content/Cup", CupBadge(winning), winning);
+    const int added = StarRankingDataMgr::Instance() ? StarRankingDataMgr::Instance()->addCount : 0;
+    ShowBadge("Content/Star", StarBadge(added), added);
+    // TODO(WinAnimators): the celebration counts the coins up from "10" when it reaches its
+    // coin event.
+    if (auto* t = GetComponent<plat::Text>("Content/Coin/Num")) t->SetText("10");
+    SoundManager::PlayAudioEffect("Completed");
+}
+
+void GameSuccessPanel::OnClickClose() {
+    UIManager::Instance().CloseUI<GameSuccessPanel>();
+    if (SoundManager* sm = SoundManager::Instance()) sm->SetMusicVolume(Global::fullVolume);
+    if (!GoesStraightOn()) {
+        // The level already has its result, so leaving costs no life.
+        GameController::GameExit(true);
+        return;
+    }
+    // TODO(HundredBattlesPanel): the hundred-player race's standings come first when it wants them.
+    GameController::SetGameState(GameState::Over);
+    GameManager::ReleaseScene();
+    UIManager::Instance().CloseUI<GameWindow>();
+    if (GameRoot* root = GameRoot::Instance()) root->HideGame();
+    TypeEventSystem::Send(EventType::StopScreenEffect{ScreenEffectType::All});
+    // The level the player has reached, as the home screen's Play button starts it.
+    auto [theme, index] = LevelManager::GetThemeAndIndex(LevelManager::CurrentPlusPassLevel());
+    if (!LevelManager::Instance().LoadLevel(LevelType::Theme, theme, index, false))
+        plat::Debug::LogError("GameSuccessPanel: the next level does not load: " +
+                              LevelManager::Instance().LastError());
+}
+
+plat::Transform* GameSuccessPanel::FindChild(const std::string& path) const {
+    plat::GameObject* go = gameObject.Get();
+    return go ? go->transform()->Find(path) : nullptr;
+}

@@ -1,0 +1,39 @@
+#pragma once
+#include <string>
+// The panel that closes a won level: what the win brought (coins, keys, the league cup, the
+// star-race stars, the win streak), then on the player's tap straight into the next level
+// (main levels up to 8) or back home. Every figure was booked before it opened.
+#include "ui/ViewKinds.h"
+
+class GameSuccessPanelData : public IUIData {
+public:
+    GameSuccessPanelData(int l, bool isNew) : level(l), isNewLevel(isNew) {}
+    int level = 0;
+    bool isNewLevel = false;
+};
+
+namespace plat {
+class Transform;
+}
+
+class GameSuccessPanel final : public BasePanel {
+public:
+    void OnClickClose() override;
+    // How many reward items the row shows for the current level (coins always).
+    static int ShowCount();
+    // Which cup badge a streak shows: "" (none), "2_4", "5" or "10"; the same for star badges.
+    static const char* CupBadge(int winning);
+    static const char* StarBadge(int added);
+    // Where the continue tap leads: the next level without passing home (main levels up to 8).
+    static bool GoesStraightOn();
+
+protected:
+    void OnInit() override;
+    void OnAwake() override;
+    void OnOpen() override;
+
+private:
+    plat::Transform* FindChild(const std::string& path) const;
+    void SetResCount(const char* path, int count, int& index, int showCount);
+    void ShowBadge(const char* root, const char* badge, int value);
+};

@@ -1,0 +1,58 @@
+#pragma once
+// The screen over a level while it is played: the target row or the survival clock and the
+// step counter at the top; the prop buttons, the energy bottle and the pause button at the
+// bottom. It shows the level; it never changes it. The anchors other parts fly things to are
+// class-wide, since the window is cached and kept for the life of the process.
+#include <memory>
+
+#include "platform/engine/Handle.h"
+#include "platform/engine/Math.h"
+#include "ui/ViewKinds.h"
+
+class GameWindowTarget;
+class GameWindowStep;
+class GameWindow_Time;
+namespace EventType {
+struct OpeningStageChange;
+}
+namespace plat {
+class RectTransform;
+class Animator;
+class Button;
+}  // namespace plat
+
+class GameWindow final : public BaseWindow {
+public:
+    GameWindow();
+    ~GameWindow() override;
+
+    GameWindowTarget* ResultElement() const { return m_Target.get(); }
+    GameWindowStep* StepElement() const { return m_Step.get(); }
+
+    static void ComputeTargetPos();
+    static plat::Vector3 GetHammerVector3();
+    void OnClickOption();
+
+    static inline plat::Vector3 targetPos{}, stepPos{};
+    static inline plat::Handle<plat::RectTransform> targetLayoutTrans, stepRectTrans, HammerPos;
+    static inline plat::Handle<GameWindow_Time> timeTopPanel;
+    static inline plat::Handle<plat::Animator> animator;
+
+protected:
+    void OnInit() override;
+    void OnAwake() override;
+    void OnOpen() override;
+    void OnClose() override;
+    void AddListener() override;
+    void RemoveListener() override;
+
+private:
+    void OpeningIsOverCallback(const EventType::OpeningStageChange& e);
+    void PlayOpenAnim();
+    void RefreshUI();
+
+    std::unique_ptr<GameWindowTarget> m_Target;
+    std::unique_ptr<GameWindowStep> m_Step;
+    plat::Handle<plat::RectTransform> topRectTrans, bottomRectTrans;
+    plat::Handle<plat::GameObject> m_bottomBg;
+};

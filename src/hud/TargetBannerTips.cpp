@@ -1,0 +1,154 @@
+#include "hud/TargetBannerTips.h"
+
+#include "app/configs/ConfigKeys.h"
+#include "core/Log.h"
+#include "core/TimerManager.h"
+#include "core/UtilsString.h"
+#include "fx/SoundManager.h"
+#include "level/GameData.h"
+#include "level/LevelInfo.h"
+#include "level/elements/ResultElement.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "ui/UIManager.h"
+
+namespace {
+constexpr const char* kBlocks[] = {"clearall_trans",
+                                   "clock_trans",
+                                   "boss_trans",
+                                   "collect_trans",
+                                   "rewards_trans",
+                                   "save_trans",
+                                   "GameTarget_MultiwaveAndName_ROrE"};
+constexpr int kBlockCount = 7;
+constexpr int kAnger = 10009;
+
+std::string Icon(int type, int subType) {
+    return "Assets/Arts/Textures/Single/TargetIcon/" + std::to_string(type) + "_" + std::to_string(subType) +
+           ".png";
+}
+}  // namespace
+
+void TargetBannerTips::OnInit() {
+    m_AssetAddress = "Assets/Arts/Prefabs/UI/TargetBannerTips.prefab";
+    m_IsCache = true;
+    m_HasOpenAnim = true;
+    m_HasCloseAnim = true;
+}
+
+void TargetBannerTips::OnAwake() {
+    titleText = plat::MakeHandle(GetComponent<plat::Text>("Content/BackgroundA/Tx_title"));
+    rewardsText = plat::MakeHandle(GetComponent<plat::Text>("Content/rewards_trans/rewards_text"));
+    if (plat::Transform* t = FindChild("Content/GameTarget_MultiwaveAndName_ROrE/Multiwave"))
+        multiwave.Bind(t->gameObject());
+    if (auto* b = GetComponent<plat::Button>("Content/rewards_trans/button/btn1"))
+        b->onClick().AddListener([this] { OnClickClaim(); });
+}
+
+void TargetBannerTips::SetData(const std::string& path, const std::string& icon, const std::string& desc,
+                               bool isCompressed) {
+    plat::Transform* block = FindChild("Content/" + path);
+    if (!block) return;
+    if (plat::Transform* i = block->Find("icon_img"); i && !icon.empty())
+        if (auto* img = i->gameObject()->GetComponent<plat::Image>()) img->SetSprite(icon);
+    if (plat::Transform* d = block->Find("desc_text"))
+        if (auto* t = d->gameObject()->GetComponent<plat::Text>()) t->SetText(desc);
+    if (plat::Transform* p = block->Find("pick_img")) p->gameObject()->SetActive(isCompressed);
+    if (plat::Transform* c = block->Find("close_img")) c->gameObject()->SetActive(!isCompressed);
+}
+
+std::string TargetBannerTips::ShownBlock() const {
+    for (const char* b : kBlocks)
+        if (plat::Transform* t = FindChild(std::string("Content/") + b); t && t->gameObject()->activeSelf())
+            return b;
+    return "";
+}
+
+void TargetBannerTips::OnOpen() {
+    SoundManager::PlayAudioEffect("Target_woosh");
+    GameData* data = GameData::HasMyGameData() ? GameData::MyGameData() : nullptr;
+    ResultElement* r = data ? data->m_ResultElement.get() : nullptr;
+    if (!r) return;
+    m_TargetType = static_cast<int>(r->targetType);
+    for (int i = 0; i < kBlockCount; ++i)
+        if (plat::Transform* t = FindChild(std::string("Content/") + kBlocks[i]))
+            t->gameObject()->SetActive(i == m_TargetType);
+    const std::optional<bool>& result = data->Result();
+    if (!result.has_value()) return;
+    const bool won = *result;
+    if (plat::Text* t = titleText.Get())
+        t->SetText(UtilsString::LanguageText(won ? Language_Key::Ingame_Leveltargetclear
+                                             : r->failType == FailType::NoStep
+                                                 ? Language_Key::Banner_Outofstep
+                                                 : Language_Key::Banner_Outofrange));
+    switch (r->targetType) {
+        case TargetType::ClearAll:
+            SetData("clearall_trans", "", "", won);
+            break;
+        case TargetType::Living:
+            SetData("clock_trans", "", UtilsString::LanguageText(Language_Key::Ingame_Surive, r->targetValue),
+                    won);
+            break;
+        case TargetType::Boss:
+            SetData("boss_trans", Icon(2, r->targetSubType), "", won);
+            break;
+        case TargetType::SaveBird:
+            SetData("save_trans", "", "", won);
+            break;
+        case TargetType::Collect: {
+            // Four slots: a level with more collect targets shows the first four.
+            int used = 0;
+            for (const auto& [style, left] : r->collectBallDict) {
+                if (used >= 4) break;
+                const int s = static_cast<int>(style);
+                SetData("collect_trans/item_" + std::to_string(used), Icon(3, s), "",
+                        left < 1 || s == kAnger);
+                if (plat::Transform* t = FindChild("Content/collect_trans/item_" + std::to_string(used)))
+                    t->gameObject()->SetActive(true);
+                ++used;
+            }
+            for (int i = used; i < 4; ++i)
+                if (plat::Transform* t = FindChild("Content/collect_trans/item_" + std::to_string(i)))
+                    t->gameObject()->SetActive(false);
+            break;
+        }
+        case TargetType::Reward:
+            // TODO(QVCOPSNode): the triple claim for a video; the coins count at once here.
+            if (plat::Text* t = rewardsText.Get()) t->SetText(std::to_string(r->rewards));
+            if (auto* b = GetComponent<plat::Text>("Content/rewards_trans/button/btn1/num"))
+                b->SetText(std::to_string(r->rewards));
+            if (plat::Transform* b2 = FindChild("Content/rewards_trans/button/btn2"))
+                b2->gameObject()->SetActive(false);
+            break;
+        case TargetType::Multiwave:
+            if (auto* name = GetComponent<plat::Text>("Content/GameTarget_MultiwaveAndName_ROrE/name"))
+                name->SetText(UtilsString::LanguageText(Language_Key::GamePre_TargetWaves, r->targetValue));
+            multiwave.Initialize(r->targetValue);
+            multiwave.CompleteAll();
+            break;
+    }
+}
+
+void TargetBannerTips::OnAnimatorIn() {
+    if (m_TargetType == static_cast<int>(TargetType::Reward)) {
+        // Without a video offer the plain claim follows on its own.
+        m_CloseTimer = TimerManager::Instance().Delay(300, [this] { OnClickClaim(); });
+        return;
+    }
+    m_CloseTimer =
+        TimerManager::Instance().Delay(1200, [] { UIManager::Instance().CloseUI<TargetBannerTips>(); });
+}
+
+void TargetBannerTips::OnClickClaim() {
+    Log::I("领取");
+    waitRewardFlag = false;
+    UIManager::Instance().CloseUI<TargetBannerTips>();
+    SoundManager::PlayAudioEffect("Claim");
+}
+
+plat::Transform* TargetBannerTips::FindChild(const std::string& path) const {
+    plat::GameObject* go = gameObject.Get();
+    return go ? go->transform()->Find(path) : nullptr;
+}

@@ -1,0 +1,267 @@
+#include "hud/TargetItem.h"
+
+#include <algorithm>
+
+#include "app/configs/ConfigKeys.h"
+#include "core/EventType.h"
+#include "core/TimerManager.h"
+#include "core/UtilsString.h"
+#include "core/UtilsTime.h"
+#include "fx/SoundManager.h"
+#include "level/GameData.h"
+#include "level/elements/ResultElement.h"
+#include "platform/anim/Animator.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/Text.h"
+
+using plat::GameObject;
+
+namespace {
+// The kind roots under the counter, by kind number.
+constexpr const char* kKindNames[] = {"clearall", "living",   "boss",     "collect",
+                                      "reward",   "savebird", "multiwave"};
+constexpr int kKinds = 7;
+constexpr int kAnger = 10009;
+
+std::string IconPath(int type, int subType) {
+    return "Assets/Arts/Textures/Single/TargetIcon/" + std::to_string(type) + "_" + std::to_string(subType) +
+           ".png";
+}
+
+ResultElement* Result() {
+    GameData* d = GameData::HasMyGameData() ? GameData::MyGameData() : nullptr;
+    return d ? d->m_ResultElement.get() : nullptr;
+}
+
+void PlayState(GameObject* go, const char* state) {
+    if (auto* a = go ? go->GetComponent<plat::Animator>() : nullptr)
+        if (a->HasState(state)) a->Play(state, 0, 0);
+}
+}  // namespace
+
+void TargetItem::Bind(GameObject* root) {
+    m_Root = root ? root->handle() : plat::Handle<GameObject>{};
+    multiwave.Bind(Child(6, "Multiwave"));
+}
+
+GameObject* TargetItem::Kind(int k) const {
+    GameObject* root = m_Root.Get();
+    if (!root || k < 0 || k >= kKinds) return nullptr;
+    plat::Transform* t = root->transform()->Find(kKindNames[k]);
+    return t ? t->gameObject() : nullptr;
+}
+
+GameObject* TargetItem::Child(int k, const char* path) const {
+    GameObject* kind = Kind(k);
+    plat::Transform* t = kind ? kind->transform()->Find(path) : nullptr;
+    return t ? t->gameObject() : nullptr;
+}
+
+void TargetItem::SetText(GameObject* go, const std::string& s) {
+    if (auto* t = go ? go->GetComponent<plat::Text>() : nullptr) t->SetText(s);
+}
+
+int TargetItem::GetInfoIndex(int type, int subType) const {
+    for (size_t i = 0; i < infos.size(); ++i)
+        if (infos[i].type == type && infos[i].subType == subType) return static_cast<int>(i);
+    return -1;
+}
+
+std::string TargetItem::ClockText(int left) {
+    return UtilsString::LanguageText(Language_Key::Ingame_Surive, std::max(left, 0));
+}
+
+void TargetItem::InitData(const std::vector<TargetInfo>& list, bool isStartTargetPanel) {
+    infos = list;
+    const int kind = infos.empty() ? 0 : infos[0].type;
+    for (int k = 0; k < kKinds; ++k)
+        if (GameObject* g = Kind(k)) g->SetActive(k == kind);
+    for (int k = 0; k < kKinds; ++k)
+        if (GameObject* b = Child(k, "bingo")) b->SetActive(false);
+    isFinishs.fill(true);
+    InitUI(isStartTargetPanel);
+}
+
+void TargetItem::InitUI(bool isStartTargetPanel) {
+    IsHoldOn = false;
+    if (infos.empty()) return;
+    const TargetInfo& first = infos[0];
+    switch (static_cast<TargetType>(first.type)) {
+        case TargetType::Living:
+            SetText(Child(1, "clock_text"), UtilsTime::FormatSpan2(std::max(first.value, 0)));
+            if (!clockTimer.IsAlive() && m_Enabled) {
+                IsHoldOn = true;
+                clockTimer = TimerManager::Instance().Repeat(0, 1000, [this] { RefreshClock(); });
+            }
+            break;
+        case TargetType::Boss:
+            if (GameObject* bar = Child(2, "bar_bg/bar"))
+                if (auto* img = bar->GetComponent<plat::Image>()) img->SetFillAmount(1);
+            break;
+        case TargetType::Collect: {
+            // The counter has four slots; a level that names more shows the first four (and
+            // logs it) rather than writing past them.
+            const int n = static_cast<int>(infos.size());
+            if (n > kSlots)
+                plat::Debug::LogError("TargetItem: " + std::to_string(n) + " collect targets, 4 shown");
+            for (int i = 0; i < kSlots; ++i) {
+                GameObject* slot = Child(3, ("slot_" + std::to_string(i)).c_str());
+                if (!slot) continue;
+                if (plat::Transform* b = slot->transform()->Find("bingo")) b->gameObject()->SetActive(false);
+                if (i >= n) {
+                    slot->SetActive(false);
+                    collectCounts[i] = 0;
+                    continue;
+                }
+                slot->SetActive(true);
+                if (plat::Transform* icon = slot->transform()->Find("icon"))
+                    if (auto* img = icon->gameObject()->GetComponent<plat::Image>())
+                        img->SetSprite(IconPath(infos[i].type, infos[i].subType));
+                collectCounts[i] = infos[i].value;
+                if (plat::Transform* num = slot->transform()->Find("num"))
+                    SetText(num->gameObject(), infos[i].subType == kAnger || collectCounts[i] < 1
+                                                   ? ""
+                                                   : std::to_string(collectCounts[i]));
+            }
+            if (GameObject* row = Kind(3))
+                if (auto* layout = row->GetComponent<plat::HorizontalLayoutGroup>())
+                    layout->spacing = n < kSlots ? 30.0f : 10.0f;
+            break;
+        }
+        case TargetType::Reward:
+            if (GameObject* icon = Child(4, "icon"))
+                if (auto* img = icon->GetComponent<plat::Image>()) img->SetSprite(IconPath(4, first.subType));
+            SetText(Child(4, "num"), isStartTargetPanel
+                                         ? UtilsString::LanguageText(Language_Key::GamePre_Targetrewards)
+                                         : std::string("0"));
+            rewardsCount = 0;
+            break;
+        case TargetType::SaveBird:
+            collectCounts[0] = first.value;
+            SetText(Child(5, "num"), first.value < 1 ? "" : std::to_string(first.value));
+            break;
+        case TargetType::Multiwave: {
+            multiwave.Initialize(first.value);
+            const float s = first.value >= 5 ? 0.8f : 0.9f;
+            if (GameObject* row = Child(6, "Multiwave")) row->transform()->SetLocalScale({s, s, 1});
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void TargetItem::OnEnable() {
+    if (m_Enabled) return;
+    m_Enabled = true;
+    m_OnValue = TypeEventSystem::Register<EventType::TargetValueChange>(this, &TargetItem::RefreshData);
+    m_OnOver = TypeEventSystem::Register<EventType::GameOver>(this, &TargetItem::GameOverCallback);
+    m_OnReward = TypeEventSystem::Register<EventType::RewardLevelTargetRefresh>(
+        this, &TargetItem::RefreshRewardsValue);
+    m_OnWave = TypeEventSystem::Register<EventType::MultiwaveComplete>(this, &TargetItem::WaveDone);
+    if (!infos.empty() && infos[0].type == static_cast<int>(TargetType::Living) && !clockTimer.IsAlive())
+        clockTimer = TimerManager::Instance().Repeat(0, 1000, [this] { RefreshClock(); });
+}
+
+void TargetItem::OnDisable() {
+    m_Enabled = false;
+    m_OnValue.Dispose();
+    m_OnOver.Dispose();
+    m_OnReward.Dispose();
+    m_OnWave.Dispose();
+    clockTimer.Release();
+}
+
+void TargetItem::RefreshClock() {
+    ResultElement* r = Result();
+    if (infos.empty() || !r) return;
+    const int left = infos[0].value - static_cast<int>(r->playingTime);
+    if (IsHoldOn && left == 12) {
+        IsHoldOn = false;
+        TypeEventSystem::Send(EventType::HoldOnTime{});
+    }
+    SetText(Child(1, "clock_text"), ClockText(left));
+}
+
+void TargetItem::ShowDone(GameObject* mark) {
+    if (mark) {
+        mark->SetActive(true);
+        PlayState(mark, "scale");
+    }
+}
+
+void TargetItem::RefreshData(const EventType::TargetValueChange& e) {
+    const int index = GetInfoIndex(e.type, e.subType);
+    if (index < 0) return;
+    const TargetType kind = static_cast<TargetType>(infos[index].type);
+    // Only the first four entries have a slot; a fifth is counted by the level, not drawn.
+    const bool hasSlot = index < kSlots;
+    GameObject* slot = kind == TargetType::Collect && hasSlot
+                           ? Child(3, ("slot_" + std::to_string(index)).c_str())
+                           : nullptr;
+    if (e.isFinish && hasSlot && isFinishs[index]) {
+        isFinishs[index] = false;
+        // The result element has already started its own check; the mark only shows it.
+        SoundManager::PlayAudioEffect("Tick");
+        if (slot) {
+            plat::Transform* b = slot->transform()->Find("bingo");
+            ShowDone(b ? b->gameObject() : nullptr);
+            if (plat::Transform* num = slot->transform()->Find("num")) SetText(num->gameObject(), "");
+        } else {
+            ShowDone(Child(static_cast<int>(kind), "bingo"));
+        }
+    }
+    switch (kind) {
+        case TargetType::Collect: {
+            if (!hasSlot) break;
+            ResultElement* r = Result();
+            // The count left as the level keeps it (the flights of collected balls come later).
+            collectCounts[index] = r ? r->CollectBallCount(static_cast<BallStyle>(e.subType))
+                                     : std::max(collectCounts[index] - 1, 0);
+            if (slot) {
+                PlayState(slot, "scale");
+                if (plat::Transform* num = slot->transform()->Find("num"))
+                    SetText(num->gameObject(), collectCounts[index] < 1 || e.subType == kAnger
+                                                   ? ""
+                                                   : std::to_string(collectCounts[index]));
+            }
+            break;
+        }
+        case TargetType::Reward:
+            ++rewardsCount;
+            SetText(Child(4, "num"), std::to_string(rewardsCount));
+            PlayState(Kind(4), "scale");
+            break;
+        case TargetType::SaveBird:
+            collectCounts[0] = std::max(collectCounts[0] - 1, 0);
+            SetText(Child(5, "num"), collectCounts[0] < 1 ? "" : std::to_string(collectCounts[0]));
+            PlayState(Kind(5), "scale");
+            break;
+        default:
+            break;
+    }
+}
+
+void TargetItem::GameOverCallback(const EventType::GameOver& e) {
+    if (infos.empty()) return;
+    const TargetType kind = static_cast<TargetType>(infos[0].type);
+    if (kind == TargetType::Collect || !e.result || kind == TargetType::SaveBird) return;
+    ShowDone(Child(static_cast<int>(kind), "bingo"));
+    if (kind == TargetType::Multiwave)
+        multiwave.CompleteAll();
+    else
+        SoundManager::PlayAudioEffect("Tick");
+}
+
+void TargetItem::RefreshRewardsValue(const EventType::RewardLevelTargetRefresh&) {
+    if (ResultElement* r = Result()) SetText(Child(4, "num"), std::to_string(r->rewards));
+}
+
+void TargetItem::WaveDone(const EventType::MultiwaveComplete& e) {
+    if (infos.empty() || infos[0].type != static_cast<int>(TargetType::Multiwave)) return;
+    multiwave.Complete(e.finishedWaves);
+    SoundManager::PlayAudioEffect("GetCheckpoint");
+}

@@ -1,0 +1,71 @@
+#pragma once
+// The target counter of the HUD: the level's targets with their counts, lowered as the level
+// reports each counted clear, a check mark once a target is done, and the clock of a survival
+// level. It only shows: the result element keeps the true counts and decides the level.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/Timer.h"
+#include "core/TypeEventSystem.h"
+#include "hud/GameTarget_Multiwave.h"
+#include "level/LevelInfo.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Handle.h"
+
+namespace EventType {
+struct TargetValueChange;
+struct GameOver;
+struct RewardLevelTargetRefresh;
+struct MultiwaveComplete;
+}  // namespace EventType
+namespace plat {
+class Text;
+class Image;
+class Animator;
+}  // namespace plat
+
+class TargetItem {
+public:
+    static constexpr int kSlots = 4;
+
+    // Binds the counter to its root ("targetRoot": one child per target kind).
+    void Bind(plat::GameObject* root);
+    void InitData(const std::vector<TargetInfo>& infos, bool isStartTargetPanel);
+    // Registers the handlers (and the clock of a survival target); OnDisable drops them.
+    void OnEnable();
+    void OnDisable();
+
+    int GetInfoIndex(int type, int subType) const;
+    const std::vector<TargetInfo>& Infos() const { return infos; }
+    int CollectCount(int slot) const { return slot >= 0 && slot < kSlots ? collectCounts[slot] : 0; }
+    GameTarget_Multiwave& Multiwave() { return multiwave; }
+    void RefreshClock();
+    // The survival clock's text for `left` seconds: never negative.
+    static std::string ClockText(int left);
+
+private:
+    void InitUI(bool isStartTargetPanel);
+    void RefreshData(const EventType::TargetValueChange& e);
+    void GameOverCallback(const EventType::GameOver& e);
+    void RefreshRewardsValue(const EventType::RewardLevelTargetRefresh& e);
+    void WaveDone(const EventType::MultiwaveComplete& e);
+    void ShowDone(plat::GameObject* mark);
+    plat::GameObject* Kind(int k) const;
+    plat::GameObject* Child(int k, const char* path) const;
+    void SetText(plat::GameObject* go, const std::string& s);
+
+    plat::Handle<plat::GameObject> m_Root;
+    std::vector<TargetInfo> infos;
+    std::array<int, kSlots> collectCounts{};
+    std::array<bool, kSlots> isFinishs{};
+    int rewardsCount = 0;
+    bool IsHoldOn = false;
+    bool m_Enabled = false;
+    GameTarget_Multiwave multiwave;
+    TimerHandle clockTimer;
+    TypeEventUnregister<EventType::TargetValueChange> m_OnValue;
+    TypeEventUnregister<EventType::GameOver> m_OnOver;
+    TypeEventUnregister<EventType::RewardLevelTargetRefresh> m_OnReward;
+    TypeEventUnregister<EventType::MultiwaveComplete> m_OnWave;
+};
