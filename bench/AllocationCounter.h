@@ -8,9 +8,15 @@
 namespace {
 std::atomic<bool> g_Counting{false};
 std::atomic<long long> g_Allocations{0};
+// Called for every counted allocation when set (a benchmark may trace where they come from); it
+// must not allocate itself.
+void (*g_OnCountedAlloc)() = nullptr;
 
 void* CountedAlloc(std::size_t n) {
-    if (g_Counting.load(std::memory_order_relaxed)) g_Allocations.fetch_add(1, std::memory_order_relaxed);
+    if (g_Counting.load(std::memory_order_relaxed)) {
+        g_Allocations.fetch_add(1, std::memory_order_relaxed);
+        if (g_OnCountedAlloc) g_OnCountedAlloc();
+    }
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }

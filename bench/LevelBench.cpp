@@ -26,6 +26,7 @@
 #include <new>
 #include <string>
 
+#include "AllocationCounter.h"
 #include "app/AssetData.h"
 #include "app/AssetDataMgr.h"
 #include "app/AssetType.h"
@@ -48,9 +49,6 @@
 #include "progression/DailyTaskDataMgr.h"
 
 namespace {
-std::atomic<bool> g_Counting{false};
-std::atomic<long long> g_Allocations{0};
-
 // Stacks are kept in fixed arrays so that tracing allocates nothing itself.
 constexpr int kDepth = 14, kMaxStacks = 4096;
 void* g_Stacks[kMaxStacks][kDepth];
@@ -59,53 +57,14 @@ int g_StackCount = 0;
 bool g_Trace = false;
 thread_local bool t_InTrace = false;
 
-void* CountedAlloc(std::size_t n) {
-    if (g_Counting.load(std::memory_order_relaxed)) {
-        g_Allocations.fetch_add(1, std::memory_order_relaxed);
-        if (g_Trace && !t_InTrace && g_StackCount < kMaxStacks) {
-            t_InTrace = true;
-            g_StackLen[g_StackCount] = backtrace(g_Stacks[g_StackCount], kDepth);
-            ++g_StackCount;
-            t_InTrace = false;
-        }
-    }
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
+void TraceAlloc() {
+    if (!g_Trace || t_InTrace || g_StackCount >= kMaxStacks) return;
+    t_InTrace = true;
+    g_StackLen[g_StackCount] = backtrace(g_Stacks[g_StackCount], kDepth);
+    ++g_StackCount;
+    t_InTrace = false;
 }
 }  // namespace
-
-void* operator new(std::size_t n) {
-    return CountedAlloc(n);
-}
-void* operator new[](std::size_t n) {
-    return CountedAlloc(n);
-}
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-    try {
-        return CountedAlloc(n);
-    } catch (...) {
-        return nullptr;
-    }
-}
-void* operator new[](std::size_t n, const std::nothrow_t&) noexcept {
-    try {
-        return CountedAlloc(n);
-    } catch (...) {
-        return nullptr;
-    }
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 constexpr int kMeasuredRuns = 5;
@@ -294,6 +253,7 @@ int Measure(const char* prefix, int level, const std::string& record, const Run&
 
 int main() {
     g_Trace = std::getenv("LEVELBENCH_TRACE") != nullptr;
+    g_OnCountedAlloc = TraceAlloc;
     void* warm[2];
     backtrace(warm, 2);  // loads the unwinder before anything is counted
     plat::Debug::SetSink([](plat::LogLevel, const std::string&) {});

@@ -121,7 +121,7 @@ def shaded_ball(size, colour, stripe=None, alpha=255):
                     continue
             dz = math.sqrt(max(0.0, 1.0 - d2))
             diff = max(0.0, dx * LIGHT[0] + dy * LIGHT[1] + dz * LIGHT[2])
-            spec = max(0.0, 2 * diff * dz - LIGHT[2]) ** 24
+            shine = max(0.0, 2 * diff * dz - LIGHT[2]) ** 24
             base = colour
             if stripe is not None:
                 a = math.radians(stripe)
@@ -129,7 +129,7 @@ def shaded_ball(size, colour, stripe=None, alpha=255):
                 if band < 0.16:
                     base = mix(colour, (0, 0, 0), 0.25)
             shade = 0.30 + 0.75 * diff
-            col = tuple(clamp(base[i] * shade + 255 * spec * 0.85) for i in range(3))
+            col = tuple(clamp(base[i] * shade + 255 * shine * 0.85) for i in range(3))
             rim = math.sqrt(d2)
             if rim > 0.93:  # a dark outline keeps pale balls clear on pale tracks
                 col = mix(col, (20, 20, 20), min(1.0, (rim - 0.93) / 0.07) * 0.6)

@@ -23,11 +23,11 @@ def f(fields_text):
 REWARD_BOX = 'RewardId:ai RewardUnit:ai RewardCount:ai'
 PRIZE = 'reward:ai boxid:ai'
 TABLES = [
-    # 2.141
+    # global settings and the text table
     ('GlobalConfig', 'Global_Key', 'value_int:i value_string:s value_int_array:ai'),
     ('LanguageConfig', 'Language_Key', 'english:s chinese:s TraditionalChinese:s German:s Spanish:s '
      'Italian:s French:s Portuguese:s Japanese:s Korean:s Russian:s'),
-    # 2.142
+    # level and gameplay tables
     ('AssetConfig', None, 'name:s lockLevel:i initCount:i price:i quickBuyCount:i desc:s'),
     ('ThemeConfig', None, 'name:s maxLevel:i chests:ai chestGiftIds:ai chestIconId:ai coinIndex:ai '
      'bossIndex:ai prefabName:s rewardIds:ai museumId:ai extraReward_1:ai extraReward_2:ai boxLevel:ai boxId:ai'),
@@ -42,7 +42,7 @@ TABLES = [
     ('ToleranceStrategyConfig', None, 'theme:i level:i recoveryValue:i tolerance:i recoveryDiffValue:i toleranceDiff:i'),
     ('ToleranceStrategyInfoConfig', 'ToleranceStrategyInfo_key', 'value:f tolerance:i levelCount:i'),
     ('DialogueConfig', None, 'contents:as'),
-    # 2.143
+    # meta, shop and progression tables
     ('AvatarConfig', None, 'picId:i'),
     ('ShopConfig', None, 'usd:f rmb:f discount:i title:s assetList:av3 kind:i bgImagePath:s eventID:s tag:i '
      'InvertedOrder:s Order:s'),
@@ -66,7 +66,7 @@ TABLES = [
     ('AntiaddictionConfig', None, 'text:s'),
     ('AntiaddictionAccountConfig', None, 'account:s password:s userName:s idCard:s accountType:s '
      'accountTheme:i accountLevel:i coinType:i cashType:i magniferType:i'),
-    # 2.144
+    # event and ranking tables
     ('EventConfig', None, 'levelCount:i name:s showIndex:i group:s levelConfig:s unLock:i day:i isLife:b cd:i '
      'isOpen:b RechallengeCoin:i value:i type:i'),
     ('EventRewardsConfig', None, 'eventId:i level:i passLaw:b eventRewardId:ai eventRewardUnit:ai '
@@ -85,7 +85,7 @@ TABLES = [
     ('MinerRankingPrizeConfig', None, PRIZE),
     ('MoleRankingPrizeConfig', None, PRIZE),
     ('StarRankingPrizeConfig', None, PRIZE),
-    # 2.145
+    # presentation and tutorial tables
     ('EffectsConfig', None, 'path:s length:i isStart:b isLoop:b isCache:b isScene:b'),
     ('AudioConfig', 'Audio_Key', 'type:i isLoop:b length:f'),
     ('BallsConfig', None, 'path:s length:f isStart:b isLoop:b'),

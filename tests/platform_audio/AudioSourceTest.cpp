@@ -310,12 +310,12 @@ TEST(ShippedAudio, EveryGeneratedClipIsShortMonoAndListedWithItsLength) {
         ASSERT_TRUE(table["lengths"].contains(name));
         EXPECT_NEAR(table["lengths"][name].get<float>(), clip->length(), 0.002f);
         EXPECT_LT(clip->length(), name.rfind("BGM_", 0) == 0 ? 10.0f : 2.0f);
-        SDL_AudioSpec spec;
+        SDL_AudioSpec format;
         Uint8* buf = nullptr;
         Uint32 len = 0;
-        ASSERT_NE(SDL_LoadWAV(e.path().c_str(), &spec, &buf, &len), nullptr) << SDL_GetError();
-        EXPECT_EQ(spec.channels, 1);
-        EXPECT_EQ(spec.freq, 22050);
+        ASSERT_NE(SDL_LoadWAV(e.path().c_str(), &format, &buf, &len), nullptr) << SDL_GetError();
+        EXPECT_EQ(format.channels, 1);
+        EXPECT_EQ(format.freq, 22050);
         SDL_FreeWAV(buf);
     }
     // The effects a level and the screens play, and two music loops.
