@@ -12,6 +12,7 @@
 #include "core/Log.h"
 #include "core/TimerManager.h"
 #include "events/EventManager.h"
+#include "fx/SoundManager.h"
 #include "home/GuideManager.h"
 #include "home/MainExplorePanel.h"
 #include "home/MainWindow.h"
@@ -38,11 +39,16 @@ bool OwnLossRule(const std::string& group) {
     return group == "streakBird" || group == "Boss" || group == "temple" || group == "snow" ||
            group == "pyramid";
 }
+// The home screen's music: the festive loop on the Christmas theme.
+void PlayMenuMusic() {
+    if (SoundManager* sm = SoundManager::Instance())
+        sm->PlayBgMusic(LevelManager::Instance().playingTheme == 15 ? "BGM_Xmas" : "BGM_Menu");
+}
 }  // namespace
 
 void GameManager::Init() {
     m_OnStart = TypeEventSystem::Register<EventType::GameStart>(this, [](const EventType::GameStart&) {
-        // TODO(SoundManager): SoundManager::PlayGameBG, the level's music.
+        if (SoundManager* sm = SoundManager::Instance()) sm->PlayGameBG();
     });
     m_OnResult =
         TypeEventSystem::Register<EventType::GameResultComplete>(this, &GameManager::OnGameResultComplete);
@@ -120,7 +126,7 @@ plat::Routine GameManager::IE_EnterMainWindow() {
         return gs && gs->permissionSuccess;
     });
     OpenMainWindow(1);
-    // TODO(SoundManager): the menu music, "BGM_Xmas" on theme 15, else "BGM_Menu".
+    PlayMenuMusic();
     co_await plat::WaitFrames(1);
     if (GameStart* gs = GameStart::gameStart.Get()) gs->ShowStartLoginPanel(false);
 }
@@ -218,7 +224,7 @@ void GameManager::OnGameResultComplete(const EventType::GameResultComplete& e) {
 }
 
 void GameManager::OnGameQuit(const EventType::GameQuit&) {
-    // TODO(SoundManager): the menu music, "BGM_Xmas" on theme 15, else "BGM_Menu".
+    PlayMenuMusic();
     StartOnHost(IE_ReturnMain());
 }
 

@@ -15,6 +15,8 @@
 #include "core/Log.h"
 #include "core/TimerManager.h"
 #include "core/TypeEventSystem.h"
+#include "fx/SoundManager.h"
+#include "hud/SettingManager.h"
 #include "level/GameController.h"
 #include "level/GameData.h"
 #include "level/LevelManager.h"
@@ -161,7 +163,9 @@ void GameStart::InitData() {
     // TODO(Tool): LoadLangUageFontAsset loads the language's font from GetLangUageRemotePath.
     QuvaneSDK::AIHelpLanguage(HelpDeskLanguage(player->LangUage));
     TimerManager::Instance().Init();
-    // TODO(SettingManager): SettingManager::Init reads the sound and vibration settings.
+    // The sound and vibration switches, and the sound manager that obeys them.
+    SettingManager::Instance().Init();
+    SoundManager::CreateInstance();
     PushManager::CancelPush("push_active_week");
     PushManager::SetPush("push_active_week", 0, 0);
     plat::Routines::Start(this, []() -> plat::Routine {

@@ -721,7 +721,7 @@ void Tower::OpeningStageChange(const EventType::OpeningStageChange& e) {
             }
             break;
         case OpeningStage::PropBombEffect:
-            // TODO(EffectManager): effect 10058 at the shot point.
+            EffectManager::Instance().Play(10058, plat::Vector3{ShootPoint().x, ShootPoint().y, 0});
             if (playerData &&
                 playerData->m_BeforeElement->ContainsOffSite(static_cast<int>(OffSitePropType::ThreeBombs)))
                 SoundManager::PlayAudioEffect("GetBomb");

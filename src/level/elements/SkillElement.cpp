@@ -15,6 +15,7 @@
 #include "core/Log.h"
 #include "core/TypeEventSystem.h"
 #include "events/EventManager.h"
+#include "fx/EffectManager.h"
 #include "fx/SoundManager.h"
 #include "level/GameData.h"
 #include "level/GameRoot.h"
@@ -158,7 +159,7 @@ plat::Routine SkillElement::ReleaseRoutine() {
         case SkillType::PaintBucket: {
             if (!Spend()) co_return;
             isReleasing = true;
-            // TODO(EffectManager): effect 10081 at the centre.
+            EffectManager::Instance().Play(10081, plat::Vector3{0, 0, 0});
             data->TransitionState("playing");
             TypeEventSystem::Send(EventType::PlayScreenEffect{ScreenEffectType::Static});
             SoundManager::PlayAudioEffect("Frozen");

@@ -5,6 +5,7 @@
 #include "core/EventType.h"
 #include "core/ObjectPool.h"
 #include "core/TypeEventSystem.h"
+#include "fx/EffectManager.h"
 #include "fx/SoundManager.h"
 #include "level/GameController.h"
 #include "level/GameData.h"
@@ -102,7 +103,7 @@ void ColorsSkill::Finish() {
         b->TransitionState("clearing", BallArgs::Three(ClearType::Normal, 0, ClearAudioType::Normal));
     }
     if (any) TypeEventSystem::Send(record);
-    // TODO(EffectManager): effect 10567 at the bomb's position.
+    EffectManager::Instance().Play(10567, m_LogicPosition);
     SoundManager::PlayAudioEffect("StreakColorBallExplosion");
     Release();
 }

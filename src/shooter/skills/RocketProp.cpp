@@ -1,6 +1,7 @@
 #include "shooter/skills/RocketProp.h"
 
 #include "core/ObjectPool.h"
+#include "fx/EffectManager.h"
 #include "fx/FlyRocket.h"
 #include "level/GameData.h"
 #include "level/balls/BaseBall.h"
@@ -56,7 +57,7 @@ void RocketProp::Arrive() {
     }
     Forget();
     ball->SetMark(BallMarkType::None);
-    // TODO(EffectManager): effect 10118 at the ball.
+    EffectManager::Instance().Play(10118, ball->m_LogicPosition);
     if (playerData) playerData->m_ClearElement->SingleClear(ball, ClearType::Prop, ClearAudioType::Rocket);
 }
 

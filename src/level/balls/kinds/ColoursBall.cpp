@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/ObjectPool.h"
+#include "fx/EffectManager.h"
 #include "level/GameData.h"
 #include "level/elements/BallElement.h"
 #include "level/elements/SkillObjectElement.h"
@@ -71,7 +72,7 @@ void ColoursBall::OnClear(ClearType clearType, int index, ClearAudioType audioTy
     if (clearType != ClearType::Result && playerData) {
         const BallStyle target = PickTargets(m_Targets);
         if (m_Targets.empty()) {
-            // TODO(EffectManager): effect 10567 at the ball.
+            EffectManager::Instance().Play(10567, m_LogicPosition);
         } else {
             for (Path* p : playerData->m_PathElement->m_Paths)
                 if (p) p->TransitionState("pause");

@@ -1,6 +1,7 @@
 #include "level/balls/kinds/GainBombBall.h"
 
 #include "core/ObjectPool.h"
+#include "fx/EffectManager.h"
 #include "fx/SoundManager.h"
 #include "level/GameController.h"
 #include "level/GameData.h"
@@ -35,7 +36,7 @@ void GainBombBall::OnClear(ClearType clearType, int index, ClearAudioType audioT
     const plat::Vector2 centre{m_LogicPosition.x, m_LogicPosition.y};
     TransitionState("died");
     if (!data) return;
-    // TODO(EffectManager): effect 10116 at the blast.
+    EffectManager::Instance().Play(10116, {centre.x, centre.y, 0});
     data->m_ClearElement->CircleClear(centre, kBlastRadius, ClearType::Prop, ClearAudioType::Normal,
                                       BallStyle::GainBomb, true);
     // TODO(GameRoot): the camera shake.

@@ -1,6 +1,7 @@
 #include "level/balls/kinds/GainRocketBall.h"
 
 #include "core/ObjectPool.h"
+#include "fx/EffectManager.h"
 #include "fx/SoundManager.h"
 #include "level/GameData.h"
 #include "level/elements/SkillObjectElement.h"
@@ -11,7 +12,7 @@ void GainRocketBall::OnInit() {
 
 void GainRocketBall::OnClear(ClearType clearType, int index, ClearAudioType audioType) {
     if (clearType != ClearType::Result && playerData) {
-        // TODO(EffectManager): effect 10377 at the ball.
+        EffectManager::Instance().Play(10377, m_LogicPosition);
         const plat::Vector2 d = FixRotation();
         const plat::Vector2 at{m_LogicPosition.x, m_LogicPosition.y};
         SoundManager::PlayAudioEffect("StreakRocket");
