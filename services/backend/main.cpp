@@ -41,19 +41,10 @@ int main(int argc, char** argv) {
     backend::BackendServer app(store, settings);
     app.Install(server);
 
-    const int64_t keepSeconds = cmd.GetInt("keep-finished-days") * 86400;
     svc::PeriodicTask pruner;
-    pruner.Start(std::chrono::seconds(cmd.GetInt("prune-interval-s")), [&store, keepSeconds] {
-        int64_t now = std::chrono::duration_cast<std::chrono::seconds>(
-                          std::chrono::system_clock::now().time_since_epoch())
-                          .count();
-        int64_t groups = store.PruneGroups(now, keepSeconds);
-        if (groups < 0)
-            std::fprintf(stderr, "backend-service: deleting expired groups failed; tried again next time\n");
-        else if (groups > 0)
-            std::printf("backend-service deleted %lld expired groups\n", static_cast<long long>(groups));
-        std::fflush(stdout);
-    });
+    svc::ServiceHost::StartPruner(
+        pruner, cmd, "backend-service", "groups",
+        [&store](int64_t now, int64_t keep) { return store.PruneGroups(now, keep); });
     int rc = svc::ServiceHost::Run(server, options, "backend-service");
     pruner.Stop();
     return rc;

@@ -223,4 +223,23 @@ int ServiceHost::Run(HttpServer& server, const ServiceOptions& options, const st
     return ok ? 0 : 1;
 }
 
+void ServiceHost::StartPruner(PeriodicTask& task, const CommandLine& cmd, const std::string& name,
+                              const std::string& what, std::function<int64_t(int64_t, int64_t)> prune) {
+    const int64_t keepSeconds = cmd.GetInt("keep-finished-days") * 86400;
+    task.Start(std::chrono::seconds(cmd.GetInt("prune-interval-s")),
+               [name, what, keepSeconds, prune = std::move(prune)] {
+                   int64_t now = std::chrono::duration_cast<std::chrono::seconds>(
+                                     std::chrono::system_clock::now().time_since_epoch())
+                                     .count();
+                   int64_t deleted = prune(now, keepSeconds);
+                   if (deleted < 0)
+                       std::fprintf(stderr, "%s: deleting expired %s failed; tried again next time\n",
+                                    name.c_str(), what.c_str());
+                   else if (deleted > 0)
+                       std::printf("%s deleted %lld expired %s\n", name.c_str(),
+                                   static_cast<long long>(deleted), what.c_str());
+                   std::fflush(stdout);
+               });
+}
+
 }  // namespace svc

@@ -11,6 +11,7 @@
 
 #include "services/common/CommandLine.h"
 #include "services/common/HttpServer.h"
+#include "services/common/PeriodicTask.h"
 
 namespace svc {
 
@@ -54,6 +55,11 @@ public:
     // The request log line, also for requests refused before routing.
     static void LogRequest(const std::string& name, const std::string& method, const std::string& path,
                            int status, double ms, size_t in, size_t out, const std::string& peer);
+    // Starts the deletion of expired records every --prune-interval-s seconds, keeping
+    // --keep-finished-days days after their end. `prune(now, keepSeconds)` returns how many it
+    // deleted, or a negative number when it failed; `what` names them in the log ("groups").
+    static void StartPruner(PeriodicTask& task, const CommandLine& cmd, const std::string& name,
+                            const std::string& what, std::function<int64_t(int64_t, int64_t)> prune);
 };
 
 }  // namespace svc

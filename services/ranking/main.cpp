@@ -51,19 +51,10 @@ int main(int argc, char** argv) {
     ranking::RankingServer app(store, settings);
     app.Install(server);
 
-    const int64_t keepSeconds = cmd.GetInt("keep-finished-days") * 86400;
     svc::PeriodicTask pruner;
-    pruner.Start(std::chrono::seconds(cmd.GetInt("prune-interval-s")), [&store, keepSeconds] {
-        int64_t now = std::chrono::duration_cast<std::chrono::seconds>(
-                          std::chrono::system_clock::now().time_since_epoch())
-                          .count();
-        int64_t rooms = store.PruneRooms(now, keepSeconds);
-        if (rooms < 0)
-            std::fprintf(stderr, "ranking-service: deleting expired rooms failed; tried again next time\n");
-        else if (rooms > 0)
-            std::printf("ranking-service deleted %lld expired rooms\n", static_cast<long long>(rooms));
-        std::fflush(stdout);
-    });
+    svc::ServiceHost::StartPruner(
+        pruner, cmd, "ranking-service", "rooms",
+        [&store](int64_t now, int64_t keep) { return store.PruneRooms(now, keep); });
     int rc = svc::ServiceHost::Run(server, options, "ranking-service");
     pruner.Stop();
     store.Close();  // writes the commits of the last window
