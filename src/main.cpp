@@ -85,8 +85,9 @@ int main(int argc, char** argv) {
             actions.BeginRecord(static_cast<uint32_t>(opt.seed.value_or(1000)), levelRef);
         }
         if (ok)
-            ok = !opt.levelFile.empty() ? LevelRunner::LoadFile(opt.levelFile, error)
-                                        : LevelRunner::LoadByNumber(*opt.level, error);
+            ok = !opt.levelFile.empty()   ? LevelRunner::LoadFile(opt.levelFile, error)
+                 : !opt.levelType.empty() ? LevelRunner::LoadByType(opt.levelType, *opt.level, error)
+                                          : LevelRunner::LoadByNumber(*opt.level, error);
         LevelRunResult run;
         if (ok) {
             // Headless runs stop after --max-frames logic frames; the default (30000, ten minutes of
@@ -157,6 +158,7 @@ int main(int argc, char** argv) {
     summary["headless"] = headless;
     // Options accepted before their features exist are echoed back.
     if (!opt.levelFile.empty()) summary["levelFile"] = opt.levelFile;
+    if (!opt.levelType.empty()) summary["levelType"] = opt.levelType;
     if (opt.autoplay) summary["autoplay"] = true;
     if (!opt.recordPath.empty()) summary["record"] = opt.recordPath;
     if (!opt.replayPath.empty()) summary["replay"] = opt.replayPath;

@@ -51,6 +51,7 @@
 #include "app/configs/TowerSkinConfig.h"
 #include "app/configs/TreasureBoxConfigConfig.h"
 #include "app/configs/TreasureExpConfig.h"
+#include "level/LevelManager.h"
 #include "level/track/Map.h"
 #include "level/track/PathRenderer.h"
 #include "platform/engine/Debug.h"
@@ -365,6 +366,49 @@ void CheckLevelFrames(const std::filesystem::path& data) {
     }
 }
 
+// Every level the game reads by name loads through the level loader: the chapter files and
+// their difficulty variants, the event ladders (as many levels as EventConfig says) and the
+// ranking-event maps with ball sets of as many tracks as the maps.
+void CheckLevelModes() {
+    LevelManager& lm = LevelManager::Instance();
+    const auto* count = GlobalConfig::GetData(Global_Key::Level_Count);
+    for (int n = 1; count && n <= count->value_int; ++n) {
+        auto [theme, index] = LevelManager::GetThemeAndIndex(n);
+        const std::string key = std::to_string(theme + 1) + "_" + std::to_string(index + 1);
+        if (!lm.ReadLevelResource("LevelConfigs/Theme/" + std::to_string(theme + 1) + "/" +
+                                  std::to_string(index + 1)))
+            Problem("main level " + std::to_string(n) + ": " + lm.LastError());
+        for (const char* folder : {"AB", "C", "C_1"}) {
+            const std::string name = std::string("LevelConfigs/") + folder + "/" + key;
+            if (plat::Resources::Exists(LevelManager::LevelResourceName(name)) && !lm.ReadLevelResource(name))
+                Problem(lm.LastError());
+        }
+    }
+    for (const auto& row : EventConfig::Instance().dataArray)
+        if (!lm.GetLevelInfo(LevelType::Event, row.id, std::max(0, row.levelCount - 1)))
+            Problem("EventConfig " + std::to_string(row.id) + ": " + lm.LastError());
+    for (LevelType type : {LevelType::MinerChallenge, LevelType::Clown, LevelType::Mole, LevelType::Christmas}) {
+        LevelManager::RankingMode* mode = lm.RankingModeOf(type);
+        const auto& maps = lm.GetLevelInfo(type, 0, 0) ? mode->maps : std::vector<LevelInfo>{};
+        if (maps.empty()) {
+            Problem(mode->mapFile + ": " + lm.LastError());
+            continue;
+        }
+        const size_t tracks = maps[0].pathInfos.size();
+        for (size_t i = 0; i < maps.size(); ++i)
+            if (maps[i].pathInfos.size() != tracks)
+                Problem(mode->mapFile + ": map " + std::to_string(i) + " has another number of tracks");
+        const auto& tiers = lm.RankingTiers(*mode);
+        if (tiers.size() != static_cast<size_t>(mode->lastSet - mode->firstSet + 1))
+            Problem(mode->setPrefix + "*: " + std::to_string(tiers.size()) + " ball sets load");
+        for (size_t t = 0; t < tiers.size(); ++t)
+            for (const LevelInfo& set : tiers[t])
+                if (set.pathInfos.size() != tracks)
+                    Problem(mode->setPrefix + "*: a set of tier " + std::to_string(t) + " has " +
+                            std::to_string(set.pathInfos.size()) + " tracks, the maps " + std::to_string(tracks));
+    }
+}
+
 // Effect ids and sound names that the game's code plays as literals must have their rows: an
 // effect id in the effect table, a sound name among the audio table's keys.
 void CheckCodeReferences(const std::filesystem::path& srcDir) {
@@ -424,6 +468,7 @@ int main(int argc, char** argv) {
     CheckReferences();
     CheckSprites(plat::Application::dataPath());
     CheckLevelFrames(plat::Application::dataPath());
+    CheckLevelModes();
     // The game's sources sit next to its data folder in a checkout.
     CheckCodeReferences(std::filesystem::path(plat::Application::dataPath()) / ".." / "src");
     for (const auto& e : g_LogErrors) Problem("lookup: " + e);

@@ -68,6 +68,17 @@ bool RunOptions::Parse(const std::vector<std::string>& args, RunOptions& out, st
             if (!intValue(0, out.level)) return false;
         } else if (a == "--level-file") {
             if (!value(out.levelFile)) return false;
+        } else if (a == "--level-type") {
+            if (!value(out.levelType)) return false;
+            int id = 0;
+            const bool event =
+                out.levelType.rfind("event:", 0) == 0 && ParseNumber(out.levelType.substr(6), id);
+            if (!event && out.levelType != "miner" && out.levelType != "clown" && out.levelType != "mole" &&
+                out.levelType != "christmas") {
+                error =
+                    a + ": expected event:ID, miner, clown, mole or christmas, not '" + out.levelType + "'";
+                return false;
+            }
         } else if (a == "--record") {
             if (!value(out.recordPath)) return false;
         } else if (a == "--replay") {
@@ -104,6 +115,10 @@ bool RunOptions::Parse(const std::vector<std::string>& args, RunOptions& out, st
         error = "--record cannot be used with --replay";
         return false;
     }
+    if (!out.levelType.empty() && !out.level) {
+        error = "--level-type needs --level N";
+        return false;
+    }
     if (!out.replayPath.empty() && out.seed) {
         error = "--seed cannot be used with --replay: the record carries the seeds of its run";
         return false;
@@ -122,6 +137,7 @@ std::string RunOptions::LevelRef() const {
         std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(h));
         return std::string("level file #") + buf;
     }
+    if (level && !levelType.empty()) return levelType + " level " + std::to_string(*level);
     return level ? "main level " + std::to_string(*level) : std::string();
 }
 
@@ -129,12 +145,14 @@ std::string RunOptions::Usage(const std::string& program) {
     return "usage: " + program +
            " [--headless] [--max-frames N] [--level N] [--level-file PATH] [--autoplay]\n"
            "       [--record PATH] [--replay PATH] [--seed N] [--bot-pace SECONDS]\n"
-           "       [--bot-noise DEGREES] [--dev-scene] [--max-levels N]\n"
+           "       [--bot-noise DEGREES] [--dev-scene] [--max-levels N] [--level-type TYPE]\n"
            "  --headless       no window: virtual clock, nothing drawn\n"
            "  --max-frames N   stop after N frames (headless default: 600, or 30000 logic frames of a "
            "level)\n"
            "  --level N        level number to play\n"
            "  --level-file P   level file to play\n"
+           "  --level-type T   with --level N: level N of an event (event:ID) or map N of a ranking\n"
+           "                   mode (miner, clown, mole, christmas)\n"
            "  --autoplay       let the built-in bot aim and shoot\n"
            "  --record P       write the shot record to P (not with --replay)\n"
            "  --replay P       replay the shot record in P\n"

@@ -11,6 +11,10 @@ struct RunOptions {
     std::optional<int> maxFrames;  // --max-frames N (N >= 1)
     std::optional<int> level;      // --level N (N >= 0)
     std::string levelFile;         // --level-file PATH
+    // --level-type TYPE: with --level N, level N (from 1) of an event ("event:ID", ID its
+    // EventConfig row) or map N of a ranking-event mode ("miner", "clown", "mole", "christmas");
+    // empty for main levels.
+    std::string levelType;
     bool autoplay = false;         // --autoplay
     std::string recordPath;        // --record PATH
     std::string replayPath;        // --replay PATH

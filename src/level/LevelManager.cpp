@@ -7,6 +7,7 @@
 #include "app/Global.h"
 #include "app/LevelDataMgr.h"
 #include "app/QuvaneSDK.h"
+#include "app/configs/EventConfig.h"
 #include "app/configs/GlobalConfig.h"
 #include "app/configs/ThemeConfig.h"
 #include "core/EngineSystem.h"
@@ -174,10 +175,89 @@ LevelInfo* LevelManager::GetThemeLevelConfigSafe(int theme, int levelCount) {
 
 LevelInfo* LevelManager::GetLevelInfo(LevelType levelType, int theme, int level) {
     if (levelType == LevelType::Theme) return GetThemeLevelConfig(theme, level);
-    // TODO(EventManager): event levels and the ranking-event modes read their level lists
-    // (EventConfig file names, map lists and ball sets) once the events exist.
-    m_LastError = "level type " + std::to_string(static_cast<int>(levelType)) + " has no levels yet";
+    if (RankingMode* mode = RankingModeOf(levelType)) {
+        RankingTiers(*mode);
+        const std::vector<LevelInfo>& maps = RankingMaps(*mode);
+        if (level < 0 || level >= static_cast<int>(maps.size())) {
+            m_LastError = mode->mapFile + ": no map " + std::to_string(level) + " (the list holds " +
+                          std::to_string(maps.size()) + ")";
+            return nullptr;
+        }
+        return const_cast<LevelInfo*>(&maps[static_cast<size_t>(level)]);
+    }
+    if (levelType == LevelType::Event) {
+        const EventConfigData* row = EventConfig::GetData(theme);
+        if (!row || row->levelConfig.empty()) {
+            m_LastError = "event " + std::to_string(theme) + ": no row with a level file in EventConfig";
+            return nullptr;
+        }
+        auto it = eventLevelConfigDict.find(row->levelConfig);
+        if (it == eventLevelConfigDict.end()) {
+            auto list = ReadLevelList("LevelConfigs/" + row->levelConfig);
+            if (!list) return nullptr;  // a missing or broken file is not cached
+            it = eventLevelConfigDict.emplace(row->levelConfig, std::move(list)).first;
+        }
+        auto& levels = it->second->levelInfos;
+        if (level < 0 || level >= static_cast<int>(levels.size())) {
+            m_LastError = "LevelConfigs/" + row->levelConfig + ": no level " + std::to_string(level) +
+                          " (the list holds " + std::to_string(levels.size()) + ")";
+            return nullptr;
+        }
+        return &levels[static_cast<size_t>(level)];
+    }
+    m_LastError = "level type " + std::to_string(static_cast<int>(levelType)) + " is not a level type";
     return nullptr;
+}
+
+std::unique_ptr<LevelConfig> LevelManager::ReadLevelList(const std::string& levelConfigName) {
+    auto text = plat::Resources::LoadText(LevelResourceName(levelConfigName));
+    if (!text) {
+        m_LastError = levelConfigName + ": level file not found";
+        plat::Debug::LogError("关卡文件缺失 " + levelConfigName);
+        return nullptr;
+    }
+    std::string error;
+    auto list = LevelInfoReader::ParseConfig(*text, levelConfigName, error);
+    if (!list) {
+        m_LastError = error;
+        plat::Debug::LogError("关卡文件错误 " + error);
+        return nullptr;
+    }
+    return std::make_unique<LevelConfig>(std::move(*list));
+}
+
+LevelManager::RankingMode* LevelManager::RankingModeOf(LevelType type) {
+    switch (type) {
+        case LevelType::MinerChallenge:
+            return &minerRanking;
+        case LevelType::Clown:
+            return &clownRanking;
+        case LevelType::Mole:
+            return &moleRanking;
+        case LevelType::Christmas:
+            return &christmasRanking;
+        default:
+            return nullptr;
+    }
+}
+
+const std::vector<LevelInfo>& LevelManager::RankingMaps(RankingMode& mode) {
+    if (!mode.mapRead) {
+        mode.mapRead = true;
+        if (auto list = ReadLevelList(mode.mapFile)) mode.maps = std::move(list->levelInfos);
+    }
+    return mode.maps;
+}
+
+std::vector<std::vector<LevelInfo>>& LevelManager::RankingTiers(RankingMode& mode) {
+    if (mode.tiers.empty()) {
+        // Files in numeric order; a missing or broken one is skipped (logged) so the others
+        // still make a ladder.
+        for (int n = mode.firstSet; n <= mode.lastSet; ++n)
+            if (auto list = ReadLevelList(mode.setPrefix + std::to_string(n)))
+                if (!list->levelInfos.empty()) mode.tiers.push_back(std::move(list->levelInfos));
+    }
+    return mode.tiers;
 }
 
 LevelInfo* LevelManager::ReadVariant(std::unordered_map<std::string, std::unique_ptr<LevelInfo>>& cache,
@@ -275,6 +355,7 @@ bool LevelManager::LoadLevel(LevelType levelType, int theme, int level, bool isS
     minerRankingDiffict = minerRankingCount = clownRankingDiffict = clownRankingCount = 0;
     moleRankingDiffict = moleRankingCount = christmasRankingDiffict = christmasRankingCount = 0;
     difficulty = ChooseDifficulty(levelType, theme, level);
+    if (fixedDifficulty) difficulty = *fixedDifficulty;
     Log::I("载入关卡 章节 ", theme + 1, " 关卡 ", level + 1, " 难度 ", static_cast<int>(difficulty));
     m_LastError.clear();
     if (m_UseFileLevel && m_FileLevel) {

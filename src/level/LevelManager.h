@@ -78,6 +78,36 @@ public:
     std::unordered_map<std::string, std::unique_ptr<LevelInfo>> cLevelDict;
     std::unordered_map<std::string, std::unique_ptr<LevelInfo>> c_1_LevelDict;
     std::set<int> mapStyleIsCache;
+    // Event level lists by the event's file name (EventConfig levelConfig).
+    std::unordered_map<std::string, std::unique_ptr<LevelConfig>> eventLevelConfigDict;
+
+    // The four ranking-event modes: a list of maps (the level entered is one of them) and tiers
+    // of ball sets drawn from as the player climbs (see BallWaves::DrawTier).
+    struct RankingMode {
+        RankingMode(std::string map, std::string prefix, int first, int last)
+            : mapFile(std::move(map)), setPrefix(std::move(prefix)), firstSet(first), lastSet(last) {}
+        std::string mapFile;            // "LevelConfigs/..._Map"
+        std::string setPrefix;          // ball-set files are prefix + n
+        int firstSet = 0, lastSet = 0;  // n runs over firstSet..lastSet
+        bool mapRead = false;
+        std::vector<LevelInfo> maps;
+        std::vector<std::vector<LevelInfo>> tiers;
+    };
+    RankingMode minerRanking{"LevelConfigs/MinerChallenge_Map", "LevelConfigs/MinerChallenge_", 1, 5};
+    RankingMode clownRanking{"LevelConfigs/Circus_Map", "LevelConfigs/Circus_", 0, 5};
+    RankingMode moleRanking{"LevelConfigs/MoleMap", "LevelConfigs/Mole_", 0, 5};
+    RankingMode christmasRanking{"LevelConfigs/0Xmas_Map", "LevelConfigs/0Xmas_", 1, 5};
+    // The mode of a ranking level type; null for main and event levels.
+    RankingMode* RankingModeOf(LevelType type);
+    // The map list of a mode, read on first use and kept (empty when its file is missing).
+    const std::vector<LevelInfo>& MinerRankingMapConfigs() { return RankingMaps(minerRanking); }
+    const std::vector<LevelInfo>& ClownRankingMapConfigs() { return RankingMaps(clownRanking); }
+    const std::vector<LevelInfo>& MoleRankingMapConfigs() { return RankingMaps(moleRanking); }
+    const std::vector<LevelInfo>& ChristmasRankingMapConfigs() { return RankingMaps(christmasRanking); }
+    // The tiers of ball sets of a mode, read on first use (each file one tier).
+    std::vector<std::vector<LevelInfo>>& RankingTiers(RankingMode& mode);
+    // The mole mode's first draw of a run plays its first set once it has been won.
+    bool setSuccess = false;
 
     LevelType playingLevelType = LevelType::Theme;
     int playingTheme = 0;
@@ -95,6 +125,9 @@ public:
     int moleRankingDiffict = 0, moleRankingCount = 0;
     int christmasRankingDiffict = 0, christmasRankingCount = 0;
     DifficultyControl::Difficulty difficulty = DifficultyControl::Difficulty::Normal;
+    // Set by the headless runner: its levels play this difficulty whatever the player's skill
+    // level, so a level, seed and shot record give the same run on every machine.
+    std::optional<DifficultyControl::Difficulty> fixedDifficulty;
     int winningsCount = 0;
     bool isOpenWinnings = false;
 
@@ -113,6 +146,8 @@ private:
     LevelInfo* ReadVariant(std::unordered_map<std::string, std::unique_ptr<LevelInfo>>& cache,
                            const std::string& folder, const std::string& key);
     void StartGame();
+    const std::vector<LevelInfo>& RankingMaps(RankingMode& mode);
+    std::unique_ptr<LevelConfig> ReadLevelList(const std::string& levelConfigName);
 
     std::unique_ptr<LevelInfo> m_FileLevel;  // the level read by LoadLevelFile
     bool m_UseFileLevel = false;

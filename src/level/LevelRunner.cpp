@@ -1,6 +1,7 @@
 #include "level/LevelRunner.h"
 
 #include <cstdint>
+#include <cstdlib>
 
 #include "app/configs/GlobalConfig.h"
 #include "core/EngineRandom.h"
@@ -57,7 +58,38 @@ bool LevelRunner::LoadByNumber(int levelNumber, std::string& error) {
     }
     auto [theme, index] = LevelManager::GetThemeAndIndex(levelNumber);
     LevelManager& lm = LevelManager::Instance();
+    // The runner plays the chapter file, not the variant the saved skill level would choose.
+    lm.fixedDifficulty = DifficultyControl::Difficulty::Normal;
     if (!lm.LoadLevel(LevelType::Theme, theme, index, false)) {
+        error = lm.LastError();
+        return false;
+    }
+    return true;
+}
+
+bool LevelRunner::LoadByType(const std::string& levelType, int number, std::string& error) {
+    LevelType type = LevelType::Event;
+    int theme = 0;
+    if (levelType.rfind("event:", 0) == 0)
+        theme = std::atoi(levelType.c_str() + 6);
+    else if (levelType == "miner")
+        type = LevelType::MinerChallenge;
+    else if (levelType == "clown")
+        type = LevelType::Clown;
+    else if (levelType == "mole")
+        type = LevelType::Mole;
+    else if (levelType == "christmas")
+        type = LevelType::Christmas;
+    else {
+        error = "unknown level type '" + levelType + "'";
+        return false;
+    }
+    if (number < 1) {
+        error = levelType + ": levels are numbered from 1";
+        return false;
+    }
+    LevelManager& lm = LevelManager::Instance();
+    if (!lm.LoadLevel(type, theme, number - 1, false)) {
         error = lm.LastError();
         return false;
     }

@@ -22,9 +22,12 @@ public:
     // Seeds the level's generator and the engine's random before a run, so that a level played
     // with the same seed and shots repeats exactly (the game itself seeds with 1000).
     static void Seed(uint32_t seed);
-    // Loads a main level by its global number (from 1), or a level file.
+    // Loads a main level by its global number (from 1), as its chapter file (whatever variant
+    // the player's skill level would choose), or a level file.
     static bool LoadByNumber(int levelNumber, std::string& error);
     static bool LoadFile(const std::string& path, std::string& error);
+    // Loads level `number` (from 1) of the mode a --level-type names (see RunOptions).
+    static bool LoadByType(const std::string& levelType, int number, std::string& error);
     // Ticks engine frames until the level is over or maxLogicFrames logic frames have run.
     static LevelRunResult Run(int maxLogicFrames);
     // Reads the playing level's result, score, shots and cleared balls into `r`.

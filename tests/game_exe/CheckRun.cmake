@@ -29,7 +29,8 @@ elseif(MODE STREQUAL "boot")
   endif()
 elseif(MODE STREQUAL "badflags")
   foreach(args "--bogus" "--max-frames;abc" "--max-frames;0" "--level;-1" "--level;3x" "--seed" "--max-frames;99999999999"
-               "--bot-pace;0" "--bot-pace;abc" "--bot-pace;-0.5" "--bot-noise;-1" "--bot-noise;nan" "--bot-noise")
+               "--bot-pace;0" "--bot-pace;abc" "--bot-pace;-0.5" "--bot-noise;-1" "--bot-noise;nan" "--bot-noise"
+               "--level-type;bogus" "--level-type;event:x" "--level-type;clown")
     execute_process(COMMAND ${GAME} --headless ${args} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
     if(NOT rc EQUAL 2)
       message(FATAL_ERROR "'${args}' exited ${rc}, want 2")

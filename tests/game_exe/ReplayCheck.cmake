@@ -1,10 +1,16 @@
 # Plays a level with the bot while recording its shots, replays the record, and checks that both
 # runs print the same result, frames, score, shots and cleared.
-# -DGAME=<exe> -DLEVEL=<n> -DOUT=<folder>
+# -DGAME=<exe> -DLEVEL=<n> -DOUT=<folder> [-DTYPE=<level type: event:ID, clown, ...>]
 file(MAKE_DIRECTORY ${OUT})
-set(rec ${OUT}/level${LEVEL}.rec)
+set(type_args)
+set(name ${LEVEL})
+if(DEFINED TYPE)
+  set(type_args --level-type ${TYPE})
+  string(REPLACE ":" "" name "${TYPE}_${LEVEL}")
+endif()
+set(rec ${OUT}/level${name}.rec)
 file(REMOVE ${rec})
-execute_process(COMMAND ${GAME} --headless --level ${LEVEL} --autoplay --record ${rec}
+execute_process(COMMAND ${GAME} --headless --level ${LEVEL} ${type_args} --autoplay --record ${rec}
   RESULT_VARIABLE rc1 OUTPUT_VARIABLE out1 ERROR_QUIET)
 if(NOT rc1 EQUAL 0)
   message(FATAL_ERROR "record run of level ${LEVEL} exited ${rc1}: ${out1}")
@@ -12,7 +18,7 @@ endif()
 if(NOT EXISTS ${rec})
   message(FATAL_ERROR "record run of level ${LEVEL} wrote no record")
 endif()
-execute_process(COMMAND ${GAME} --headless --level ${LEVEL} --replay ${rec}
+execute_process(COMMAND ${GAME} --headless --level ${LEVEL} ${type_args} --replay ${rec}
   RESULT_VARIABLE rc2 OUTPUT_VARIABLE out2 ERROR_QUIET)
 if(NOT rc2 EQUAL 0)
   message(FATAL_ERROR "replay of level ${LEVEL} exited ${rc2}: ${out2}")

@@ -9,6 +9,7 @@
 #include "level/GameData.h"
 #include "level/LevelManager.h"
 #include "level/balls/UtilsCore.h"
+#include "level/elements/AdornmentElement.h"
 #include "level/elements/BallElement.h"
 #include "level/elements/BuffElement.h"
 #include "level/elements/ResultElement.h"
@@ -157,15 +158,59 @@ const LevelInfo* BallWaves::DrawTier(const std::vector<std::vector<LevelInfo>>& 
     return drawn;
 }
 
+LevelInfo* BallWaves::DrawRankingConfig(LevelInfo& playing) {
+    LevelManager& lm = LevelManager::Instance();
+    LevelManager::RankingMode* mode = lm.RankingModeOf(lm.playingLevelType);
+    if (!mode) return &playing;
+    auto& tiers = lm.RankingTiers(*mode);
+    const LevelInfo* drawn = nullptr;
+    switch (lm.playingLevelType) {
+        case LevelType::MinerChallenge:
+            drawn = DrawTier(tiers, lm.minerRankingDiffict, lm.minerRankingCount, false, 0);
+            break;
+        case LevelType::Clown:
+            drawn = DrawTier(tiers, lm.clownRankingDiffict, lm.clownRankingCount, false, 0);
+            break;
+        case LevelType::Christmas:
+            drawn = DrawTier(tiers, lm.christmasRankingDiffict, lm.christmasRankingCount, false, 0);
+            break;
+        case LevelType::Mole: {
+            // TODO(MoleRankingDataMgr): a player's first entry into the mole event plays the
+            // first set of the tier; until the mole ranking keeps its entries every draw skips it.
+            const bool firstEntry = false;
+            drawn =
+                DrawTier(tiers, lm.moleRankingDiffict, lm.moleRankingCount, !lm.setSuccess && firstEntry, 1);
+            lm.setSuccess = true;
+            if (drawn)
+                for (const AdornmentInfo& a : drawn->adornmentInfos)
+                    if (a.style == 1022) {
+                        if (GameData* data = GameData::MyGameData(); data && data->m_AdornmentElement)
+                            data->m_AdornmentElement->MoleSkillId = a.param1;
+                        // TODO(DiglettBoss): the mole boss adornment takes its skill (param1) here.
+                    }
+            break;
+        }
+        default:
+            break;
+    }
+    if (!drawn) return &playing;
+    // A set made for another number of tracks would queue balls for tracks the map lacks or
+    // leave some empty (an instant win): the map plays its own balls instead.
+    if (drawn->pathInfos.size() != playing.pathInfos.size()) {
+        plat::Debug::LogError("难度配置轨道数不符 : " + std::to_string(drawn->pathInfos.size()) + " / " +
+                              std::to_string(playing.pathInfos.size()));
+        return &playing;
+    }
+    playing.ballSpeed = drawn->ballSpeed;
+    return const_cast<LevelInfo*>(drawn);
+}
+
 void BallWaves::GenerateAllBallVo(BallElement& balls, bool isFirst) {
     Log::I("生成该次游戏所有球的值对象");
     balls.generateIndex = isFirst ? 0 : balls.generateIndex + 1;
     LevelManager& lm = LevelManager::Instance();
-    // TODO(LevelManager): the ranking events' difficulty tiers (minerRankingBallConfigss and the
-    // others) come with those events; DrawTier picks from them then, and a mole level sets the
-    // adornment element's MoleSkillId and its boss's skill. Until then every level plays its own
-    // configuration.
     LevelInfo* C = lm.PlayingLevelConfig();
+    if (C) C = DrawRankingConfig(*C);
     if (!C) return;
     if (C->levelTargetInfos.empty()) {
         plat::Debug::LogError("关卡没有目标：" + C->LevelText());

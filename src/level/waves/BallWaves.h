@@ -31,6 +31,9 @@ public:
     // alternates between the two highest. Null (nothing drawn) when the index is out of range.
     static const LevelInfo* DrawTier(const std::vector<std::vector<LevelInfo>>& tiers, int& diffict,
                                      int& count, bool pickFirst = false, int minIndex = 0);
+    // The configuration the balls are made from: on a ranking-event level a set drawn from the
+    // mode's tiers (the playing map takes its chain speed), otherwise the playing level itself.
+    static LevelInfo* DrawRankingConfig(LevelInfo& playing);
 
     // The next-wave step of a multi-wave level, once every ball of the current wave is gone:
     // generates the next wave and pushes it in, or after the last wave lets the result check find
