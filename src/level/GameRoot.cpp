@@ -6,10 +6,40 @@
 #include "core/TypeEventSystem.h"
 #include "core/VornObject.h"
 #include "level/PlayerRoot.h"
+#include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
+
+namespace {
+// The camera rig's two states: a 0.3 s shake of a few level units that settles back to the
+// rest position, and "idle" at rest.
+plat::Animator* AddShakeAnimator(plat::GameObject& cam) {
+    auto* anim = cam.AddComponent<plat::Animator>();
+    struct Key {
+        float t, x, y;
+    };
+    static constexpr Key kShake[] = {{0, 0, 0},      {0.04f, 14, -10}, {0.08f, -12, 9}, {0.13f, 10, -7},
+                                     {0.18f, -7, 5}, {0.23f, 4, -3},   {0.3f, 0, 0}};
+    plat::AnimatorTrack shake;
+    shake.property = plat::AnimatorTrack::Property::Position;
+    for (const Key& k : kShake) {
+        shake.curves[0].AddKey({k.t, k.x});
+        shake.curves[1].AddKey({k.t, k.y});
+    }
+    anim->AddState("GameCameraShake", 0.3f);
+    anim->AddTrack("GameCameraShake", shake);
+    plat::AnimatorTrack rest;
+    rest.property = plat::AnimatorTrack::Property::Position;
+    rest.curves[0].AddKey({0, 0});
+    rest.curves[1].AddKey({0, 0});
+    anim->AddState("idle", 1, true);
+    anim->AddTrack("idle", rest);
+    anim->SetEnabled(false);
+    return anim;
+}
+}  // namespace
 
 GameRoot* GameRoot::CreateScene(int players) {
     plat::GameObject* go = plat::GameObject::Create("GameRoot");
@@ -19,6 +49,7 @@ GameRoot* GameRoot::CreateScene(int players) {
     cam->transform()->SetLocalPosition({0, 0, -10});
     root->GameCamera = plat::MakeHandle(cam->AddComponent<plat::Camera>());
     root->GameCamera->SetEnabled(false);
+    root->cameraAnimator = plat::MakeHandle(AddShakeAnimator(*cam));
     // The level view spans the design height; the interface's screen adaptation
     // (QV_Adaptation::AdaptUI) refits it to the view root once the interface is laid out.
     root->orthographicSize = plat::Canvas::designResolution().y / 2 / LevelUnitsPerCameraUnit;
@@ -77,6 +108,39 @@ void GameRoot::PlayOpening() {
         plat::Tween::Value(m_CameraSize, orthographicSize, entryTime, [this](float v) { SetCameraSize(v); })
             .SetEase(plat::Ease::OutQuart)
             .SetTarget(this);
+}
+
+void GameRoot::CameraShake() {
+    m_ShakeStep = 1;
+    WantUpdate(true);
+}
+
+void GameRoot::Update(float) {
+    plat::Animator* anim = cameraAnimator.Get();
+    if (!anim) {
+        m_ShakeStep = 0;
+        WantUpdate(false);
+        return;
+    }
+    switch (m_ShakeStep) {
+        case 1:
+            anim->SetEnabled(true);
+            anim->Play("GameCameraShake", 0, 0);
+            m_ShakeStep = 2;
+            break;
+        case 2:
+            if (anim->GetCurrentAnimatorStateInfo().IsName("GameCameraShake") &&
+                anim->normalizedTime() >= 1) {
+                anim->Play("idle", 0, 0);
+                m_ShakeStep = 3;
+            }
+            break;
+        default:
+            anim->SetEnabled(false);
+            m_ShakeStep = 0;
+            WantUpdate(false);
+            break;
+    }
 }
 
 int GameRoot::CullingMask(const std::vector<int>& layers) {

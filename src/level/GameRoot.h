@@ -10,6 +10,7 @@
 #include "platform/tween/Tween.h"
 
 namespace plat {
+class Animator;
 class Camera;
 class GameObject;
 class Transform;
@@ -36,9 +37,15 @@ public:
     void SetOrthographicSize(float v) { orthographicSize = v; }
     float GameCameraSize() const { return m_CameraSize; }
     // The opening zoom: from the zoomed-out size down to orthographicSize over entryTime.
-    // TODO(GameRoot): the camera shake and the world/screen conversions come with the level
-    // interface; TODO(GameTargetPanel): the target panel 500 ms into the zoom.
+    // TODO(GameTargetPanel): the target panel 500 ms into the zoom.
     void PlayOpening();
+    // A short shake of the level camera (blasts, rockets, hammer blows): one frame later the
+    // rig's animator plays "GameCameraShake", then "idle", and is switched off again. Only
+    // drawing moves: the level's logic never reads the camera. A shake asked for while one
+    // runs starts it again.
+    void CameraShake();
+    bool IsShaking() const { return m_ShakeStep != 0; }
+    void Update(float deltaTime) override;
     // Level objects are laid out in level units (a ball is 82 across); the camera sizes above are
     // in the design's camera units of 100 level units.
     static constexpr float LevelUnitsPerCameraUnit = 100;
@@ -46,6 +53,7 @@ public:
     static int CullingMask(const std::vector<int>& layers);
 
     plat::Handle<plat::Camera> GameCamera;
+    plat::Handle<plat::Animator> cameraAnimator;
     std::vector<plat::Handle<PlayerRoot>> PlayerRoots;
     plat::Handle<plat::Transform> EffectRoot, PoolRoot, TempRoot;
     bool isNewInsertBall = false;
@@ -60,6 +68,7 @@ private:
     void SetCameraSize(float size);
 
     bool m_Shown = false;
+    int m_ShakeStep = 0;  // 0 idle, 1 waits a frame, 2 shaking, 3 switches the animator off
     float m_CameraSize = 8.6f;
     plat::Tween openTween;
     DisposableList m_Events;

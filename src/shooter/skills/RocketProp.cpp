@@ -4,6 +4,7 @@
 #include "fx/EffectManager.h"
 #include "fx/FlyRocket.h"
 #include "level/GameData.h"
+#include "level/GameRoot.h"
 #include "level/balls/BaseBall.h"
 #include "level/elements/ClearElement.h"
 #include "shooter/skills/FlightArc.h"
@@ -49,7 +50,7 @@ void RocketProp::UpdateLogic() {
 }
 
 void RocketProp::Arrive() {
-    // TODO(GameRoot): the camera shake.
+    if (GameRoot* root = GameRoot::Instance()) root->CameraShake();
     BaseBall* ball = Target();
     if (!ball) {
         baseBall = nullptr;

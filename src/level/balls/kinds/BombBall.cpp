@@ -4,6 +4,7 @@
 #include "fx/EffectManager.h"
 #include "fx/SoundManager.h"
 #include "level/GameData.h"
+#include "level/GameRoot.h"
 #include "level/elements/ClearElement.h"
 
 void BombBall::OnInit() {
@@ -22,7 +23,7 @@ void BombBall::OnShooted(ICollision*) {
         data->m_ClearElement->CircleClear(at, kBlastRadius, ClearType::Prop, ClearAudioType::Normal,
                                           BallStyle::None, true);
     TransitionState("died");
-    // TODO(GameRoot): the camera shake comes with the level interface.
+    if (GameRoot* root = GameRoot::Instance()) root->CameraShake();
     SoundManager::PlayAudioEffect("BombBlowup");
 }
 

@@ -6,6 +6,7 @@
 #include "fx/SoundItem.h"
 #include "fx/SoundManager.h"
 #include "level/GameData.h"
+#include "level/GameRoot.h"
 #include "level/elements/ClearElement.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/engine/GameObject.h"
@@ -68,7 +69,7 @@ void EnergyBall::OnShooted(ICollision*) {
         data->m_ClearElement->CircleClear(at, gold ? kSubscribedBlastRadius : kBlastRadius, ClearType::Prop,
                                           ClearAudioType::None, BallStyle::None, true);
     TransitionState("died");
-    // TODO(GameRoot): the camera shake comes with the level interface.
+    if (GameRoot* root = GameRoot::Instance()) root->CameraShake();
 }
 
 void EnergyBall::OnClear(ClearType clearType, int index, ClearAudioType audioType) {
