@@ -11,6 +11,12 @@
 #include "level/balls/kinds/EnergyBall.h"
 #include "level/balls/kinds/GainBombBall.h"
 #include "level/balls/kinds/GainRocketBall.h"
+#include "level/balls/kinds/BlindBoxBall.h"
+#include "level/balls/kinds/DiglettBall.h"
+#include "level/balls/kinds/DiglettEliteBall.h"
+#include "level/balls/kinds/FlashBall.h"
+#include "level/balls/kinds/MiniBomb.h"
+#include "level/balls/kinds/MoleBall.h"
 
 namespace {
 template <typename T>
@@ -20,7 +26,7 @@ BaseBall* FromPool() {
 
 // TODO(BallKinds): the other special kinds (stones, food, covers' hosts, bosses' balls...) get
 // their rows as their classes are built; until then they play as ordinary balls.
-constexpr std::array<BallKindTable::Kind, 8> kKinds{{
+constexpr std::array<BallKindTable::Kind, 14> kKinds{{
     {BallStyle::Boomerang, "BoomerangBall", &FromPool<BoomerangBall>},
     {BallStyle::GainBomb, "GainBombBall", &FromPool<GainBombBall>},
     {BallStyle::GainRocket, "GainRocketBall", &FromPool<GainRocketBall>},
@@ -28,6 +34,13 @@ constexpr std::array<BallKindTable::Kind, 8> kKinds{{
     {BallStyle::Energy, "EnergyBall", &FromPool<EnergyBall>},
     {BallStyle::Bomb, "BombBall", &FromPool<BombBall>},
     {BallStyle::DartsBall, "DartsBall", &FromPool<DartsBall>},
+    // Moles, the mini bomb, the lightning ball and the surprise box.
+    {BallStyle::Mole, "MoleBall", &FromPool<MoleBall>},
+    {BallStyle::DiglettBall, "DiglettBall", &FromPool<DiglettBall>},
+    {BallStyle::DiglettEliteBall, "DiglettEliteBall", &FromPool<DiglettEliteBall>},
+    {BallStyle::MiniBomb, "MiniBomb", &FromPool<MiniBomb>},
+    {BallStyle::FlashBall, "FlashBall", &FromPool<FlashBall>},
+    {BallStyle::BlindBox, "BlindBoxBall", &FromPool<BlindBoxBall>},
     {BallStyle::None, "NormalBall", &FromPool<NormalBall>},
 }};
 
