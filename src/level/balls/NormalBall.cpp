@@ -146,7 +146,8 @@ void NormalBall::OnShooted(ICollision* collision) {
         return;
     }
     // A mole right beside the spot the shot would take is hit instead.
-    if (beside && (beside->Style() == BallStyle::DiglettBall || beside->Style() == BallStyle::DiglettEliteBall) &&
+    if (beside &&
+        (beside->Style() == BallStyle::DiglettBall || beside->Style() == BallStyle::DiglettEliteBall) &&
         beside->playerData) {
         beside->playerData->m_ClearElement->SingleClear(beside, ClearType::Normal, ClearAudioType::Normal);
         EndShot();
