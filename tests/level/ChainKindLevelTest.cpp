@@ -71,6 +71,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(AuthoredKinds{"Moles_1", {BallStyle::Mole, BallStyle::DiglettBall}},
                       // The surprise boxes turn into bombs (announced as the box target); the
                       // mini bombs announce nothing.
-                      AuthoredKinds{"BlastBalls_1", {BallStyle::FlashBall, BallStyle::TargetBlindBox}}),
+                      AuthoredKinds{"BlastBalls_1", {BallStyle::FlashBall, BallStyle::TargetBlindBox}},
+                      AuthoredKinds{"Spirits_1",
+                                    {BallStyle::Sprite, BallStyle::Honeycomb, BallStyle::ReverseBall,
+                                     BallStyle::FireBall, BallStyle::VineSprite}},
+                      // The dogs escape (leaving grass) before they are removed.
+                      AuthoredKinds{"NinjaDogs_1", {BallStyle::NinjaDogBall, BallStyle::Grass}}),
     [](const ::testing::TestParamInfo<AuthoredKinds>& i) { return std::string(i.param.name); });
 }  // namespace

@@ -8,15 +8,22 @@
 #include "level/balls/kinds/BombBall.h"
 #include "level/balls/kinds/BoomerangBall.h"
 #include "level/balls/kinds/ColoursBall.h"
+#include "level/balls/kinds/CycloneNinjaDog.h"
 #include "level/balls/kinds/DartsBall.h"
 #include "level/balls/kinds/DiglettBall.h"
 #include "level/balls/kinds/DiglettEliteBall.h"
 #include "level/balls/kinds/EnergyBall.h"
+#include "level/balls/kinds/FireBall.h"
 #include "level/balls/kinds/FlashBall.h"
 #include "level/balls/kinds/GainBombBall.h"
 #include "level/balls/kinds/GainRocketBall.h"
+#include "level/balls/kinds/HoneycombBall.h"
 #include "level/balls/kinds/MiniBomb.h"
 #include "level/balls/kinds/MoleBall.h"
+#include "level/balls/kinds/NinjaDogBall.h"
+#include "level/balls/kinds/ReverseBall.h"
+#include "level/balls/kinds/SpriteBall.h"
+#include "level/balls/kinds/VineSpriteBall.h"
 
 namespace {
 template <typename T>
@@ -26,7 +33,7 @@ BaseBall* FromPool() {
 
 // TODO(BallKinds): the other special kinds (stones, food, covers' hosts, bosses' balls...) get
 // their rows as their classes are built; until then they play as ordinary balls.
-constexpr std::array<BallKindTable::Kind, 14> kKinds{{
+constexpr std::array<BallKindTable::Kind, 21> kKinds{{
     {BallStyle::Boomerang, "BoomerangBall", &FromPool<BoomerangBall>},
     {BallStyle::GainBomb, "GainBombBall", &FromPool<GainBombBall>},
     {BallStyle::GainRocket, "GainRocketBall", &FromPool<GainRocketBall>},
@@ -34,13 +41,20 @@ constexpr std::array<BallKindTable::Kind, 14> kKinds{{
     {BallStyle::Energy, "EnergyBall", &FromPool<EnergyBall>},
     {BallStyle::Bomb, "BombBall", &FromPool<BombBall>},
     {BallStyle::DartsBall, "DartsBall", &FromPool<DartsBall>},
-    // Moles, the mini bomb, the lightning ball and the surprise box.
+    // Moles, the mini bomb, lightning ball and surprise box, the spirits, the ninja dogs.
     {BallStyle::Mole, "MoleBall", &FromPool<MoleBall>},
     {BallStyle::DiglettBall, "DiglettBall", &FromPool<DiglettBall>},
     {BallStyle::DiglettEliteBall, "DiglettEliteBall", &FromPool<DiglettEliteBall>},
     {BallStyle::MiniBomb, "MiniBomb", &FromPool<MiniBomb>},
     {BallStyle::FlashBall, "FlashBall", &FromPool<FlashBall>},
     {BallStyle::BlindBox, "BlindBoxBall", &FromPool<BlindBoxBall>},
+    {BallStyle::Sprite, "SpriteBall", &FromPool<SpriteBall>},
+    {BallStyle::Honeycomb, "HoneycombBall", &FromPool<HoneycombBall>},
+    {BallStyle::ReverseBall, "ReverseBall", &FromPool<ReverseBall>},
+    {BallStyle::FireBall, "FireBall", &FromPool<FireBall>},
+    {BallStyle::VineSprite, "VineSpriteBall", &FromPool<VineSpriteBall>},
+    {BallStyle::NinjaDogBall, "NinjaDogBall", &FromPool<NinjaDogBall>},
+    {BallStyle::CycloneNinjaDog, "CycloneNinjaDog", &FromPool<CycloneNinjaDog>},
     {BallStyle::None, "NormalBall", &FromPool<NormalBall>},
 }};
 

@@ -17,6 +17,9 @@
 #include "shooter/skills/EggBallFly.h"
 #include "shooter/skills/RocketFly.h"
 #include "shooter/skills/RocketProp.h"
+#include "shooter/skills/ShooterBuffFly.h"
+#include "shooter/skills/SpriteFly.h"
+#include "shooter/skills/VineSpriteFly.h"
 
 SkillObjectElement::SkillObjectElement(GameData* playerData_) : BaseElement(playerData_) {
     skillObjects.reserve(64);
@@ -55,6 +58,17 @@ SkillObject* SkillObjectElement::GetSkillObject(SkillObjectType type) {
             break;
         case SkillObjectType::RocketPropFly:
             obj = ObjectPool<RocketProp>::Get();
+            break;
+        // The flights the spirit balls release.
+        case SkillObjectType::SpriteFly:
+            obj = ObjectPool<SpriteFly>::Get();
+            break;
+        case SkillObjectType::BeeFly:
+        case SkillObjectType::ReverseSkill:
+            obj = ObjectPool<ShooterBuffFly>::Get();
+            break;
+        case SkillObjectType::VineSpriteFly:
+            obj = ObjectPool<VineSpriteFly>::Get();
             break;
         default:
             // TODO(SkillObject): the other kinds (drill, arc rockets, ball-making and collect
