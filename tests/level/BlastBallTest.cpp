@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "ChainKindFixture.h"
-#include "core/TimerManager.h"
 #include "level/balls/kinds/BlindBoxBall.h"
 #include "level/balls/kinds/FlashBall.h"
 #include "level/balls/kinds/MiniBomb.h"
@@ -48,7 +47,6 @@ TEST_F(BlastBallTest, AMiniBombAtAChainEndBlowsUpOnceItsOneNeighbourTouches) {
 }
 
 TEST_F(BlastBallTest, ALightningBallHoldsTheResultUntilItsBoltHasClearedABall) {
-    TimerManager::Instance().Init();
     Path* p = Track(Evenly(2000, 6));
     BaseBall* flash = Kind(p, 2, BallStyle::FlashBall, {}, BallStyle::Blue);
     EXPECT_EQ(flash->ClearStyle(), BallStyle::Blue);
@@ -56,13 +54,21 @@ TEST_F(BlastBallTest, ALightningBallHoldsTheResultUntilItsBoltHasClearedABall) {
     EXPECT_EQ(data->m_BallElement->flashCount, 1);
     EXPECT_EQ(Cleared(BallStyle::FlashBall), 1);
     EXPECT_EQ(Chain(p).size(), 5u);
+    EXPECT_EQ(Live(SkillObjectType::LightningBolt), 1);
     // The bolt fires within 300 ms (15 logic frames) and takes one ball.
-    for (int i = 0; i < 16; ++i) {
-        ++GameController::g_CurLogicFrame;
-        TimerManager::Instance().LogicUpdate();
-    }
+    for (int i = 0; i < 16; ++i) Frame();
+    EXPECT_EQ(Live(SkillObjectType::LightningBolt), 0);
     EXPECT_EQ(data->m_BallElement->flashCount, 0);
     EXPECT_EQ(Chain(p).size(), 4u);
+
+    // A bolt still waiting when its level ends gives the count back without striking.
+    BaseBall* late = Kind(p, 1, BallStyle::FlashBall, {}, BallStyle::Blue);
+    Clear(late);
+    ASSERT_EQ(data->m_BallElement->flashCount, 1);
+    const size_t left = Chain(p).size();
+    data->m_SkillObjectElement->Release();
+    EXPECT_EQ(data->m_BallElement->flashCount, 0);
+    EXPECT_EQ(Chain(p).size(), left);
 }
 
 TEST_F(BlastBallTest, ALightningBallWithoutAColourDrawsOne) {

@@ -15,6 +15,7 @@
 #include "shooter/skills/DiamondsFly.h"
 #include "shooter/skills/DrillSkill.h"
 #include "shooter/skills/EggBallFly.h"
+#include "shooter/skills/LightningBolt.h"
 #include "shooter/skills/RocketFly.h"
 #include "shooter/skills/RocketProp.h"
 #include "shooter/skills/ShooterBuffFly.h"
@@ -69,6 +70,9 @@ SkillObject* SkillObjectElement::GetSkillObject(SkillObjectType type) {
             break;
         case SkillObjectType::VineSpriteFly:
             obj = ObjectPool<VineSpriteFly>::Get();
+            break;
+        case SkillObjectType::LightningBolt:
+            obj = ObjectPool<LightningBolt>::Get();
             break;
         default:
             // TODO(SkillObject): the other kinds (drill, arc rockets, ball-making and collect

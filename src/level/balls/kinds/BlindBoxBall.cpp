@@ -21,7 +21,9 @@ int BlindBoxBall::SurplusClear() const {
 }
 
 void BlindBoxBall::OnInitData() {
-    m_Match = TypeEventSystem::Register<EventType::MatchClear>(this, &BlindBoxBall::MatchClearCallback);
+    if (!m_Registered)
+        m_Match = TypeEventSystem::Register<EventType::MatchClear>(this, &BlindBoxBall::MatchClearCallback);
+    m_Registered = m_Listening = true;
     flickerFrame = 125;
     isTimeEnd = isAnim = false;
     m_Type = BlindType::None;
@@ -55,7 +57,7 @@ void BlindBoxBall::DrawBall() {
 }
 
 void BlindBoxBall::MatchClearCallback(const EventType::MatchClear& e) {
-    if ((e.prevBall == this || e.nextBall == this) && playerData && StateEquals("going"))
+    if (m_Listening && (e.prevBall == this || e.nextBall == this) && playerData && StateEquals("going"))
         playerData->m_ClearElement->SingleClear(this, ClearType::Normal, ClearAudioType::Normal);
 }
 
@@ -130,7 +132,7 @@ void BlindBoxBall::RefreshVo() {
 }
 
 void BlindBoxBall::Release() {
-    m_Match = {};
+    m_Listening = false;
     StopWarning();
     targetFrame = 0;
     isTimeEnd = isAnim = false;

@@ -37,5 +37,8 @@ private:
     void MatchClearCallback(const EventType::MatchClear& e);
     void StopWarning();
 
+    // Registered once for the object's pooled life; answers only while the box plays.
     TypeEventUnregister<EventType::MatchClear> m_Match;
+    bool m_Registered = false;
+    bool m_Listening = false;
 };

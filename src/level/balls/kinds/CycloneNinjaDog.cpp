@@ -16,7 +16,9 @@ void CycloneNinjaDog::OnInit() {
 }
 
 void CycloneNinjaDog::OnInitData() {
-    m_Wood = TypeEventSystem::Register<EventType::ClearWood>(this, &CycloneNinjaDog::ClearWood);
+    if (!m_Registered)
+        m_Wood = TypeEventSystem::Register<EventType::ClearWood>(this, &CycloneNinjaDog::ClearWood);
+    m_Registered = m_Listening = true;
     if (ownerPath) {
         ownerPath->isOpenTempTotalD = true;
         pathIndex = ownerPath->Index();
@@ -60,7 +62,7 @@ void CycloneNinjaDog::LateUpdateLogic() {
 
 void CycloneNinjaDog::ClearWood(const EventType::ClearWood& e) {
     // The event's second value is the blast's reach (its radius + 41).
-    if (m_IsKilled) return;
+    if (!m_Listening || m_IsKilled) return;
     const float dx = e.position.x - m_LogicPosition.x, dy = e.position.y - m_LogicPosition.y;
     const float reach = e.rotation + kRadius;
     if (dx * dx + dy * dy < reach * reach) OnClear(ClearType::Prop, 0, ClearAudioType::Normal);
@@ -95,7 +97,7 @@ void CycloneNinjaDog::Clear() {
 void CycloneNinjaDog::Release() {
     isSpriteSelect = false;
     if (ownerPath) ownerPath->isOpenTempTotalD = false;
-    m_Wood = {};
+    m_Listening = false;
     m_LeaveSound = {};
     // A timer may be cancelled from inside its own call, so this holds when the leave released it.
     m_Leave = {};

@@ -35,7 +35,10 @@ private:
     void ClearWood(const EventType::ClearWood& e);
     bool Touches(plat::Vector3 at, float radius) const;
 
+    // Registered once for the object's pooled life; answers only while it stands.
     TypeEventUnregister<EventType::ClearWood> m_Wood;
+    bool m_Registered = false;
+    bool m_Listening = false;
     TimerHandle m_LeaveSound;
     TimerHandle m_Leave;
 };

@@ -2,7 +2,7 @@
 
 #include "core/EngineRandom.h"
 #include "core/ObjectPool.h"
-#include "core/TimerManager.h"
+#include "core/UtilsTime.h"
 #include "fx/EffectManager.h"
 #include "fx/SoundManager.h"
 #include "level/GameData.h"
@@ -10,6 +10,7 @@
 #include "level/elements/BallElement.h"
 #include "level/elements/ClearElement.h"
 #include "level/elements/SkillElement.h"
+#include "level/elements/SkillObjectElement.h"
 
 void FlashBall::OnInit() {
     SetAssetAddress(kTemplate);
@@ -50,19 +51,11 @@ void FlashBall::OnClear(ClearType clearType, int index, ClearAudioType audioType
         // TODO(BaseBoss): in the storm bird level the first bolt turns the boss defenceless
         // ("NoDefense", "LightningToBoss") instead; until bosses have their states every level
         // fires the bolt.
+        // The bolt waits as a skill object counting logic frames, so a replay fires it on the
+        // same frame and it ends with the level.
         ++data->m_BallElement->flashCount;
-        // Counted in logic frames so that a replay fires the bolt on the same frame; the slot is
-        // looked up again when it fires, so a bolt outliving its level touches nothing freed.
-        const int slot = data->PlayerID;
-        TimerManager::Instance()
-            .FixDelay(EngineRandom::Range(0, 300),
-                      [slot] {
-                          if (slot >= GameData::SlotCount()) return;
-                          GameData* d = GameData::PlayerData(slot);
-                          Bolt(d);
-                          if (d->m_BallElement->flashCount > 0) --d->m_BallElement->flashCount;
-                      })
-            .Detach();
+        data->m_SkillObjectElement->Create(SkillObjectType::LightningBolt,
+                                           {UtilsTime::MilliSecond2Frame(EngineRandom::Range(0, 300))});
     }
     BaseBall::OnClear(clearType, index, audioType);
 }

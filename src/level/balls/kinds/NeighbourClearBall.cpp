@@ -4,15 +4,18 @@
 #include "level/elements/ClearElement.h"
 
 void NeighbourClearBall::OnInitData() {
-    m_Match = TypeEventSystem::Register<EventType::MatchClear>(this, &NeighbourClearBall::MatchClearCallback);
+    if (!m_Registered)
+        m_Match =
+            TypeEventSystem::Register<EventType::MatchClear>(this, &NeighbourClearBall::MatchClearCallback);
+    m_Registered = m_Listening = true;
 }
 
 void NeighbourClearBall::MatchClearCallback(const EventType::MatchClear& e) {
-    if ((e.prevBall == this || e.nextBall == this) && playerData && StateEquals("going"))
+    if (m_Listening && (e.prevBall == this || e.nextBall == this) && playerData && StateEquals("going"))
         playerData->m_ClearElement->SingleClear(this, ClearType::Normal, ClearAudioType::Normal);
 }
 
 void NeighbourClearBall::Release() {
-    m_Match = {};
+    m_Listening = false;
     SpecialBall::Release();
 }

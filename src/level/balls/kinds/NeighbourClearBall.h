@@ -15,5 +15,9 @@ protected:
 private:
     void MatchClearCallback(const EventType::MatchClear& e);
 
+    // Registered once for the object's whole pooled life and answering only while it plays, so
+    // making a ball again allocates nothing.
     TypeEventUnregister<EventType::MatchClear> m_Match;
+    bool m_Registered = false;
+    bool m_Listening = false;
 };

@@ -109,7 +109,11 @@ void NinjaDogBall::NinjaDogSkill(BallStyle style) {
     chain->InsertBefore(target, this);
     TransitionState("going", BallArgs::One(target->m_LogicPosition));
     // No match check when it lands.
-    TransitionMoveState("insert", StateArgs{progress, layer, false, false});
+    m_LandArgs[0] = progress;
+    m_LandArgs[1] = layer;
+    m_LandArgs[2] = false;
+    m_LandArgs[3] = false;
+    TransitionMoveState("insert", m_LandArgs);
     EffectManager::Instance().Play(10656, ownerPath->GetPositionAtDis(progress + 41) + skewingVec);
 }
 

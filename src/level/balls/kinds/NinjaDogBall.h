@@ -27,6 +27,10 @@ public:
     int landFrame = 0;  // logic frame the escape ends, 0 while resting
     plat::Vector3 skewingVec{0, -12.7f, 0};
 
+private:
+    // The landing's "insert" arguments, kept so a landing allocates nothing.
+    StateArgs m_LandArgs = StateArgs(4);
+
 protected:
     void OnInit() override;
     const char* ClassName() const override { return "NinjaDogBall"; }
