@@ -89,7 +89,8 @@ void NinjaDogBall::NinjaDogSkill(BallStyle style) {
     ball->SetLocalPosition(m_LogicPosition);
     ball->SetProgress(progress);
     ball->lastProgress = lastProgress;
-    ball->TransitionState("going", BallArgs::One(m_LogicPosition));
+    ball->m_LastPosition = ball->m_LogicPosition = m_LogicPosition;
+    ball->TransitionState("going");
     ball->TransitionMoveState("normal");
     ball->beClearOnce = beClearOnce;
     PlayAnim("idle", true);  // after "in"
@@ -107,7 +108,10 @@ void NinjaDogBall::NinjaDogSkill(BallStyle style) {
     RefreshPosition();
     SetLocalPosition(target->m_LogicPosition);
     chain->InsertBefore(target, this);
-    TransitionState("going", BallArgs::One(target->m_LogicPosition));
+    const plat::Vector3 landed = m_LogicPosition;
+    m_LastPosition = m_LogicPosition = target->m_LogicPosition;
+    TransitionState("going");
+    m_LogicPosition = landed;
     // No match check when it lands.
     m_LandArgs[0] = progress;
     m_LandArgs[1] = layer;
