@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "LevelRunFixture.h"
+#include "app/AssetDataMgr.h"
+#include "app/AssetType.h"
 #include "core/EventType.h"
 #include "core/TypeEventSystem.h"
 #include "devtools/AutoPlayer.h"
@@ -78,4 +80,38 @@ INSTANTIATE_TEST_SUITE_P(
                       // The dogs escape (leaving grass) before they are removed.
                       AuthoredKinds{"NinjaDogs_1", {BallStyle::NinjaDogBall, BallStyle::Grass}}),
     [](const ::testing::TestParamInfo<AuthoredKinds>& i) { return std::string(i.param.name); });
+}  // namespace
+
+namespace {
+class HandedOutBomb : public LevelRun {
+protected:
+    void TearDown() override {
+        devtools::AutoPlayer::Uninstall();
+        AssetDataMgr::GetAssetData(AssetType::GainBomb).SetCount(0);
+        LevelRun::TearDown();
+    }
+};
+
+// A bomb reward ball the player brings is put into the chain before play and goes off in the
+// level (its blast announces itself to wooden scene objects).
+TEST_F(HandedOutBomb, GoesOffInAMainLevel) {
+    AssetDataMgr::GetAssetData(AssetType::GainBomb).SetCount(1);
+    int placed = 0, blasts = 0;
+    auto onGoing = TypeEventSystem::Register<EventType::GoingBallChange>(
+        this, std::function<void(const EventType::GoingBallChange&)>(
+                  [&placed](const EventType::GoingBallChange& e) {
+                      if (e.changeValue > 0 && e.ballStyle == BallStyle::GainBomb) ++placed;
+                  }));
+    auto onBlast = TypeEventSystem::Register<EventType::ClearWood>(
+        this, std::function<void(const EventType::ClearWood&)>(
+                  [&blasts](const EventType::ClearWood&) { ++blasts; }));
+    std::string error;
+    ASSERT_TRUE(LevelRunner::LoadByNumber(5, error)) << error;
+    devtools::AutoPlayer::Install();
+    const LevelRunResult r = LevelRunner::Run(30000);
+    EXPECT_NE(r.result, "none");
+    EXPECT_EQ(placed, 1);
+    EXPECT_EQ(AssetDataMgr::GetAssetData(AssetType::GainBomb).count(), 0);  // paid on take-off
+    EXPECT_GE(blasts, 1);
+}
 }  // namespace

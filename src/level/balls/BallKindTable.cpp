@@ -63,10 +63,12 @@ struct Needs {
     size_t count;
 };
 // Kinds whose saved or authored state spans several entries, all read together.
-constexpr std::array<Needs, 3> kParams{{
+constexpr std::array<Needs, 4> kParams{{
     {BallStyle::Mole, 2},      // type, speed scale
     {BallStyle::Crystall, 4},  // both side colours and whether each side is cleared
     {BallStyle::BlindBox, 2},  // the surprise kind, its frame
+    // The elite mole, as the mole adornment makes it.
+    {BallStyle::DiglettEliteBall, 2},  // helmet, speed scale
 }};
 }  // namespace
 
