@@ -1,6 +1,7 @@
 #pragma once
 // Chain balls of a real kind on the straight test tracks, made with the parameters a level file
 // or a caster would give them, plus the shot ball that touches one.
+#include <algorithm>
 #include <initializer_list>
 #include <memory>
 #include <vector>
