@@ -14,7 +14,8 @@
 // The same figures follow for a level with props in play (prefixed "props_"): the longest main
 // level the bot ends holding one of each booster ball, so reward balls, their rockets,
 // boomerangs and colour bombs, and the timed props on chain balls act in the replayed frames;
-// props_reward_balls_fired counts the reward balls that went off in one replay.
+// props_reward_balls_fired counts the reward balls that went off in one replay. The authored
+// levels of the chain-ball kinds follow, each with its own figures (prefixed "kinds_<level>_").
 // Nothing is drawn. LEVELBENCH_TRACE=1 also prints the call stack of each counted allocation (the
 // first 4,096) to stderr, to find the code that allocates.
 #include <execinfo.h>
@@ -237,8 +238,13 @@ int Measure(const char* prefix, int level, const std::string& record, const Run&
     const double frames = static_cast<double>(total.playingFrames);
     const double us = frames > 0 ? total.playingSeconds * 1e6 / frames : 0;
     const double allocs = frames > 0 ? static_cast<double>(total.allocations) / frames : 0;
-    std::printf("%slevel %d (%d tracks, %d planned balls), %d logic frames replayed, result %s\n", prefix,
-                level, tracks, balls, recorded.frames, recorded.result.c_str());
+    if (file.empty())
+        std::printf("%slevel %d (%d tracks, %d planned balls), %d logic frames replayed, result %s\n", prefix,
+                    level, tracks, balls, recorded.frames, recorded.result.c_str());
+    else
+        std::printf("%slevel %s (%d tracks, %d planned balls), %d logic frames replayed, result %s\n", prefix,
+                    file.substr(file.find_last_of('/') + 1).c_str(), tracks, balls, recorded.frames,
+                    recorded.result.c_str());
     std::printf("%swhole_level_ms %.2f\n", prefix, wholeMs);
     std::printf("%splay_time_s %.2f\n", prefix, playS);
     std::printf("%sfaster_than_real_time %.0f\n", prefix, wholeMs > 0 ? playS * 1000.0 / wholeMs : 0);
