@@ -14,7 +14,8 @@
 // The same figures follow for a level with props in play (prefixed "props_"): the longest main
 // level the bot ends holding one of each booster ball, so reward balls, their rockets,
 // boomerangs and colour bombs, and the timed props on chain balls act in the replayed frames;
-// props_reward_balls_fired counts the reward balls that went off in one replay.
+// props_reward_balls_fired counts the reward balls that went off in one replay. The authored
+// levels of the chain-ball kinds follow, each with its own figures (prefixed "kinds_<level>_").
 // Nothing is drawn. LEVELBENCH_TRACE=1 also prints the call stack of each counted allocation (the
 // first 4,096) to stderr, to find the code that allocates.
 #include <execinfo.h>
@@ -118,12 +119,12 @@ void FreshClock() {
 
 // Loads main level `level` and ticks it to its end, with the bot when `bot`; `count` counts the
 // allocations of the engine frames spent in "playing".
-Run PlayLevel(int level, bool bot, bool count) {
+Run PlayLevel(int level, bool bot, bool count, const std::string& file = {}) {
     Run r;
     auto t0 = std::chrono::steady_clock::now();
     std::string error;
-    if (!LevelRunner::LoadByNumber(level, error)) {
-        std::fprintf(stderr, "level %d: %s\n", level, error.c_str());
+    if (!(file.empty() ? LevelRunner::LoadByNumber(level, error) : LevelRunner::LoadFile(file, error))) {
+        std::fprintf(stderr, "level %d %s: %s\n", level, file.c_str(), error.c_str());
         std::exit(1);
     }
     // Installed after the load, as the game executable does: the bot's shot rhythm starts there.
@@ -177,19 +178,19 @@ void GiveBoosters(int n) {
     if (DailyTaskDataMgr* tasks = DailyTaskDataMgr::Instance()) tasks->winningCount = 0;
 }
 
-Run RecordLevel(int level, std::string& record, int boosters = 0) {
+Run RecordLevel(int level, std::string& record, int boosters = 0, const std::string& file = {}) {
     FreshClock();
     LevelRunner::Seed(1000);
     GiveBoosters(boosters);
     ActionManager& am = ActionManager::Instance();
     am.BeginRecord(1000);
-    Run r = PlayLevel(level, true, false);
+    Run r = PlayLevel(level, true, false, file);
     devtools::AutoPlayer::Uninstall();
     record = am.RecordText();
     return r;
 }
 
-Run ReplayLevel(int level, const std::string& record, bool count) {
+Run ReplayLevel(int level, const std::string& record, bool count, const std::string& file = {}) {
     FreshClock();
     ActionManager& am = ActionManager::Instance();
     if (!am.ReadRecordText(record) || !am.RestoreStart()) {
@@ -197,7 +198,7 @@ Run ReplayLevel(int level, const std::string& record, bool count) {
         std::exit(1);
     }
     GameController::g_GameMode = GameMode::Replay;
-    Run r = PlayLevel(level, false, count);
+    Run r = PlayLevel(level, false, count, file);
     GameController::g_GameMode = GameMode::Single;
     return r;
 }
@@ -210,13 +211,13 @@ void PrintRun(const char* what, const Run& r) {
 // `prefix`; non-zero when a replay does not repeat the recorded run. `fired` (when given) counts
 // something during the replays; its mean per replay is printed.
 int Measure(const char* prefix, int level, const std::string& record, const Run& recorded,
-            int* fired = nullptr) {
+            int* fired = nullptr, const std::string& file = {}) {
     PrintRun("recorded", recorded);
-    ReplayLevel(level, record, false);  // warm-up: pools, lists and caches reach their working size
+    ReplayLevel(level, record, false, file);  // warm-up: pools, lists and caches reach their working size
     if (fired) *fired = 0;
     Run total;
     for (int i = 0; i < kMeasuredRuns; ++i) {
-        Run r = ReplayLevel(level, record, true);
+        Run r = ReplayLevel(level, record, true, file);
         if (!r.SameOutcome(recorded)) {
             std::fprintf(stderr, "level %d: replay %d does not repeat the recorded run\n", level, i + 1);
             PrintRun("recorded", recorded);
@@ -229,7 +230,7 @@ int Measure(const char* prefix, int level, const std::string& record, const Run&
         total.wholeSeconds += r.wholeSeconds;
     }
 
-    const LevelInfo* info = MainLevel(level);
+    const LevelInfo* info = file.empty() ? MainLevel(level) : LevelManager::Instance().PlayingLevelConfig();
     const int tracks = info ? static_cast<int>(info->pathInfos.size()) : 0;
     const int balls = info ? PlannedBalls(*info) : 0;
     const double wholeMs = total.wholeSeconds * 1000.0 / kMeasuredRuns;
@@ -237,8 +238,13 @@ int Measure(const char* prefix, int level, const std::string& record, const Run&
     const double frames = static_cast<double>(total.playingFrames);
     const double us = frames > 0 ? total.playingSeconds * 1e6 / frames : 0;
     const double allocs = frames > 0 ? static_cast<double>(total.allocations) / frames : 0;
-    std::printf("%slevel %d (%d tracks, %d planned balls), %d logic frames replayed, result %s\n", prefix,
-                level, tracks, balls, recorded.frames, recorded.result.c_str());
+    if (file.empty())
+        std::printf("%slevel %d (%d tracks, %d planned balls), %d logic frames replayed, result %s\n", prefix,
+                    level, tracks, balls, recorded.frames, recorded.result.c_str());
+    else
+        std::printf("%slevel %s (%d tracks, %d planned balls), %d logic frames replayed, result %s\n", prefix,
+                    file.substr(file.find_last_of('/') + 1).c_str(), tracks, balls, recorded.frames,
+                    recorded.result.c_str());
     std::printf("%swhole_level_ms %.2f\n", prefix, wholeMs);
     std::printf("%splay_time_s %.2f\n", prefix, playS);
     std::printf("%sfaster_than_real_time %.0f\n", prefix, wholeMs > 0 ? playS * 1000.0 / wholeMs : 0);
@@ -319,6 +325,19 @@ int main() {
                 ++fired;
         }));
     if (Measure("props_", propLevel, propRecord, propRecorded, &fired) != 0) return 1;
+
+    // Levels of the chain-ball kinds (moles, blasts, spirits, ninja dogs), each its own figures.
+    for (const char* name : {"Moles_1", "BlastBalls_1", "Spirits_1", "NinjaDogs_1"}) {
+        const std::string file = std::string(GAME_DATA_DIR) + "/levels/Authored/" + name + ".json";
+        std::string text;
+        Run r = RecordLevel(0, text, 0, file);
+        if (!r.ended) {
+            std::fprintf(stderr, "%s did not end with the bot\n", name);
+            return 1;
+        }
+        const std::string prefix = std::string("kinds_") + name + "_";
+        if (Measure(prefix.c_str(), 0, text, r, nullptr, file) != 0) return 1;
+    }
     if (g_Trace) {
         for (int i = 0; i < g_StackCount; ++i) {
             std::fprintf(stderr, "STACK\n");

@@ -536,6 +536,24 @@ def interface_views():
     nine_slice(TEX + 'UI/RewardSlot.png', 80, 80, 18, (236, 222, 196), (150, 112, 70), 24, shine=False)
 
 
+def chain_kinds():
+    # Moles, the mini bomb, lightning ball, surprise box, spirits and ninja dogs: a shaded ball
+    # with a short label each, until their skeletons exist.
+    b = TEX + 'Scene/Ball/'
+    for style, label, colour in ((111, 'MOLE', (150, 100, 60)), (161, 'DIG', (170, 120, 70)),
+                                 (162, 'ELIT', (200, 70, 60)), (106, 'MINI', (70, 70, 80)),
+                                 (124, 'ZAP', (240, 220, 60)), (150, 'BOX', (200, 150, 80)),
+                                 (100, 'ELF', (120, 220, 160)), (121, 'HONY', (240, 180, 40)),
+                                 (186, 'RIP', (130, 130, 140)), (160, 'FIRE', (240, 100, 40)),
+                                 (172, 'VINE', (80, 170, 70)), (184, 'NINJ', (90, 90, 150)),
+                                 (9997, 'WIND', (150, 200, 230))):
+        img = shaded_ball(96, colour)
+        d = ImageDraw.Draw(img)
+        d.text((48, 50), label, font=font(22), fill=(255, 255, 255, 255), anchor='mm',
+               stroke_width=2, stroke_fill=(30, 30, 30, 255))
+        out(b + '%d.png' % style, img, palette=64)
+
+
 def main():
     balls()
     shooter()
@@ -546,6 +564,7 @@ def main():
     props()
     home()
     interface_views()
+    chain_kinds()
     total = sum(os.path.getsize(os.path.join(ROOT, r)) for r in written)
     for name, (de, ball) in worst:
         print('%s: nearest ball colour %s at delta E %.1f' % (name, ball, de))

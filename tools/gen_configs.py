@@ -147,6 +147,12 @@ AUDIO_KEYS += ['Booster_Throw2', 'Boss_Clown_Impact', 'CollectHit', 'Combo_01', 
                'StreakColorBallExplosion', 'PropDrill_in', 'PropDrill_go', 'PropDrill_Break',
                'Shuriken_TargetBreak', 'Shuriken_NotTarget', 'Match_chains', 'Match_iceball', 'Match_Candy',
                'Match_SpiderWeb', 'GetCheckpoint', 'OverTake2']
+# Moles, the mini bomb, lightning ball, surprise box, spirits and ninja dogs.
+AUDIO_KEYS += ['TargetCollect2', 'HitMouse', 'HitMouse02', 'LightningToBoss', 'LightningToBall',
+               'Match_ClownBox01', 'Match_ClownBox02', 'Match_ClownBoxBoom', 'HoneycombHit', 'Match_honeycomb',
+               'GravestoneHit', 'Match_Gravestone', 'Match_FlameSpirit', 'Match_FlameSpirit_Angry',
+               'Match_FlameSpirit_Boom', 'Match_VineSpirit', 'Match_VineSpirit_Angry', 'Match_VineSpirit_Boom',
+               'Match_VineSpirit_Impact', 'Boss_Clown_Out', 'Match_NinjaDog03', 'NinjaDog_Leave']
 TOL_KEYS = ['returnPlayer', 'payingPlayers', 'increaseDifficulty', 'paintBucket', 'colorBomb', 'hammer', 'drill',
             'aimLine', 'landmine', 'threeBombs']
 HERE = os.path.dirname(os.path.abspath(__file__))

@@ -158,6 +158,9 @@ def maps():
     write('MapConfig', rows)
     rows = [{'id': s, 'type': 1, 'priority': s} for s in range(6)]
     rows += [{'id': s, 'type': 2, 'priority': s - 100} for s in (101, 102, 104, 108, 110)]
+    # Reward balls, moles, the mini bomb, lightning ball, surprise box, spirits and ninja dogs.
+    rows += [{'id': s, 'type': 2, 'priority': s - 100}
+             for s in (100, 106, 111, 117, 118, 119, 121, 124, 150, 158, 160, 161, 162, 172, 184, 186)]
     write('TargetPriorityConfig', rows)
     write('ActivityConfig', [{'id': 0, 'progress': [20, 50, 100], 'progressRewards': R((COIN, 0, 200), (HAMMER, 0, 1),
                                                                                         (CHEST[1], 0, 1)),

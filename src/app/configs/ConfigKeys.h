@@ -1374,8 +1374,30 @@ enum class Audio_Key : int {
     Match_SpiderWeb = 164,
     GetCheckpoint = 165,
     OverTake2 = 166,
+    TargetCollect2 = 167,
+    HitMouse = 168,
+    HitMouse02 = 169,
+    LightningToBoss = 170,
+    LightningToBall = 171,
+    Match_ClownBox01 = 172,
+    Match_ClownBox02 = 173,
+    Match_ClownBoxBoom = 174,
+    HoneycombHit = 175,
+    Match_honeycomb = 176,
+    GravestoneHit = 177,
+    Match_Gravestone = 178,
+    Match_FlameSpirit = 179,
+    Match_FlameSpirit_Angry = 180,
+    Match_FlameSpirit_Boom = 181,
+    Match_VineSpirit = 182,
+    Match_VineSpirit_Angry = 183,
+    Match_VineSpirit_Boom = 184,
+    Match_VineSpirit_Impact = 185,
+    Boss_Clown_Out = 186,
+    Match_NinjaDog03 = 187,
+    NinjaDog_Leave = 188,
 };
-constexpr int kAudioKeyCount = 167;
+constexpr int kAudioKeyCount = 189;
 // The member name ("" for a number outside the enumeration).
 std::string_view EnumName(Audio_Key key);
 // The member of that name; ignoreCase compares without regard to letter case.

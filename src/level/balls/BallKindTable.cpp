@@ -4,13 +4,26 @@
 
 #include "core/ObjectPool.h"
 #include "level/balls/NormalBall.h"
+#include "level/balls/kinds/BlindBoxBall.h"
 #include "level/balls/kinds/BombBall.h"
 #include "level/balls/kinds/BoomerangBall.h"
 #include "level/balls/kinds/ColoursBall.h"
+#include "level/balls/kinds/CycloneNinjaDog.h"
 #include "level/balls/kinds/DartsBall.h"
+#include "level/balls/kinds/DiglettBall.h"
+#include "level/balls/kinds/DiglettEliteBall.h"
 #include "level/balls/kinds/EnergyBall.h"
+#include "level/balls/kinds/FireBall.h"
+#include "level/balls/kinds/FlashBall.h"
 #include "level/balls/kinds/GainBombBall.h"
 #include "level/balls/kinds/GainRocketBall.h"
+#include "level/balls/kinds/HoneycombBall.h"
+#include "level/balls/kinds/MiniBomb.h"
+#include "level/balls/kinds/MoleBall.h"
+#include "level/balls/kinds/NinjaDogBall.h"
+#include "level/balls/kinds/ReverseBall.h"
+#include "level/balls/kinds/SpriteBall.h"
+#include "level/balls/kinds/VineSpriteBall.h"
 
 namespace {
 template <typename T>
@@ -20,7 +33,7 @@ BaseBall* FromPool() {
 
 // TODO(BallKinds): the other special kinds (stones, food, covers' hosts, bosses' balls...) get
 // their rows as their classes are built; until then they play as ordinary balls.
-constexpr std::array<BallKindTable::Kind, 8> kKinds{{
+constexpr std::array<BallKindTable::Kind, 21> kKinds{{
     {BallStyle::Boomerang, "BoomerangBall", &FromPool<BoomerangBall>},
     {BallStyle::GainBomb, "GainBombBall", &FromPool<GainBombBall>},
     {BallStyle::GainRocket, "GainRocketBall", &FromPool<GainRocketBall>},
@@ -28,6 +41,20 @@ constexpr std::array<BallKindTable::Kind, 8> kKinds{{
     {BallStyle::Energy, "EnergyBall", &FromPool<EnergyBall>},
     {BallStyle::Bomb, "BombBall", &FromPool<BombBall>},
     {BallStyle::DartsBall, "DartsBall", &FromPool<DartsBall>},
+    // Moles, the mini bomb, lightning ball and surprise box, the spirits, the ninja dogs.
+    {BallStyle::Mole, "MoleBall", &FromPool<MoleBall>},
+    {BallStyle::DiglettBall, "DiglettBall", &FromPool<DiglettBall>},
+    {BallStyle::DiglettEliteBall, "DiglettEliteBall", &FromPool<DiglettEliteBall>},
+    {BallStyle::MiniBomb, "MiniBomb", &FromPool<MiniBomb>},
+    {BallStyle::FlashBall, "FlashBall", &FromPool<FlashBall>},
+    {BallStyle::BlindBox, "BlindBoxBall", &FromPool<BlindBoxBall>},
+    {BallStyle::Sprite, "SpriteBall", &FromPool<SpriteBall>},
+    {BallStyle::Honeycomb, "HoneycombBall", &FromPool<HoneycombBall>},
+    {BallStyle::ReverseBall, "ReverseBall", &FromPool<ReverseBall>},
+    {BallStyle::FireBall, "FireBall", &FromPool<FireBall>},
+    {BallStyle::VineSprite, "VineSpriteBall", &FromPool<VineSpriteBall>},
+    {BallStyle::NinjaDogBall, "NinjaDogBall", &FromPool<NinjaDogBall>},
+    {BallStyle::CycloneNinjaDog, "CycloneNinjaDog", &FromPool<CycloneNinjaDog>},
     {BallStyle::None, "NormalBall", &FromPool<NormalBall>},
 }};
 
@@ -36,10 +63,12 @@ struct Needs {
     size_t count;
 };
 // Kinds whose saved or authored state spans several entries, all read together.
-constexpr std::array<Needs, 3> kParams{{
+constexpr std::array<Needs, 4> kParams{{
     {BallStyle::Mole, 2},      // type, speed scale
     {BallStyle::Crystall, 4},  // both side colours and whether each side is cleared
     {BallStyle::BlindBox, 2},  // the surprise kind, its frame
+    // The elite mole, as the mole adornment makes it.
+    {BallStyle::DiglettEliteBall, 2},  // helmet, speed scale
 }};
 }  // namespace
 

@@ -20,6 +20,7 @@
 #include "level/track/Path.h"
 #include "platform/anim/SpriteRenderer.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "ui/SpriteAnimation.h"
@@ -95,7 +96,11 @@ void BaseBall::InitData(const BallVo& vo_) {
     m_AttachedObstacle = ExtraObstacleType::None;
     SetExtraObstacle(vo.extraObstacleType, true, 0);
     SetSpecialCollect(vo.specialCollectType);
-    SetName(vo.name.empty() ? std::string(ClassName()) : vo.name);
+    // A pooled ball usually has its name already; a long name copied again would allocate.
+    const std::string_view wanted =
+        vo.name.empty() ? std::string_view(ClassName()) : std::string_view(vo.name);
+    const plat::GameObject* go = GetGameObjectRaw();
+    if (!go || go->name() != wanted) SetName(std::string(wanted));
     OnInitData();
     if (IsLoaded()) DrawBall();
 }
@@ -260,7 +265,10 @@ void BaseBall::GenerateAndReplaceBall(BallStyle style, BallStyle clearStyle, Bas
     if (oldBall->ownerPath) oldBall->ownerPath->GetChain()->Replace(oldBall, ball);
     ball->SetProgress(oldBall->progress);
     ball->lastProgress = oldBall->lastProgress;
-    ball->TransitionState("going", BallArgs::One(oldBall->m_LogicPosition));
+    // The old ball's position is set directly (a position carried in the state's arguments
+    // would be copied to the heap).
+    ball->m_LastPosition = ball->m_LogicPosition = oldBall->m_LogicPosition;
+    ball->TransitionState("going");
     ball->TransitionMoveState("normal");
     ball->RefreshLayer();
     oldBall->TransitionState("died");

@@ -145,6 +145,14 @@ void NormalBall::OnShooted(ICollision* collision) {
         EndShot();
         return;
     }
+    // A mole right beside the spot the shot would take is hit instead.
+    if (beside &&
+        (beside->Style() == BallStyle::DiglettBall || beside->Style() == BallStyle::DiglettEliteBall) &&
+        beside->playerData) {
+        beside->playerData->m_ClearElement->SingleClear(beside, ClearType::Normal, ClearAudioType::Normal);
+        EndShot();
+        return;
+    }
     // TODO(BallKinds): the special pairs that end a shot (machines, bulbs, guards, potions...).
     Chain* chain = path->GetChain();
     float target;

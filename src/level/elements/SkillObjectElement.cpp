@@ -15,8 +15,12 @@
 #include "shooter/skills/DiamondsFly.h"
 #include "shooter/skills/DrillSkill.h"
 #include "shooter/skills/EggBallFly.h"
+#include "shooter/skills/LightningBolt.h"
 #include "shooter/skills/RocketFly.h"
 #include "shooter/skills/RocketProp.h"
+#include "shooter/skills/ShooterBuffFly.h"
+#include "shooter/skills/SpriteFly.h"
+#include "shooter/skills/VineSpriteFly.h"
 
 SkillObjectElement::SkillObjectElement(GameData* playerData_) : BaseElement(playerData_) {
     skillObjects.reserve(64);
@@ -55,6 +59,20 @@ SkillObject* SkillObjectElement::GetSkillObject(SkillObjectType type) {
             break;
         case SkillObjectType::RocketPropFly:
             obj = ObjectPool<RocketProp>::Get();
+            break;
+        // The flights the spirit balls release.
+        case SkillObjectType::SpriteFly:
+            obj = ObjectPool<SpriteFly>::Get();
+            break;
+        case SkillObjectType::BeeFly:
+        case SkillObjectType::ReverseSkill:
+            obj = ObjectPool<ShooterBuffFly>::Get();
+            break;
+        case SkillObjectType::VineSpriteFly:
+            obj = ObjectPool<VineSpriteFly>::Get();
+            break;
+        case SkillObjectType::LightningBolt:
+            obj = ObjectPool<LightningBolt>::Get();
             break;
         default:
             // TODO(SkillObject): the other kinds (drill, arc rockets, ball-making and collect

@@ -46,4 +46,6 @@ enum class SkillObjectType : int {
     ReverseFly = 41,
     CobwebFly = 42,
     LaserFly = 50,
+    // The lightning ball's pending bolt (a game-side kind: no level data names it).
+    LightningBolt = 51,
 };

@@ -22,6 +22,11 @@ void GainBombBall::UpdateLogic() {
     }
 }
 
+void GainBombBall::UpdateRenderPosition(float interpolation) {
+    BaseBall::UpdateRenderPosition(interpolation);
+    Rotate();
+}
+
 void GainBombBall::OnCollision(BallStyle) {
     TransitionState("clearing");
 }

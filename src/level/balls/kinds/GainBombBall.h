@@ -11,6 +11,8 @@ public:
 
     void OnInit() override;
     void UpdateLogic() override;
+    // The bomb does not spin: its model faces its way along the track.
+    void UpdateRenderPosition(float interpolation) override;
     ::CollisionType CollisionType() const override { return ::CollisionType::GainBall; }
     void Release() override;
     void OnCollision(BallStyle ballStyle) override;

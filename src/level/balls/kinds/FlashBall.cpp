@@ -1,0 +1,66 @@
+#include "level/balls/kinds/FlashBall.h"
+
+#include "core/EngineRandom.h"
+#include "core/ObjectPool.h"
+#include "core/UtilsTime.h"
+#include "fx/EffectManager.h"
+#include "fx/SoundManager.h"
+#include "level/GameData.h"
+#include "level/balls/NormalBall.h"
+#include "level/elements/BallElement.h"
+#include "level/elements/ClearElement.h"
+#include "level/elements/SkillElement.h"
+#include "level/elements/SkillObjectElement.h"
+
+void FlashBall::OnInit() {
+    SetAssetAddress(kTemplate);
+}
+
+void FlashBall::OnInitData() {
+    if (ClearStyle() == Style() && playerData)
+        SetClearStyle(playerData->m_BallElement->RandomBallStyle(false).value_or(BallStyle::Orange));
+}
+
+const char* FlashBall::SpriteName() const {
+    static const char* const kNames[] = {"124_0", "124_1", "124_2", "124_3", "124_4", "124_5", "124_6"};
+    const int c = static_cast<int>(ClearStyle());
+    if (ClearStyle() == Style() || c < 0 || c > 6) return "124_4";
+    return kNames[c];
+}
+
+void FlashBall::RefreshSkin() {
+    // TODO(AssetPreload): the sprite SpriteName() names; until art exists the colour's disc.
+    if (IsLoaded()) SetColor(NormalBall::StyleColor(ClearStyle()));
+}
+
+void FlashBall::Bolt(GameData* data) {
+    if (!data) return;
+    BaseBall* target = data->m_SkillElement->NewSelectTargetBall(false, BallStyle::FlashBall);
+    if (!target) return;
+    const plat::Vector3 at = target->m_LogicPosition;
+    EffectManager::Instance().Play(10131, {at.x, at.y, 0});
+    SoundManager::PlayAudioEffect("LightningToBall");
+    target->isSpriteSelect = false;
+    --target->clearLockCount;
+    data->m_ClearElement->SingleClear(target, ClearType::Normal, ClearAudioType::Normal);
+}
+
+void FlashBall::OnClear(ClearType clearType, int index, ClearAudioType audioType) {
+    if (clearType != ClearType::Result && playerData) {
+        GameData* data = playerData;
+        // TODO(BaseBoss): in the storm bird level the first bolt turns the boss defenceless
+        // ("NoDefense", "LightningToBoss") instead; until bosses have their states every level
+        // fires the bolt.
+        // The bolt waits as a skill object counting logic frames, so a replay fires it on the
+        // same frame and it ends with the level.
+        ++data->m_BallElement->flashCount;
+        data->m_SkillObjectElement->Create(SkillObjectType::LightningBolt,
+                                           {UtilsTime::MilliSecond2Frame(EngineRandom::Range(0, 300))});
+    }
+    BaseBall::OnClear(clearType, index, audioType);
+}
+
+void FlashBall::Release() {
+    SpecialBall::Release();
+    ObjectPool<FlashBall>::Release(this);
+}

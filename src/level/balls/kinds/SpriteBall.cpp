@@ -1,0 +1,44 @@
+#include "level/balls/kinds/SpriteBall.h"
+
+#include "core/ObjectPool.h"
+#include "fx/SoundManager.h"
+#include "level/GameData.h"
+#include "level/balls/NormalBall.h"
+#include "level/elements/BallElement.h"
+#include "level/elements/SkillObjectElement.h"
+
+void SpriteBall::OnInit() {
+    SetAssetAddress(kTemplate);
+}
+
+void SpriteBall::OnInitData() {
+    const int c = static_cast<int>(ClearStyle());
+    if ((ClearStyle() == Style() || c < 0 || c >= 100) && playerData)
+        SetClearStyle(playerData->m_BallElement->RandomBallStyle(false).value_or(BallStyle::Orange));
+}
+
+const char* SpriteBall::Skin() const {
+    static const char* const kSkins[] = {"orange", "yellow", "blue", "red", "green", "purple", "white"};
+    const int c = static_cast<int>(ClearStyle());
+    return c >= 0 && c <= 6 ? kSkins[c] : "purple";
+}
+
+void SpriteBall::RefreshSkin() {
+    if (!IsLoaded()) return;
+    // TODO(AssetPreload): the elf's skeleton in Skin(); until art exists a disc of its colour.
+    SetColor(NormalBall::StyleColor(ClearStyle()));
+    PlayAnim("Idle", true);
+}
+
+void SpriteBall::OnClear(ClearType clearType, int index, ClearAudioType audioType) {
+    if (clearType != ClearType::Result && playerData) {
+        playerData->m_SkillObjectElement->Create(SkillObjectType::SpriteFly, {m_LogicPosition, ClearStyle()});
+        SoundManager::PlayAudioEffect("Match_elves");
+    }
+    BaseBall::OnClear(clearType, index, audioType);
+}
+
+void SpriteBall::Release() {
+    SpecialBall::Release();
+    ObjectPool<SpriteBall>::Release(this);
+}
