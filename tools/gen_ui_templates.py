@@ -324,5 +324,23 @@ def main():
             f.write('\n')
 
 
+
+# Templates of the in-level HUD's flights and goal intro.
+def fly_effect():
+    """The picture that flies a collected ball into the target counter: the ball's image over a
+    drop shadow; the flight dresses the image and moves, grows and shrinks the root."""
+    shadow = image('shadow', (70, 30), (0, -30), color=(0, 0, 0, 0.35), extra=[{'type': 'MyShadow'}])
+    return node('effect_ui_fly', [rect((82, 82))], [shadow, image('Ball', (82, 82))])
+
+
+def hud_templates():
+    effects = os.path.join('data', 'Assets', 'Arts', 'Effects', 'Prefabs')
+    for name, tree in (('effect_ui_fly', fly_effect()),):
+        with open(os.path.join(effects, name + '.prefab.json'), 'w') as f:
+            json.dump(tree, f, indent=1)
+            f.write('\n')
+
+
 if __name__ == '__main__':
     main()
+    hud_templates()

@@ -3,6 +3,7 @@
 #include "core/EventType.h"
 #include "core/Log.h"
 #include "core/TypeEventSystem.h"
+#include "hud/FlyTargetAnimation.h"
 #include "hud/GameWindowStep.h"
 #include "hud/GameWindowTarget.h"
 #include "hud/GameWindow_Time.h"
@@ -54,6 +55,12 @@ void GameWindow::OnAwake() {
     bottomRectTrans = plat::MakeHandle(RectAt(root, "bottom"));
     m_Target = BaseItem::Create<GameWindowTarget>(ObjectAt(root, "top/target"));
     m_Step = BaseItem::Create<GameWindowStep>(ObjectAt(root, "top/step"));
+    if (root) {
+        auto* fly = root->GetComponent<FlyTargetAnimation>();
+        if (!fly) fly = root->AddComponent<FlyTargetAnimation>();
+        flyTargetAnimation = plat::MakeHandle(fly);
+        m_Target->Item().SetFlyAnimation(fly);
+    }
     // TODO(GameWindowProp): the four prop buttons ("bottom/prop_1".."prop_4") and the energy
     // bottle ("bottom/energy_bottle") get their items once those are built.
     HammerPos = plat::MakeHandle(RectAt(root, "bottom/prop_3"));

@@ -12,6 +12,7 @@
 class GameWindowTarget;
 class GameWindowStep;
 class GameWindow_Time;
+class FlyTargetAnimation;
 namespace EventType {
 struct OpeningStageChange;
 }
@@ -37,6 +38,8 @@ public:
     static inline plat::Handle<plat::RectTransform> targetLayoutTrans, stepRectTrans, HammerPos;
     static inline plat::Handle<GameWindow_Time> timeTopPanel;
     static inline plat::Handle<plat::Animator> animator;
+    // The flights into the HUD's counters (collected balls, coins).
+    static inline plat::Handle<FlyTargetAnimation> flyTargetAnimation;
 
 protected:
     void OnInit() override;

@@ -1374,8 +1374,14 @@ enum class Audio_Key : int {
     Match_SpiderWeb = 164,
     GetCheckpoint = 165,
     OverTake2 = 166,
+    Chameleon = 167,
+    TargetCollect2 = 168,
+    TargetCollect03 = 169,
+    CollectGold = 170,
+    TreasureGain = 171,
+    GetEnergy = 172,
 };
-constexpr int kAudioKeyCount = 167;
+constexpr int kAudioKeyCount = 173;
 // The member name ("" for a number outside the enumeration).
 std::string_view EnumName(Audio_Key key);
 // The member of that name; ignoreCase compares without regard to letter case.
