@@ -333,10 +333,33 @@ def fly_effect():
     return node('effect_ui_fly', [rect((82, 82))], [shadow, image('Ball', (82, 82))])
 
 
+def target_panel():
+    """The goal intro: the level's targets (a copy of the counter) large in the middle, or an
+    event's emblem; the panel flies them up to the game window's row."""
+    title = label('Tx_title', (800, 80), (0, 150), 50, 'Level target', (1, 0.95, 0.7, 1))
+    shots = node('Tx_title', [rect((600, 80)), {'type': 'Text', 'fontSize': 40, 'raycastTarget': False}], [
+        image('title_0_img (1)', (400, 80), color=(0, 0, 0, 0), children=[label('Shots', (400, 80), font=40)])])
+    background = node('BackgroundA', [rect((1080, 440)), {'type': 'Image', 'color': [0.1, 0.12, 0.3, 0.92],
+                                                          'raycastTarget': False}],
+                      [title, image('Img_bg1', (700, 120), (0, -150), (0.3, 0.2, 0.5, 1), children=[shots],
+                                    active=False)])
+    emblems = [node(n, [rect((300, 300)), {'type': 'CanvasGroup'}],
+                    [image('Img_Icon', (220, 220), color=c)], active=False)
+               for n, c in (('Miner', (0.8, 0.6, 0.2, 1)), ('Clown', (0.9, 0.3, 0.5, 1)),
+                            ('Mole', (0.5, 0.35, 0.2, 1)), ('Christmas', (0.2, 0.7, 0.3, 1)))]
+    content = node('Content', [rect((1080, 440), (0, 200))], [background, target_item()] + emblems)
+    return node('GameTargetPanel', [stretch(), {'type': 'Canvas', 'overrideSorting': True}, {'type': 'CanvasGroup'},
+                                    view_animator()], [content])
+
+
 def hud_templates():
     effects = os.path.join('data', 'Assets', 'Arts', 'Effects', 'Prefabs')
     for name, tree in (('effect_ui_fly', fly_effect()),):
         with open(os.path.join(effects, name + '.prefab.json'), 'w') as f:
+            json.dump(tree, f, indent=1)
+            f.write('\n')
+    for name, tree in (('GameTargetPanel', target_panel()),):
+        with open(os.path.join(OUT, name + '.prefab.json'), 'w') as f:
             json.dump(tree, f, indent=1)
             f.write('\n')
 

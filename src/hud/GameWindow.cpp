@@ -4,6 +4,7 @@
 #include "core/Log.h"
 #include "core/TypeEventSystem.h"
 #include "hud/FlyTargetAnimation.h"
+#include "hud/GameTargetPanel.h"
 #include "hud/GameWindowStep.h"
 #include "hud/GameWindowTarget.h"
 #include "hud/GameWindow_Time.h"
@@ -14,6 +15,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 
 namespace {
@@ -131,6 +133,7 @@ void GameWindow::OnOpen() {
 }
 
 void GameWindow::OnClose() {
+    m_IntroDelay.Kill();
     m_Target->Hide();
     m_Step->Hide();
 }
@@ -144,11 +147,19 @@ void GameWindow::RemoveListener() {
 }
 
 void GameWindow::OpeningIsOverCallback(const EventType::OpeningStageChange& e) {
+    if (e.stage == OpeningStage::Camera) {
+        // The goal intro comes half a second into the camera's zoom; it flies the targets up
+        // and the row shows when they land.
+        m_IntroDelay.Kill();
+        m_IntroDelay = plat::Sequence::Create().AppendInterval(0.5f).AppendCallback(
+            [] { UIManager::Instance().OpenUI<GameTargetPanel>(); });
+        m_IntroDelay.SetTarget(this);
+        return;
+    }
     if (e.stage != OpeningStage::UI) return;
     PlayOpenAnim();
-    // TODO(GameTargetPanel): the goal intro flies the targets up and sends GameShowTarget when
-    // they land; until it exists the row shows with the HUD's in-animation.
-    TypeEventSystem::Send(EventType::GameShowTarget{});
+    // Without the intro (a level loaded past its opening zoom) the row shows with the HUD.
+    if (!UIManager::Instance().IsOpen<GameTargetPanel>()) TypeEventSystem::Send(EventType::GameShowTarget{});
 }
 
 void GameWindow::PlayOpenAnim() {

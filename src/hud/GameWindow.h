@@ -7,6 +7,7 @@
 
 #include "platform/engine/Handle.h"
 #include "platform/engine/Math.h"
+#include "platform/tween/Tween.h"
 #include "ui/ViewKinds.h"
 
 class GameWindowTarget;
@@ -58,4 +59,5 @@ private:
     std::unique_ptr<GameWindowStep> m_Step;
     plat::Handle<plat::RectTransform> topRectTrans, bottomRectTrans;
     plat::Handle<plat::GameObject> m_bottomBg;
+    plat::Sequence m_IntroDelay;
 };

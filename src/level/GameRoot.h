@@ -36,8 +36,8 @@ public:
     void SetOrthographicSize(float v) { orthographicSize = v; }
     float GameCameraSize() const { return m_CameraSize; }
     // The opening zoom: from the zoomed-out size down to orthographicSize over entryTime.
-    // TODO(GameRoot): the camera shake and the world/screen conversions come with the level
-    // interface; TODO(GameTargetPanel): the target panel 500 ms into the zoom.
+    // The game window opens the goal intro 500 ms into the zoom. TODO(GameRoot): the camera
+    // shake and the world/screen conversions come with the level interface.
     void PlayOpening();
     // Level objects are laid out in level units (a ball is 82 across); the camera sizes above are
     // in the design's camera units of 100 level units.

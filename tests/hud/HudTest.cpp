@@ -3,6 +3,9 @@
 // targets than slots, a 0 s survival target, wave counts outside the drawn range).
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -12,6 +15,7 @@
 #include "core/TypeEventSystem.h"
 #include "devtools/AutoPlayer.h"
 #include "hud/GameSuccessPanel.h"
+#include "hud/GameTargetPanel.h"
 #include "hud/GameTarget_Multiwave.h"
 #include "hud/GameWindow.h"
 #include "hud/GameWindowTarget.h"
@@ -97,6 +101,46 @@ TEST_F(HudRun, CollectLevelOpensUnderItsWindowAndCountsDownToAWin) {
     EXPECT_FALSE(TextAt("UIRoot/ViewRoot/TargetBannerTips/Content/BackgroundA/Tx_title").empty());
     // The banner closes itself a moment after its in-animation.
     EXPECT_TRUE(TickUntil([] { return !UIManager::Instance().IsOpen<TargetBannerTips>(); }, 300));
+}
+
+TEST_F(HudRun, GoalIntroShowsTheTargetsThenFliesThemUpToTheRow) {
+    ASSERT_TRUE(Load("Collect_1.json"));
+    const std::string intro = "UIRoot/ViewRoot/GameTargetPanel/";
+    ASSERT_TRUE(TickUntil([] { return UIManager::Instance().IsOpen<GameTargetPanel>(); }, 200));
+    const int opened = plat::Time::frameCount();
+    // The intro's own counter shows the level's target while the window's row is still hidden.
+    EXPECT_TRUE(ActiveAt(intro + "Content/targetRoot/collect/slot_0"));
+    EXPECT_EQ(TextAt(intro + "Content/targetRoot/collect/slot_0/num"), "12");
+    auto* target = UIManager::Instance().GetView<GameWindow>().Get()->ResultElement();
+    EXPECT_FALSE(target->RootVisible());
+    // It flies up and closes; the row shows as it lands, and the intro's root goes back home.
+    ASSERT_TRUE(TickUntil([] { return !UIManager::Instance().IsOpen<GameTargetPanel>(); }, 300));
+    const float shown =
+        static_cast<float>(plat::Time::frameCount() - opened) / plat::Application::targetFrameRate();
+    EXPECT_NEAR(shown, GameTargetPanel::kShowTime + GameTargetPanel::kFlyTime, 0.1f);
+    EXPECT_TRUE(target->RootVisible());
+    EXPECT_NE(At(intro + "Content/targetRoot"), nullptr);
+}
+
+TEST_F(HudRun, GoalIntroOfASurvivalLevelFliesNothing) {
+    // The collect level made a survival level of 60 s.
+    nlohmann::json level;
+    std::ifstream(std::string(GAME_DATA_DIR) + "/levels/Authored/Collect_1.json") >> level;
+    level["levelTargetInfos"] = nlohmann::json::array({{{"type", 1}, {"subType", 0}, {"value", 60}}});
+    const std::string path = ::testing::TempDir() + "hud_survive.json";
+    std::ofstream(path) << level.dump();
+    std::string error;
+    ASSERT_TRUE(LevelRunner::LoadFile(path, error)) << error;
+    int shows = 0;
+    auto counted = TypeEventSystem::Register<EventType::GameShowTarget>(
+        &shows, std::function<void(const EventType::GameShowTarget&)>([&shows](const auto&) { ++shows; }));
+    ASSERT_TRUE(TickUntil([] { return UIManager::Instance().IsOpen<GameTargetPanel>(); }, 200));
+    ASSERT_TRUE(TickUntil([] { return !UIManager::Instance().IsOpen<GameTargetPanel>(); }, 300));
+    ASSERT_TRUE(Playing());
+    EXPECT_EQ(shows, 0);
+    EXPECT_TRUE(ActiveAt(kWindow + "top/GameWindow_Time"));
+    EXPECT_FALSE(ActiveAt(kWindow + "top/target"));
+    std::remove(path.c_str());
 }
 
 TEST_F(HudRun, MultiwaveLevelLightsItsRowAndWins) {
