@@ -277,9 +277,29 @@ def success_panel():
     cup['children'].append(badges())
     star = item('Star', (400, 0))
     star['children'].append(badges())
+    # The celebration's steps are events of its animation: the reward items start, the coins
+    # count up, the badge shows its count.
+    def steps(winning):
+        return [{'time': 0.0, 'function': 'PlayGirlAni_1'}, {'time': 0.2, 'function': 'ShowRes_1'},
+                {'time': 0.3, 'function': 'AddCoin'}, {'time': 0.8, 'function': winning},
+                {'time': 0.82, 'function': 'SoundAudio'}]
+    def lady(name, cups, text_cup, text_name, girl=False):
+        kids = [image(c, (140, 90), color=(0.95, 0.75 - 0.12 * i, 0.25, 1), active=False,
+                      children=[label(text_name, (140, 90), font=44, color=(0.3, 0.15, 0.05, 1))] if c == text_cup else ())
+                for i, c in enumerate(cups)]
+        if girl:
+            kids.insert(0, node('girl', [rect((300, 360), (-250, 0)), {
+                'type': 'SkeletonAnimation', 'skeleton': 'girl', 'size': [300, 360],
+                'animations': [{'name': n, 'duration': d} for n, d in
+                               (('in', 0.8), ('in2', 0.8), ('idle', 1.5), ('idle2', 1.5), ('out', 0.5))]}]))
+        return node(name, [rect((600, 400), (0, 280))], kids)
     content = node('Content', [rect((1000, 1200)), {'type': 'Animator', 'states': [
-        {'name': 'Congrat_Lady_in', 'length': 0.6, 'loop': False},
-        {'name': 'Congrat_Lady_in_event', 'length': 0.6, 'loop': False}]}], [
+        {'name': 'Congrat_Lady_in', 'length': 2.0, 'loop': False, 'events': steps('CupWinning')},
+        {'name': 'Congrat_Lady_in_event', 'length': 2.0, 'loop': False, 'events': steps('StarWinning')}]}], [
+        lady('CongratLady', ['CupWinning_1', 'CupWinning_2_3', 'CupWinning_4', 'CupWinning_5'], 'CupWinning_2_3',
+             'CupWinning_2_3_Text'),
+        lady('StarLady', ['CupWinning_1', 'CupWinning_3', 'CupWinning_5', 'CupWinning_10'], 'CupWinning_3',
+             'CupWinning_2_4_Text', True),
         image('Bg', (1000, 1200), color=(0.98, 0.93, 0.8, 1)),
         label('Title', (900, 160), (0, 450), 90, 'Level Complete!', (0.35, 0.2, 0.1, 1)),
         node('Rewards', [rect((1000, 300), (0, 100))], []),

@@ -11,9 +11,11 @@
 
 #include "../level/FreshPlayer.h"
 #include "../level/LevelRunFixture.h"
+#include "app/LevelDataMgr.h"
 #include "core/EventType.h"
 #include "core/TypeEventSystem.h"
 #include "devtools/AutoPlayer.h"
+#include "home/MainExplorePanel.h"
 #include "hud/GameSuccessPanel.h"
 #include "hud/GameTargetPanel.h"
 #include "hud/GameTarget_Multiwave.h"
@@ -277,6 +279,17 @@ TEST_F(HudRun, WinPanelOfAnEarlyMainLevelLeadsStraightIntoTheNextLevel) {
     UIManager::Instance().OpenUI<GameSuccessPanel>(std::make_shared<GameSuccessPanelData>(1, true));
     ASSERT_TRUE(TickUntil([] { return ActiveAt("UIRoot/ViewRoot/GameSuccessPanel/Content/Coin"); }, 60));
     EXPECT_EQ(TextAt("UIRoot/ViewRoot/GameSuccessPanel/Content/Coin/Num"), "10");
+    // The celebration counts the coins up to the level's reward and shows the streak's badge.
+    const std::string coins = std::to_string(MainExplorePanel::coinLevelAddCoinCount);
+    EXPECT_TRUE(
+        TickUntil([&] { return TextAt("UIRoot/ViewRoot/GameSuccessPanel/Content/Coin/Num") == coins; }, 200))
+        << coins;
+    const std::string lady = "UIRoot/ViewRoot/GameSuccessPanel/Content/CongratLady/";
+    ASSERT_TRUE(TickUntil([&] { return TextAt(lady + "CupWinning_2_3/CupWinning_2_3_Text") != ""; }, 200));
+    const int streak = LevelDataMgr::Instance()->winningCount;
+    EXPECT_EQ(TextAt(lady + "CupWinning_2_3/CupWinning_2_3_Text"), "*" + std::to_string(streak));
+    EXPECT_EQ(ActiveAt(lady + "CupWinning_1"), streak < 2);
+    EXPECT_FALSE(ActiveAt("UIRoot/ViewRoot/GameSuccessPanel/Content/StarLady"));
     EXPECT_TRUE(ActiveAt("UIRoot/ViewRoot/GameSuccessPanel/Content/img_bluebg/BtnCountent/next_btn"));
     EXPECT_TRUE(GameSuccessPanel::GoesStraightOn());
     const int next = LevelManager::CurrentPlusPassLevel();
