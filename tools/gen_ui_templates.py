@@ -372,13 +372,44 @@ def target_panel():
                                     view_animator()], [content])
 
 
+def streak_chest(n):
+    """The win-streak chest of n wins: it drops in and opens, and holds one prop per win, each
+    named by its ball kind (bomb 118, rocket pair 119, boomerang trio 117 in turn)."""
+    kinds = [118, 119, 117]
+    scale = {'type': 'Animator', 'states': [{'name': 'winningstreaklChestProp_Scale', 'length': 0.33, 'loop': False,
+                                             'tracks': [{'path': '', 'property': 'scale', 'keys': [
+                                                 {'time': 0, 'value': [1, 1]}, {'time': 0.15, 'value': [1.3, 1.3]},
+                                                 {'time': 0.33, 'value': [1, 1]}]}]}]}
+    props = []
+    for i in range(n):
+        x = (i - (n - 1) / 2) * 110
+        ball = node('Ball', [rect((90, 90))], [
+            node('Ball', [rect((90, 90)), {'type': 'Image', 'color': [1, 0.55 + 0.1 * (i % 3), 0.2, 1],
+                                           'raycastTarget': False}, scale]),
+            image('tuowei', (30, 90), (0, -60), (1, 0.9, 0.5, 0.5), active=False)])
+        prop = node('Prop', [rect((90, 90))], [image('shadow', (70, 26), (0, -50), (0, 0, 0, 0.35),
+                                                     extra=[{'type': 'MyShadow'}]), ball])
+        props.append(node(str(kinds[i % 3]), [rect((90, 90), (x, 40))], [prop]))
+    anim = {'type': 'Animator', 'states': [
+        {'name': 'winningstreakChest_In', 'length': 0.5, 'loop': False, 'tracks': [
+            {'path': '', 'property': 'position', 'keys': [{'time': 0, 'value': [0, 900]}, {'time': 0.5, 'value': [0, 0]}]}]},
+        {'name': 'winningstreakChest_Out', 'length': 0.417, 'loop': False, 'tracks': [
+            {'path': '', 'property': 'alpha', 'keys': [{'time': 0, 'value': 1}, {'time': 0.417, 'value': 0}]}]}]}
+    chest = node('Chest_An', [rect((400, 300))], [
+        image('box', (360, 220), (0, -40), (0.6, 0.35, 0.15, 1)),
+        label('count', (360, 80), (0, -40), 56, '%d' % n, (1, 0.9, 0.5, 1)),
+        node('porps', [rect((400, 200), (0, 60))], props)])
+    return node('WinningStreakChest_%d' % n, [rect((400, 300), (0, -500)), {'type': 'CanvasGroup'}, anim], [chest])
+
+
 def hud_templates():
     effects = os.path.join('data', 'Assets', 'Arts', 'Effects', 'Prefabs')
     for name, tree in (('effect_ui_fly', fly_effect()),):
         with open(os.path.join(effects, name + '.prefab.json'), 'w') as f:
             json.dump(tree, f, indent=1)
             f.write('\n')
-    for name, tree in (('GameTargetPanel', target_panel()),):
+    chests = [('WinningStreakChest_%d' % n, streak_chest(n)) for n in range(1, 6)]
+    for name, tree in [('GameTargetPanel', target_panel())] + chests:
         with open(os.path.join(OUT, name + '.prefab.json'), 'w') as f:
             json.dump(tree, f, indent=1)
             f.write('\n')
