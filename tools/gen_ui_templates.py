@@ -215,9 +215,17 @@ def game_window():
         {'path': 'top', 'property': 'position', 'keys': [{'time': 0, 'value': [0, 300]}, {'time': 0.5, 'value': [0, 0]}]},
         {'path': 'bottom', 'property': 'position', 'keys': [{'time': 0, 'value': [0, -300]}, {'time': 0.5, 'value': [0, 0]}]}]}]}
     return node('GameWindow', [stretch(), {'type': 'Canvas', 'overrideSorting': True}, {'type': 'CanvasGroup'}, anim],
-                [top, bottom, node('chuxu', [rect((160, 160), (-400, -400)), {'type': 'Animator', 'states': []}],
-                                   [image('Image', (140, 140), color=(0.9, 0.7, 0.3, 1))], active=False),
-                 node('Turntable', [rect((200, 200), (400, -400)), {'type': 'Animator', 'states': []}], active=False),
+                [top, bottom, node('chuxu', [rect((160, 160), (-400, -400)), {'type': 'Animator', 'states': [
+                    {'name': 'chuxu_In', 'length': 0.3, 'loop': False, 'tracks': [{'path': '', 'property': 'scale', 'keys': [
+                        {'time': 0, 'value': [0, 0]}, {'time': 0.3, 'value': [1, 1]}]}]},
+                    {'name': 'chuxu_scale', 'length': 0.2, 'loop': False, 'tracks': [{'path': '', 'property': 'scale', 'keys': [
+                        {'time': 0, 'value': [1.2, 1.2]}, {'time': 0.2, 'value': [1, 1]}]}]},
+                    {'name': 'chuxu_out', 'length': 0.3, 'loop': False, 'tracks': [{'path': '', 'property': 'scale', 'keys': [
+                        {'time': 0, 'value': [1, 1]}, {'time': 0.3, 'value': [0, 0]}]}]}]}],
+                                   [image('Image', (140, 140), color=(0.9, 0.7, 0.3, 1), active=False)], active=False),
+                 node('Turntable', [rect((200, 200), (400, -400)), {'type': 'Animator', 'states': [
+                     {'name': 'Winning_Out', 'length': 0.3, 'loop': False, 'tracks': [{'path': '', 'property': 'scale', 'keys': [
+                         {'time': 0, 'value': [1, 1]}, {'time': 0.3, 'value': [0, 0]}]}]}]}], active=False),
                  label('游戏信息', (800, 300), (0, 300), 30, active=False)])
 
 

@@ -3,6 +3,7 @@
 #include "core/EventType.h"
 #include "core/Log.h"
 #include "core/TypeEventSystem.h"
+#include "fx/EffectManager.h"
 #include "hud/FlyTargetAnimation.h"
 #include "hud/GameTargetPanel.h"
 #include "hud/GameWindowStep.h"
@@ -81,6 +82,70 @@ void GameWindow::OnAwake() {
                                                          : plat::Handle<plat::GameObject>{})
              : plat::Handle<plat::GameObject>{};
     animator = plat::MakeHandle(root ? root->GetComponent<plat::Animator>() : nullptr);
+    auto animatorAt = [root](const char* path) {
+        plat::GameObject* go = ObjectAt(root, path);
+        return plat::MakeHandle(go ? go->GetComponent<plat::Animator>() : nullptr);
+    };
+    chuxu = animatorAt("chuxu");
+    turntableAnimator = animatorAt("Turntable");
+}
+
+namespace {
+void PlayIfThere(plat::Animator* a, const char* state) {
+    if (a && a->HasState(state)) a->Play(state, 0, 0);
+}
+}  // namespace
+
+void GameWindow::CardHolderIn() {
+    plat::Animator* a = chuxu.Get();
+    if (!a) return;
+    a->gameObject()->SetActive(true);
+    if (plat::Transform* img = a->transform()->Find("Image")) img->gameObject()->SetActive(true);
+    PlayIfThere(a, "chuxu_In");
+}
+
+void GameWindow::CardHolderBump(float delay) {
+    plat::Animator* a = chuxu.Get();
+    if (!a) return;
+    plat::Handle<plat::Animator> h = chuxu;
+    plat::Sequence::Create()
+        .AppendInterval(delay)
+        .AppendCallback([h] {
+            plat::Animator* x = h.Get();
+            if (!x || !x->gameObject()->activeInHierarchy()) return;
+            PlayIfThere(x, "chuxu_scale");
+            EffectManager::Instance().PlayByWorldPos(10200, x->transform()->position(), {0, 0});
+        })
+        .SetTarget(a);
+}
+
+void GameWindow::CardHolderOut(float delay) {
+    plat::Animator* a = chuxu.Get();
+    if (!a) return;
+    plat::Handle<plat::Animator> h = chuxu;
+    const float out = a->HasState("chuxu_out") ? a->GetClipLength("chuxu_out") : 0;
+    plat::Sequence::Create()
+        .AppendInterval(delay)
+        .AppendCallback([h] { PlayIfThere(h.Get(), "chuxu_out"); })
+        .AppendInterval(out)
+        .AppendCallback([h] {
+            if (plat::Animator* x = h.Get()) x->gameObject()->SetActive(false);
+        })
+        .SetTarget(a);
+}
+
+void GameWindow::HideTurntable() {
+    plat::Animator* a = turntableAnimator.Get();
+    if (!a || !a->gameObject()->activeInHierarchy()) return;
+    PlayIfThere(a, "Winning_Out");
+    const float out = a->HasState("Winning_Out") ? a->GetClipLength("Winning_Out") : 0;
+    plat::Handle<plat::Animator> h = turntableAnimator;
+    plat::Sequence::Create()
+        .AppendInterval(out)
+        .AppendCallback([h] {
+            if (plat::Animator* x = h.Get()) x->gameObject()->SetActive(false);
+        })
+        .SetTarget(a);
 }
 
 void GameWindow::ComputeTargetPos() {

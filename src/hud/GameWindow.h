@@ -41,6 +41,15 @@ public:
     static inline plat::Handle<plat::Animator> animator;
     // The flights into the HUD's counters (collected balls, coins).
     static inline plat::Handle<FlyTargetAnimation> flyTargetAnimation;
+    // The boss cards' holder ("chuxu") and the turntable indicator that the grant shows.
+    static inline plat::Handle<plat::Animator> chuxu, turntableAnimator;
+    static void CardHolderIn();
+    // "chuxu_scale" with its burst, `delay` seconds from now.
+    static void CardHolderBump(float delay);
+    // "chuxu_out", then hidden, `delay` seconds from now.
+    static void CardHolderOut(float delay);
+    // Plays "Winning_Out" and hides the turntable when it is shown.
+    static void HideTurntable();
 
 protected:
     void OnInit() override;

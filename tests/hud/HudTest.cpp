@@ -145,6 +145,21 @@ TEST_F(HudRun, GoalIntroOfASurvivalLevelFliesNothing) {
     std::remove(path.c_str());
 }
 
+TEST_F(HudRun, CardHolderShowsBumpsAndLeaves) {
+    ASSERT_TRUE(Load("Collect_1.json"));
+    ASSERT_TRUE(Playing());
+    EXPECT_FALSE(ActiveAt(kWindow + "chuxu"));
+    GameWindow::CardHolderIn();
+    EXPECT_TRUE(ActiveAt(kWindow + "chuxu/Image"));
+    GameWindow::CardHolderBump(0.1f);
+    GameWindow::CardHolderOut(0.2f);
+    const int start = plat::Time::frameCount();
+    ASSERT_TRUE(TickUntil([] { return !ActiveAt(kWindow + "chuxu"); }, 60));
+    // Hidden once its out-animation (0.3 s) has played after the wait, not before.
+    EXPECT_GE(plat::Time::frameCount() - start,
+              static_cast<int>(0.5f * plat::Application::targetFrameRate()) - 1);
+}
+
 TEST_F(HudRun, MultiwaveLevelLightsItsRowAndWins) {
     ASSERT_TRUE(Load("Multiwave_1.json"));
     ASSERT_TRUE(Playing());
