@@ -89,7 +89,23 @@ TEST_F(HudRun, CollectLevelOpensUnderItsWindowAndCountsDownToAWin) {
     auto* target = UIManager::Instance().GetView<GameWindow>().Get()->ResultElement();
     EXPECT_TRUE(target->RootVisible());
 
-    ASSERT_TRUE(PlayToBanner());
+    // Cleared red balls fly into the slot; its number only ever goes down, as they land.
+    devtools::AutoPlayer::Install();
+    int flights = 0, shown = 12;
+    bool onlyDown = true;
+    ASSERT_TRUE(TickUntil(
+        [&] {
+            flights = std::max(flights, target->Item().FlightsPending());
+            const std::string n = TextAt(collect + "slot_0/num");
+            if (!n.empty()) {
+                onlyDown = onlyDown && std::stoi(n) <= shown;
+                shown = std::stoi(n);
+            }
+            return UIManager::Instance().IsOpen<TargetBannerTips>();
+        },
+        40000));
+    EXPECT_GT(flights, 0);
+    EXPECT_TRUE(onlyDown);
     EXPECT_TRUE(Data()->Result().value_or(false));
     // Done: the count is emptied and the slot's check mark shows; the step counter followed.
     EXPECT_EQ(TextAt(collect + "slot_0/num"), "");
