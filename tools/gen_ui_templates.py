@@ -170,7 +170,7 @@ def target_item():
                                                                 extra=[]),
                                                           image('line', (4, 40), color=(0, 0, 0, 1), active=False)]),
                                           check_mark('bingo', (220, -40))], active=False),
-        node('collect', [rect((560, 140)), {'type': 'HorizontalLayoutGroup', 'spacing': 30}],
+        node('collect', [rect((560, 140)), {'type': 'HorizontalLayoutGroup', 'spacing': 30, 'childAlignment': 4}],
              [node('slot_%d' % i, [rect((120, 140)), bump('slot')],
                    [image('icon', (100, 100), (0, 15)), label('num', (120, 50), (0, -50), 44),
                     check_mark('bingo')], active=False) for i in range(4)], active=False),

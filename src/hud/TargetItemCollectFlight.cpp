@@ -278,7 +278,12 @@ void TargetItem::DressShared(int index, const EventType::TargetValueChange& e, p
             const auto& frames = AssetPreload::GetBallSkin(e.subType, e.extraType);
             if (!frames.empty()) {
                 const SpriteRef& f = frames[static_cast<size_t>(std::max(e.spriteIndex, 0)) % frames.size()];
-                if (f && img->sprite() != f->path) img->SetSprite(f->path);
+                if (f) {
+                    // One frame of the ball's sheet, as the chain drew it.
+                    std::string path =
+                        f->frameCount > 1 ? f->path + "#" + std::to_string(f->frameIndex) : f->path;
+                    if (img->sprite() != path) img->SetSprite(std::move(path));
+                }
             }
             img->transform()->SetLocalEulerAngles({0, 0, e.rotation});
             if (auto* r = img->rectTransform()) r->SetSizeDelta({82, 82});
