@@ -16,16 +16,22 @@
 // boomerangs and colour bombs, and the timed props on chain balls act in the replayed frames;
 // props_reward_balls_fired counts the reward balls that went off in one replay. The authored
 // levels of the chain-ball kinds follow, each with its own figures (prefixed "kinds_<level>_").
-// Nothing is drawn. LEVELBENCH_TRACE=1 also prints the call stack of each counted allocation (the
+// The game window and its HUD run as in the game. Nothing is drawn, except in the last figure:
+//   drawn_frame_us        the level with the most planned balls that the bot ends, replayed with
+//                         the headless renderer installed (collect, sort and draw into nothing,
+//                         HUD included): mean and worst engine frame in "playing" (target < 1 ms)
+// LEVELBENCH_TRACE=1 also prints the call stack of each counted allocation (the
 // first 4,096) to stderr, to find the code that allocates.
 #include <execinfo.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "AllocationCounter.h"
 #include "app/AssetData.h"
@@ -46,6 +52,8 @@
 #include "platform/anim/AnimComponents.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
+#include "platform/render/HeadlessBackend.h"
+#include "platform/render/Render.h"
 #include "platform/ui/UISystem.h"
 #include "progression/DailyTaskDataMgr.h"
 
@@ -72,6 +80,9 @@ constexpr int kMeasuredRuns = 5;
 // A level that has not ended after this many logic frames (20 minutes of play) is given up.
 constexpr int kMaxLogicFrames = 60000;
 constexpr int kMaxEngineFrames = kMaxLogicFrames * 4 + 2000;
+// Engine frame times of the drawn replays (reserved before they start), for the percentile.
+std::vector<double> g_TickTimes;
+bool g_KeepTicks = false;
 
 int PlannedBalls(const LevelInfo& level) {
     int n = 0;
@@ -99,8 +110,10 @@ bool Playing() {
 struct Run : LevelRunResult {
     bool ended = false;
     long long playingFrames = 0;
+    long long playingTicks = 0;  // engine frames
     long long allocations = 0;
     double playingSeconds = 0;
+    double worstTickSeconds = 0;
     double wholeSeconds = 0;
 
     bool SameOutcome(const Run& o) const {
@@ -154,7 +167,11 @@ Run PlayLevel(int level, bool bot, bool count, const std::string& file = {}) {
         if (playing && Playing()) {
             r.playingFrames += GameController::g_CurLogicFrame - before;
             r.allocations += g_Allocations.load() - allocBefore;
-            r.playingSeconds += std::chrono::duration<double>(b - a).count();
+            const double tick = std::chrono::duration<double>(b - a).count();
+            r.playingSeconds += tick;
+            ++r.playingTicks;
+            if (tick > r.worstTickSeconds) r.worstTickSeconds = tick;
+            if (g_KeepTicks && g_TickTimes.size() < g_TickTimes.capacity()) g_TickTimes.push_back(tick);
         } else {
             g_StackCount = stacksBefore;
         }
@@ -255,6 +272,35 @@ int Measure(const char* prefix, int level, const std::string& record, const Run&
         std::printf("%sreward_balls_fired %.1f\n", prefix, static_cast<double>(*fired) / kMeasuredRuns);
     return 0;
 }
+// Replays `record` with the headless renderer installed and prints the engine frame's cost.
+int MeasureDrawn(int level, const std::string& record, const Run& recorded) {
+    plat::Render::Install(std::make_unique<plat::HeadlessBackend>());
+    ReplayLevel(level, record, false);
+    Run total;
+    g_TickTimes.reserve(static_cast<size_t>(kMaxEngineFrames) * kMeasuredRuns);
+    g_KeepTicks = true;
+    for (int i = 0; i < kMeasuredRuns; ++i) {
+        Run r = ReplayLevel(level, record, false);
+        if (!r.SameOutcome(recorded)) {
+            std::fprintf(stderr, "level %d: a drawn replay does not repeat the recorded run\n", level);
+            return 1;
+        }
+        total.playingTicks += r.playingTicks;
+        total.playingSeconds += r.playingSeconds;
+        if (r.worstTickSeconds > total.worstTickSeconds) total.worstTickSeconds = r.worstTickSeconds;
+    }
+    g_KeepTicks = false;
+    plat::Render::Uninstall();
+    std::sort(g_TickTimes.begin(), g_TickTimes.end());
+    const double p99 = g_TickTimes.empty() ? 0 : g_TickTimes[g_TickTimes.size() * 99 / 100] * 1e6;
+    const LevelInfo* info = MainLevel(level);
+    const double mean = total.playingTicks > 0 ? total.playingSeconds * 1e6 / total.playingTicks : 0;
+    std::printf("drawn_level %d (%d planned balls), %lld engine frames drawn\n", level,
+                info ? PlannedBalls(*info) : 0, total.playingTicks / kMeasuredRuns);
+    std::printf("drawn_frame_us %.2f mean, %.2f p99, %.2f worst (target < 1000)\n", mean, p99,
+                total.worstTickSeconds * 1e6);
+    return 0;
+}
 }  // namespace
 
 int main() {
@@ -277,13 +323,19 @@ int main() {
     // The longest-lasting main level with the bot: the most logic frames of play to replay.
     const auto* count = GlobalConfig::GetData(Global_Key::Level_Count);
     const int levels = count ? count->value_int : 0;
-    int level = 0;
-    Run recorded;
-    std::string record;
+    int level = 0, heaviest = 0, heaviestBalls = -1;
+    Run recorded, heaviestRecorded;
+    std::string record, heaviestRecord;
     for (int n = 1; n <= levels; ++n) {
         if (!MainLevel(n)) continue;
         std::string text;
         Run r = RecordLevel(n, text);
+        if (r.ended && PlannedBalls(*MainLevel(n)) > heaviestBalls) {
+            heaviest = n;
+            heaviestBalls = PlannedBalls(*MainLevel(n));
+            heaviestRecorded = r;
+            heaviestRecord = text;
+        }
         if (r.ended && r.frames > recorded.frames) {
             level = n;
             recorded = r;
@@ -338,6 +390,11 @@ int main() {
         const std::string prefix = std::string("kinds_") + name + "_";
         if (Measure(prefix.c_str(), 0, text, r, nullptr, file) != 0) return 1;
     }
+    if (heaviest == 0) {
+        std::fprintf(stderr, "no main level ended with the bot\n");
+        return 1;
+    }
+    if (MeasureDrawn(heaviest, heaviestRecord, heaviestRecorded) != 0) return 1;
     if (g_Trace) {
         for (int i = 0; i < g_StackCount; ++i) {
             std::fprintf(stderr, "STACK\n");

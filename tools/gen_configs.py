@@ -153,6 +153,8 @@ AUDIO_KEYS += ['TargetCollect2', 'HitMouse', 'HitMouse02', 'LightningToBoss', 'L
                'GravestoneHit', 'Match_Gravestone', 'Match_FlameSpirit', 'Match_FlameSpirit_Angry',
                'Match_FlameSpirit_Boom', 'Match_VineSpirit', 'Match_VineSpirit_Angry', 'Match_VineSpirit_Boom',
                'Match_VineSpirit_Impact', 'Boss_Clown_Out', 'Match_NinjaDog03', 'NinjaDog_Leave']
+# The HUD's collect flights landing and the win celebration's badge.
+AUDIO_KEYS += ['Chameleon', 'TargetCollect03', 'CollectGold', 'TreasureGain', 'GetEnergy']
 TOL_KEYS = ['returnPlayer', 'payingPlayers', 'increaseDifficulty', 'paintBucket', 'colorBomb', 'hammer', 'drill',
             'aimLine', 'landmine', 'threeBombs']
 HERE = os.path.dirname(os.path.abspath(__file__))

@@ -323,9 +323,15 @@ EFFECT_IDS = sorted(set(
 # Interface effects (reward feedback, HUD bursts) live under the UI root; the rest in the level.
 UI_EFFECT_IDS = set(range(10200, 10207)) | {10027, 10053, 10055, 10057, 10058, 10059, 10655, 20027}
 LOOP_EFFECT_IDS = {10147, 10148}
+# Collect flights into the HUD's target counter: interface pictures that their flight releases.
+FLY_EFFECT_IDS = {10048, 10130, 10135, 10144, 10145, 10174, 10375, 10578, 10619}
+EFFECT_IDS = sorted(set(EFFECT_IDS) | FLY_EFFECT_IDS)
 
 
 def effect_row(i):
+    if i in FLY_EFFECT_IDS:
+        return {'id': i, 'path': 'Assets/Arts/Effects/Prefabs/effect_ui_fly.prefab', 'length': 0, 'isStart': False,
+                'isLoop': True, 'isCache': True, 'isScene': False}
     ui = i in UI_EFFECT_IDS
     return {'id': i, 'path': 'Assets/Arts/Effects/Prefabs/%s.prefab' % ('effect_ui_burst' if ui else 'effect_burst'),
             'length': 800 if i < 10100 else 1500, 'isStart': True, 'isLoop': i in LOOP_EFFECT_IDS,

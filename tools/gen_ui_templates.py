@@ -170,7 +170,7 @@ def target_item():
                                                                 extra=[]),
                                                           image('line', (4, 40), color=(0, 0, 0, 1), active=False)]),
                                           check_mark('bingo', (220, -40))], active=False),
-        node('collect', [rect((560, 140)), {'type': 'HorizontalLayoutGroup', 'spacing': 30}],
+        node('collect', [rect((560, 140)), {'type': 'HorizontalLayoutGroup', 'spacing': 30, 'childAlignment': 4}],
              [node('slot_%d' % i, [rect((120, 140)), bump('slot')],
                    [image('icon', (100, 100), (0, 15)), label('num', (120, 50), (0, -50), 44),
                     check_mark('bingo')], active=False) for i in range(4)], active=False),
@@ -215,9 +215,17 @@ def game_window():
         {'path': 'top', 'property': 'position', 'keys': [{'time': 0, 'value': [0, 300]}, {'time': 0.5, 'value': [0, 0]}]},
         {'path': 'bottom', 'property': 'position', 'keys': [{'time': 0, 'value': [0, -300]}, {'time': 0.5, 'value': [0, 0]}]}]}]}
     return node('GameWindow', [stretch(), {'type': 'Canvas', 'overrideSorting': True}, {'type': 'CanvasGroup'}, anim],
-                [top, bottom, node('chuxu', [rect((160, 160), (-400, -400)), {'type': 'Animator', 'states': []}],
-                                   [image('Image', (140, 140), color=(0.9, 0.7, 0.3, 1))], active=False),
-                 node('Turntable', [rect((200, 200), (400, -400)), {'type': 'Animator', 'states': []}], active=False),
+                [top, bottom, node('chuxu', [rect((160, 160), (-400, -400)), {'type': 'Animator', 'states': [
+                    {'name': 'chuxu_In', 'length': 0.3, 'loop': False, 'tracks': [{'path': '', 'property': 'scale', 'keys': [
+                        {'time': 0, 'value': [0, 0]}, {'time': 0.3, 'value': [1, 1]}]}]},
+                    {'name': 'chuxu_scale', 'length': 0.2, 'loop': False, 'tracks': [{'path': '', 'property': 'scale', 'keys': [
+                        {'time': 0, 'value': [1.2, 1.2]}, {'time': 0.2, 'value': [1, 1]}]}]},
+                    {'name': 'chuxu_out', 'length': 0.3, 'loop': False, 'tracks': [{'path': '', 'property': 'scale', 'keys': [
+                        {'time': 0, 'value': [1, 1]}, {'time': 0.3, 'value': [0, 0]}]}]}]}],
+                                   [image('Image', (140, 140), color=(0.9, 0.7, 0.3, 1), active=False)], active=False),
+                 node('Turntable', [rect((200, 200), (400, -400)), {'type': 'Animator', 'states': [
+                     {'name': 'Winning_Out', 'length': 0.3, 'loop': False, 'tracks': [{'path': '', 'property': 'scale', 'keys': [
+                         {'time': 0, 'value': [1, 1]}, {'time': 0.3, 'value': [0, 0]}]}]}]}], active=False),
                  label('游戏信息', (800, 300), (0, 300), 30, active=False)])
 
 
@@ -277,9 +285,29 @@ def success_panel():
     cup['children'].append(badges())
     star = item('Star', (400, 0))
     star['children'].append(badges())
+    # The celebration's steps are events of its animation: the reward items start, the coins
+    # count up, the badge shows its count.
+    def steps(winning):
+        return [{'time': 0.0, 'function': 'PlayGirlAni_1'}, {'time': 0.2, 'function': 'ShowRes_1'},
+                {'time': 0.3, 'function': 'AddCoin'}, {'time': 0.8, 'function': winning},
+                {'time': 0.82, 'function': 'SoundAudio'}]
+    def lady(name, cups, text_cup, text_name, girl=False):
+        kids = [image(c, (140, 90), color=(0.95, 0.75 - 0.12 * i, 0.25, 1), active=False,
+                      children=[label(text_name, (140, 90), font=44, color=(0.3, 0.15, 0.05, 1))] if c == text_cup else ())
+                for i, c in enumerate(cups)]
+        if girl:
+            kids.insert(0, node('girl', [rect((300, 360), (-250, 0)), {
+                'type': 'SkeletonAnimation', 'skeleton': 'girl', 'size': [300, 360],
+                'animations': [{'name': n, 'duration': d} for n, d in
+                               (('in', 0.8), ('in2', 0.8), ('idle', 1.5), ('idle2', 1.5), ('out', 0.5))]}]))
+        return node(name, [rect((600, 400), (0, 280))], kids)
     content = node('Content', [rect((1000, 1200)), {'type': 'Animator', 'states': [
-        {'name': 'Congrat_Lady_in', 'length': 0.6, 'loop': False},
-        {'name': 'Congrat_Lady_in_event', 'length': 0.6, 'loop': False}]}], [
+        {'name': 'Congrat_Lady_in', 'length': 2.0, 'loop': False, 'events': steps('CupWinning')},
+        {'name': 'Congrat_Lady_in_event', 'length': 2.0, 'loop': False, 'events': steps('StarWinning')}]}], [
+        lady('CongratLady', ['CupWinning_1', 'CupWinning_2_3', 'CupWinning_4', 'CupWinning_5'], 'CupWinning_2_3',
+             'CupWinning_2_3_Text'),
+        lady('StarLady', ['CupWinning_1', 'CupWinning_3', 'CupWinning_5', 'CupWinning_10'], 'CupWinning_3',
+             'CupWinning_2_4_Text', True),
         image('Bg', (1000, 1200), color=(0.98, 0.93, 0.8, 1)),
         label('Title', (900, 160), (0, 450), 90, 'Level Complete!', (0.35, 0.2, 0.1, 1)),
         node('Rewards', [rect((1000, 300), (0, 100))], []),
@@ -324,5 +352,77 @@ def main():
             f.write('\n')
 
 
+
+# Templates of the in-level HUD's flights and goal intro.
+def fly_effect():
+    """The picture that flies a collected ball into the target counter: the ball's image over a
+    drop shadow; the flight dresses the image and moves, grows and shrinks the root."""
+    shadow = image('shadow', (70, 30), (0, -30), color=(0, 0, 0, 0.35), extra=[{'type': 'MyShadow'}])
+    return node('effect_ui_fly', [rect((82, 82))], [shadow, image('Ball', (82, 82))])
+
+
+def target_panel():
+    """The goal intro: the level's targets (a copy of the counter) large in the middle, or an
+    event's emblem; the panel flies them up to the game window's row."""
+    title = label('Tx_title', (800, 80), (0, 150), 50, 'Level target', (1, 0.95, 0.7, 1))
+    shots = node('Tx_title', [rect((600, 80)), {'type': 'Text', 'fontSize': 40, 'raycastTarget': False}], [
+        image('title_0_img (1)', (400, 80), color=(0, 0, 0, 0), children=[label('Shots', (400, 80), font=40)])])
+    background = node('BackgroundA', [rect((1080, 440)), {'type': 'Image', 'color': [0.1, 0.12, 0.3, 0.92],
+                                                          'raycastTarget': False}],
+                      [title, image('Img_bg1', (700, 120), (0, -150), (0.3, 0.2, 0.5, 1), children=[shots],
+                                    active=False)])
+    emblems = [node(n, [rect((300, 300)), {'type': 'CanvasGroup'}],
+                    [image('Img_Icon', (220, 220), color=c)], active=False)
+               for n, c in (('Miner', (0.8, 0.6, 0.2, 1)), ('Clown', (0.9, 0.3, 0.5, 1)),
+                            ('Mole', (0.5, 0.35, 0.2, 1)), ('Christmas', (0.2, 0.7, 0.3, 1)))]
+    content = node('Content', [rect((1080, 440), (0, 200))], [background, target_item()] + emblems)
+    return node('GameTargetPanel', [stretch(), {'type': 'Canvas', 'overrideSorting': True}, {'type': 'CanvasGroup'},
+                                    view_animator()], [content])
+
+
+def streak_chest(n):
+    """The win-streak chest of n wins: it drops in and opens, and holds one prop per win, each
+    named by its ball kind (bomb 118, rocket pair 119, boomerang trio 117 in turn)."""
+    kinds = [118, 119, 117]
+    scale = {'type': 'Animator', 'states': [{'name': 'winningstreaklChestProp_Scale', 'length': 0.33, 'loop': False,
+                                             'tracks': [{'path': '', 'property': 'scale', 'keys': [
+                                                 {'time': 0, 'value': [1, 1]}, {'time': 0.15, 'value': [1.3, 1.3]},
+                                                 {'time': 0.33, 'value': [1, 1]}]}]}]}
+    props = []
+    for i in range(n):
+        x = (i - (n - 1) / 2) * 110
+        ball = node('Ball', [rect((90, 90))], [
+            node('Ball', [rect((90, 90)), {'type': 'Image', 'color': [1, 0.55 + 0.1 * (i % 3), 0.2, 1],
+                                           'raycastTarget': False}, scale]),
+            image('tuowei', (30, 90), (0, -60), (1, 0.9, 0.5, 0.5), active=False)])
+        prop = node('Prop', [rect((90, 90))], [image('shadow', (70, 26), (0, -50), (0, 0, 0, 0.35),
+                                                     extra=[{'type': 'MyShadow'}]), ball])
+        props.append(node(str(kinds[i % 3]), [rect((90, 90), (x, 40))], [prop]))
+    anim = {'type': 'Animator', 'states': [
+        {'name': 'winningstreakChest_In', 'length': 0.5, 'loop': False, 'tracks': [
+            {'path': '', 'property': 'position', 'keys': [{'time': 0, 'value': [0, 900]}, {'time': 0.5, 'value': [0, 0]}]}]},
+        {'name': 'winningstreakChest_Out', 'length': 0.417, 'loop': False, 'tracks': [
+            {'path': '', 'property': 'alpha', 'keys': [{'time': 0, 'value': 1}, {'time': 0.417, 'value': 0}]}]}]}
+    chest = node('Chest_An', [rect((400, 300))], [
+        image('box', (360, 220), (0, -40), (0.6, 0.35, 0.15, 1)),
+        label('count', (360, 80), (0, -40), 56, '%d' % n, (1, 0.9, 0.5, 1)),
+        node('porps', [rect((400, 200), (0, 60))], props)])
+    return node('WinningStreakChest_%d' % n, [rect((400, 300), (0, -500)), {'type': 'CanvasGroup'}, anim], [chest])
+
+
+def hud_templates():
+    effects = os.path.join('data', 'Assets', 'Arts', 'Effects', 'Prefabs')
+    for name, tree in (('effect_ui_fly', fly_effect()),):
+        with open(os.path.join(effects, name + '.prefab.json'), 'w') as f:
+            json.dump(tree, f, indent=1)
+            f.write('\n')
+    chests = [('WinningStreakChest_%d' % n, streak_chest(n)) for n in range(1, 6)]
+    for name, tree in [('GameTargetPanel', target_panel())] + chests:
+        with open(os.path.join(OUT, name + '.prefab.json'), 'w') as f:
+            json.dump(tree, f, indent=1)
+            f.write('\n')
+
+
 if __name__ == '__main__':
     main()
+    hud_templates()

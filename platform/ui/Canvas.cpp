@@ -9,6 +9,7 @@
 namespace plat {
 namespace {
 Vector2 s_Design{1080, 1920};
+unsigned s_Generation = 1;
 
 std::vector<Canvas*>& Registry() {
     // Never destroyed: canvases released during static destruction still unregister.
@@ -22,11 +23,34 @@ Canvas* ParentCanvas(const Canvas* c) {
 }
 }  // namespace
 
+Canvas::Canvas() {
+    ++s_Generation;
+}
+Canvas::Canvas(const Canvas& o)
+    : ComponentT<Canvas>(o),
+      m_SortingOrder(o.m_SortingOrder),
+      m_SortingLayer(o.m_SortingLayer),
+      m_OverrideSorting(o.m_OverrideSorting) {
+    ++s_Generation;
+}
+Canvas::~Canvas() {
+    ++s_Generation;
+}
+
 void Canvas::OnEnable() {
+    ++s_Generation;
     Registry().push_back(this);
 }
 void Canvas::OnDisable() {
+    ++s_Generation;
     std::erase(Registry(), this);
+}
+unsigned Canvas::generation() {
+    return s_Generation;
+}
+void Canvas::SetOverrideSorting(bool on) {
+    if (on != m_OverrideSorting) ++s_Generation;
+    m_OverrideSorting = on;
 }
 const std::vector<Canvas*>& Canvas::All() {
     return Registry();
@@ -55,7 +79,7 @@ const Canvas* Canvas::sortingCanvas() const {
 void Canvas::Deserialize(const nlohmann::json& j) {
     m_SortingOrder = j.value("sortingOrder", m_SortingOrder);
     m_SortingLayer = j.value("sortingLayer", m_SortingLayer);
-    m_OverrideSorting = j.value("overrideSorting", m_OverrideSorting);
+    SetOverrideSorting(j.value("overrideSorting", m_OverrideSorting));
 }
 
 Vector2 Canvas::designResolution() {

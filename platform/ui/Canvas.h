@@ -12,13 +12,17 @@ namespace plat {
 
 class Canvas final : public ComponentT<Canvas> {
 public:
+    Canvas();
+    Canvas(const Canvas& o);
+    ~Canvas() override;
+
     // A nested canvas with overrideSorting draws with its own order; otherwise it inherits.
     int sortingOrder() const { return m_SortingOrder; }
     void SetSortingOrder(int order) { m_SortingOrder = order; }
     int sortingLayer() const { return m_SortingLayer; }
     void SetSortingLayer(int layer) { m_SortingLayer = layer; }
     bool overrideSorting() const { return m_OverrideSorting; }
-    void SetOverrideSorting(bool on) { m_OverrideSorting = on; }
+    void SetOverrideSorting(bool on);
 
     bool isRootCanvas() const;
     Canvas* rootCanvas();
@@ -31,6 +35,9 @@ public:
     void OnDisable() override;
     // Every enabled canvas, in no particular order.
     static const std::vector<Canvas*>& All();
+    // Changes whenever a canvas is made, destroyed, enabled, disabled or changes whether it
+    // overrides sorting: what a graphic's cached sorting canvas depends on besides its parents.
+    static unsigned generation();
 
     // Shared design resolution and the letterboxed view of it on the current Screen size.
     static Vector2 designResolution();

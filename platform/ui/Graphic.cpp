@@ -47,13 +47,37 @@ Canvas* Graphic::canvas() const {
     return gameObject() ? gameObject()->GetComponentInParent<Canvas>() : nullptr;
 }
 
+bool Graphic::SortingCacheValid() const {
+    if (m_ParentCount < 0 || m_CanvasGeneration != Canvas::generation()) return false;
+    const Transform* t = transform()->parent();
+    for (int i = 0; i < m_ParentCount; ++i, t = t->parent())
+        if (t != m_Parents[i]) return false;
+    return t == nullptr;
+}
+
+void Graphic::CacheSortingCanvas() {
+    const Canvas* c = canvas();
+    m_SortingCanvas = c ? c->sortingCanvas() : nullptr;
+    m_CanvasGeneration = Canvas::generation();
+    int n = 0;
+    for (const Transform* t = transform()->parent(); t; t = t->parent()) {
+        if (n == kMaxCachedDepth) {
+            m_ParentCount = -1;  // too deep to cache: looked up every frame
+            return;
+        }
+        m_Parents[n++] = t;
+    }
+    m_ParentCount = n;
+}
+
 void Graphic::SyncSorting() {
     // Only graphics that can be drawn or touched this frame; one that becomes active is synced
-    // before the next draw.
+    // before the next draw. The walk up to the canvas runs only when the parents or the
+    // canvases changed since the last frame.
     for (Graphic* g : Registry()) {
-        if (!g->isEnabledState()) continue;
-        if (const Canvas* c = g->canvas()) {
-            const Canvas* s = c->sortingCanvas();
+        if (!g->isEnabledState() || !g->gameObject()) continue;
+        if (!g->SortingCacheValid()) g->CacheSortingCanvas();
+        if (const Canvas* s = g->m_SortingCanvas) {
             g->sortingLayer = s->sortingLayer();
             g->sortingOrder = s->sortingOrder();
         }

@@ -1,7 +1,8 @@
 #pragma once
 // Base of interface graphics (Image, Text): a screen-space drawable with a colour, a
 // rectangle from its RectTransform and an optional part in touch raycasts. Its sorting comes
-// from the canvas it sits under, refreshed each frame before drawing.
+// from the canvas it sits under, refreshed each frame before drawing; which canvas that is
+// gets looked up again only when the graphic's parents or the canvases changed.
 #include <nlohmann/json_fwd.hpp>
 #include <vector>
 
@@ -11,6 +12,7 @@ namespace plat {
 
 class Canvas;
 class RectTransform;
+class Transform;
 
 class Graphic : public Drawable, public IColorTarget {
 public:
@@ -52,6 +54,17 @@ protected:
     Color DrawColor() const;
 
     Color m_Color = Color::white();
+
+private:
+    // The canvas whose sorting applies, cached with the parents it was found through (nearest
+    // first, up to the scene root) and the canvases' generation at that time.
+    static constexpr int kMaxCachedDepth = 32;
+    bool SortingCacheValid() const;
+    void CacheSortingCanvas();
+    const Canvas* m_SortingCanvas = nullptr;
+    const Transform* m_Parents[kMaxCachedDepth] = {};
+    int m_ParentCount = -1;  // -1: nothing cached (or deeper than the cache holds)
+    unsigned m_CanvasGeneration = 0;
 };
 
 }  // namespace plat

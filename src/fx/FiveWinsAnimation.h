@@ -1,14 +1,22 @@
 #pragma once
 // The win-streak chest of a main level's start: a chest for one to five wins drops in and opens,
 // and its props jump one after another to chosen balls, each replaced by its prop ball on landing.
-// Runs on scaled engine time, one step per engine frame; its owner can stop it.
-// TODO(FiveWinsAnimation): the chest templates, the jump arcs with their scale and shadow curves
-// and the sounds' pictures are not drawn; only the timeline and its callbacks run.
+// Runs on scaled engine time, one step per engine frame; its owner can stop it. The chest and
+// its flying props are drawn under the interface's effect root; what they show never changes
+// when the balls are replaced (the timeline does that).
 #include <functional>
 #include <vector>
 
 #include "core/BallVo.h"
+#include "platform/anim/AnimationCurve.h"
+#include "platform/engine/Handle.h"
 #include "platform/engine/Math.h"
+
+namespace plat {
+class GameObject;
+class Transform;
+}  // namespace plat
+class MyShadow;
 
 class BaseBall;
 
@@ -43,17 +51,42 @@ public:
     // One step of every sequence; the engine system calls it with the frame's scaled time.
     void Step(float dt);
 
+    // The chest template of a streak (1..5 wins).
+    static std::string ChestAddress(int chestNumber);
+    // The chest shown for `owner`'s sequence, or nullptr.
+    plat::GameObject* Chest(const void* owner) const;
+    // Scale profile of the landing and height profile of the jump, on 0..1.
+    plat::AnimationCurve animationScaleCurve, animationShadowCurve;
+
 private:
     struct Cue {
         float at = 0;
         std::function<void()> fn;
+    };
+    // One prop's jump from the chest to its ball, drawn only.
+    struct Jump {
+        plat::Handle<plat::GameObject> prop, ball, inner;
+        plat::Handle<MyShadow> shadow;
+        plat::Vector3 target;  // level point
+        plat::Vector3 p0, p1, p2;
+        float startAngle = 0;
+        float t = -1;  // < 0: not thrown yet
+        bool lifted = false, landed = false;
     };
     struct Sequence {
         const void* owner = nullptr;
         float time = 0;
         std::vector<Cue> cues;  // in time order
         size_t next = 0;
+        plat::Handle<plat::GameObject> chest;
+        std::vector<Jump> jumps;
     };
+    FiveWinsAnimation();
     void Install();
+    void ShowChest(Sequence& s, int chestNumber, const std::vector<plat::Vector3>& targets);
+    void Throw(Jump& j);
+    void StepJump(Jump& j, float dt);
+    static void Land(Jump& j);
+    static void ReleaseChest(Sequence& s);
     std::vector<Sequence> m_Sequences;
 };

@@ -8,11 +8,14 @@
 #include "core/EventType.h"
 #include "core/TypeEventSystem.h"
 #include "fx/SoundManager.h"
+#include "hud/CongratLadyAnimatorFunc.h"
 #include "hud/GameWindow.h"
+#include "hud/StarAnimatorFunc.h"
 #include "level/GameController.h"
 #include "level/GameRoot.h"
 #include "level/LevelManager.h"
 #include "platform/anim/Animator.h"
+#include "platform/anim/SkeletonAnimation.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
@@ -49,7 +52,43 @@ void GameSuccessPanel::OnInit() {
     m_IsBackGroundClose = false;
 }
 
+namespace {
+// The celebration steps on "Content", listening to its in-animation of one kind of level.
+template <typename T>
+void AddCelebration(plat::Transform* content, const char* root, const char* textPath, const char* state,
+                    const char* const (&badges)[4]) {
+    auto* f = content->gameObject()->AddComponent<T>();
+    plat::Transform* lady = content->Find(root);
+    auto text = [](plat::Transform* t) {
+        return plat::MakeHandle(t ? t->gameObject()->GetComponent<plat::Text>() : nullptr);
+    };
+    f->coinTMP = text(content->Find("Coin/Num"));
+    for (const char* item : {"Coin", "Key", "Cup", "Star", "Frog"})
+        if (plat::Transform* t = content->Find(item))
+            f->animators.push_back(plat::MakeHandle(t->gameObject()->GetComponent<plat::Animator>()));
+    auto* own = content->gameObject()->GetComponent<plat::Animator>();
+    f->animator = plat::MakeHandle(own);
+    if (lady) {
+        for (int i = 0; i < 4; ++i)
+            if (plat::Transform* b = lady->Find(badges[i])) f->badges[i] = b->gameObject()->handle();
+        f->badgeText = text(lady->Find(textPath));
+        if (plat::Transform* g = lady->Find("girl"))
+            f->girlSpine = plat::MakeHandle(g->gameObject()->GetComponent<plat::SkeletonAnimation>());
+    }
+    f->Listen(own, state);
+}
+constexpr const char* kLadyBadges[4] = {"CupWinning_1", "CupWinning_2_3", "CupWinning_4", "CupWinning_5"};
+constexpr const char* kStarBadges[4] = {"CupWinning_1", "CupWinning_3", "CupWinning_5", "CupWinning_10"};
+constexpr const char* kRewardItemIn = "GameSuccess_rewardsItem_In";
+}  // namespace
+
 void GameSuccessPanel::OnAwake() {
+    if (plat::Transform* content = FindChild("Content")) {
+        AddCelebration<CongratLadyAnimatorFunc>(content, "CongratLady", "CupWinning_2_3/CupWinning_2_3_Text",
+                                                "Congrat_Lady_in", kLadyBadges);
+        AddCelebration<StarAnimatorFunc>(content, "StarLady", "CupWinning_3/CupWinning_2_4_Text",
+                                         "Congrat_Lady_in_event", kStarBadges);
+    }
     if (auto* b = GetComponent<plat::Button>("Content/img_bluebg/BtnCountent/next_btn"))
         b->onClick().AddListener([this] { OnClickClose(); });
     if (auto* b = GetComponent<plat::Button>("Content/FiveWindsContent/TapToContinue"))
@@ -135,9 +174,17 @@ void GameSuccessPanel::OnOpen() {
     ShowBadge("Content/Cup", CupBadge(winning), winning);
     const int added = StarRankingDataMgr::Instance() ? StarRankingDataMgr::Instance()->addCount : 0;
     ShowBadge("Content/Star", StarBadge(added), added);
-    // TODO(WinAnimators): the celebration counts the coins up from "10" when it reaches its
-    // coin event.
+    // The celebration counts the coins up from "10" when its animation reaches the coin step;
+    // the reward items wait at their first frame until it starts them.
     if (auto* t = GetComponent<plat::Text>("Content/Coin/Num")) t->SetText("10");
+    for (const char* item : {"Content/Coin", "Content/Key", "Content/Cup", "Content/Star", "Content/Frog"})
+        if (plat::Transform* t = FindChild(item))
+            if (auto* a = t->gameObject()->GetComponent<plat::Animator>(); a && a->HasState(kRewardItemIn)) {
+                a->Play(kRewardItemIn, 0, 0);
+                a->speed = 0;
+            }
+    if (plat::Transform* t = FindChild("Content/CongratLady")) t->gameObject()->SetActive(MainLevel());
+    if (plat::Transform* t = FindChild("Content/StarLady")) t->gameObject()->SetActive(!MainLevel());
     SoundManager::PlayAudioEffect("Completed");
 }
 

@@ -3,6 +3,9 @@
 #include "core/EventType.h"
 #include "core/Log.h"
 #include "core/TypeEventSystem.h"
+#include "fx/EffectManager.h"
+#include "hud/FlyTargetAnimation.h"
+#include "hud/GameTargetPanel.h"
 #include "hud/GameWindowStep.h"
 #include "hud/GameWindowTarget.h"
 #include "hud/GameWindow_Time.h"
@@ -13,6 +16,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 
 namespace {
@@ -54,6 +58,12 @@ void GameWindow::OnAwake() {
     bottomRectTrans = plat::MakeHandle(RectAt(root, "bottom"));
     m_Target = BaseItem::Create<GameWindowTarget>(ObjectAt(root, "top/target"));
     m_Step = BaseItem::Create<GameWindowStep>(ObjectAt(root, "top/step"));
+    if (root) {
+        auto* fly = root->GetComponent<FlyTargetAnimation>();
+        if (!fly) fly = root->AddComponent<FlyTargetAnimation>();
+        flyTargetAnimation = plat::MakeHandle(fly);
+        m_Target->Item().SetFlyAnimation(fly);
+    }
     // TODO(GameWindowProp): the four prop buttons ("bottom/prop_1".."prop_4") and the energy
     // bottle ("bottom/energy_bottle") get their items once those are built.
     HammerPos = plat::MakeHandle(RectAt(root, "bottom/prop_3"));
@@ -72,6 +82,70 @@ void GameWindow::OnAwake() {
                                                          : plat::Handle<plat::GameObject>{})
              : plat::Handle<plat::GameObject>{};
     animator = plat::MakeHandle(root ? root->GetComponent<plat::Animator>() : nullptr);
+    auto animatorAt = [root](const char* path) {
+        plat::GameObject* go = ObjectAt(root, path);
+        return plat::MakeHandle(go ? go->GetComponent<plat::Animator>() : nullptr);
+    };
+    chuxu = animatorAt("chuxu");
+    turntableAnimator = animatorAt("Turntable");
+}
+
+namespace {
+void PlayIfThere(plat::Animator* a, const char* state) {
+    if (a && a->HasState(state)) a->Play(state, 0, 0);
+}
+}  // namespace
+
+void GameWindow::CardHolderIn() {
+    plat::Animator* a = chuxu.Get();
+    if (!a) return;
+    a->gameObject()->SetActive(true);
+    if (plat::Transform* img = a->transform()->Find("Image")) img->gameObject()->SetActive(true);
+    PlayIfThere(a, "chuxu_In");
+}
+
+void GameWindow::CardHolderBump(float delay) {
+    plat::Animator* a = chuxu.Get();
+    if (!a) return;
+    plat::Handle<plat::Animator> h = chuxu;
+    plat::Sequence::Create()
+        .AppendInterval(delay)
+        .AppendCallback([h] {
+            plat::Animator* x = h.Get();
+            if (!x || !x->gameObject()->activeInHierarchy()) return;
+            PlayIfThere(x, "chuxu_scale");
+            EffectManager::Instance().PlayByWorldPos(10200, x->transform()->position(), {0, 0});
+        })
+        .SetTarget(a);
+}
+
+void GameWindow::CardHolderOut(float delay) {
+    plat::Animator* a = chuxu.Get();
+    if (!a) return;
+    plat::Handle<plat::Animator> h = chuxu;
+    const float out = a->HasState("chuxu_out") ? a->GetClipLength("chuxu_out") : 0;
+    plat::Sequence::Create()
+        .AppendInterval(delay)
+        .AppendCallback([h] { PlayIfThere(h.Get(), "chuxu_out"); })
+        .AppendInterval(out)
+        .AppendCallback([h] {
+            if (plat::Animator* x = h.Get()) x->gameObject()->SetActive(false);
+        })
+        .SetTarget(a);
+}
+
+void GameWindow::HideTurntable() {
+    plat::Animator* a = turntableAnimator.Get();
+    if (!a || !a->gameObject()->activeInHierarchy()) return;
+    PlayIfThere(a, "Winning_Out");
+    const float out = a->HasState("Winning_Out") ? a->GetClipLength("Winning_Out") : 0;
+    plat::Handle<plat::Animator> h = turntableAnimator;
+    plat::Sequence::Create()
+        .AppendInterval(out)
+        .AppendCallback([h] {
+            if (plat::Animator* x = h.Get()) x->gameObject()->SetActive(false);
+        })
+        .SetTarget(a);
 }
 
 void GameWindow::ComputeTargetPos() {
@@ -124,6 +198,7 @@ void GameWindow::OnOpen() {
 }
 
 void GameWindow::OnClose() {
+    m_IntroDelay.Kill();
     m_Target->Hide();
     m_Step->Hide();
 }
@@ -137,11 +212,19 @@ void GameWindow::RemoveListener() {
 }
 
 void GameWindow::OpeningIsOverCallback(const EventType::OpeningStageChange& e) {
+    if (e.stage == OpeningStage::Camera) {
+        // The goal intro comes half a second into the camera's zoom; it flies the targets up
+        // and the row shows when they land.
+        m_IntroDelay.Kill();
+        m_IntroDelay = plat::Sequence::Create().AppendInterval(0.5f).AppendCallback(
+            [] { UIManager::Instance().OpenUI<GameTargetPanel>(); });
+        m_IntroDelay.SetTarget(this);
+        return;
+    }
     if (e.stage != OpeningStage::UI) return;
     PlayOpenAnim();
-    // TODO(GameTargetPanel): the goal intro flies the targets up and sends GameShowTarget when
-    // they land; until it exists the row shows with the HUD's in-animation.
-    TypeEventSystem::Send(EventType::GameShowTarget{});
+    // Without the intro (a level loaded past its opening zoom) the row shows with the HUD.
+    if (!UIManager::Instance().IsOpen<GameTargetPanel>()) TypeEventSystem::Send(EventType::GameShowTarget{});
 }
 
 void GameWindow::PlayOpenAnim() {

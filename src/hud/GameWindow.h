@@ -7,11 +7,13 @@
 
 #include "platform/engine/Handle.h"
 #include "platform/engine/Math.h"
+#include "platform/tween/Tween.h"
 #include "ui/ViewKinds.h"
 
 class GameWindowTarget;
 class GameWindowStep;
 class GameWindow_Time;
+class FlyTargetAnimation;
 namespace EventType {
 struct OpeningStageChange;
 }
@@ -37,6 +39,17 @@ public:
     static inline plat::Handle<plat::RectTransform> targetLayoutTrans, stepRectTrans, HammerPos;
     static inline plat::Handle<GameWindow_Time> timeTopPanel;
     static inline plat::Handle<plat::Animator> animator;
+    // The flights into the HUD's counters (collected balls, coins).
+    static inline plat::Handle<FlyTargetAnimation> flyTargetAnimation;
+    // The boss cards' holder ("chuxu") and the turntable indicator that the grant shows.
+    static inline plat::Handle<plat::Animator> chuxu, turntableAnimator;
+    static void CardHolderIn();
+    // "chuxu_scale" with its burst, `delay` seconds from now.
+    static void CardHolderBump(float delay);
+    // "chuxu_out", then hidden, `delay` seconds from now.
+    static void CardHolderOut(float delay);
+    // Plays "Winning_Out" and hides the turntable when it is shown.
+    static void HideTurntable();
 
 protected:
     void OnInit() override;
@@ -55,4 +68,5 @@ private:
     std::unique_ptr<GameWindowStep> m_Step;
     plat::Handle<plat::RectTransform> topRectTrans, bottomRectTrans;
     plat::Handle<plat::GameObject> m_bottomBg;
+    plat::Sequence m_IntroDelay;
 };

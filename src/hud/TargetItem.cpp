@@ -75,6 +75,8 @@ std::string TargetItem::ClockText(int left) {
 }
 
 void TargetItem::InitData(const std::vector<TargetInfo>& list, bool isStartTargetPanel) {
+    // Flights of the level shown before never land in this one.
+    DropFlights();
     infos = list;
     const int kind = infos.empty() ? 0 : infos[0].type;
     for (int k = 0; k < kKinds; ++k)
@@ -215,21 +217,11 @@ void TargetItem::RefreshData(const EventType::TargetValueChange& e) {
         }
     }
     switch (kind) {
-        case TargetType::Collect: {
-            if (!hasSlot) break;
-            ResultElement* r = Result();
-            // The count left as the level keeps it (the flights of collected balls come later).
-            collectCounts[index] = r ? r->CollectBallCount(static_cast<BallStyle>(e.subType))
-                                     : std::max(collectCounts[index] - 1, 0);
-            if (slot) {
-                PlayState(slot, "scale");
-                if (plat::Transform* num = slot->transform()->Find("num"))
-                    SetText(num->gameObject(), collectCounts[index] < 1 || e.subType == kAnger
-                                                   ? ""
-                                                   : std::to_string(collectCounts[index]));
-            }
+        case TargetType::Collect:
+            // The slot's number goes down as the collected thing lands (the level keeps the true
+            // count).
+            if (hasSlot) CollectFlight(e, index);
             break;
-        }
         case TargetType::Reward:
             ++rewardsCount;
             SetText(Child(4, "num"), std::to_string(rewardsCount));

@@ -8,6 +8,7 @@
 
 #include "core/Timer.h"
 #include "core/TypeEventSystem.h"
+#include "fx/BaseEffect.h"
 #include "hud/GameTarget_Multiwave.h"
 #include "level/LevelInfo.h"
 #include "platform/engine/GameObject.h"
@@ -23,7 +24,9 @@ namespace plat {
 class Text;
 class Image;
 class Animator;
+class Transform;
 }  // namespace plat
+class FlyTargetAnimation;
 
 class TargetItem {
 public:
@@ -39,6 +42,10 @@ public:
     int GetInfoIndex(int type, int subType) const;
     const std::vector<TargetInfo>& Infos() const { return infos; }
     int CollectCount(int slot) const { return slot >= 0 && slot < kSlots ? collectCounts[slot] : 0; }
+    // The flight component the collected things fly in with (the game window's).
+    void SetFlyAnimation(FlyTargetAnimation* fly);
+    // Collect flights started for this filling of the counter and not landed yet.
+    int FlightsPending() const;
     GameTarget_Multiwave& Multiwave() { return multiwave; }
     void RefreshClock();
     // The survival clock's text for `left` seconds: never negative.
@@ -55,6 +62,26 @@ private:
     plat::GameObject* Child(int k, const char* path) const;
     void SetText(plat::GameObject* go, const std::string& s);
 
+    // Collect flights: a picture of each counted clear flies into its slot.
+    struct Landing {
+        bool used = false;
+        int generation = 0;
+        int slot = 0;
+        int style = 0;
+        int flightClass = 0;
+        int landingCount = 0;
+        plat::Handle<BaseEffect> effect;  // the pooled effect
+        TimerHandle wait;
+    };
+    void CollectFlight(const EventType::TargetValueChange& e, int slot);
+    void FlyLanding(int index);
+    void FlyAfterWait(int index);
+    void DressShared(int index, const EventType::TargetValueChange& e, plat::Vector2 start);
+    void DropFlights();
+    int NewLanding();
+    void ShowSlotCount(int slot, int count);
+    plat::Transform* SlotAnimatorTrans(int slot) const;
+
     plat::Handle<plat::GameObject> m_Root;
     std::vector<TargetInfo> infos;
     std::array<int, kSlots> collectCounts{};
@@ -63,6 +90,9 @@ private:
     bool IsHoldOn = false;
     bool m_Enabled = false;
     GameTarget_Multiwave multiwave;
+    plat::Handle<FlyTargetAnimation> flyAnimation;
+    std::vector<Landing> m_Landings;
+    int m_Generation = 0;
     TimerHandle clockTimer;
     TypeEventUnregister<EventType::TargetValueChange> m_OnValue;
     TypeEventUnregister<EventType::GameOver> m_OnOver;

@@ -37,7 +37,8 @@ public:
     void SetOrthographicSize(float v) { orthographicSize = v; }
     float GameCameraSize() const { return m_CameraSize; }
     // The opening zoom: from the zoomed-out size down to orthographicSize over entryTime.
-    // TODO(GameTargetPanel): the target panel 500 ms into the zoom.
+    // The game window opens the goal intro 500 ms into the zoom. TODO(GameRoot): the world/screen
+    // conversions come with the level interface.
     void PlayOpening();
     // A short shake of the level camera (blasts, rockets, hammer blows): one frame later the
     // rig's animator plays "GameCameraShake", then "idle", and is switched off again. Only

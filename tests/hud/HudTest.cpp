@@ -3,15 +3,21 @@
 // targets than slots, a 0 s survival target, wave counts outside the drawn range).
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "../level/FreshPlayer.h"
 #include "../level/LevelRunFixture.h"
+#include "app/LevelDataMgr.h"
 #include "core/EventType.h"
 #include "core/TypeEventSystem.h"
 #include "devtools/AutoPlayer.h"
+#include "home/MainExplorePanel.h"
 #include "hud/GameSuccessPanel.h"
+#include "hud/GameTargetPanel.h"
 #include "hud/GameTarget_Multiwave.h"
 #include "hud/GameWindow.h"
 #include "hud/GameWindowTarget.h"
@@ -83,7 +89,23 @@ TEST_F(HudRun, CollectLevelOpensUnderItsWindowAndCountsDownToAWin) {
     auto* target = UIManager::Instance().GetView<GameWindow>().Get()->ResultElement();
     EXPECT_TRUE(target->RootVisible());
 
-    ASSERT_TRUE(PlayToBanner());
+    // Cleared red balls fly into the slot; its number only ever goes down, as they land.
+    devtools::AutoPlayer::Install();
+    int flights = 0, shown = 12;
+    bool onlyDown = true;
+    ASSERT_TRUE(TickUntil(
+        [&] {
+            flights = std::max(flights, target->Item().FlightsPending());
+            const std::string n = TextAt(collect + "slot_0/num");
+            if (!n.empty()) {
+                onlyDown = onlyDown && std::stoi(n) <= shown;
+                shown = std::stoi(n);
+            }
+            return UIManager::Instance().IsOpen<TargetBannerTips>();
+        },
+        40000));
+    EXPECT_GT(flights, 0);
+    EXPECT_TRUE(onlyDown);
     EXPECT_TRUE(Data()->Result().value_or(false));
     // Done: the count is emptied and the slot's check mark shows; the step counter followed.
     EXPECT_EQ(TextAt(collect + "slot_0/num"), "");
@@ -97,6 +119,61 @@ TEST_F(HudRun, CollectLevelOpensUnderItsWindowAndCountsDownToAWin) {
     EXPECT_FALSE(TextAt("UIRoot/ViewRoot/TargetBannerTips/Content/BackgroundA/Tx_title").empty());
     // The banner closes itself a moment after its in-animation.
     EXPECT_TRUE(TickUntil([] { return !UIManager::Instance().IsOpen<TargetBannerTips>(); }, 300));
+}
+
+TEST_F(HudRun, GoalIntroShowsTheTargetsThenFliesThemUpToTheRow) {
+    ASSERT_TRUE(Load("Collect_1.json"));
+    const std::string intro = "UIRoot/ViewRoot/GameTargetPanel/";
+    ASSERT_TRUE(TickUntil([] { return UIManager::Instance().IsOpen<GameTargetPanel>(); }, 200));
+    const int opened = plat::Time::frameCount();
+    // The intro's own counter shows the level's target while the window's row is still hidden.
+    EXPECT_TRUE(ActiveAt(intro + "Content/targetRoot/collect/slot_0"));
+    EXPECT_EQ(TextAt(intro + "Content/targetRoot/collect/slot_0/num"), "12");
+    auto* target = UIManager::Instance().GetView<GameWindow>().Get()->ResultElement();
+    EXPECT_FALSE(target->RootVisible());
+    // It flies up and closes; the row shows as it lands, and the intro's root goes back home.
+    ASSERT_TRUE(TickUntil([] { return !UIManager::Instance().IsOpen<GameTargetPanel>(); }, 300));
+    const float shown =
+        static_cast<float>(plat::Time::frameCount() - opened) / plat::Application::targetFrameRate();
+    EXPECT_NEAR(shown, GameTargetPanel::kShowTime + GameTargetPanel::kFlyTime, 0.1f);
+    EXPECT_TRUE(target->RootVisible());
+    EXPECT_NE(At(intro + "Content/targetRoot"), nullptr);
+}
+
+TEST_F(HudRun, GoalIntroOfASurvivalLevelFliesNothing) {
+    // The collect level made a survival level of 60 s.
+    nlohmann::json level;
+    std::ifstream(std::string(GAME_DATA_DIR) + "/levels/Authored/Collect_1.json") >> level;
+    level["levelTargetInfos"] = nlohmann::json::array({{{"type", 1}, {"subType", 0}, {"value", 60}}});
+    const std::string path = ::testing::TempDir() + "hud_survive.json";
+    std::ofstream(path) << level.dump();
+    std::string error;
+    ASSERT_TRUE(LevelRunner::LoadFile(path, error)) << error;
+    int shows = 0;
+    auto counted = TypeEventSystem::Register<EventType::GameShowTarget>(
+        &shows, std::function<void(const EventType::GameShowTarget&)>([&shows](const auto&) { ++shows; }));
+    ASSERT_TRUE(TickUntil([] { return UIManager::Instance().IsOpen<GameTargetPanel>(); }, 200));
+    ASSERT_TRUE(TickUntil([] { return !UIManager::Instance().IsOpen<GameTargetPanel>(); }, 300));
+    ASSERT_TRUE(Playing());
+    EXPECT_EQ(shows, 0);
+    EXPECT_TRUE(ActiveAt(kWindow + "top/GameWindow_Time"));
+    EXPECT_FALSE(ActiveAt(kWindow + "top/target"));
+    std::remove(path.c_str());
+}
+
+TEST_F(HudRun, CardHolderShowsBumpsAndLeaves) {
+    ASSERT_TRUE(Load("Collect_1.json"));
+    ASSERT_TRUE(Playing());
+    EXPECT_FALSE(ActiveAt(kWindow + "chuxu"));
+    GameWindow::CardHolderIn();
+    EXPECT_TRUE(ActiveAt(kWindow + "chuxu/Image"));
+    GameWindow::CardHolderBump(0.1f);
+    GameWindow::CardHolderOut(0.2f);
+    const int start = plat::Time::frameCount();
+    ASSERT_TRUE(TickUntil([] { return !ActiveAt(kWindow + "chuxu"); }, 60));
+    // Hidden once its out-animation (0.3 s) has played after the wait, not before.
+    EXPECT_GE(plat::Time::frameCount() - start,
+              static_cast<int>(0.5f * plat::Application::targetFrameRate()) - 1);
 }
 
 TEST_F(HudRun, MultiwaveLevelLightsItsRowAndWins) {
@@ -233,6 +310,17 @@ TEST_F(HudRun, WinPanelOfAnEarlyMainLevelLeadsStraightIntoTheNextLevel) {
     UIManager::Instance().OpenUI<GameSuccessPanel>(std::make_shared<GameSuccessPanelData>(1, true));
     ASSERT_TRUE(TickUntil([] { return ActiveAt("UIRoot/ViewRoot/GameSuccessPanel/Content/Coin"); }, 60));
     EXPECT_EQ(TextAt("UIRoot/ViewRoot/GameSuccessPanel/Content/Coin/Num"), "10");
+    // The celebration counts the coins up to the level's reward and shows the streak's badge.
+    const std::string coins = std::to_string(MainExplorePanel::coinLevelAddCoinCount);
+    EXPECT_TRUE(
+        TickUntil([&] { return TextAt("UIRoot/ViewRoot/GameSuccessPanel/Content/Coin/Num") == coins; }, 200))
+        << coins;
+    const std::string lady = "UIRoot/ViewRoot/GameSuccessPanel/Content/CongratLady/";
+    ASSERT_TRUE(TickUntil([&] { return TextAt(lady + "CupWinning_2_3/CupWinning_2_3_Text") != ""; }, 200));
+    const int streak = LevelDataMgr::Instance()->winningCount;
+    EXPECT_EQ(TextAt(lady + "CupWinning_2_3/CupWinning_2_3_Text"), "*" + std::to_string(streak));
+    EXPECT_EQ(ActiveAt(lady + "CupWinning_1"), streak < 2);
+    EXPECT_FALSE(ActiveAt("UIRoot/ViewRoot/GameSuccessPanel/Content/StarLady"));
     EXPECT_TRUE(ActiveAt("UIRoot/ViewRoot/GameSuccessPanel/Content/img_bluebg/BtnCountent/next_btn"));
     EXPECT_TRUE(GameSuccessPanel::GoesStraightOn());
     const int next = LevelManager::CurrentPlusPassLevel();

@@ -1407,6 +1407,11 @@ constexpr std::string_view kAudio_KeyNames[] = {
     "Boss_Clown_Out",
     "Match_NinjaDog03",
     "NinjaDog_Leave",
+    "Chameleon",
+    "TargetCollect03",
+    "CollectGold",
+    "TreasureGain",
+    "GetEnergy",
 };
 }  // namespace
 std::string_view EnumName(Audio_Key key) { return EnumNames::Name(kAudio_KeyNames, static_cast<int>(key)); }

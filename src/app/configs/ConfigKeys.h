@@ -1396,8 +1396,13 @@ enum class Audio_Key : int {
     Boss_Clown_Out = 186,
     Match_NinjaDog03 = 187,
     NinjaDog_Leave = 188,
+    Chameleon = 189,
+    TargetCollect03 = 190,
+    CollectGold = 191,
+    TreasureGain = 192,
+    GetEnergy = 193,
 };
-constexpr int kAudioKeyCount = 189;
+constexpr int kAudioKeyCount = 194;
 // The member name ("" for a number outside the enumeration).
 std::string_view EnumName(Audio_Key key);
 // The member of that name; ignoreCase compares without regard to letter case.

@@ -21,6 +21,7 @@
 #include "fx/FiveWinsAnimation.h"
 #include "fx/WinStreakBallAnimation.h"
 #include "home/GuideManager.h"
+#include "hud/GameWindow.h"
 #include "level/GameData.h"
 #include "level/LevelManager.h"
 #include "level/action/ActionManager.h"
@@ -264,18 +265,20 @@ void StateGrant::BossCardHandout() {
             if (count == 0) m_ToPlaying = true;
             break;
         }
-        // TODO(GameWindow): the card holder "chuxu" shows ("chuxu_In", "chuxu/Image") with the
-        // first card and plays "chuxu_scale" with effect 10200 after count x 300 + 700 ms.
+        // The game window's card holder shows with the first card and bumps as each leaves it.
+        if (count == 0) GameWindow::CardHolderIn();
+        GameWindow::CardHolderBump(0.3f * static_cast<float>(count) + 0.7f);
         const BallStyle style = EventManager::GetCardBallStyle(stack.back());
         stack.pop_back();
-        // TODO(GameWindow): after the last card lands the holder plays "chuxu_out" and hides.
         FlyIn(0.3f * static_cast<float>(count) + 1.0f, t, style);
         ++count;
     }
+    // It leaves once the last card has landed.
+    if (count > 0) GameWindow::CardHolderOut(0.3f * static_cast<float>(count - 1) + 1.0f + kFlightTime);
 }
 
 void StateGrant::BoosterHandout() {
-    // TODO(GameWindow): the turntable indicator plays "Winning_Out" and hides when it is shown.
+    GameWindow::HideTurntable();
     int count = 0;
     auto anyOwned = [this] {
         for (size_t i = 0; i < kBoosters.size(); ++i)

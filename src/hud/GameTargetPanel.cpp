@@ -1,0 +1,156 @@
+#include "hud/GameTargetPanel.h"
+
+#include "core/EventType.h"
+#include "core/TypeEventSystem.h"
+#include "fx/SoundManager.h"
+#include "hud/GameWindow.h"
+#include "level/LevelInfo.h"
+#include "level/LevelManager.h"
+#include "platform/anim/Animator.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "ui/UIManager.h"
+
+namespace {
+constexpr const char* kEmblems[] = {"Content/Miner", "Content/Clown", "Content/Mole", "Content/Christmas"};
+
+// The emblem of an event challenge level (0 miner .. 3 Christmas), or -1.
+int EmblemOf(LevelType t) {
+    switch (t) {
+        case LevelType::MinerChallenge:
+            return 0;
+        case LevelType::Clown:
+            return 1;
+        case LevelType::Mole:
+            return 2;
+        case LevelType::Christmas:
+            return 3;
+        default:
+            return -1;
+    }
+}
+
+bool LivingLevel() {
+    LevelInfo* level = LevelManager::Instance().playingLevelConfig;
+    return level && !level->levelTargetInfos.empty() &&
+           level->levelTargetInfos[0].type == static_cast<int>(TargetType::Living);
+}
+}  // namespace
+
+void GameTargetPanel::OnInit() {
+    m_AssetAddress = "Assets/Arts/Prefabs/UI/GameTargetPanel.prefab";
+    m_IsCache = true;
+    m_IsHidden = true;
+    m_HasOpenAnim = true;
+    m_IsOpenAudio = false;
+    m_IsCloseAudio = false;
+    m_IsBackGroundClose = false;
+    m_IsBackGroundHide = true;
+}
+
+plat::Transform* GameTargetPanel::FindChild(const char* path) const {
+    plat::GameObject* go = gameObject.Get();
+    return go ? go->transform()->Find(path) : nullptr;
+}
+
+void GameTargetPanel::OnAwake() {
+    if (plat::Transform* c = FindChild("Content"))
+        parentRect = plat::MakeHandle(c->gameObject()->GetComponent<plat::RectTransform>());
+    if (plat::Transform* t = FindChild("Content/targetRoot")) {
+        m_TargetRootObj = t->gameObject()->handle();
+        targetRoot.Bind(t->gameObject());
+    }
+    if (plat::Transform* t = FindChild("Content/BackgroundA/Img_bg1"))
+        m_ChallengeBg = t->gameObject()->handle();
+    if (plat::Transform* t = FindChild("Content/BackgroundA/Img_bg1/Tx_title/title_0_img (1)/Shots"))
+        m_ChallengeText = plat::MakeHandle(t->gameObject()->GetComponent<plat::Text>());
+    if (plat::Transform* t = FindChild("Content/BackgroundA/Img_bg1/Tx_title"))
+        m_shotsText = plat::MakeHandle(t->gameObject()->GetComponent<plat::Text>());
+    for (int i = 0; i < 4; ++i)
+        if (plat::Transform* t = FindChild(kEmblems[i]))
+            emblems[i] = plat::MakeHandle(t->gameObject()->GetComponent<plat::CanvasGroup>());
+}
+
+void GameTargetPanel::InitTarget() {
+    if (LevelInfo* level = LevelManager::Instance().playingLevelConfig)
+        targetRoot.InitData(level->levelTargetInfos, true);
+}
+
+void GameTargetPanel::OnOpen() {
+    // TODO(GameDiffictBackground): the background's difficulty skin (1 on Christmas levels).
+    if (plat::Transform* t = FindChild("Content/BackgroundA/Tx_title")) t->gameObject()->SetActive(true);
+    if (plat::GameObject* bg = m_ChallengeBg.Get()) bg->SetActive(false);
+    if (plat::Text* t = m_ChallengeText.Get()) t->SetText("");
+    const int emblem = EmblemOf(LevelManager::Instance().playingLevelType);
+    if (plat::GameObject* root = m_TargetRootObj.Get()) root->SetActive(emblem < 0);
+    for (int i = 0; i < 4; ++i)
+        if (plat::CanvasGroup* g = emblems[i].Get()) g->gameObject()->SetActive(i == emblem);
+    if (emblem < 0) InitTarget();
+    MoveTarget();
+    SoundManager::PlayAudioEffect("Target_woosh");
+}
+
+void GameTargetPanel::OnClose() {
+    m_Wait.Kill();
+    if (plat::GameObject* root = m_TargetRootObj.Get()) plat::Tweens::Kill(root->transform());
+    // A panel closed mid-flight puts its target root back home.
+    if (plat::GameObject* root = m_TargetRootObj.Get())
+        if (plat::RectTransform* home = parentRect.Get())
+            if (root->transform()->parent() != home->transform())
+                root->transform()->SetParent(home->transform(), false);
+}
+
+void GameTargetPanel::MoveTarget() {
+    if (plat::GameObject* root = m_TargetRootObj.Get()) {
+        root->transform()->SetLocalPosition({0, 45, 0});
+        root->transform()->SetLocalScale({1.5f, 1.5f, 1});
+    }
+    if (plat::Text* t = m_ChallengeText.Get()) {
+        t->transform()->SetLocalPosition({0, 5, 0});
+        t->transform()->SetLocalScale({2, 2, 1});
+    }
+    for (auto& e : emblems)
+        if (plat::CanvasGroup* g = e.Get()) g->alpha = 1;
+    m_Wait.Kill();
+    m_Wait = plat::Sequence::Create().AppendInterval(kShowTime).AppendCallback([this] { FlyTargetRoot(); });
+    m_Wait.SetTarget(this);
+}
+
+void GameTargetPanel::FlyTargetRoot() {
+    if (m_Animator.Get()) {
+        m_Animator.Get()->SetEnabled(true);
+        if (m_Animator.Get()->HasState("out")) m_Animator.Get()->Play("out", 0, 0);
+    }
+    // The emblems fade where they are (the event strips they fly to come with the events).
+    for (auto& e : emblems)
+        if (plat::CanvasGroup* g = e.Get(); g && g->gameObject()->activeSelf()) {
+            plat::Tween::Fade(g, 0, 0.3f);
+            if (plat::Transform* icon = g->transform()->Find("Img_Icon"))
+                plat::Tween::Scale(icon, 0.85f, kFlyTime).SetEase(plat::Ease::InOutSine);
+        }
+    plat::GameObject* root = m_TargetRootObj.Get();
+    if (LivingLevel() || !root || !root->activeSelf()) {
+        // A survival level shows its clock instead of the row: nothing flies.
+        m_Wait = plat::Sequence::Create().AppendInterval(kFlyTime).AppendCallback(
+            [] { UIManager::Instance().CloseUI<GameTargetPanel>(false, true); });
+        m_Wait.SetTarget(this);
+        return;
+    }
+    GameWindow::ComputeTargetPos();
+    root->transform()->SetParent(gameObject.Get()->transform(), false);
+    plat::Tween::LocalMove(root->transform(), GameWindow::targetPos, kFlyTime)
+        .SetEase(plat::Ease::InOutSine)
+        .OnComplete([this] { Landed(); });
+    plat::Tween::Scale(root->transform(), 1.0f, kFlyTime).SetEase(plat::Ease::InOutSine);
+}
+
+void GameTargetPanel::Landed() {
+    TypeEventSystem::Send(EventType::GameShowTarget{});
+    if (plat::GameObject* root = m_TargetRootObj.Get())
+        if (plat::RectTransform* home = parentRect.Get())
+            root->transform()->SetParent(home->transform(), false);
+    UIManager::Instance().CloseUI<GameTargetPanel>(false, true);
+}
