@@ -92,24 +92,25 @@ TEST_F(ObstacleBallTest, ARunBesideAKindBreaksItByItsOwnRule) {
         bool runBehind;          // the run is on the tail side of the kind
         S after;                 // style at the kind's place afterwards (None: gone from the chain)
         std::vector<S> counted;  // styles its ClearBall events reported
+        int hitsLeft = 0;        // hits it still needs afterwards (0: not checked)
     } cases[] = {
         {S::Lava, S::Lava, S::Red, true, S::None, {S::Lava}},
-        {S::Lava2, S::Lava2, S::Blue, false, S::Lava, {S::Lava2}},
+        {S::Lava2, S::Lava2, S::Blue, false, S::Lava, {S::Lava2}, 1},
         {S::Diamonds, S::Red, S::Red, true, S::None, {S::Diamonds}},
         {S::Diamonds, S::Green, S::Red, true, S::Diamonds, {}},
         {S::Barrel, S::Blue, S::Red, true, S::Blue, {S::Barrel}},
-        {S::Barrel2, S::Blue, S::Red, false, S::Barrel, {S::Barrel2}},
-        {S::CircleBall, S::CircleBall, S::Green, true, S::CircleBall, {}},
-        {S::DinosaurEgg, S::Red, S::Red, true, S::DinosaurEgg, {}},
-        {S::DinosaurEgg, S::Blue, S::Red, true, S::DinosaurEgg, {}},
-        {S::Shell, S::Shell, S::Red, true, S::Shell, {}},
-        {S::Sky, S::Blue, S::Blue, false, S::Sky, {}},
+        {S::Barrel2, S::Blue, S::Red, false, S::Barrel, {S::Barrel2}, 1},
+        {S::CircleBall, S::CircleBall, S::Green, true, S::CircleBall, {}, 1},
+        {S::DinosaurEgg, S::Red, S::Red, true, S::DinosaurEgg, {}, 1},
+        {S::DinosaurEgg, S::Blue, S::Red, true, S::DinosaurEgg, {}, 2},
+        {S::Shell, S::Shell, S::Red, true, S::Shell, {}, 1},
+        {S::Sky, S::Blue, S::Blue, false, S::Sky, {}, 1},
         {S::GemDiscolour, S::Red, S::Red, true, S::None, {S::GemDiscolour}},
         {S::GemDiscolour, S::Blue, S::Red, true, S::GemDiscolour, {}},
-        {S::KingGuardBall, S::KingGuardBall, S::Red, true, S::KingGuardBall2, {}},
+        {S::KingGuardBall, S::KingGuardBall, S::Red, true, S::KingGuardBall2, {}, 1},
         {S::KingGuardBall2, S::KingGuardBall2, S::Red, false, S::None, {S::KingGuardBall2}},
         // Statues, spine stones, stones and the joined pieces take no notice of runs.
-        {S::Owl1, S::Owl1, S::Red, true, S::Owl1, {}},
+        {S::Owl1, S::Owl1, S::Red, true, S::Owl1, {}, 3},
         {S::SpineStone, S::SpineStone, S::Red, true, S::SpineStone, {}},
         {S::Stone, S::Stone, S::Red, true, S::Stone, {}},
         {S::CupidBow, S::CupidBow, S::Red, true, S::CupidBow, {}},
@@ -125,8 +126,6 @@ TEST_F(ObstacleBallTest, ARunBesideAKindBreaksItByItsOwnRule) {
         BaseBall* end = At(p, c.runBehind ? 4 : 0);
         end->SetStyleField(S::White);
         end->SetClearStyle(S::White);
-        const S colourBefore = kind->ClearStyle();
-        const int hitsBefore = kind->SurplusClear();
         clears.clear();
         RunAt(p, 1, c.run);
         const size_t kindAt = c.runBehind ? 0 : 1;
@@ -138,12 +137,9 @@ TEST_F(ObstacleBallTest, ARunBesideAKindBreaksItByItsOwnRule) {
             BaseBall* now = At(p, kindAt);
             EXPECT_EQ(now->Style(), c.after) << what;
             EXPECT_TRUE(now->StateEquals("going")) << what;
-            // A kind that took a hit in place needs one hit less.
-            if (now == kind && c.after == c.style && kind->ClearStyle() == colourBefore &&
-                c.counted.empty() &&
-                (c.style == S::CircleBall || c.style == S::Shell || c.style == S::Sky ||
-                 (c.style == S::DinosaurEgg && c.clear == c.run)))
-                EXPECT_EQ(kind->SurplusClear(), hitsBefore - 1) << what;
+            if (c.hitsLeft > 0) {
+                EXPECT_EQ(now->SurplusClear(), c.hitsLeft) << what;
+            }
         }
         EXPECT_EQ(Counted(c.run), c.counted) << what;
     }
