@@ -11,9 +11,18 @@
 #include "level/balls/UtilsCore.h"
 #include "level/balls/kinds/KindParams.h"
 #include "level/chain/Chain.h"
+#include "level/elements/BallElement.h"
 #include "level/track/Path.h"
 
 void WoolBall::OnInitData() {
+    // A wool ball placed by a level file wraps no ball of its own: it wraps a colour ball.
+    if (!IsColourStyle(vo.variantStyle) && !UtilsCore::IsObstacleBall(vo.variantStyle)) {
+        Log::E("WoolBall: no wrapped ball in its description; it wraps a colour ball");
+        BallStyle colour = BallStyle::Orange;
+        if (playerData)
+            colour = playerData->m_BallElement->RandomBallStyleByInit(std::nullopt, nullptr).value_or(colour);
+        vo.variantStyle = vo.variantClearStyle = colour;
+    }
     isShaking = false;
     if (plat::Transform* m = modelTrans.Get()) m->SetLocalEulerAngles({0, 0, 0});
     const int now = GameController::g_CurLogicFrame;
