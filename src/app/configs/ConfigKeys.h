@@ -1374,8 +1374,35 @@ enum class Audio_Key : int {
     Match_SpiderWeb = 164,
     GetCheckpoint = 165,
     OverTake2 = 166,
+    CrystalBreak = 167,
+    GetFish = 168,
+    MatchCupid = 169,
+    Match_ClayPot01 = 170,
+    Match_ClayPot02 = 171,
+    Match_CollectCrown = 172,
+    Match_CollectFossilFish = 173,
+    Match_Crown = 174,
+    Match_Dino01 = 175,
+    Match_Dino02 = 176,
+    Match_Flower01 = 177,
+    Match_Flower02 = 178,
+    Match_FossilFish = 179,
+    Match_Guard01 = 180,
+    Match_Guard02 = 181,
+    Match_Magnet = 182,
+    Match_Ore = 183,
+    Match_Oreo = 184,
+    Match_RagingStoneSingle = 185,
+    Match_RagingStone_Strike = 186,
+    Match_StatueBreak = 187,
+    Match_Wooden = 188,
+    Match_YarnBallsBreak = 189,
+    Match_diamond = 190,
+    ShellBreak = 191,
+    ShellClose = 192,
+    ShellOpen = 193,
 };
-constexpr int kAudioKeyCount = 167;
+constexpr int kAudioKeyCount = 194;
 // The member name ("" for a number outside the enumeration).
 std::string_view EnumName(Audio_Key key);
 // The member of that name; ignoreCase compares without regard to letter case.
