@@ -15,6 +15,9 @@
 // level the bot ends holding one of each booster ball, so reward balls, their rockets,
 // boomerangs and colour bombs, and the timed props on chain balls act in the replayed frames;
 // props_reward_balls_fired counts the reward balls that went off in one replay.
+// The same figures follow for the authored level of obstacle balls the bot plays longest
+// (prefixed "obstacles_"): stones and food rolling off, staged statues, pots and eggs, neighbour-run
+// obstacles, wool, flowers and ore, joined pieces, guards and crowns act in the replayed frames.
 // Nothing is drawn. LEVELBENCH_TRACE=1 also prints the call stack of each counted allocation (the
 // first 4,096) to stderr, to find the code that allocates.
 #include <execinfo.h>
@@ -82,6 +85,9 @@ int PlannedBalls(const LevelInfo& level) {
     return n;
 }
 
+// When set, the level played is this file instead of a main level by number.
+std::string g_LevelFile;
+
 const LevelInfo* MainLevel(int n) {
     auto [theme, index] = LevelManager::GetThemeAndIndex(n);
     return LevelManager::Instance().GetThemeLevelConfig(theme, index);
@@ -122,7 +128,9 @@ Run PlayLevel(int level, bool bot, bool count) {
     Run r;
     auto t0 = std::chrono::steady_clock::now();
     std::string error;
-    if (!LevelRunner::LoadByNumber(level, error)) {
+    const bool loaded = g_LevelFile.empty() ? LevelRunner::LoadByNumber(level, error)
+                                            : LevelRunner::LoadFile(g_LevelFile, error);
+    if (!loaded) {
         std::fprintf(stderr, "level %d: %s\n", level, error.c_str());
         std::exit(1);
     }
@@ -229,7 +237,8 @@ int Measure(const char* prefix, int level, const std::string& record, const Run&
         total.wholeSeconds += r.wholeSeconds;
     }
 
-    const LevelInfo* info = MainLevel(level);
+    const LevelInfo* info =
+        g_LevelFile.empty() ? MainLevel(level) : LevelManager::Instance().PlayingLevelConfig();
     const int tracks = info ? static_cast<int>(info->pathInfos.size()) : 0;
     const int balls = info ? PlannedBalls(*info) : 0;
     const double wholeMs = total.wholeSeconds * 1000.0 / kMeasuredRuns;
@@ -319,6 +328,31 @@ int main() {
                 ++fired;
         }));
     if (Measure("props_", propLevel, propRecord, propRecorded, &fired) != 0) return 1;
+    firedCount = {};
+
+    // The authored obstacle-ball level the bot plays longest (and ends).
+    std::string obstacleFile;
+    Run obstacleRecorded;
+    std::string obstacleRecord;
+    for (const char* name : {"ColourChange_1", "StagedObstacles_1", "NeighbourRun_1", "Wool_1",
+                             "RollingStones_1", "ColourGated_1", "JoinedPieces_1", "Guards_1"}) {
+        g_LevelFile = std::string(GAME_DATA_DIR) + "/levels/Authored/" + name + ".json";
+        std::string text;
+        Run r = RecordLevel(0, text);
+        if (r.ended && r.frames > obstacleRecorded.frames) {
+            obstacleFile = g_LevelFile;
+            obstacleRecorded = r;
+            obstacleRecord = std::move(text);
+        }
+    }
+    if (obstacleFile.empty()) {
+        std::fprintf(stderr, "no obstacle level ended with the bot\n");
+        return 1;
+    }
+    g_LevelFile = obstacleFile;
+    std::printf("obstacles_file %s\n", obstacleFile.substr(obstacleFile.rfind('/') + 1).c_str());
+    if (Measure("obstacles_", 0, obstacleRecord, obstacleRecorded) != 0) return 1;
+    g_LevelFile.clear();
     if (g_Trace) {
         for (int i = 0; i < g_StackCount; ++i) {
             std::fprintf(stderr, "STACK\n");
