@@ -12,6 +12,7 @@ class DinosaurEggBall final : public KindBall<DinosaurEggBall> {
 public:
     static constexpr const char* kTemplate = "Assets/Arts/Prefabs/Scene/Ball/DinosaurEggBall.prefab";
     static constexpr const char* kName = "DinosaurEggBall";
+    static constexpr bool kGreys = false;
     static constexpr int kHatchFrames = 65;
 
     void UpdateLogic() override;

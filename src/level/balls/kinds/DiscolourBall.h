@@ -7,6 +7,7 @@ class DiscolourBall final : public KindBall<DiscolourBall> {
 public:
     static constexpr const char* kTemplate = "Assets/Arts/Prefabs/Scene/Ball/DiscolourBall.prefab";
     static constexpr const char* kName = "DiscolourBall";
+    static constexpr bool kGreys = false;
     static constexpr float changeSpace = 5;
 
     void UpdateLogic() override;

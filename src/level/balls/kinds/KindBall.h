@@ -18,8 +18,11 @@ public:
         Base::Release();
         ObjectPool<Derived>::Release(static_cast<Derived*>(this));
     }
+    // Kinds that the skill panel's grey-out does not dim say so with kGreys = false.
+    static constexpr bool kGreys = true;
     void SetGrey(bool isGrey) override {
-        if (auto* r = this->spriteRenderer.Get()) r->color.a = isGrey ? 0.5f : 1.0f;
+        if constexpr (Derived::kGreys)
+            if (auto* r = this->spriteRenderer.Get()) r->color.a = isGrey ? 0.5f : 1.0f;
     }
     // The kind's own fields back to their first values; called by Release before the base clean-up.
     void ResetKind() {}

@@ -7,6 +7,7 @@ class OreoBall final : public KindBall<OreoBall> {
 public:
     static constexpr const char* kTemplate = "Assets/Arts/Prefabs/Scene/Ball/OreoBall.prefab";
     static constexpr const char* kName = "OreoBall";
+    static constexpr bool kGreys = false;
 
     using BaseBall::Init;
     void UpdateLogic() override;

@@ -7,6 +7,7 @@ class ShellBall final : public KindBall<ShellBall> {
 public:
     static constexpr const char* kTemplate = "Assets/Arts/Prefabs/Scene/Ball/ShellBall.prefab";
     static constexpr const char* kName = "ShellBall";
+    static constexpr bool kGreys = false;
     static constexpr int kOpenFrames = 300;
 
     void UpdateLogic() override;

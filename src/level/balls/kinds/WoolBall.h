@@ -8,6 +8,7 @@ class WoolBall final : public KindBall<WoolBall> {
 public:
     static constexpr const char* kTemplate = "Assets/Arts/Prefabs/Scene/Ball/WoolBall.prefab";
     static constexpr const char* kName = "WoolBall";
+    static constexpr bool kGreys = false;
     static constexpr int kWrapFrames = 250;
     static constexpr int kShakeFrames = 100;
 
