@@ -11,6 +11,7 @@
 #include "level/balls/kinds/CrystalBall.h"
 #include "level/balls/kinds/DiscolourBall.h"
 #include "level/balls/kinds/GuardBall.h"
+#include "level/balls/kinds/ShellBall.h"
 #include "level/balls/kinds/SpineStoneBall.h"
 #include "level/balls/kinds/WoolBall.h"
 
@@ -297,8 +298,8 @@ TEST_F(ObstacleRulesTest, ADiscolourBallChangesToANewColourEvery5SecondsUnlessAC
     Step(600);
     EXPECT_EQ(ball->ClearStyle(), last);
     EXPECT_EQ(ball->changeCount, counted);
-    // A level with one colour only keeps the colour.
-    data->m_BallElement->initStyleList = {S::Yellow};
+    // A level whose colour list holds only its colour keeps it.
+    data->m_BallElement->initStyleList = {last};
     ball->isColorSelect = false;
     Step(600);
     EXPECT_EQ(ball->ClearStyle(), last);
@@ -342,5 +343,82 @@ TEST_F(ObstacleRulesTest, AShotBetweenJoinedOreGemsOrGuardsEndsButBesideOneItIsI
         EXPECT_EQ(shot->m_IsKilled, !c.inserted);
         if (c.inserted) shot->TransitionState("died");
     }
+}
+}  // namespace
+
+namespace {
+TEST_F(ObstacleRulesTest, ABarrelWithoutAColourReleasesALevelColourOrIsSimplyCleared) {
+    Path* p = Row(3);
+    Hit(Put(p, 1, S::Barrel));
+    const S got = At(p, 1)->Style();
+    EXPECT_TRUE(got == S::Red || got == S::Blue || got == S::Green || got == S::Yellow)
+        << static_cast<int>(got);
+    data->m_BallElement->initStyleList.clear();
+    Path* q = Row(3);
+    clears.clear();
+    Hit(Put(q, 1, S::Barrel));
+    EXPECT_EQ(Styles(q), (std::vector<S>{S::Red, S::Red}));
+    EXPECT_EQ(clears, std::vector<S>{S::Barrel});
+}
+
+TEST_F(ObstacleRulesTest, AShellClosesAgain300FramesAfterOpeningAndThenNeedsTwoHits) {
+    Path* p = Row(3);
+    BaseBall* shell = Put(p, 1, S::Shell);
+    Hit(shell);
+    EXPECT_EQ(shell->SurplusClear(), 1);
+    Step(ShellBall::kOpenFrames - 1);
+    EXPECT_EQ(shell->SurplusClear(), 1);
+    Step(1);
+    EXPECT_EQ(shell->SurplusClear(), 2);
+    Hit(shell);
+    EXPECT_TRUE(InChain(p, shell));
+    Hit(shell);
+    EXPECT_FALSE(InChain(p, shell));
+}
+
+TEST_F(ObstacleRulesTest, ABlastOverAGuardedCrownTakesTheGuardsButLeavesTheCrown) {
+    Path* p = Row(5);
+    Put(p, 1, S::GuardBall, S::GuardBall, {1});
+    BaseBall* crown = Put(p, 2, S::CrownBall);
+    Put(p, 3, S::GuardBall, S::GuardBall, {1});
+    data->m_ClearElement->CircleClear({crown->m_LogicPosition.x, crown->m_LogicPosition.y}, 60,
+                                      ClearType::Prop, ClearAudioType::Normal, S::None, false);
+    EXPECT_EQ(Styles(p), (std::vector<S>{S::Red, S::CrownBall, S::Red}));
+}
+
+// A ball that backs out of its track is queued again as its description: the stage it reached
+// comes back with the ball made from that description.
+TEST_F(ObstacleRulesTest, AStageSurvivesTheBallBeingMadeAgainFromItsDescription) {
+    struct Case {
+        S style, clear;
+        int hits;
+        int hitsLeft;  // of the ball made again
+    } cases[] = {
+        {S::CircleBall, S::CircleBall, 1, 1}, {S::DinosaurEgg, S::Red, 1, 1},
+        {S::Crystall, S::Crystall, 1, 1},     {S::GuardBall, S::GuardBall, 1, 1},
+        {S::Shell, S::Shell, 1, 1},
+    };
+    for (const Case& c : cases) {
+        Path* p = Row(3);
+        BaseBall* ball = Put(p, 1, c.style, c.clear);
+        for (int i = 0; i < c.hits; ++i) Hit(ball);
+        ball->RefreshVo();
+        const BallVo vo = ball->Vo();
+        Path* q = Row(3);
+        BaseBall* again =
+            Put(q, 1, vo.style, vo.clearStyle, vo.extraParams ? *vo.extraParams : std::vector<int>{});
+        EXPECT_EQ(again->SurplusClear(), c.hitsLeft) << static_cast<int>(c.style);
+        EXPECT_EQ(again->ClearStyle(), ball->ClearStyle()) << static_cast<int>(c.style);
+    }
+    // The spine stone keeps its layer too (its hits-left answer is the plain one).
+    Path* p = Row(3);
+    auto* stone = static_cast<SpineStoneBall*>(Put(p, 1, S::SpineStone));
+    Hit(stone);
+    stone->RefreshVo();
+    Path* q = Row(3);
+    auto* again =
+        static_cast<SpineStoneBall*>(Put(q, 1, S::SpineStone, S::SpineStone, *stone->Vo().extraParams));
+    EXPECT_EQ(again->layerNum, 1);
+    EXPECT_TRUE(again->isFirstTarget);
 }
 }  // namespace
