@@ -10,6 +10,7 @@
 #include "level/balls/BaseBallStates.h"
 #include "level/balls/kinds/CrystalBall.h"
 #include "level/balls/kinds/DiscolourBall.h"
+#include "level/balls/kinds/GlintBall.h"
 #include "level/balls/kinds/GuardBall.h"
 #include "level/balls/kinds/ShellBall.h"
 #include "level/balls/kinds/SpineStoneBall.h"
@@ -420,5 +421,54 @@ TEST_F(ObstacleRulesTest, AStageSurvivesTheBallBeingMadeAgainFromItsDescription)
         static_cast<SpineStoneBall*>(Put(q, 1, S::SpineStone, S::SpineStone, *stone->Vo().extraParams));
     EXPECT_EQ(again->layerNum, 1);
     EXPECT_TRUE(again->isFirstTarget);
+}
+}  // namespace
+
+namespace {
+TEST_F(ObstacleRulesTest, PartnerPiecesShareOneGapKeySoAGapBetweenThemCloses) {
+    struct Case {
+        S front, frontClear, back, backClear;
+    } cases[] = {
+        {S::CupidBow, S::CupidBow, S::CupidLove, S::CupidLove},
+        {S::MagnetRed, S::MagnetRed, S::MagnetBlue, S::MagnetBlue},
+        {S::FishBall0, S::FishBall0, S::FishBall2, S::FishBall2},
+        {S::KingGuardBall, S::KingGuardBall, S::KingGuardBall2, S::KingGuardBall2},
+        {S::ChristmasBox, S::Red, S::ChristmasBox, S::Blue},
+    };
+    for (const Case& c : cases) {
+        Path* p = Row(2);
+        BaseBall* front = Put(p, 0, c.front, c.frontClear);
+        BaseBall* back = Put(p, 1, c.back, c.backClear);
+        // The ball before a gap answers for side 0, the one after it for side 1.
+        EXPECT_EQ(front->SuckStyle(0), back->SuckStyle(1)) << static_cast<int>(c.front);
+    }
+    // A Christmas box never pulls a ball of its own colour.
+    Path* p = Row(2);
+    BaseBall* box = Put(p, 0, S::ChristmasBox, S::Red);
+    EXPECT_NE(box->SuckStyle(0), At(p, 1)->SuckStyle(1));
+}
+
+TEST_F(ObstacleRulesTest, AChristmasBoxShowsAColourFrom1To4UnlessItWasGivenOne) {
+    for (int i = 0; i < 10; ++i) {
+        Path* p = Row(2);
+        const S got = Put(p, 0, S::ChristmasBox)->ClearStyle();
+        EXPECT_GE(static_cast<int>(got), 1);
+        EXPECT_LE(static_cast<int>(got), 4);
+        EXPECT_EQ(Put(p, 1, S::ChristmasBox, S::Orange)->ClearStyle(), S::Orange);
+    }
+}
+
+TEST_F(ObstacleRulesTest, AGlintEnds100FramesAfterTheLatestClawEvent) {
+    Path* p = Row(1);
+    auto* gold = static_cast<GlintBall*>(Put(p, 0, S::GoldBall));
+    TypeEventSystem::Send(EventType::MinerGoldLight{false});
+    EXPECT_FALSE(gold->isGlinting);
+    TypeEventSystem::Send(EventType::MinerGoldLight{true});
+    Step(50);
+    TypeEventSystem::Send(EventType::MinerGoldLight{true});
+    Step(99);
+    EXPECT_TRUE(gold->isGlinting);
+    Step(1);
+    EXPECT_FALSE(gold->isGlinting);
 }
 }  // namespace
