@@ -20,6 +20,9 @@
 //   drawn_frame_us        the level with the most planned balls that the bot ends, replayed with
 //                         the headless renderer installed (collect, sort and draw into nothing,
 //                         HUD included): mean and worst engine frame in "playing" (target < 1 ms)
+// The same figures follow for the authored level of obstacle balls the bot plays longest
+// (prefixed "obstacles_"): stones and food rolling off, staged statues, pots and eggs, neighbour-run
+// obstacles, wool, flowers and ore, joined pieces, guards and crowns act in the replayed frames.
 // LEVELBENCH_TRACE=1 also prints the call stack of each counted allocation (the
 // first 4,096) to stderr, to find the code that allocates.
 #include <execinfo.h>
@@ -377,6 +380,29 @@ int main() {
                 ++fired;
         }));
     if (Measure("props_", propLevel, propRecord, propRecorded, &fired) != 0) return 1;
+    firedCount = {};
+
+    // The authored obstacle-ball level the bot plays longest (and ends).
+    std::string obstacleFile;
+    Run obstacleRecorded;
+    std::string obstacleRecord;
+    for (const char* name : {"ColourChange_1", "StagedObstacles_1", "NeighbourRun_1", "Wool_1",
+                             "RollingStones_1", "ColourGated_1", "JoinedPieces_1", "Guards_1"}) {
+        const std::string file = std::string(GAME_DATA_DIR) + "/levels/Authored/" + name + ".json";
+        std::string text;
+        Run r = RecordLevel(0, text, 0, file);
+        if (r.ended && r.frames > obstacleRecorded.frames) {
+            obstacleFile = file;
+            obstacleRecorded = r;
+            obstacleRecord = std::move(text);
+        }
+    }
+    if (obstacleFile.empty()) {
+        std::fprintf(stderr, "no obstacle level ended with the bot\n");
+        return 1;
+    }
+    std::printf("obstacles_file %s\n", obstacleFile.substr(obstacleFile.rfind('/') + 1).c_str());
+    if (Measure("obstacles_", 0, obstacleRecord, obstacleRecorded, nullptr, obstacleFile) != 0) return 1;
 
     // Levels of the chain-ball kinds (moles, blasts, spirits, ninja dogs), each its own figures.
     for (const char* name : {"Moles_1", "BlastBalls_1", "Spirits_1", "NinjaDogs_1"}) {

@@ -155,6 +155,13 @@ AUDIO_KEYS += ['TargetCollect2', 'HitMouse', 'HitMouse02', 'LightningToBoss', 'L
                'Match_VineSpirit_Impact', 'Boss_Clown_Out', 'Match_NinjaDog03', 'NinjaDog_Leave']
 # The HUD's collect flights landing and the win celebration's badge.
 AUDIO_KEYS += ['Chameleon', 'TargetCollect03', 'CollectGold', 'TreasureGain', 'GetEnergy']
+# Sounds of the obstacle balls of the chain (statues, pots, eggs, barrels, shells, crystals, wool,
+# flowers, ore, joined pieces, guards and crowns).
+AUDIO_KEYS += ['CrystalBreak', 'GetFish', 'MatchCupid', 'Match_ClayPot01', 'Match_ClayPot02', 'Match_CollectCrown',
+               'Match_CollectFossilFish', 'Match_Crown', 'Match_Dino01', 'Match_Dino02', 'Match_Flower01',
+               'Match_Flower02', 'Match_FossilFish', 'Match_Guard01', 'Match_Guard02', 'Match_Magnet', 'Match_Ore',
+               'Match_Oreo', 'Match_RagingStoneSingle', 'Match_RagingStone_Strike', 'Match_StatueBreak',
+               'Match_Wooden', 'Match_YarnBallsBreak', 'Match_diamond', 'ShellBreak', 'ShellClose', 'ShellOpen']
 TOL_KEYS = ['returnPlayer', 'payingPlayers', 'increaseDifficulty', 'paintBucket', 'colorBomb', 'hammer', 'drill',
             'aimLine', 'landmine', 'threeBombs']
 HERE = os.path.dirname(os.path.abspath(__file__))

@@ -319,7 +319,10 @@ EFFECT_IDS = sorted(set(
     [10300, 10350, 10357] + list(range(10360, 10379)) + list(range(10500, 10510)) + [10517] +
     list(range(10520, 10527)) + list(range(10550, 10600)) + list(range(10600, 10611)) +
     [10617, 10618, 10620, 10621, 10630] + list(range(10635, 10660)) + list(range(10670, 10676)) +
-    [10700, 10701, 20027, 20029, 10080] + list(range(10161, 10167))))
+    [10700, 10701, 20027, 20029, 10080] + list(range(10161, 10167)) +
+    # One burst per ball colour of the obstacle balls: discolour, diamond, crystal, flower, ore.
+    list(range(10036, 10042)) + list(range(10091, 10097)) + list(range(10101, 10107)) +
+    list(range(10301, 10307)) + list(range(10351, 10357)) + list(range(10611, 10617))))
 # Interface effects (reward feedback, HUD bursts) live under the UI root; the rest in the level.
 UI_EFFECT_IDS = set(range(10200, 10207)) | {10027, 10053, 10055, 10057, 10058, 10059, 10655, 20027}
 LOOP_EFFECT_IDS = {10147, 10148}

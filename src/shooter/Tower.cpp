@@ -21,6 +21,7 @@
 #include "level/balls/BaseBall.h"
 #include "level/balls/NormalBall.h"
 #include "level/balls/UtilsCore.h"
+#include "level/balls/kinds/CrystalBall.h"
 #include "level/elements/BallElement.h"
 #include "level/elements/BeforeElement.h"
 #include "level/elements/BuffElement.h"
@@ -601,8 +602,11 @@ void Tower::CheckBallStyle() {
                 case BallStyle::DragonEyes:
                     carried = ball->ClearStyle() == b->Style();
                     break;
+                case BallStyle::Crystall:
+                    if (const auto* c = dynamic_cast<const CrystalBall*>(ball))
+                        carried = c->CarriesColour(b->Style());
+                    break;
                 default:
-                    // TODO(Crystall): crystal balls carry their neighbours' colours.
                     break;
             }
             return carried;

@@ -1401,8 +1401,35 @@ enum class Audio_Key : int {
     CollectGold = 191,
     TreasureGain = 192,
     GetEnergy = 193,
+    CrystalBreak = 194,
+    GetFish = 195,
+    MatchCupid = 196,
+    Match_ClayPot01 = 197,
+    Match_ClayPot02 = 198,
+    Match_CollectCrown = 199,
+    Match_CollectFossilFish = 200,
+    Match_Crown = 201,
+    Match_Dino01 = 202,
+    Match_Dino02 = 203,
+    Match_Flower01 = 204,
+    Match_Flower02 = 205,
+    Match_FossilFish = 206,
+    Match_Guard01 = 207,
+    Match_Guard02 = 208,
+    Match_Magnet = 209,
+    Match_Ore = 210,
+    Match_Oreo = 211,
+    Match_RagingStoneSingle = 212,
+    Match_RagingStone_Strike = 213,
+    Match_StatueBreak = 214,
+    Match_Wooden = 215,
+    Match_YarnBallsBreak = 216,
+    Match_diamond = 217,
+    ShellBreak = 218,
+    ShellClose = 219,
+    ShellOpen = 220,
 };
-constexpr int kAudioKeyCount = 194;
+constexpr int kAudioKeyCount = 221;
 // The member name ("" for a number outside the enumeration).
 std::string_view EnumName(Audio_Key key);
 // The member of that name; ignoreCase compares without regard to letter case.

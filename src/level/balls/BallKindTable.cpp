@@ -24,6 +24,39 @@
 #include "level/balls/kinds/ReverseBall.h"
 #include "level/balls/kinds/SpriteBall.h"
 #include "level/balls/kinds/VineSpriteBall.h"
+// Obstacle kinds of the chain.
+#include "level/balls/kinds/Barrel2Ball.h"
+#include "level/balls/kinds/BarrelBall.h"
+#include "level/balls/kinds/ChristmasBoxBall.h"
+#include "level/balls/kinds/CircleBall.h"
+#include "level/balls/kinds/CrownBall.h"
+#include "level/balls/kinds/CrystalBall.h"
+#include "level/balls/kinds/CupidBow.h"
+#include "level/balls/kinds/CupidLove.h"
+#include "level/balls/kinds/DesertStoneBall.h"
+#include "level/balls/kinds/DiamondsBall.h"
+#include "level/balls/kinds/DinosaurEggBall.h"
+#include "level/balls/kinds/DiscolourBall.h"
+#include "level/balls/kinds/FishBall.h"
+#include "level/balls/kinds/FishMinerBall.h"
+#include "level/balls/kinds/GemDiscolour.h"
+#include "level/balls/kinds/GoldBall.h"
+#include "level/balls/kinds/GuardBall.h"
+#include "level/balls/kinds/JokerBall.h"
+#include "level/balls/kinds/KingGuardBall.h"
+#include "level/balls/kinds/Lava2Ball.h"
+#include "level/balls/kinds/LavaBall.h"
+#include "level/balls/kinds/MagnetBlue.h"
+#include "level/balls/kinds/MagnetRed.h"
+#include "level/balls/kinds/OreoBall.h"
+#include "level/balls/kinds/Owl1Ball.h"
+#include "level/balls/kinds/Owl2Ball.h"
+#include "level/balls/kinds/Owl3Ball.h"
+#include "level/balls/kinds/ShellBall.h"
+#include "level/balls/kinds/SkyBall.h"
+#include "level/balls/kinds/SpineStoneBall.h"
+#include "level/balls/kinds/StoneBall.h"
+#include "level/balls/kinds/WoolBall.h"
 
 namespace {
 template <typename T>
@@ -33,7 +66,7 @@ BaseBall* FromPool() {
 
 // TODO(BallKinds): the other special kinds (stones, food, covers' hosts, bosses' balls...) get
 // their rows as their classes are built; until then they play as ordinary balls.
-constexpr std::array<BallKindTable::Kind, 21> kKinds{{
+constexpr auto kKinds = std::to_array<BallKindTable::Kind>({
     {BallStyle::Boomerang, "BoomerangBall", &FromPool<BoomerangBall>},
     {BallStyle::GainBomb, "GainBombBall", &FromPool<GainBombBall>},
     {BallStyle::GainRocket, "GainRocketBall", &FromPool<GainRocketBall>},
@@ -55,8 +88,46 @@ constexpr std::array<BallKindTable::Kind, 21> kKinds{{
     {BallStyle::VineSprite, "VineSpriteBall", &FromPool<VineSpriteBall>},
     {BallStyle::NinjaDogBall, "NinjaDogBall", &FromPool<NinjaDogBall>},
     {BallStyle::CycloneNinjaDog, "CycloneNinjaDog", &FromPool<CycloneNinjaDog>},
+    // Obstacle kinds of the chain: colour changers, staged statues and pots, neighbour-run
+    // obstacles, wool, claw targets and stones, colour-gated, joined pieces, guards and crowns.
+    {BallStyle::Discolour, "DiscolourBall", &FromPool<DiscolourBall>},
+    {BallStyle::JokerBall, "JokerBall", &FromPool<JokerBall>},
+    {BallStyle::Barrel, "BarrelBall", &FromPool<BarrelBall>},
+    {BallStyle::Barrel2, "Barrel2Ball", &FromPool<Barrel2Ball>},
+    {BallStyle::Owl1, "Owl1Ball", &FromPool<Owl1Ball>},
+    {BallStyle::Owl2, "Owl2Ball", &FromPool<Owl2Ball>},
+    {BallStyle::Owl3, "Owl3Ball", &FromPool<Owl3Ball>},
+    {BallStyle::CircleBall, "CircleBall", &FromPool<CircleBall>},
+    {BallStyle::DinosaurEgg, "DinosaurEggBall", &FromPool<DinosaurEggBall>},
+    {BallStyle::SpineStone, "SpineStoneBall", &FromPool<SpineStoneBall>},
+    {BallStyle::Lava, "LavaBall", &FromPool<LavaBall>},
+    {BallStyle::Lava2, "Lava2Ball", &FromPool<Lava2Ball>},
+    {BallStyle::Diamonds, "DiamondsBall", &FromPool<DiamondsBall>},
+    {BallStyle::Shell, "ShellBall", &FromPool<ShellBall>},
+    {BallStyle::Crystall, "CrystalBall", &FromPool<CrystalBall>},
+    {BallStyle::WoolBall, "WoolBall", &FromPool<WoolBall>},
+    {BallStyle::Stone, "StoneBall", &FromPool<StoneBall>},
+    {BallStyle::GoldBall, "GoldBall", &FromPool<GoldBall>},
+    {BallStyle::DesertStone, "DesertStoneBall", &FromPool<DesertStoneBall>},
+    {BallStyle::ChristmasBox, "ChristmasBoxBall", &FromPool<ChristmasBoxBall>},
+    {BallStyle::FishBall, "FishMinerBall", &FromPool<FishMinerBall>},
+    {BallStyle::Sky, "SkyBall", &FromPool<SkyBall>},
+    {BallStyle::GemDiscolour, "GemDiscolour", &FromPool<GemDiscolour>},
+    {BallStyle::CupidBow, "CupidBow", &FromPool<CupidBow>},
+    {BallStyle::CupidLove, "CupidLove", &FromPool<CupidLove>},
+    {BallStyle::MagnetBlue, "MagnetBlue", &FromPool<MagnetBlue>},
+    {BallStyle::MagnetRed, "MagnetRed", &FromPool<MagnetRed>},
+    {BallStyle::OreoBall, "OreoBall", &FromPool<OreoBall>},
+    {BallStyle::OreoOneBall, "OreoBall", &FromPool<OreoBall>},
+    {BallStyle::FishBall0, "FishBall", &FromPool<FishBall>},
+    {BallStyle::FishBall1, "FishBall", &FromPool<FishBall>},
+    {BallStyle::FishBall2, "FishBall", &FromPool<FishBall>},
+    {BallStyle::GuardBall, "GuardBall", &FromPool<GuardBall>},
+    {BallStyle::CrownBall, "CrownBall", &FromPool<CrownBall>},
+    {BallStyle::KingGuardBall, "KingGuardBall", &FromPool<KingGuardBall>},
+    {BallStyle::KingGuardBall2, "KingGuardBall", &FromPool<KingGuardBall>},
     {BallStyle::None, "NormalBall", &FromPool<NormalBall>},
-}};
+});
 
 struct Needs {
     BallStyle style;

@@ -237,7 +237,7 @@ public:
     int delayBomb = 0;
     bool isColorSelect = false;
     int clearLockCount = 0;
-    int surplusClear = 1;
+    mutable int surplusClear = 1;  // SurplusClear() keeps its last answer here
 
 protected:
     // Once the template has loaded: find "model" and "shadow", apply the collider and layer, draw.

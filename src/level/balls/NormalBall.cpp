@@ -153,7 +153,19 @@ void NormalBall::OnShooted(ICollision* collision) {
         EndShot();
         return;
     }
-    // TODO(BallKinds): the special pairs that end a shot (machines, bulbs, guards, potions...).
+    // Joined pairs no shot ball is inserted between: two ore gems, a guard with a guard or a
+    // crown, two king guards.
+    const BallStyle hs = hit->Style();
+    const BallStyle ns = beside ? beside->Style() : BallStyle::None;
+    auto isKing = [](BallStyle s) { return s == BallStyle::KingGuardBall || s == BallStyle::KingGuardBall2; };
+    if (beside &&
+        ((hs == BallStyle::GemDiscolour && ns == BallStyle::GemDiscolour) ||
+         (hs == BallStyle::GuardBall && (ns == BallStyle::GuardBall || ns == BallStyle::CrownBall)) ||
+         (hs == BallStyle::CrownBall && ns == BallStyle::GuardBall) || (isKing(hs) && isKing(ns)))) {
+        EndShot();
+        return;
+    }
+    // TODO(BallKinds): the other special pairs that end a shot (machines, bulbs, potions...).
     Chain* chain = path->GetChain();
     float target;
     if (after) {

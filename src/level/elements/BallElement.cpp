@@ -11,13 +11,14 @@
 #include "level/LevelManager.h"
 #include "level/balls/BaseBall.h"
 #include "level/balls/UtilsCore.h"
+#include "level/balls/kinds/CrystalBall.h"
 #include "level/chain/Chain.h"
 #include "level/elements/ResultElement.h"
 #include "level/strategy/StrategyManager.h"
-#include "level/waves/BallWaves.h"
-#include "level/waves/CollectSupply.h"
 #include "level/track/Path.h"
 #include "level/track/PathElement.h"
+#include "level/waves/BallWaves.h"
+#include "level/waves/CollectSupply.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 
@@ -403,8 +404,11 @@ std::optional<BallStyle> BallElement::RandomBallStyle(bool isTower, std::optiona
                     if (b->ClearStyle() != s && IsColour(b->ClearStyle())) count(b->ClearStyle());
                     return false;
                 case BallStyle::Crystall:
-                    // TODO(CrystalBall): a crystal counts each of its two halves that is still whole.
-                    if (IsColour(b->ClearStyle())) count(b->ClearStyle());
+                    // A crystal counts each of its two halves that is still whole.
+                    if (const auto* c = dynamic_cast<const CrystalBall*>(b)) {
+                        if (!c->prevIsCleared && IsColour(c->prevStyle)) count(c->prevStyle);
+                        if (!c->nextIsCleared && IsColour(c->nextStyle)) count(c->nextStyle);
+                    }
                     return false;
                 default:
                     if (static_cast<int>(s) >= 0 && static_cast<int>(s) < ColourCount) count(s);

@@ -1,0 +1,28 @@
+#pragma once
+// The clay pot: two layers; a run of any colour cleared right beside it takes one off, as does
+// any clear that reaches it.
+#include "level/balls/kinds/KindBall.h"
+
+namespace EventType {
+struct MatchClear;
+}
+
+class CircleBall final : public KindBall<CircleBall> {
+public:
+    static constexpr const char* kTemplate = "Assets/Arts/Prefabs/Scene/Ball/CommonSpriteBall.prefab";
+    static constexpr const char* kName = "CircleBall";
+
+    int SurplusClear() const override {
+        surplusClear = layerNum;
+        return layerNum;
+    }
+    void OnInitData() override;
+    void OnCollision(BallStyle) override {}
+    void DrawBall() override { DrawColour(false); }
+    void OnClear(ClearType clearType, int index, ClearAudioType audioType) override;
+    void RefreshVo() override;
+    void ResetKind();
+    static void MatchClearCallback(BaseBall* self, const EventType::MatchClear& e);
+
+    int layerNum = 2;
+};

@@ -1,0 +1,78 @@
+#include "level/balls/kinds/DinosaurEggBall.h"
+
+#include <algorithm>
+
+#include "core/EventType.h"
+#include "fx/EffectManager.h"
+#include "fx/SoundManager.h"
+#include "level/GameController.h"
+#include "level/GameData.h"
+#include "level/balls/kinds/BallEventList.h"
+#include "level/balls/kinds/KindParams.h"
+#include "level/elements/BallElement.h"
+#include "level/elements/ClearElement.h"
+#include "level/elements/ResultElement.h"
+
+void DinosaurEggBall::OnInitData() {
+    bullet = KindParams::At(ExtraParams(), 0, 0);
+    isFirstTarget = bullet == 1;
+    dideFrame = 0;
+    if (ClearStyle() == Style() && playerData)
+        SetClearStyle(playerData->m_BallElement->RandomBallStyle(false).value_or(BallStyle::Orange));
+    BallEventList<EventType::MatchClear>::Add(this, &MatchClearCallback);
+}
+
+void DinosaurEggBall::ResetKind() {
+    bullet = 0;
+    dideFrame = 0;
+    needed = false;
+    BallEventList<EventType::MatchClear>::Remove(this);
+    if (playerData) std::erase(playerData->m_BallElement->otherBalls, static_cast<BaseBall*>(this));
+}
+
+void DinosaurEggBall::MatchClearCallback(BaseBall* self, const EventType::MatchClear& e) {
+    if (e.clearStyle == self->ClearStyle() && (e.prevBall == self || e.nextBall == self) && self->playerData)
+        self->playerData->m_ClearElement->SingleClear(self, ClearType::Normal, ClearAudioType::Normal);
+}
+
+void DinosaurEggBall::OnClear(ClearType clearType, int index, ClearAudioType audioType) {
+    if (clearType == ClearType::Result) {
+        BaseBall::OnClear(clearType, index, audioType);
+        return;
+    }
+    if (bullet == 0) {
+        bullet = 1;
+        isFirstTarget = true;
+        DrawBall();
+        SoundManager::PlayAudioEffect("Match_Dino01");
+        TransitionState("going");
+        return;
+    }
+    needed = playerData && playerData->m_ResultElement->BallStyleIsNeed(BallStyle::DinosaurEgg);
+    dideFrame = GameController::g_CurLogicFrame + kHatchFrames;
+    // TODO(SkeletonAnimation): "shoot_2" with its event and end come with the egg's art; its event
+    // (sound, shadow off, burst) plays at once, its end falls on the 65th frame.
+    SoundManager::PlayAudioEffect("Match_Dino02");
+    if (IsColourStyle(ClearStyle()) && static_cast<int>(ClearStyle()) <= 6)
+        EffectManager::Instance().Play(10550 + static_cast<int>(ClearStyle()), m_LogicPosition);
+    BaseBall::OnClear(clearType, index, audioType);
+    // Out of its chain now, the hatching egg is stepped with the loose balls until it goes.
+    if (playerData) {
+        auto& loose = playerData->m_BallElement->otherBalls;
+        if (std::find(loose.begin(), loose.end(), this) == loose.end()) loose.push_back(this);
+    }
+}
+
+void DinosaurEggBall::UpdateLogic() {
+    BaseBall::UpdateLogic();
+    if (dideFrame == 0 || GameController::g_CurLogicFrame < dideFrame || !StateEquals("clearing")) return;
+    dideFrame = 0;
+    const plat::Vector3 at = m_LogicPosition;
+    const bool wasNeeded = needed;
+    TransitionState("died");
+    if (!wasNeeded) EffectManager::Instance().Play(10373, at);
+}
+
+void DinosaurEggBall::RefreshVo() {
+    vo.extraParams = KindParams::Make({bullet});
+}

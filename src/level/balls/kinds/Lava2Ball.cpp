@@ -1,0 +1,36 @@
+#include "level/balls/kinds/Lava2Ball.h"
+
+#include "core/TypeEventSystem.h"
+#include "fx/EffectManager.h"
+#include "fx/SoundManager.h"
+#include "level/balls/kinds/BallEventList.h"
+#include "level/balls/kinds/NeighbourRun.h"
+
+void Lava2Ball::OnInitData() {
+    BallEventList<EventType::MatchClear>::Add(this, &NeighbourRun::AnyColour);
+}
+
+void Lava2Ball::ResetKind() {
+    // TODO(FireBall): the fire ghost's effect handed to a double lava is forgotten here.
+    BallEventList<EventType::MatchClear>::Remove(this);
+}
+
+void Lava2Ball::OnClear(ClearType clearType, int index, ClearAudioType audioType) {
+    if (clearType == ClearType::Result) {
+        BaseBall::OnClear(clearType, index, audioType);
+        return;
+    }
+    SoundManager::PlayAudioEffect("Match_lava");
+    EffectManager::Instance().Play(10051, m_LogicPosition);
+    if (Style() != BallStyle::Lava2) {
+        BaseBall::OnClear(clearType, index, audioType);
+        return;
+    }
+    TypeEventSystem::Send(EventType::ClearBall{clearType, BallStyle::Lava2, ClearStyle(),
+                                               plat::Vector2{m_LogicPosition.x, m_LogicPosition.y},
+                                               SpriteIndex(), modelEulerAngles.z});
+    SetStyleField(BallStyle::Lava);
+    SetClearStyle(BallStyle::Lava);
+    DrawBall();
+    TransitionState("going");
+}

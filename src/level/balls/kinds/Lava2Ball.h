@@ -1,0 +1,20 @@
+#pragma once
+// Double lava: two hits; the first (a run beside it or a clear that reaches it) turns it into
+// lava in place and counts one double lava.
+#include "level/balls/kinds/KindBall.h"
+
+class Lava2Ball final : public KindBall<Lava2Ball> {
+public:
+    static constexpr const char* kTemplate = "Assets/Arts/Prefabs/Scene/Ball/NormalBall.prefab";
+    static constexpr const char* kName = "Lava2Ball";
+
+    int SurplusClear() const override {
+        surplusClear = Style() == BallStyle::Lava2 ? 2 : 1;
+        return surplusClear;
+    }
+    void OnInitData() override;
+    void OnCollision(BallStyle) override {}
+    void DrawBall() override { DrawColour(false); }
+    void OnClear(ClearType clearType, int index, ClearAudioType audioType) override;
+    void ResetKind();
+};
