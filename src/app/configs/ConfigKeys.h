@@ -1204,7 +1204,8 @@ constexpr int kToleranceStrategyInfokeyCount = 10;
 // The member name ("" for a number outside the enumeration).
 std::string_view EnumName(ToleranceStrategyInfo_key key);
 // The member of that name; ignoreCase compares without regard to letter case.
-std::optional<ToleranceStrategyInfo_key> ParseToleranceStrategyInfo_key(std::string_view name, bool ignoreCase = true);
+std::optional<ToleranceStrategyInfo_key> ParseToleranceStrategyInfo_key(std::string_view name,
+                                                                        bool ignoreCase = true);
 
 enum class Audio_Key : int {
     BGM_Menu = 0,
@@ -1374,8 +1375,12 @@ enum class Audio_Key : int {
     Match_SpiderWeb = 164,
     GetCheckpoint = 165,
     OverTake2 = 166,
+    Match_Grass = 167,
+    Match_bubble = 168,
+    GhostHit = 169,
+    GhostKill = 170,
 };
-constexpr int kAudioKeyCount = 167;
+constexpr int kAudioKeyCount = 171;
 // The member name ("" for a number outside the enumeration).
 std::string_view EnumName(Audio_Key key);
 // The member of that name; ignoreCase compares without regard to letter case.

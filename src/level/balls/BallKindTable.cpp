@@ -6,11 +6,17 @@
 #include "level/balls/NormalBall.h"
 #include "level/balls/kinds/BombBall.h"
 #include "level/balls/kinds/BoomerangBall.h"
+#include "level/balls/kinds/BubbleBall.h"
+#include "level/balls/kinds/CloudBall.h"
 #include "level/balls/kinds/ColoursBall.h"
 #include "level/balls/kinds/DartsBall.h"
 #include "level/balls/kinds/EnergyBall.h"
 #include "level/balls/kinds/GainBombBall.h"
 #include "level/balls/kinds/GainRocketBall.h"
+#include "level/balls/kinds/GhostBall.h"
+#include "level/balls/kinds/GrassBall.h"
+#include "level/balls/kinds/SandBall.h"
+#include "level/balls/kinds/WhiteCloudBall.h"
 
 namespace {
 template <typename T>
@@ -20,7 +26,7 @@ BaseBall* FromPool() {
 
 // TODO(BallKinds): the other special kinds (stones, food, covers' hosts, bosses' balls...) get
 // their rows as their classes are built; until then they play as ordinary balls.
-constexpr std::array<BallKindTable::Kind, 8> kKinds{{
+constexpr std::array<BallKindTable::Kind, 14> kKinds{{
     {BallStyle::Boomerang, "BoomerangBall", &FromPool<BoomerangBall>},
     {BallStyle::GainBomb, "GainBombBall", &FromPool<GainBombBall>},
     {BallStyle::GainRocket, "GainRocketBall", &FromPool<GainRocketBall>},
@@ -29,6 +35,13 @@ constexpr std::array<BallKindTable::Kind, 8> kKinds{{
     {BallStyle::Bomb, "BombBall", &FromPool<BombBall>},
     {BallStyle::DartsBall, "DartsBall", &FromPool<DartsBall>},
     {BallStyle::None, "NormalBall", &FromPool<NormalBall>},
+    // Balls that give way to shots rather than to runs.
+    {BallStyle::Sand, "SandBall", &FromPool<SandBall>},
+    {BallStyle::Grass, "GrassBall", &FromPool<GrassBall>},
+    {BallStyle::Bubble, "BubbleBall", &FromPool<BubbleBall>},
+    {BallStyle::Cloud, "CloudBall", &FromPool<CloudBall>},
+    {BallStyle::Ghost, "GhostBall", &FromPool<GhostBall>},
+    {BallStyle::WhiteCloud, "WhiteCloudBall", &FromPool<WhiteCloudBall>},
 }};
 
 struct Needs {

@@ -10,6 +10,7 @@
 #include "shooter/skills/BadFoodFly.h"
 #include "shooter/skills/BallFly.h"
 #include "shooter/skills/BoomerangFly.h"
+#include "shooter/skills/CobwebFly.h"
 #include "shooter/skills/ColorFly.h"
 #include "shooter/skills/ColorsSkill.h"
 #include "shooter/skills/DiamondsFly.h"
@@ -17,6 +18,7 @@
 #include "shooter/skills/EggBallFly.h"
 #include "shooter/skills/RocketFly.h"
 #include "shooter/skills/RocketProp.h"
+#include "shooter/skills/SceneButterFly.h"
 
 SkillObjectElement::SkillObjectElement(GameData* playerData_) : BaseElement(playerData_) {
     skillObjects.reserve(64);
@@ -55,6 +57,13 @@ SkillObject* SkillObjectElement::GetSkillObject(SkillObjectType type) {
             break;
         case SkillObjectType::RocketPropFly:
             obj = ObjectPool<RocketProp>::Get();
+            break;
+        // Flights the ball covers send: a spreading web, a butterfly's next hop.
+        case SkillObjectType::CobwebFly:
+            obj = ObjectPool<CobwebFly>::Get();
+            break;
+        case SkillObjectType::Butterfly:
+            obj = ObjectPool<SceneButterFly>::Get();
             break;
         default:
             // TODO(SkillObject): the other kinds (drill, arc rockets, ball-making and collect

@@ -1,0 +1,180 @@
+#include "level/balls/props/ExtraProp.h"
+
+#include <cstdlib>
+
+#include "app/configs/GlobalConfig.h"
+#include "core/Log.h"
+#include "core/ObjectPool.h"
+#include "fx/SoundManager.h"
+#include "level/GameData.h"
+#include "level/GameRoot.h"
+#include "level/balls/BaseBall.h"
+#include "level/elements/BuffElement.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/SpriteRenderer.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/routines/Routines.h"
+
+void ExtraProp::Awake() {
+    if (plat::Transform* t = transform.Get()) {
+        renderer = plat::MakeHandle(t->gameObject()->GetComponent<plat::SpriteRenderer>());
+        animator = plat::MakeHandle(t->gameObject()->GetComponent<plat::Animator>());
+        effectGo = MakeTransformHandle(t->Find("effect"));
+    }
+}
+
+std::string ExtraProp::SpritePath(ExtraPropType type_, BallStyle style) {
+    return "Assets/Arts/Textures/Scene/ExtraProp/" + std::to_string(static_cast<int>(type_)) + "_" +
+           std::to_string(static_cast<int>(style)) + ".png";
+}
+
+int ExtraProp::BuffId(ExtraPropType t) {
+    switch (t) {
+        case ExtraPropType::Slow:
+            return 10001;
+        case ExtraPropType::Stop:
+            return 10002;
+        case ExtraPropType::Back:
+            return 10003;
+        default:
+            return 0;
+    }
+}
+
+void ExtraProp::InitData(BaseBall* ownerBall, ExtraPropType type_, int layer_) {
+    owner = ownerBall;
+    type = type_;
+    layer = layer_;
+    const GlobalConfigData* row = GlobalConfig::GetData(Global_Key::Prop_Duration);
+    const int seconds = row ? row->value_int : 0;
+    duration = seconds * 50;
+    blinkAdvance = std::abs(seconds - 3) * 50;
+    frameCount = 0;
+    SoundManager::PlayAudioEffect("SpecialBall");
+    BaseDraw();
+    SetMask(false);
+}
+
+void ExtraProp::BaseDraw() {
+    if (!IsLoaded()) return;
+    SetLayer(layer);
+    Draw();
+}
+
+void ExtraProp::SetLayer(int layer_) {
+    layer = layer_;
+    ApplyLayerAndMask();
+}
+
+void ExtraProp::SetMask(bool isMask_) {
+    isMask = isMask_;
+    ApplyLayerAndMask();
+}
+
+void ExtraProp::ApplyLayerAndMask() {
+    if (!IsLoaded()) return;
+    auto mode = isMask ? plat::SpriteMaskInteraction::VisibleOutsideMask : plat::SpriteMaskInteraction::None;
+    if (auto* r = renderer.Get()) {
+        r->sortingOrder = layer;
+        r->maskInteraction = mode;
+    }
+}
+
+void ExtraProp::Draw() {
+    if (!owner) return;
+    SetLocalPosition(plat::Vector3{0, 0, 0});
+    SetLocalEulerAngles(plat::Vector3{0, 0, 0});
+    SetLocalScale(plat::Vector3{1, 1, 1});
+    RefreshSkin();
+    PlayShow();
+}
+
+void ExtraProp::RefreshSkin() {
+    if (!IsLoaded() || !owner) return;
+    if (auto* r = renderer.Get()) r->sprite = SpritePath(type, owner->Style());
+}
+
+void ExtraProp::UpdateLogic() {
+    if (duration < 1 || type == ExtraPropType::None) return;
+    if (frameCount == blinkAdvance) PlayBlink();
+    if (frameCount >= duration) {
+        // Expired: the badge goes without any effect.
+        Release();
+        return;
+    }
+    ++frameCount;
+}
+
+void ExtraProp::OnClear() {
+    if (owner && owner->playerData && owner->playerData->m_BuffElement)
+        if (const int buff = BuffId(type)) owner->playerData->m_BuffElement->AddBuff(buff);
+    SoundManager::PlayAudioEffect("GetSpecialBall");
+    // It stays where the ball was while it fades.
+    GameRoot* root = GameRoot::Instance();
+    SetParent(root ? root->PoolRoot.Get() : nullptr, true);
+    if (IsLoaded()) {
+        if (auto* r = renderer.Get()) r->sortingOrder = 199;
+        PlayHide();
+    }
+    owner = nullptr;
+    if (!IsLoaded()) Release();
+}
+
+void ExtraProp::PlayBlink() {
+    Log::I("附加道具 闪烁");
+    if (auto* a = animator.Get()) {
+        a->SetEnabled(true);
+        a->Play("blink", -1, 0);
+    }
+}
+
+void ExtraProp::PlayShow() {
+    if (plat::GameObject* go = gameObject.Get(); go && go->activeInHierarchy())
+        plat::Routines::Start(go, ShowRoutine(false));
+}
+
+void ExtraProp::PlayHide() {
+    plat::GameObject* go = gameObject.Get();
+    if (go && go->activeInHierarchy())
+        plat::Routines::Start(go, ShowRoutine(true));
+    else
+        Release();
+}
+
+plat::Routine ExtraProp::ShowRoutine(bool hide) {
+    const std::string state = hide ? "hide" : "show";
+    if (plat::Transform* e = effectGo.Get()) e->gameObject()->SetActive(false);
+    if (auto* a = animator.Get()) {
+        a->SetEnabled(false);
+        a->Play(state, -1, 0);
+    }
+    co_await plat::WaitFrames(1);
+    if (auto* a = animator.Get()) a->SetEnabled(true);
+    for (;;) {
+        co_await plat::WaitFrames(1);
+        plat::Animator* a = animator.Get();
+        if (!a) break;
+        const plat::AnimatorStateInfo info = a->GetCurrentAnimatorStateInfo();
+        if (!info.IsName(state) || info.normalizedTime >= 1) break;
+    }
+    if (hide) {
+        Release();
+    } else if (plat::Transform* e = effectGo.Get()) {
+        e->gameObject()->SetActive(true);
+    }
+}
+
+void ExtraProp::Release() {
+    type = ExtraPropType::None;
+    duration = 0;
+    frameCount = 0;
+    isMask = false;
+    if (BaseBall* ball = owner) {
+        owner = nullptr;
+        if (ball->GetExtraProp() == this) ball->SetExtraProp(ExtraPropType::None);
+    }
+    GameRoot* root = GameRoot::Instance();
+    SetParent(root ? root->PoolRoot.Get() : nullptr, false);
+    ObjectPool<ExtraProp>::Release(this);
+}
