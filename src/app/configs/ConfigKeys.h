@@ -1204,8 +1204,7 @@ constexpr int kToleranceStrategyInfokeyCount = 10;
 // The member name ("" for a number outside the enumeration).
 std::string_view EnumName(ToleranceStrategyInfo_key key);
 // The member of that name; ignoreCase compares without regard to letter case.
-std::optional<ToleranceStrategyInfo_key> ParseToleranceStrategyInfo_key(std::string_view name,
-                                                                        bool ignoreCase = true);
+std::optional<ToleranceStrategyInfo_key> ParseToleranceStrategyInfo_key(std::string_view name, bool ignoreCase = true);
 
 enum class Audio_Key : int {
     BGM_Menu = 0,
