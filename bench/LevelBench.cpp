@@ -25,6 +25,7 @@
 #include <cstdlib>
 #include <new>
 #include <string>
+#include <utility>
 
 #include "AllocationCounter.h"
 #include "app/AssetData.h"
@@ -87,6 +88,9 @@ const LevelInfo* MainLevel(int n) {
     return LevelManager::Instance().GetThemeLevelConfig(theme, index);
 }
 
+// When set, the runs below play this level file instead of a main level by number.
+const char* g_LevelFile = nullptr;
+
 bool Playing() {
     return GameData::HasMyGameData() && GameData::MyGameData()->StateEquals("playing") &&
            GameController::g_GameState == GameState::Playing &&
@@ -122,7 +126,8 @@ Run PlayLevel(int level, bool bot, bool count) {
     Run r;
     auto t0 = std::chrono::steady_clock::now();
     std::string error;
-    if (!LevelRunner::LoadByNumber(level, error)) {
+    if (g_LevelFile ? !LevelRunner::LoadFile(std::string(GAME_DATA_DIR) + "/" + g_LevelFile, error)
+                    : !LevelRunner::LoadByNumber(level, error)) {
         std::fprintf(stderr, "level %d: %s\n", level, error.c_str());
         std::exit(1);
     }
@@ -229,7 +234,7 @@ int Measure(const char* prefix, int level, const std::string& record, const Run&
         total.wholeSeconds += r.wholeSeconds;
     }
 
-    const LevelInfo* info = MainLevel(level);
+    const LevelInfo* info = g_LevelFile ? LevelManager::Instance().PlayingLevelConfig() : MainLevel(level);
     const int tracks = info ? static_cast<int>(info->pathInfos.size()) : 0;
     const int balls = info ? PlannedBalls(*info) : 0;
     const double wholeMs = total.wholeSeconds * 1000.0 / kMeasuredRuns;
@@ -319,6 +324,20 @@ int main() {
                 ++fired;
         }));
     if (Measure("props_", propLevel, propRecord, propRecorded, &fired) != 0) return 1;
+
+    // The authored levels of covered balls and of balls that give way to shots.
+    for (const auto& [prefix, file] : {std::pair{"covers_", "levels/Authored/Covers_1.json"},
+                                       std::pair{"popped_", "levels/Authored/ShotPoppedBalls_1.json"}}) {
+        g_LevelFile = file;
+        std::string text;
+        Run r = RecordLevel(0, text);
+        if (!r.ended) {
+            std::fprintf(stderr, "%s: the bot did not end the level\n", file);
+            return 1;
+        }
+        if (Measure(prefix, 0, text, r) != 0) return 1;
+        g_LevelFile = nullptr;
+    }
     if (g_Trace) {
         for (int i = 0; i < g_StackCount; ++i) {
             std::fprintf(stderr, "STACK\n");

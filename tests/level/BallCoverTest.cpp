@@ -3,6 +3,8 @@
 // counted on a snowman), and that a reused ball or cover starts clean.
 #include <gtest/gtest.h>
 
+#include <any>
+
 #include "SkillObjectFixture.h"
 #include "actors/adornments/AdornmentKinds.h"
 #include "core/ObjectPool.h"
@@ -143,8 +145,12 @@ TEST_F(BallCoverTest, ALevelFileButterflyHopsTwiceAndThenLeaves) {
     Path* p = Track(Evenly(2000, 12));
     for (size_t i = 0; i < 12; ++i) Reward(p, i, BallStyle::Red)->TransitionState("going");
     BaseBall* first = At(p, 0);
+    // Its pooled object last rested as a butterfly on its second hop.
+    first->SetExtraObstacle(T::Butterfly, false, 0, StateArgs{std::any(2)});
+    ASSERT_EQ(static_cast<ExtraObstacleButterfly*>(first->GetExtraObstacle())->targetNum, 2);
+    first->GetExtraObstacle()->Release();
     first->SetExtraObstacle(T::Butterfly);
-    static_cast<ExtraObstacleButterfly*>(first->GetExtraObstacle())->targetNum = 0;
+    ASSERT_EQ(static_cast<ExtraObstacleButterfly*>(first->GetExtraObstacle())->targetNum, 0);
     int leaves = 0;
     auto reg = TypeEventSystem::Register<EventType::ButterflyValueChange>(
         this, std::function<void(const EventType::ButterflyValueChange&)>(

@@ -20,7 +20,8 @@ void ExtraObstacleButterfly::Awake() {
 }
 
 void ExtraObstacleButterfly::Draw() {
-    // A butterfly laid without a hop count keeps the one its pooled object last held.
+    // A butterfly laid without a hop count (from the level file) starts at 0: its pooled object
+    // forgets the count of its last life on release.
     if (!args.empty())
         if (const int* n = std::any_cast<int>(&args[0])) targetNum = *n;
     SetLocalEulerAngles(plat::Vector3{0, 0, angle});
@@ -93,6 +94,8 @@ void ExtraObstacleButterfly::SetMask(bool isMask_) {
 }
 
 void ExtraObstacleButterfly::Release() {
+    targetNum = 0;
+    nextFlyFrame = 0;
     ExtraObstacleBase::Release();
     ObjectPool<ExtraObstacleButterfly>::Release(this);
 }

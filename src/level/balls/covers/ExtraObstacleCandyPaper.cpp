@@ -1,6 +1,7 @@
 #include "level/balls/covers/ExtraObstacleCandyPaper.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "core/ObjectPool.h"
 #include "fx/SoundManager.h"
@@ -15,15 +16,17 @@ void ExtraObstacleCandyPaper::Awake() {
     if (plat::Transform* t = transform.Get()) modelTrans = MakeTransformHandle(t->Find("model"));
 }
 
-std::string ExtraObstacleCandyPaper::SpritePath(BallStyle clearStyle) {
-    const int colour = std::clamp(static_cast<int>(clearStyle), 0, 6);
-    return "Assets/Arts/Textures/Scene/ExtraObstacle/Extra_7_" + std::to_string(colour) + ".png";
-}
-
 void ExtraObstacleCandyPaper::Draw() {
     if (auto* r = SpriteRenderer.Get()) {
         r->gameObject()->SetActive(type == ExtraObstacleType::CandyPaper);
-        if (owner) r->sprite = SpritePath(owner->ClearStyle());
+        // The wrapper picture of the ball's colour, written in place.
+        if (owner) {
+            const int colour = std::clamp(static_cast<int>(owner->ClearStyle()), 0, 6);
+            char path[80];
+            const int n = std::snprintf(path, sizeof path,
+                                        "Assets/Arts/Textures/Scene/ExtraObstacle/Extra_7_%d.png", colour);
+            if (n > 0 && static_cast<size_t>(n) < sizeof path) r->sprite.assign(path, static_cast<size_t>(n));
+        }
     }
     ExtraObstacleBase::Draw();
 }

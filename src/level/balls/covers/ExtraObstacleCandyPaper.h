@@ -12,8 +12,6 @@ public:
     void UpdateRenderPosition(float interpolation) override;
     void SetLayer(int layer_) override;
     void SetMask(bool isMask_) override;
-    // The wrapper picture of a clear colour.
-    static std::string SpritePath(BallStyle clearStyle);
 
 protected:
     void OnInit() override { SetAssetAddress(kTemplate); }

@@ -1,6 +1,7 @@
 #include "level/balls/kinds/PoppedBall.h"
 
-#include <string>
+#include <cstdio>
+#include <string_view>
 
 #include "level/GameData.h"
 #include "level/elements/ClearElement.h"
@@ -22,11 +23,13 @@ void PoppedBall::SetGrey(bool isGrey) {
 void PoppedBall::SetSkin(const char* suffix) {
     auto* r = spriteRenderer.Get();
     if (!IsLoaded() || !r) return;
-    std::string path = "Assets/Arts/Textures/Scene/Ball/" + std::to_string(static_cast<int>(Style()));
-    if (suffix) path += std::string("_") + suffix;
-    path += ".png";
-    // Only a real change touches the renderer (it caches the frame path).
-    if (r->sprite != path) r->sprite = std::move(path);
+    // Written in place and only on a real change: balls of these kinds are made all through a level.
+    char path[96];
+    const int n = std::snprintf(path, sizeof path, "Assets/Arts/Textures/Scene/Ball/%d%s%s.png",
+                                static_cast<int>(Style()), suffix ? "_" : "", suffix ? suffix : "");
+    if (n <= 0 || static_cast<size_t>(n) >= sizeof path) return;
+    if (std::string_view(r->sprite) != std::string_view(path, static_cast<size_t>(n)))
+        r->sprite.assign(path, static_cast<size_t>(n));
 }
 
 void PoppedBall::SingleClearSelf() {

@@ -1,5 +1,6 @@
 #include "level/balls/props/ExtraProp.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "app/configs/GlobalConfig.h"
@@ -10,11 +11,11 @@
 #include "level/GameRoot.h"
 #include "level/balls/BaseBall.h"
 #include "level/elements/BuffElement.h"
+#include "level/elements/ExtraPropElement.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/SpriteRenderer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
-#include "platform/routines/Routines.h"
 
 void ExtraProp::Awake() {
     if (plat::Transform* t = transform.Get()) {
@@ -22,11 +23,6 @@ void ExtraProp::Awake() {
         animator = plat::MakeHandle(t->gameObject()->GetComponent<plat::Animator>());
         effectGo = MakeTransformHandle(t->Find("effect"));
     }
-}
-
-std::string ExtraProp::SpritePath(ExtraPropType type_, BallStyle style) {
-    return "Assets/Arts/Textures/Scene/ExtraProp/" + std::to_string(static_cast<int>(type_)) + "_" +
-           std::to_string(static_cast<int>(style)) + ".png";
 }
 
 int ExtraProp::BuffId(ExtraPropType t) {
@@ -92,11 +88,19 @@ void ExtraProp::Draw() {
 
 void ExtraProp::RefreshSkin() {
     if (!IsLoaded() || !owner) return;
-    if (auto* r = renderer.Get()) r->sprite = SpritePath(type, owner->Style());
+    auto* r = renderer.Get();
+    if (!r) return;
+    // Written in place: the picture changes every time a badge is set, without an allocation.
+    char path[96];
+    const int n = std::snprintf(path, sizeof path, "Assets/Arts/Textures/Scene/ExtraProp/%d_%d.png",
+                                static_cast<int>(type), static_cast<int>(owner->Style()));
+    if (n > 0 && static_cast<size_t>(n) < sizeof path) r->sprite.assign(path, static_cast<size_t>(n));
 }
 
 void ExtraProp::UpdateLogic() {
     if (duration < 1 || type == ExtraPropType::None) return;
+    if (showFrames > 0 && --showFrames == 0)
+        if (plat::Transform* e = effectGo.Get()) e->gameObject()->SetActive(true);
     if (frameCount == blinkAdvance) PlayBlink();
     if (frameCount >= duration) {
         // Expired: the badge goes without any effect.
@@ -113,62 +117,56 @@ void ExtraProp::OnClear() {
     // It stays where the ball was while it fades.
     GameRoot* root = GameRoot::Instance();
     SetParent(root ? root->PoolRoot.Get() : nullptr, true);
-    if (IsLoaded()) {
-        if (auto* r = renderer.Get()) r->sortingOrder = 199;
-        PlayHide();
-    }
+    ExtraPropElement* fading =
+        owner && owner->playerData ? owner->playerData->m_ExtraPropElement.get() : nullptr;
     owner = nullptr;
-    if (!IsLoaded()) Release();
+    if (!IsLoaded() || !fading) {
+        Release();
+        return;
+    }
+    if (auto* r = renderer.Get()) r->sortingOrder = 199;
+    PlayHide();
+    fading->Fade(this);
+}
+
+bool ExtraProp::StepHide() {
+    if (--hideFrames > 0) return false;
+    Release();
+    return true;
 }
 
 void ExtraProp::PlayBlink() {
     Log::I("附加道具 闪烁");
+    PlayState("blink");
+}
+
+void ExtraProp::PlayState(const char* state) {
     if (auto* a = animator.Get()) {
         a->SetEnabled(true);
-        a->Play("blink", -1, 0);
+        a->Play(state, -1, 0);
     }
 }
 
 void ExtraProp::PlayShow() {
-    if (plat::GameObject* go = gameObject.Get(); go && go->activeInHierarchy())
-        plat::Routines::Start(go, ShowRoutine(false));
+    // The effect appears once the badge has shown itself.
+    if (plat::Transform* e = effectGo.Get()) e->gameObject()->SetActive(false);
+    PlayState("show");
+    showFrames = kShowFrames;
 }
 
 void ExtraProp::PlayHide() {
-    plat::GameObject* go = gameObject.Get();
-    if (go && go->activeInHierarchy())
-        plat::Routines::Start(go, ShowRoutine(true));
-    else
-        Release();
-}
-
-plat::Routine ExtraProp::ShowRoutine(bool hide) {
-    const std::string state = hide ? "hide" : "show";
     if (plat::Transform* e = effectGo.Get()) e->gameObject()->SetActive(false);
-    if (auto* a = animator.Get()) {
-        a->SetEnabled(false);
-        a->Play(state, -1, 0);
-    }
-    co_await plat::WaitFrames(1);
-    if (auto* a = animator.Get()) a->SetEnabled(true);
-    for (;;) {
-        co_await plat::WaitFrames(1);
-        plat::Animator* a = animator.Get();
-        if (!a) break;
-        const plat::AnimatorStateInfo info = a->GetCurrentAnimatorStateInfo();
-        if (!info.IsName(state) || info.normalizedTime >= 1) break;
-    }
-    if (hide) {
-        Release();
-    } else if (plat::Transform* e = effectGo.Get()) {
-        e->gameObject()->SetActive(true);
-    }
+    PlayState("hide");
+    showFrames = 0;
+    hideFrames = kHideFrames;
 }
 
 void ExtraProp::Release() {
     type = ExtraPropType::None;
     duration = 0;
     frameCount = 0;
+    showFrames = 0;
+    hideFrames = 0;
     isMask = false;
     if (BaseBall* ball = owner) {
         owner = nullptr;

@@ -4,7 +4,6 @@
 // time. Its clock counts logic frames of its ball, so it pauses whenever the ball does.
 #include "core/BallVo.h"
 #include "core/VornObject.h"
-#include "platform/routines/Routine.h"
 
 class BaseBall;
 enum class ClearType : int;
@@ -24,6 +23,7 @@ public:
     void SetMask(bool isMask_);
     void UpdateLogic();
     void Draw();
+    // The badge picture of its kind on its ball's style ("1_3": a stop badge on a red ball).
     void RefreshSkin();
     // The ball was cleared while carrying the badge: the buff, then the badge fades where it was.
     void OnClear();
@@ -33,8 +33,8 @@ public:
     void OnCollision() {}
     void Release();
 
-    // The badge picture of a prop kind on a ball style ("1_3" is a stop badge on a red ball).
-    static std::string SpritePath(ExtraPropType type, BallStyle style);
+    // One logic frame of a badge fading where its ball was cleared; true once it is released.
+    bool StepHide();
     // The level buff a prop kind grants, 0 for none.
     static int BuffId(ExtraPropType type);
 
@@ -45,6 +45,11 @@ public:
     int duration = 0;
     int blinkAdvance = 0;
     int frameCount = 0;
+    // Logic frames left until the show ends (its effect appears) or the hide ends (released).
+    int showFrames = 0;
+    int hideFrames = 0;
+    static constexpr int kShowFrames = 18;  // the "show" state's 0.35 s
+    static constexpr int kHideFrames = 20;  // the "hide" state's 0.4 s
 
 protected:
     void OnInit() override { SetAssetAddress(kTemplate); }
@@ -52,8 +57,8 @@ protected:
     void Start() override { BaseDraw(); }
 
 private:
-    plat::Routine ShowRoutine(bool hide);
     void ApplyLayerAndMask();
+    void PlayState(const char* state);
 
     plat::Handle<plat::SpriteRenderer> renderer;
     plat::Handle<plat::Animator> animator;
