@@ -9,6 +9,8 @@
 
 void BubbleBall::UpdateLogic() {
     BaseBall::UpdateLogic();
+    if (shakeFrames > 0 && --shakeFrames == 0)
+        if (plat::Transform* m = modelTrans.Get()) m->SetLocalScale({1, 1, 1});
     const float d = std::fabs(progress - lastProgress);
     if (!isQuicken) {
         if (d > kFastStep) isQuicken = true;
@@ -22,8 +24,10 @@ void BubbleBall::UpdateLogic() {
 
 void BubbleBall::PlayShakeAnim() {
     ++shakeCount;
-    // TODO(BubbleBall): the wobble animation of the bubble's art; the picture pulses once instead.
+    // TODO(BubbleBall): the wobble animation of the bubble's art; the picture is squashed for a
+    // moment instead.
     if (plat::Transform* m = modelTrans.Get()) m->SetLocalScale({1.1f, 0.9f, 1});
+    shakeFrames = kShakeFrames;
 }
 
 void BubbleBall::OnCollision(BallStyle) {
@@ -43,6 +47,7 @@ void BubbleBall::OnClear(ClearType clearType, int index, ClearAudioType audioTyp
 void BubbleBall::Release() {
     isQuicken = false;
     shakeCount = 0;
+    shakeFrames = 0;
     BaseBall::Release();
     ObjectPool<BubbleBall>::Release(this);
 }

@@ -8,6 +8,7 @@ public:
     static constexpr const char* kTemplate = "Assets/Arts/Prefabs/Scene/Ball/BubbleBall.prefab";
     static constexpr float kFastStep = 15;
     static constexpr float kSlowStep = 6;
+    static constexpr int kShakeFrames = 10;
 
     void UpdateLogic() override;
     void Release() override;
@@ -17,7 +18,8 @@ public:
     void PlayShakeAnim();
 
     bool isQuicken = false;
-    int shakeCount = 0;  // wobbles played in this life
+    int shakeCount = 0;   // wobbles played in this life
+    int shakeFrames = 0;  // logic frames left of the current wobble
 
 protected:
     void OnInit() override { SetAssetAddress(kTemplate); }
