@@ -34,6 +34,7 @@
 #include <cstdlib>
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AllocationCounter.h"
@@ -415,6 +416,18 @@ int main() {
         }
         const std::string prefix = std::string("kinds_") + name + "_";
         if (Measure(prefix.c_str(), 0, text, r, nullptr, file) != 0) return 1;
+    }
+    // The authored levels of covered balls and of balls that give way to shots.
+    for (const auto& [prefix, name] :
+         {std::pair{"covers_", "Covers_1"}, std::pair{"popped_", "ShotPoppedBalls_1"}}) {
+        const std::string file = std::string(GAME_DATA_DIR) + "/levels/Authored/" + name + ".json";
+        std::string text;
+        Run r = RecordLevel(0, text, 0, file);
+        if (!r.ended) {
+            std::fprintf(stderr, "%s: the bot did not end the level\n", file.c_str());
+            return 1;
+        }
+        if (Measure(prefix, 0, text, r, nullptr, file) != 0) return 1;
     }
     if (heaviest == 0) {
         std::fprintf(stderr, "no main level ended with the bot\n");

@@ -554,6 +554,69 @@ def chain_kinds():
         out(b + '%d.png' % style, img, palette=64)
 
 
+def covers():
+    """Ball covers, prop badges, collectables and the balls that give way to shots."""
+    o = TEX + 'Scene/ExtraObstacle/'
+    for name, colour, width in (('vine', (60, 150, 50), 7), ('chain', (150, 150, 165), 8)):
+        for layers in (1, 2):
+            img = Image.new('RGBA', (96, 96), (0, 0, 0, 0))
+            d = ImageDraw.Draw(img)
+            for k in range(layers * 2):
+                off = 14 + k * 18
+                d.arc((4, off - 30, 92, off + 30), 20, 160, fill=colour + (255,), width=width)
+            out(o + '%s_%d.png' % (name, layers), img, palette=32)
+    ice = Image.new('RGBA', (96, 96), (0, 0, 0, 0))
+    ImageDraw.Draw(ice).rounded_rectangle((6, 6, 90, 90), radius=18, fill=(170, 220, 255, 150),
+                                          outline=(230, 250, 255, 255), width=4)
+    out(o + 'ice.png', ice, palette=32)
+    snow = Image.new('RGBA', (100, 100), (0, 0, 0, 0))
+    d = ImageDraw.Draw(snow)
+    for box in ((8, 30, 62, 92), (38, 24, 94, 90), (20, 6, 76, 62)):
+        d.ellipse(box, fill=(245, 250, 255, 255), outline=(190, 210, 230, 255), width=3)
+    out(o + 'snow.png', snow, palette=32)
+    for style, (_, colour) in enumerate(BALL_COLOURS):
+        img = Image.new('RGBA', (96, 96), (0, 0, 0, 0))
+        d = ImageDraw.Draw(img)
+        d.polygon([(0, 30), (18, 48), (0, 66)], fill=mix(colour, (255, 255, 255), 0.3) + (255,))
+        d.polygon([(96, 30), (78, 48), (96, 66)], fill=mix(colour, (255, 255, 255), 0.3) + (255,))
+        d.ellipse((14, 10, 82, 86), outline=mix(colour, (255, 255, 255), 0.5) + (230,), width=6)
+        out(o + 'Extra_7_%d.png' % style, img, palette=32)
+        bomb = Image.new('RGBA', (48, 48), (0, 0, 0, 0))
+        d = ImageDraw.Draw(bomb)
+        d.ellipse((4, 4, 43, 43), fill=(30, 30, 30, 200), outline=colour + (255,), width=4)
+        d.text((24, 24), 'B', font=font(24), fill=colour + (255,), anchor='mm')
+        out(TEX + 'Scene/ExtraProp/3_%d.png' % style, bomb, palette=64)
+    web = Image.new('RGBA', (100, 100), (0, 0, 0, 0))
+    d = ImageDraw.Draw(web)
+    for a in range(0, 360, 45):
+        d.line((50, 50, 50 + 48 * math.cos(math.radians(a)), 50 + 48 * math.sin(math.radians(a))),
+               fill=(235, 235, 240, 220), width=2)
+    for r in (14, 28, 42):
+        d.ellipse((50 - r, 50 - r, 50 + r, 50 + r), outline=(235, 235, 240, 200), width=2)
+    out(o + 'cobweb.png', web, palette=16)
+    fly = Image.new('RGBA', (64, 64), (0, 0, 0, 0))
+    d = ImageDraw.Draw(fly)
+    for box in ((4, 6, 32, 34), (32, 6, 60, 34), (10, 30, 32, 56), (32, 30, 54, 56)):
+        d.ellipse(box, fill=(250, 150, 210, 240), outline=(160, 60, 130, 255), width=2)
+    d.line((32, 10, 32, 56), fill=(60, 30, 40, 255), width=4)
+    out(o + 'butterfly.png', fly, palette=32)
+    out(TEX + 'Scene/SkillObject/SceneButterFly.png', fly, palette=32)
+    out(TEX + 'Scene/SkillObject/CobwebFly.png', web, palette=16)
+    flake = Image.new('RGBA', (44, 44), (0, 0, 0, 0))
+    d = ImageDraw.Draw(flake)
+    for a in range(0, 180, 30):
+        dx, dy = 20 * math.cos(math.radians(a)), 20 * math.sin(math.radians(a))
+        d.line((22 - dx, 22 - dy, 22 + dx, 22 + dy), fill=(200, 235, 255, 255), width=4)
+    out(TEX + 'Scene/SpecialCollect/0.png', flake, palette=16)
+    b = TEX + 'Scene/Ball/'
+    for name, colour, stripe in (('103', (220, 190, 120), 30), ('120', (90, 170, 60), 60),
+                                 ('109', (170, 220, 250), None), ('102_black', (90, 95, 110), None),
+                                 ('102_white', (235, 240, 250), None), ('113', (200, 200, 230), None),
+                                 ('113_hit', (150, 150, 200), None), ('113_christmas', (220, 200, 200), None),
+                                 ('113_christmas_hit', (170, 140, 150), None), ('116', (250, 250, 255), None)):
+        out(b + name + '.png', shaded_ball(96, colour, stripe=stripe, alpha=200 if name == '109' else 255))
+
+
 def main():
     balls()
     shooter()
@@ -565,6 +628,7 @@ def main():
     home()
     interface_views()
     chain_kinds()
+    covers()
     total = sum(os.path.getsize(os.path.join(ROOT, r)) for r in written)
     for name, (de, ball) in worst:
         print('%s: nearest ball colour %s at delta E %.1f' % (name, ball, de))

@@ -162,6 +162,8 @@ AUDIO_KEYS += ['CrystalBreak', 'GetFish', 'MatchCupid', 'Match_ClayPot01', 'Matc
                'Match_Flower02', 'Match_FossilFish', 'Match_Guard01', 'Match_Guard02', 'Match_Magnet', 'Match_Ore',
                'Match_Oreo', 'Match_RagingStoneSingle', 'Match_RagingStone_Strike', 'Match_StatueBreak',
                'Match_Wooden', 'Match_YarnBallsBreak', 'Match_diamond', 'ShellBreak', 'ShellClose', 'ShellOpen']
+# Balls that give way to shots: grass, bubble and ghost sounds.
+AUDIO_KEYS += ['Match_Grass', 'Match_bubble', 'GhostHit', 'GhostKill']
 TOL_KEYS = ['returnPlayer', 'payingPlayers', 'increaseDifficulty', 'paintBucket', 'colorBomb', 'hammer', 'drill',
             'aimLine', 'landmine', 'threeBombs']
 HERE = os.path.dirname(os.path.abspath(__file__))

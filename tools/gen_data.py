@@ -124,6 +124,8 @@ def bosses():
     # frozen chains (ball speed x 0), 10022 the chains held while colour-bomb rockets fly
     buffs = [(1, 1, 1, 5000, 50), (2, 2, 1, 4000, 150), (3, 3, 1, 3000, 1), (4, 4, 2, 6000, 3), (5, 2, 2, 6000, 200),
              (10005, 0, 3, 5000, 0), (10022, 3, 3, 10000, 0)]
+    # The timed prop badges on balls: slow the chains to half, stop them, push them back.
+    buffs += [(10001, 0, 2, 5000, 500), (10002, 0, 2, 3000, 0), (10003, 0, 2, 1000, -1000)]
     write('BuffConfig', [{'id': b[0], 'type': b[1], 'depth': b[2], 'duration': b[3], 'value': b[4]} for b in buffs])
     skills = [  # id, type, buffID, values
         (1, 1, 0, 3, 0, 0, 0), (2, 2, 2, 0, 0, 0, 0), (3, 3, 0, 2, 5, 0, 0), (4, 4, 3, 0, 0, 0, 0),
@@ -322,7 +324,9 @@ EFFECT_IDS = sorted(set(
     [10700, 10701, 20027, 20029, 10080] + list(range(10161, 10167)) +
     # One burst per ball colour of the obstacle balls: discolour, diamond, crystal, flower, ore.
     list(range(10036, 10042)) + list(range(10091, 10097)) + list(range(10101, 10107)) +
-    list(range(10301, 10307)) + list(range(10351, 10357)) + list(range(10611, 10617))))
+    list(range(10301, 10307)) + list(range(10351, 10357)) + list(range(10611, 10617)) +
+    # The sand ball's burst.
+    [10042]))
 # Interface effects (reward feedback, HUD bursts) live under the UI root; the rest in the level.
 UI_EFFECT_IDS = set(range(10200, 10207)) | {10027, 10053, 10055, 10057, 10058, 10059, 10655, 20027}
 LOOP_EFFECT_IDS = {10147, 10148}

@@ -6,7 +6,7 @@
 
 #include "platform/engine/Math.h"
 
-enum class PopTextType : int { Normal = 0, Combo1 = 1, Combo2 = 2, Push = 3, Space = 4 };
+enum class PopTextType : int { Normal = 0, Combo1 = 1, Combo2 = 2, Push = 3, Space = 4, Sprite = 5 };
 
 class PopText;
 

@@ -1439,6 +1439,10 @@ constexpr std::string_view kAudio_KeyNames[] = {
     "ShellBreak",
     "ShellClose",
     "ShellOpen",
+    "Match_Grass",
+    "Match_bubble",
+    "GhostHit",
+    "GhostKill",
 };
 }  // namespace
 std::string_view EnumName(Audio_Key key) { return EnumNames::Name(kAudio_KeyNames, static_cast<int>(key)); }

@@ -1428,8 +1428,12 @@ enum class Audio_Key : int {
     ShellBreak = 218,
     ShellClose = 219,
     ShellOpen = 220,
+    Match_Grass = 221,
+    Match_bubble = 222,
+    GhostHit = 223,
+    GhostKill = 224,
 };
-constexpr int kAudioKeyCount = 221;
+constexpr int kAudioKeyCount = 225;
 // The member name ("" for a number outside the enumeration).
 std::string_view EnumName(Audio_Key key);
 // The member of that name; ignoreCase compares without regard to letter case.

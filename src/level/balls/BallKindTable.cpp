@@ -7,6 +7,8 @@
 #include "level/balls/kinds/BlindBoxBall.h"
 #include "level/balls/kinds/BombBall.h"
 #include "level/balls/kinds/BoomerangBall.h"
+#include "level/balls/kinds/BubbleBall.h"
+#include "level/balls/kinds/CloudBall.h"
 #include "level/balls/kinds/ColoursBall.h"
 #include "level/balls/kinds/CycloneNinjaDog.h"
 #include "level/balls/kinds/DartsBall.h"
@@ -40,7 +42,9 @@
 #include "level/balls/kinds/FishBall.h"
 #include "level/balls/kinds/FishMinerBall.h"
 #include "level/balls/kinds/GemDiscolour.h"
+#include "level/balls/kinds/GhostBall.h"
 #include "level/balls/kinds/GoldBall.h"
+#include "level/balls/kinds/GrassBall.h"
 #include "level/balls/kinds/GuardBall.h"
 #include "level/balls/kinds/JokerBall.h"
 #include "level/balls/kinds/KingGuardBall.h"
@@ -52,10 +56,12 @@
 #include "level/balls/kinds/Owl1Ball.h"
 #include "level/balls/kinds/Owl2Ball.h"
 #include "level/balls/kinds/Owl3Ball.h"
+#include "level/balls/kinds/SandBall.h"
 #include "level/balls/kinds/ShellBall.h"
 #include "level/balls/kinds/SkyBall.h"
 #include "level/balls/kinds/SpineStoneBall.h"
 #include "level/balls/kinds/StoneBall.h"
+#include "level/balls/kinds/WhiteCloudBall.h"
 #include "level/balls/kinds/WoolBall.h"
 
 namespace {
@@ -126,6 +132,13 @@ constexpr auto kKinds = std::to_array<BallKindTable::Kind>({
     {BallStyle::CrownBall, "CrownBall", &FromPool<CrownBall>},
     {BallStyle::KingGuardBall, "KingGuardBall", &FromPool<KingGuardBall>},
     {BallStyle::KingGuardBall2, "KingGuardBall", &FromPool<KingGuardBall>},
+    // Balls that give way to shots rather than to runs.
+    {BallStyle::Sand, "SandBall", &FromPool<SandBall>},
+    {BallStyle::Grass, "GrassBall", &FromPool<GrassBall>},
+    {BallStyle::Bubble, "BubbleBall", &FromPool<BubbleBall>},
+    {BallStyle::Cloud, "CloudBall", &FromPool<CloudBall>},
+    {BallStyle::Ghost, "GhostBall", &FromPool<GhostBall>},
+    {BallStyle::WhiteCloud, "WhiteCloudBall", &FromPool<WhiteCloudBall>},
     {BallStyle::None, "NormalBall", &FromPool<NormalBall>},
 });
 

@@ -13,8 +13,11 @@
 #include "level/GameData.h"
 #include "level/balls/BaseBallStates.h"
 #include "level/balls/UtilsCore.h"
+#include "level/balls/covers/ExtraObstacleBase.h"
 #include "level/balls/marks/BallMarkAim.h"
 #include "level/balls/marks/BallMarkLight.h"
+#include "level/balls/props/ExtraProp.h"
+#include "level/balls/props/SpecialCollect.h"
 #include "level/chain/Chain.h"
 #include "level/elements/EnergyElement.h"
 #include "level/track/Path.h"
@@ -88,12 +91,10 @@ void BaseBall::Init(GameData* playerData_, Path* ownerPath_, float extraTime) {
 }
 
 void BaseBall::InitData(const BallVo& vo_) {
+    // Attachments of an earlier life go first (with their layers and timers); the new
+    // description brings its own.
+    ReleaseAttachments();
     vo = vo_;
-    // Attachments of an earlier life go first; the new description brings its own.
-    extraProp = nullptr;
-    extraObstacle = nullptr;
-    m_AttachedProp = ExtraPropType::None;
-    m_AttachedObstacle = ExtraObstacleType::None;
     SetExtraObstacle(vo.extraObstacleType, true, 0);
     SetSpecialCollect(vo.specialCollectType);
     // A pooled ball usually has its name already; a long name copied again would allocate.
@@ -159,41 +160,72 @@ StateBase* BaseBall::GetMoveState(std::string_view state) const {
     return moveStateMachine.StateEquals(state) ? moveStateMachine.CurState() : nullptr;
 }
 
-void BaseBall::SetExtraObstacle(ExtraObstacleType type, bool /*isBase*/, float /*angle*/,
-                                const StateArgs& /*args*/) {
+void BaseBall::SetExtraObstacle(ExtraObstacleType type, bool isBase, float angle, const StateArgs& args) {
+    if (type == ExtraObstacleType::None) {
+        // The cover let go of the ball (it released itself) or was taken off.
+        extraObstacle = nullptr;
+        vo.extraObstacleType = ExtraObstacleType::None;
+        RefreshExtraObstacle();
+        return;
+    }
     // A cover is never replaced by another one, and only colour balls carry covers.
-    if (m_AttachedObstacle != ExtraObstacleType::None && type != ExtraObstacleType::None) return;
-    if (static_cast<int>(Style()) > 99) return;
+    if (extraObstacle && extraObstacle->type != ExtraObstacleType::None) return;
+    const int style = static_cast<int>(Style());
+    if (style < 0 || style > 99) return;
+    ExtraObstacleBase* cover = ExtraObstacleBase::FromPool(type);
+    if (!cover) {
+        vo.extraObstacleType = ExtraObstacleType::None;
+        return;
+    }
     vo.extraObstacleType = type;
-    // TODO(ExtraObstacleBase): take the cover object of this type from its pool and initialise it;
-    // until the covers exist only the type is attached (the queries and the ball supply read it).
-    extraObstacle = nullptr;
-    m_AttachedObstacle =
-        static_cast<int>(type) >= 0 && static_cast<int>(type) <= 8 ? type : ExtraObstacleType::None;
+    extraObstacle = cover;
+    cover->layer = layer + 1;
+    cover->InitData(this, type, isBase, angle, args);
+    cover->SetMask(isMask);
     RefreshExtraObstacle();
 }
 
 void BaseBall::SetExtraProp(ExtraPropType type) {
     Log::I("附加道具 = ", ExtraPropName(type));
-    if (m_AttachedProp != ExtraPropType::None && type != ExtraPropType::None) return;
-    if (static_cast<int>(Style()) > 99) return;
+    if (type == ExtraPropType::None) {
+        extraProp = nullptr;
+        vo.extraPropType = ExtraPropType::None;
+        RefreshExtraProp();
+        return;
+    }
+    if (extraProp && extraProp->type != ExtraPropType::None) return;
+    const int style = static_cast<int>(Style());
+    if (style < 0 || style > 99) return;
     vo.extraPropType = type;
-    // TODO(ExtraProp): take the timed prop object from its pool (sorting layer + 2); until the props
-    // exist only the type is attached.
-    extraProp = nullptr;
-    m_AttachedProp = type;
+    extraProp = ObjectPool<ExtraProp>::Get();
     RefreshExtraProp();
+    extraProp->InitData(this, type, layer + 2);
+    extraProp->SetMask(isMask);
 }
 
 void BaseBall::SetSpecialCollect(SpecialCollectType type) {
     Log::I("特殊收集物 = ", SpecialCollectName(type));
-    if (m_AttachedCollect != SpecialCollectType::None && type != SpecialCollectType::None) return;
+    if (type == SpecialCollectType::None) {
+        specialCollect = nullptr;
+        vo.specialCollectType = SpecialCollectType::None;
+        return;
+    }
+    if (specialCollect && specialCollect->type != SpecialCollectType::None) return;
     vo.specialCollectType = type;
-    // TODO(SpecialCollect): take the collectable from its pool (sorting layer + 1); until the
-    // collectables exist only the type is attached.
+    specialCollect = ObjectPool<SpecialCollect>::Get();
+    RefreshSpecialCollect();
+    specialCollect->InitData(this, type, layer + 1);
+    specialCollect->SetMask(isMask);
+}
+
+void BaseBall::ReleaseAttachments() {
+    // Each releases itself into its pool and lets go of this ball.
+    if (ExtraProp* p = extraProp) p->Release();
+    if (SpecialCollect* c = specialCollect) c->Release();
+    if (ExtraObstacleBase* o = extraObstacle) o->Release();
+    extraProp = nullptr;
     specialCollect = nullptr;
-    m_AttachedCollect = type;
-    if (type != SpecialCollectType::None) RefreshSpecialCollect();
+    extraObstacle = nullptr;
 }
 
 void BaseBall::SetMark(BallMarkType type) {
@@ -295,7 +327,8 @@ void BaseBall::EarlyUpdateLogic() {
 void BaseBall::UpdateLogic() {
     stateMachine.Update();
     moveStateMachine.Update();
-    // TODO(ExtraProp): the attached prop's lifetime and the cover's logic tick here once they exist.
+    if (extraProp) extraProp->UpdateLogic();
+    if (extraObstacle) extraObstacle->UpdateLogic();
 }
 
 void BaseBall::LateUpdateLogic() {
@@ -320,13 +353,8 @@ void BaseBall::Release() {
     TransitionMoveState("normal");
     for (auto* r : {spriteRenderer.Get(), shadowRenderer.Get()})
         if (r) r->maskInteraction = plat::SpriteMaskInteraction::None;
-    extraProp = nullptr;
-    specialCollect = nullptr;
-    extraObstacle = nullptr;
+    ReleaseAttachments();
     SetMark(BallMarkType::None);
-    m_AttachedProp = ExtraPropType::None;
-    m_AttachedObstacle = ExtraObstacleType::None;
-    m_AttachedCollect = SpecialCollectType::None;
     if (plat::Transform* m = modelTrans.Get()) {
         m->SetLocalScale({1, 1, 1});
         m->SetLocalEulerAngles({0, 0, 0});
@@ -355,22 +383,9 @@ void BaseBall::SetMask(bool isMask_) {
 }
 
 void BaseBall::OnClear(ClearType clearType, int index, ClearAudioType /*audioType*/) {
-    const bool coverTakesHit = [&] {
-        switch (GetExtraObstacleType()) {
-            case ExtraObstacleType::VineOneLayer:
-            case ExtraObstacleType::VineTowLayer:
-            case ExtraObstacleType::Snow:
-            case ExtraObstacleType::ChainOneLayer:
-            case ExtraObstacleType::ChainTowLayer:
-            case ExtraObstacleType::Ice:
-            case ExtraObstacleType::CandyPaper:
-            case ExtraObstacleType::Cobweb:
-                return true;
-            default:
-                return false;
-        }
-    }();
-    if (clearType != ClearType::Stone && clearType != ClearType::Result) {
+    if (clearType == ClearType::Stone || clearType == ClearType::Result) {
+        BreakCoverLayer(clearType);
+    } else {
         switch (Style()) {
             case BallStyle::Stone:
             case BallStyle::DonutBall:
@@ -379,22 +394,38 @@ void BaseBall::OnClear(ClearType clearType, int index, ClearAudioType /*audioTyp
             case BallStyle::OreoBall:
             case BallStyle::OreoOneBall:
             case BallStyle::DesertStone:
-                // TODO(ExtraObstacleBase): hand the clear to the cover once covers exist.
+                // These leave their chain only by their own rules.
+                BreakCoverLayer(clearType);
                 TransitionState("going");
                 return;
             default:
                 break;
         }
-        if (coverTakesHit) {
-            BreakCoverLayer(clearType);
-            TransitionState("going");
-            return;
+        // The type is read first: the cover may release itself in its own clear.
+        const ExtraObstacleType cover = GetExtraObstacleType();
+        BreakCoverLayer(clearType);
+        switch (cover) {
+            case ExtraObstacleType::VineOneLayer:
+            case ExtraObstacleType::VineTowLayer:
+            case ExtraObstacleType::Snow:
+            case ExtraObstacleType::ChainOneLayer:
+            case ExtraObstacleType::ChainTowLayer:
+            case ExtraObstacleType::Ice:
+            case ExtraObstacleType::CandyPaper:
+            case ExtraObstacleType::Cobweb:
+                TransitionState("going");
+                return;
+            default:
+                break;
         }
     }
-    // TODO(ExtraProp): fire the attached prop's buff (not for Result clears) once props exist.
-    if (m_AttachedProp != ExtraPropType::None) SetExtraProp(ExtraPropType::None);
-    // TODO(SpecialCollect): count the collectable for the result element once collectables exist.
-    if (m_AttachedCollect != SpecialCollectType::None) SetSpecialCollect(SpecialCollectType::None);
+    if (clearType != ClearType::Result)
+        if (ExtraProp* p = extraProp) {
+            extraProp = nullptr;
+            vo.extraPropType = ExtraPropType::None;
+            p->OnClear();
+        }
+    if (SpecialCollect* c = specialCollect) c->OnClear();
     if (clearType != ClearType::Result && playerData && playerData->m_EnergyElement)
         playerData->m_EnergyElement->CollectEnergy(m_LogicPosition, index, PopTextType::Normal);
     if (clearType != ClearType::Stone && ownerPath) ownerPath->GetChain()->ClearBall(this);
@@ -406,53 +437,7 @@ void BaseBall::OnClear(ClearType clearType, int index, ClearAudioType /*audioTyp
 }
 
 void BaseBall::BreakCoverLayer(ClearType clearType) {
-    // TODO(ExtraObstacleBase): the cover objects (pictures, snow flights to a snowman, cobweb
-    // spreading, butterflies) replace this; until then the layers are counted by the cover type.
-    const ExtraObstacleType cover = m_AttachedObstacle;
-    ExtraObstacleType left = ExtraObstacleType::None;
-    int effect = 0;
-    const char* sound = nullptr;
-    switch (cover) {
-        case ExtraObstacleType::VineTowLayer:
-            left = ExtraObstacleType::VineOneLayer;
-            [[fallthrough]];
-        case ExtraObstacleType::VineOneLayer:
-            effect = 10011;
-            sound = "Match_vineball";
-            break;
-        case ExtraObstacleType::ChainTowLayer:
-            left = ExtraObstacleType::ChainOneLayer;
-            [[fallthrough]];
-        case ExtraObstacleType::ChainOneLayer:
-            effect = 10080;
-            sound = "Match_chains";
-            break;
-        case ExtraObstacleType::Ice:
-            effect = 10120;
-            sound = "Match_iceball";
-            break;
-        case ExtraObstacleType::Snow:
-            effect = 10057;
-            sound = "Match_snow";
-            break;
-        case ExtraObstacleType::CandyPaper:
-            if (static_cast<unsigned>(ClearStyle()) <= 6u) effect = 10160 + static_cast<int>(ClearStyle());
-            sound = "Match_Candy";
-            break;
-        case ExtraObstacleType::Cobweb:
-            if (clearType != ClearType::Result) {
-                effect = 10675;
-                sound = "Match_SpiderWeb";
-            }
-            break;
-        default:
-            return;
-    }
-    if (effect) EffectManager::Instance().Play(effect, m_LogicPosition);
-    if (sound) SoundManager::PlayAudioEffect(sound);
-    // A cover is never replaced by another one: the lower layer takes the place of the upper.
-    m_AttachedObstacle = ExtraObstacleType::None;
-    SetExtraObstacle(left);
+    if (ExtraObstacleBase* cover = extraObstacle) cover->OnClear(clearType);
 }
 
 void BaseBall::SetProgress(float p) {
@@ -490,13 +475,13 @@ int BaseBall::SpriteIndex() const {
 }
 
 ExtraPropType BaseBall::GetExtraPropType() const {
-    return m_AttachedProp;
+    return extraProp ? extraProp->type : ExtraPropType::None;
 }
 SpecialCollectType BaseBall::GetSpecialCollectType() const {
-    return m_AttachedCollect;
+    return specialCollect ? specialCollect->type : SpecialCollectType::None;
 }
 ExtraObstacleType BaseBall::GetExtraObstacleType() const {
-    return m_AttachedObstacle;
+    return extraObstacle ? extraObstacle->type : ExtraObstacleType::None;
 }
 BallMarkType BaseBall::GetBallMarkType() const {
     return mark ? mark->type : BallMarkType::None;

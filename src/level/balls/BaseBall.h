@@ -88,9 +88,10 @@ public:
     void SetExtraProp(ExtraPropType type);
     void SetSpecialCollect(SpecialCollectType type);
     void SetMark(BallMarkType type);
-    // The cover loses its top layer (a two-layer cover keeps one, any other is gone), with its
-    // effect and sound.
+    // Hands a clear to the cover, if any: it loses a layer or leaves, with its effect and sound.
     void BreakCoverLayer(ClearType clearType);
+    // Releases cover, prop badge and collectable (into their pools) and forgets them.
+    void ReleaseAttachments();
 
     // --- kind changes ---
     void SetStyle(BallStyle style, BallStyle clearStyle);
@@ -245,10 +246,4 @@ protected:
     void Awake() override;
     // The class name the scene object takes back when the ball has no name of its own.
     virtual const char* ClassName() const { return "BaseBall"; }
-
-private:
-    // Types of the attachments held; stand in for the attachment objects until those exist.
-    ExtraPropType m_AttachedProp = ExtraPropType::None;
-    ExtraObstacleType m_AttachedObstacle = ExtraObstacleType::None;
-    SpecialCollectType m_AttachedCollect = SpecialCollectType::None;
 };

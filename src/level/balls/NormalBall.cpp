@@ -9,6 +9,10 @@
 #include "fx/SoundManager.h"
 #include "level/GameData.h"
 #include "level/balls/BaseBallStates.h"
+#include "level/balls/covers/ExtraObstacleBase.h"
+#include "level/balls/marks/BallMarkBase.h"
+#include "level/balls/props/ExtraProp.h"
+#include "level/balls/props/SpecialCollect.h"
 #include "level/chain/Chain.h"
 #include "level/elements/ClearElement.h"
 #include "level/track/Path.h"
@@ -82,10 +86,51 @@ void NormalBall::SetTailActive(bool) {
 }
 
 void NormalBall::OnCollision(BallStyle ballStyle) {
-    // Ice breaks under a shot of the ball's own colour, snow under any shot.
-    const ExtraObstacleType cover = GetExtraObstacleType();
-    if ((cover == ExtraObstacleType::Ice && ballStyle == Style()) || cover == ExtraObstacleType::Snow)
-        BreakCoverLayer(ClearType::Normal);
+    // The cover decides (ice breaks under a shot of the ball's own colour, snow under any shot).
+    if (ExtraObstacleBase* cover = extraObstacle) cover->OnCollision(ballStyle);
+}
+
+void NormalBall::Attach(VornObject* attachment, const char* part) {
+    if (!attachment || !IsLoaded()) return;
+    plat::Transform* root = transform.Get();
+    plat::Transform* parent = root ? root->Find(part) : nullptr;
+    attachment->SetParent(parent ? parent : root, false);
+    attachment->SetLocalPosition(plat::Vector3{0, 0, 0});
+}
+
+void NormalBall::RefreshExtraProp() {
+    // A push-back badge turns with the ball; the others stay upright.
+    if (extraProp) Attach(extraProp, extraProp->type == ExtraPropType::Back ? "model" : "");
+}
+
+void NormalBall::RefreshSpecialCollect() {
+    Attach(specialCollect, "collect");
+}
+
+void NormalBall::RefreshExtraObstacle() {
+    Attach(extraObstacle, "obstacle");
+}
+
+void NormalBall::SetLayer(int layer_) {
+    BaseBall::SetLayer(layer_);
+    if (!IsLoaded()) return;
+    if (extraObstacle) extraObstacle->SetLayer(layer + 1);
+    if (extraProp) extraProp->SetLayer(layer + 2);
+    if (specialCollect) specialCollect->SetLayer(layer + 1);
+    if (mark) mark->SetLayer(layer + 2);
+}
+
+void NormalBall::SetMask(bool isMask_) {
+    BaseBall::SetMask(isMask_);
+    if (!IsLoaded()) return;
+    if (extraObstacle) extraObstacle->SetMask(isMask);
+    if (extraProp) extraProp->SetMask(isMask);
+    if (specialCollect) specialCollect->SetMask(isMask);
+}
+
+void NormalBall::UpdateRenderPosition(float interpolation) {
+    BaseBall::UpdateRenderPosition(interpolation);
+    if (extraObstacle) extraObstacle->UpdateRenderPosition(interpolation);
 }
 
 void NormalBall::EndShot() {

@@ -16,6 +16,13 @@ public:
     void DrawBall() override;
     void OnClear(ClearType clearType, int index, ClearAudioType audioType) override;
     void SetTailActive(bool active) override;
+    void RefreshExtraProp() override;
+    void RefreshSpecialCollect() override;
+    void RefreshExtraObstacle() override;
+    void SetLayer(int layer_) override;
+    using BaseBall::SetLayer;
+    void SetMask(bool isMask_) override;
+    void UpdateRenderPosition(float interpolation) override;
 
     // Side rule of an insertion: true when the shot ball goes behind the hit ball.
     static bool InsertBall(const plat::Vector3& goingDir, const plat::Vector3& shotToHit);
@@ -33,4 +40,6 @@ protected:
 private:
     // The shot ball ends without entering the chain.
     void EndShot();
+    // Puts an attachment under a part of the ball (the root when the part is missing).
+    void Attach(VornObject* attachment, const char* part);
 };

@@ -22,10 +22,14 @@ public:
     void ClearPropBuff();
     void UpdateLogic();
     std::optional<int> BuffValue(BuffType type) const;
-    bool HasBuff(BuffType type) const { return m_BuffTypeDict.count(type) > 0; }
+    bool HasBuff(BuffType type) const {
+        auto it = m_BuffTypeDict.find(type);
+        return it != m_BuffTypeDict.end() && it->second;
+    }
     bool HasBuff(int id) const;
     void Release();
 
     std::vector<std::unique_ptr<Buff>> m_Buffs;
+    // Every kind has its slot; an empty one (nullptr) means no buff of that kind is active.
     std::map<BuffType, Buff*> m_BuffTypeDict;
 };

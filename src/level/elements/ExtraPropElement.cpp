@@ -10,17 +10,26 @@
 #include "level/LevelInfo.h"
 #include "level/LevelManager.h"
 #include "level/balls/BaseBall.h"
+#include "level/balls/props/ExtraProp.h"
 #include "level/elements/BallElement.h"
 
 ExtraPropElement::ExtraPropElement(GameData* playerData_) : BaseElement(playerData_) {
     m_Candidates.reserve(256);
     m_Weights.reserve(8);
+    m_Fading.reserve(16);
     m_Events.Add(
         TypeEventSystem::Register<EventType::LevelLoaded>(this, &ExtraPropElement::LevelLoadedCallback));
 }
 
 void ExtraPropElement::Release() {
     energy = 0;
+    for (ExtraProp* badge : m_Fading) badge->Release();
+    m_Fading.clear();
+}
+
+void ExtraPropElement::Fade(ExtraProp* badge) {
+    if (badge && std::find(m_Fading.begin(), m_Fading.end(), badge) == m_Fading.end())
+        m_Fading.push_back(badge);
 }
 
 void ExtraPropElement::LevelLoadedCallback(const EventType::LevelLoaded&) {
@@ -33,6 +42,8 @@ void ExtraPropElement::LevelLoadedCallback(const EventType::LevelLoaded&) {
 }
 
 void ExtraPropElement::UpdateLogic() {
+    for (size_t i = m_Fading.size(); i-- > 0;)
+        if (m_Fading[i]->StepHide()) m_Fading.erase(m_Fading.begin() + static_cast<std::ptrdiff_t>(i));
     if (timeCount >= 1.0f) {
         energy = std::min(energy + 10, maxEnergy);
         timeCount -= 1.0f;

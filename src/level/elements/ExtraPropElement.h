@@ -11,6 +11,7 @@ namespace EventType {
 struct LevelLoaded;
 }
 class BaseBall;
+class ExtraProp;
 
 class ExtraPropElement final : public BaseElement {
 public:
@@ -19,6 +20,8 @@ public:
     void UpdateLogic();
     // Puts one prop on a ball; the ball that got it, or none.
     BaseBall* RandomProp();
+    // A collected badge fading where its ball was; stepped here until it releases itself.
+    void Fade(ExtraProp* badge);
 
     int energy = 0;
     int maxEnergy = 150;
@@ -29,4 +32,5 @@ private:
 
     std::vector<BaseBall*> m_Candidates;
     std::vector<int> m_Weights;
+    std::vector<ExtraProp*> m_Fading;
 };

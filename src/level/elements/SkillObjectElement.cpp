@@ -10,6 +10,7 @@
 #include "shooter/skills/BadFoodFly.h"
 #include "shooter/skills/BallFly.h"
 #include "shooter/skills/BoomerangFly.h"
+#include "shooter/skills/CobwebFly.h"
 #include "shooter/skills/ColorFly.h"
 #include "shooter/skills/ColorsSkill.h"
 #include "shooter/skills/DiamondsFly.h"
@@ -18,6 +19,7 @@
 #include "shooter/skills/LightningBolt.h"
 #include "shooter/skills/RocketFly.h"
 #include "shooter/skills/RocketProp.h"
+#include "shooter/skills/SceneButterFly.h"
 #include "shooter/skills/ShooterBuffFly.h"
 #include "shooter/skills/SpriteFly.h"
 #include "shooter/skills/VineSpriteFly.h"
@@ -73,6 +75,13 @@ SkillObject* SkillObjectElement::GetSkillObject(SkillObjectType type) {
             break;
         case SkillObjectType::LightningBolt:
             obj = ObjectPool<LightningBolt>::Get();
+            break;
+        // Flights the ball covers send: a spreading web, a butterfly's next hop.
+        case SkillObjectType::CobwebFly:
+            obj = ObjectPool<CobwebFly>::Get();
+            break;
+        case SkillObjectType::Butterfly:
+            obj = ObjectPool<SceneButterFly>::Get();
             break;
         default:
             // TODO(SkillObject): the other kinds (drill, arc rockets, ball-making and collect

@@ -1,0 +1,16 @@
+#pragma once
+// A grass ball: one shot touching it, or a colour ball settling beside it, clears it.
+#include "level/balls/kinds/PoppedBall.h"
+
+class GrassBall final : public PoppedBall {
+public:
+    static constexpr const char* kTemplate = "Assets/Arts/Prefabs/Scene/Ball/GrassBall.prefab";
+    void Release() override;
+    void OnCollision(BallStyle ballStyle) override;
+    void DrawBall() override;
+    void OnClear(ClearType clearType, int index, ClearAudioType audioType) override;
+
+protected:
+    void OnInit() override { SetAssetAddress(kTemplate); }
+    const char* ClassName() const override { return "GrassBall"; }
+};
