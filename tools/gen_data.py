@@ -124,6 +124,8 @@ def bosses():
     # frozen chains (ball speed x 0), 10022 the chains held while colour-bomb rockets fly
     buffs = [(1, 1, 1, 5000, 50), (2, 2, 1, 4000, 150), (3, 3, 1, 3000, 1), (4, 4, 2, 6000, 3), (5, 2, 2, 6000, 200),
              (10005, 0, 3, 5000, 0), (10022, 3, 3, 10000, 0)]
+    # The landmine blast slows the chains for three seconds.
+    buffs += [(10004, 1, 2, 3000, 50)]
     write('BuffConfig', [{'id': b[0], 'type': b[1], 'depth': b[2], 'duration': b[3], 'value': b[4]} for b in buffs])
     skills = [  # id, type, buffID, values
         (1, 1, 0, 3, 0, 0, 0), (2, 2, 2, 0, 0, 0, 0), (3, 3, 0, 2, 5, 0, 0), (4, 4, 3, 0, 0, 0, 0),
@@ -320,11 +322,16 @@ EFFECT_IDS = sorted(set(
 # Interface effects (reward feedback, HUD bursts) live under the UI root; the rest in the level.
 UI_EFFECT_IDS = set(range(10200, 10207)) | {10027, 10053, 10055, 10057, 10058, 10059, 10655, 20027}
 LOOP_EFFECT_IDS = {10147, 10148}
+# The end hole's light of each track theme (90060 + theme; the food theme has none): a loop.
+HOLE_LIGHT_EFFECT_IDS = [90060 + ps for ps in range(0, 22) if ps != 11]
+EFFECT_IDS = sorted(set(EFFECT_IDS) | set(HOLE_LIGHT_EFFECT_IDS))
+LOOP_EFFECT_IDS |= set(HOLE_LIGHT_EFFECT_IDS)
 
 
 def effect_row(i):
     ui = i in UI_EFFECT_IDS
-    return {'id': i, 'path': 'Assets/Arts/Effects/Prefabs/%s.prefab' % ('effect_ui_burst' if ui else 'effect_burst'),
+    name = 'effect_hole_light' if i in HOLE_LIGHT_EFFECT_IDS else 'effect_ui_burst' if ui else 'effect_burst'
+    return {'id': i, 'path': 'Assets/Arts/Effects/Prefabs/%s.prefab' % name,
             'length': 800 if i < 10100 else 1500, 'isStart': True, 'isLoop': i in LOOP_EFFECT_IDS,
             'isCache': True, 'isScene': not ui}
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "actors/adornments/EnterHole.h"
 #include "core/EventType.h"
 #include "core/Log.h"
 #include "core/TypeEventSystem.h"
@@ -348,7 +349,9 @@ void StateToEnd::OnStay(const StateArgs&) {
         EatOnce();
         return;
     }
-    // TODO(EnterHole): the hole's arrival effect for stones and desert stones.
+    if (owner->Style() == BallStyle::Stone || owner->Style() == BallStyle::DesertStone)
+        if (auto* hole = dynamic_cast<EnterHole*>(path->EnterHole()))
+            hole->PlayBoomEffect(p >= total, path->GetPositionAtDis(path->tempTotalDistance));
     EatOnce();
     // TODO(EnterTarget): a food target that does not like this style loses the level by bad food
     // (ResultElement::BadFoodLose).

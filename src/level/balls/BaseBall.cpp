@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "actors/adornments/SceneSnow.h"
 #include "core/EventType.h"
 #include "core/Log.h"
 #include "core/ObjectPool.h"
@@ -426,6 +427,7 @@ void BaseBall::BreakCoverLayer(ClearType clearType) {
         case ExtraObstacleType::Snow:
             effect = 10057;
             sound = "Match_snow";
+            SceneSnow::ClearSceneSnow(playerData, m_LogicPosition);
             break;
         case ExtraObstacleType::CandyPaper:
             if (static_cast<unsigned>(ClearStyle()) <= 6u) effect = 10160 + static_cast<int>(ClearStyle());

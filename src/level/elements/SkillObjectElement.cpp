@@ -17,6 +17,7 @@
 #include "shooter/skills/EggBallFly.h"
 #include "shooter/skills/RocketFly.h"
 #include "shooter/skills/RocketProp.h"
+#include "shooter/skills/SnowFly.h"
 
 SkillObjectElement::SkillObjectElement(GameData* playerData_) : BaseElement(playerData_) {
     skillObjects.reserve(64);
@@ -55,6 +56,9 @@ SkillObject* SkillObjectElement::GetSkillObject(SkillObjectType type) {
             break;
         case SkillObjectType::RocketPropFly:
             obj = ObjectPool<RocketProp>::Get();
+            break;
+        case SkillObjectType::SnowFly:
+            obj = ObjectPool<SnowFly>::Get();
             break;
         default:
             // TODO(SkillObject): the other kinds (drill, arc rockets, ball-making and collect
