@@ -15,6 +15,8 @@
 // level the bot ends holding one of each booster ball, so reward balls, their rockets,
 // boomerangs and colour bombs, and the timed props on chain balls act in the replayed frames;
 // props_reward_balls_fired counts the reward balls that went off in one replay.
+// Then the same for the authored snowman and landmine levels ("snowman_", "landmine_"): snow
+// covers sending snowflake flights to a snowman, and a mine blowing up near the track end.
 // Nothing is drawn. LEVELBENCH_TRACE=1 also prints the call stack of each counted allocation (the
 // first 4,096) to stderr, to find the code that allocates.
 #include <execinfo.h>
@@ -72,6 +74,9 @@ constexpr int kMeasuredRuns = 5;
 constexpr int kMaxLogicFrames = 60000;
 constexpr int kMaxEngineFrames = kMaxLogicFrames * 4 + 2000;
 
+// When set, the level file played instead of main level numbers.
+std::string g_LevelFile;
+
 int PlannedBalls(const LevelInfo& level) {
     int n = 0;
     for (const PathInfo& p : level.pathInfos) {
@@ -122,7 +127,8 @@ Run PlayLevel(int level, bool bot, bool count) {
     Run r;
     auto t0 = std::chrono::steady_clock::now();
     std::string error;
-    if (!LevelRunner::LoadByNumber(level, error)) {
+    if (g_LevelFile.empty() ? !LevelRunner::LoadByNumber(level, error)
+                            : !LevelRunner::LoadFile(g_LevelFile, error)) {
         std::fprintf(stderr, "level %d: %s\n", level, error.c_str());
         std::exit(1);
     }
@@ -229,7 +235,8 @@ int Measure(const char* prefix, int level, const std::string& record, const Run&
         total.wholeSeconds += r.wholeSeconds;
     }
 
-    const LevelInfo* info = MainLevel(level);
+    const LevelInfo* info =
+        g_LevelFile.empty() ? MainLevel(level) : LevelManager::Instance().PlayingLevelConfig();
     const int tracks = info ? static_cast<int>(info->pathInfos.size()) : 0;
     const int balls = info ? PlannedBalls(*info) : 0;
     const double wholeMs = total.wholeSeconds * 1000.0 / kMeasuredRuns;
@@ -319,6 +326,21 @@ int main() {
                 ++fired;
         }));
     if (Measure("props_", propLevel, propRecord, propRecorded, &fired) != 0) return 1;
+
+    // Adornments with logic in play: the snowman fed by snow covers, a landmine near the end.
+    for (const char* name : {"snowman", "landmine"}) {
+        const std::string file = name == std::string("snowman") ? "Snowman_1.json" : "Landmine_1.json";
+        g_LevelFile = std::string(GAME_DATA_DIR) + "/levels/Authored/" + file;
+        std::string text;
+        Run r = RecordLevel(0, text);
+        if (!r.ended) {
+            std::fprintf(stderr, "%s did not end with the bot\n", file.c_str());
+            return 1;
+        }
+        std::printf("%s_file %s\n", name, file.c_str());
+        if (Measure((std::string(name) + "_").c_str(), 0, text, r) != 0) return 1;
+    }
+    g_LevelFile.clear();
     if (g_Trace) {
         for (int i = 0; i < g_StackCount; ++i) {
             std::fprintf(stderr, "STACK\n");

@@ -609,8 +609,9 @@ def adornments():
     gantan['components'].append({'type': 'Animator', 'states': [{'name': 'gantan_An', 'length': 0.5}]})
     tree('EnterHole', [sprite_node('model', a + '4.png', (150, 150)), gantan])
     snowman = sprite_node('model', a + 'snowman.png', (120, 160), 6)
-    snowman['components'].append({'type': 'SkeletonAnimation', 'skeleton': 'SceneSnow',
-                                  'animations': [{'name': str(i), 'duration': 0.5} for i in range(1, 6)]})
+    stages = [{'name': str(i), 'length': 0.5} for i in range(1, 6)]
+    stages[4]['events'] = [{'time': 1, 'function': 'Hide'}]
+    snowman['components'].append({'type': 'Animator', 'states': stages})
     tree('SceneSnow', [snowman], [{'type': 'Animator', 'states': [{'name': 'xueren_hit', 'length': 0.3}]}])
     mine = sprite_node('model', a + 'landmine.png', (80, 80), 3)
     mine['components'].append({'type': 'SkeletonAnimation', 'skeleton': 'Landmine',

@@ -124,8 +124,8 @@ def bosses():
     # frozen chains (ball speed x 0), 10022 the chains held while colour-bomb rockets fly
     buffs = [(1, 1, 1, 5000, 50), (2, 2, 1, 4000, 150), (3, 3, 1, 3000, 1), (4, 4, 2, 6000, 3), (5, 2, 2, 6000, 200),
              (10005, 0, 3, 5000, 0), (10022, 3, 3, 10000, 0)]
-    # The landmine blast slows the chains for three seconds.
-    buffs += [(10004, 1, 2, 3000, 50)]
+    # The landmine blast holds the chains at half speed for three seconds.
+    buffs += [(10004, 0, 2, 3000, 50)]
     write('BuffConfig', [{'id': b[0], 'type': b[1], 'depth': b[2], 'duration': b[3], 'value': b[4]} for b in buffs])
     skills = [  # id, type, buffID, values
         (1, 1, 0, 3, 0, 0, 0), (2, 2, 2, 0, 0, 0, 0), (3, 3, 0, 2, 5, 0, 0), (4, 4, 3, 0, 0, 0, 0),

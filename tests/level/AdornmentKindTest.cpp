@@ -195,7 +195,7 @@ TEST_F(AdornmentKinds, TheSnowmanGrowsEveryThreePiecesAndCountsAtTheTwelfth) {
     for (int n = 1; n <= 13; ++n) {
         snowman->AddShowCount();
         SCOPED_TRACE(n);
-        EXPECT_EQ(snowman->StageAnimation(), stageAfter[n]);
+        EXPECT_STREQ(snowman->StageAnimation(), stageAfter[n]);
         EXPECT_EQ(counted, n >= 12 ? 1 : 0);  // the thirteenth piece changes nothing
     }
     snowman->Release();

@@ -8,6 +8,7 @@
 #include "level/LevelManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ParticleSystem.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 
@@ -20,7 +21,12 @@ int PathStyle() {
 
 void EnterHole::Draw() {
     DeleteLightEffect();
-    if (plat::GameObject* gantan = Child("gantan")) gantan->SetActive(false);
+    if (plat::GameObject* gantan = Child("gantan")) {
+        gantan->SetActive(false);
+        // Sets the mark's animation up now, so the first warning in play costs nothing.
+        if (auto* anim = gantan->GetComponent<plat::Animator>()) anim->Play("gantan_An", -1, 1);
+    }
+    gantanUntil = -1;
     const int pathStyle = PathStyle();
     if (pathStyle != FoodPathStyle) {
         lightEffect =
@@ -54,25 +60,27 @@ void EnterHole::NearDeath(bool istrue) {
             particles->startLifetime = 5;
             particles->simulationSpeed = 3;
         }
-        plat::Routines::Stop(gantanTask);
-        if (plat::GameObject* view = View()) gantanTask = plat::Routines::Start(view, ShowGantan());
+        ShowGantan(true);
         return;
     }
     if (particles) {
         particles->startLifetime = 3;
         particles->simulationSpeed = 1;
     }
-    plat::Routines::Stop(gantanTask);
-    if (plat::GameObject* gantan = Child("gantan")) gantan->SetActive(false);
+    ShowGantan(false);
 }
 
-plat::Routine EnterHole::ShowGantan() {
+void EnterHole::ShowGantan(bool show) {
+    gantanUntil = show ? plat::Time::unscaledTimeAsDouble() + 3 : -1;
     plat::GameObject* gantan = Child("gantan");
-    if (!gantan) co_return;
-    gantan->SetActive(true);
-    if (auto* anim = gantan->GetComponent<plat::Animator>()) anim->Play("gantan_An");
-    co_await plat::WaitSecondsRealtime(3);
-    gantan->SetActive(false);
+    if (!gantan) return;
+    gantan->SetActive(show);
+    if (show)
+        if (auto* anim = gantan->GetComponent<plat::Animator>()) anim->Play("gantan_An", -1, 0);
+}
+
+void EnterHole::RenderUpdate() {
+    if (gantanUntil >= 0 && plat::Time::unscaledTimeAsDouble() >= gantanUntil) ShowGantan(false);
 }
 
 bool EnterHole::WarningShown() const {
@@ -90,8 +98,7 @@ void EnterHole::DeleteLightEffect() {
 }
 
 void EnterHole::Release() {
-    plat::Routines::Stop(gantanTask);
-    gantanTask = {};
+    gantanUntil = -1;
     DeleteLightEffect();
     nextFrame = 0;
     enterTargetInfo = {};

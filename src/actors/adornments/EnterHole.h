@@ -5,7 +5,6 @@
 #include "actors/BaseAdornment.h"
 #include "fx/BaseEffect.h"
 #include "platform/engine/Handle.h"
-#include "platform/routines/Routines.h"
 
 class EnterHole final : public BaseAdornment {
 public:
@@ -22,6 +21,8 @@ public:
     void NearDeath(bool istrue);
     // The blast of a stone arriving at the end (isEnd) or at the track's temporary end.
     void PlayBoomEffect(bool isEnd, plat::Vector3 position);
+    // Hides the warning mark once its 3 s (real time) are over.
+    void RenderUpdate() override;
     void Release() override;
 
     BaseEffect* LightEffect() const { return lightEffect.Get(); }
@@ -35,8 +36,9 @@ protected:
 
 private:
     void DeleteLightEffect();
-    plat::Routine ShowGantan();
+    void ShowGantan(bool show);
 
     plat::Handle<BaseEffect> lightEffect;
-    plat::RoutineHandle gantanTask;
+    // Real time at which the shown warning mark goes; negative while it is hidden.
+    double gantanUntil = -1;
 };

@@ -9,7 +9,6 @@
 #include "level/elements/AdornmentElement.h"
 #include "level/elements/SkillObjectElement.h"
 #include "platform/anim/Animator.h"
-#include "platform/anim/SkeletonAnimation.h"
 #include "platform/engine/GameObject.h"
 
 void SceneSnow::ClearSceneSnow(GameData* data, plat::Vector3 from) {
@@ -51,25 +50,29 @@ void SceneSnow::ClearSceneSnow(GameData* data, plat::Vector3 from) {
 void SceneSnow::InitData() {
     if (plat::GameObject* model = Child("model")) model->SetActive(true);
     m_StageAnim = "1";
+    m_Listener = -1;  // a fresh scene object: its animator has no listener yet
 }
 
 void SceneSnow::Draw() {
-    PlayStage("1", false);
+    // The stages are the model's animator states "1" to "5"; the last one ends with a "Hide"
+    // event. The listener and the hit shake's layer are set up here, not in play.
+    plat::GameObject* model = Child("model");
+    if (auto* anim = model ? model->GetComponent<plat::Animator>() : nullptr) {
+        // The snowman outlives its scene object (pooled), and the listener goes with the object.
+        m_Listener = anim->AddEventListener([this](const plat::AnimationEvent& e) {
+            if (e.functionName != "Hide") return;
+            if (plat::GameObject* go = Child("model")) go->SetActive(false);
+        });
+    }
+    if (plat::GameObject* view = View())
+        if (auto* anim = view->GetComponent<plat::Animator>()) anim->Play("xueren_hit", -1, 1);
+    PlayStage("1");
 }
 
-void SceneSnow::PlayStage(const char* name, bool hideWhenDone) {
+void SceneSnow::PlayStage(const char* name) {
     m_StageAnim = name;
     plat::GameObject* model = Child("model");
-    auto* skeleton = model ? model->GetComponent<plat::SkeletonAnimation>() : nullptr;
-    if (!skeleton) return;
-    skeleton->Initialize(true);
-    plat::TrackEntryRef entry = skeleton->state().SetAnimation(0, name, false);
-    if (!hideWhenDone) return;
-    plat::Handle<plat::GameObject> hide = plat::MakeHandle(model);
-    if (plat::TrackEntry* e = entry.Get())
-        e->Complete.Add([hide](plat::TrackEntry&) {
-            if (plat::GameObject* go = hide.Get()) go->SetActive(false);
-        });
+    if (auto* anim = model ? model->GetComponent<plat::Animator>() : nullptr) anim->Play(name, -1, 0);
 }
 
 void SceneSnow::PlayAni() {
@@ -84,18 +87,19 @@ void SceneSnow::AddShowCount() {
     m_aniIndex = showSnowCount / 3;
     if (showSnowCount < FullCount) {
         static const char* kStages[] = {"1", "2", "3", "4", "5"};
-        PlayStage(kStages[m_aniIndex], false);
+        PlayStage(kStages[m_aniIndex]);
         return;
     }
     EffectManager::Instance().Play(10142, logicPosition);
     SoundManager::PlayAudioEffect("SnowmanCollect");
     TypeEventSystem::Send(EventType::ClearBall{ClearType::Normal, BallStyle::SceneSnow, BallStyle::SceneSnow,
                                                plat::Vector2{logicPosition.x, logicPosition.y}, 0, 0});
-    PlayStage("5", true);
+    PlayStage("5");
 }
 
 void SceneSnow::Release() {
     m_aniIndex = snowCount = showSnowCount = 0;
     m_StageAnim = "1";
+    m_Listener = -1;  // the listener goes with the scene object
     BaseAdornment::Release();
 }

@@ -23,7 +23,7 @@ public:
     void Release() override;
 
     // The animation of the current stage ("1" to "5").
-    const std::string& StageAnimation() const { return m_StageAnim; }
+    const char* StageAnimation() const { return m_StageAnim; }
 
     int snowCount = 0;
     int showSnowCount = 0;
@@ -34,6 +34,7 @@ protected:
     void Draw() override;
 
 private:
-    void PlayStage(const char* name, bool hideWhenDone);
-    std::string m_StageAnim = "1";
+    void PlayStage(const char* name);
+    const char* m_StageAnim = "1";
+    int m_Listener = -1;
 };

@@ -19,7 +19,7 @@ void BuffElement::AddBuff(int id) {
         return;
     }
     auto it = m_BuffTypeDict.find(buff->type);
-    if (it != m_BuffTypeDict.end()) {
+    if (it != m_BuffTypeDict.end() && it->second) {
         if (buff->depth < it->second->depth) {
             Buff::Release(std::move(buff));
             return;
@@ -38,7 +38,7 @@ void BuffElement::RemoveBuff(Buff* buff, bool isAdd) {
     buff->OnExit();
     BuffType type = buff->type;
     auto it = m_BuffTypeDict.find(type);
-    if (it != m_BuffTypeDict.end() && it->second == buff) m_BuffTypeDict.erase(it);
+    if (it != m_BuffTypeDict.end() && it->second == buff) it->second = nullptr;
     for (size_t i = 0; i < m_Buffs.size(); ++i) {
         if (m_Buffs[i].get() != buff) continue;
         std::unique_ptr<Buff> owned = std::move(m_Buffs[i]);
@@ -51,7 +51,7 @@ void BuffElement::RemoveBuff(Buff* buff, bool isAdd) {
 
 void BuffElement::RemoveBuffByType(BuffType type, bool isAdd) {
     auto it = m_BuffTypeDict.find(type);
-    if (it != m_BuffTypeDict.end()) RemoveBuff(it->second, isAdd);
+    if (it != m_BuffTypeDict.end() && it->second) RemoveBuff(it->second, isAdd);
 }
 
 void BuffElement::ClearPropBuff() {
@@ -61,7 +61,7 @@ void BuffElement::ClearPropBuff() {
         m_Buffs.erase(m_Buffs.begin() + static_cast<std::ptrdiff_t>(i));
         Buff::Release(std::move(owned));
     }
-    m_BuffTypeDict.erase(BuffType::BallSpeed);
+    if (auto it = m_BuffTypeDict.find(BuffType::BallSpeed); it != m_BuffTypeDict.end()) it->second = nullptr;
 }
 
 void BuffElement::UpdateLogic() {
@@ -75,7 +75,7 @@ void BuffElement::UpdateLogic() {
 
 std::optional<int> BuffElement::BuffValue(BuffType type) const {
     auto it = m_BuffTypeDict.find(type);
-    if (it == m_BuffTypeDict.end()) return std::nullopt;
+    if (it == m_BuffTypeDict.end() || !it->second) return std::nullopt;
     return it->second->value;
 }
 
@@ -88,5 +88,5 @@ bool BuffElement::HasBuff(int id) const {
 void BuffElement::Release() {
     for (auto& b : m_Buffs) Buff::Release(std::move(b));
     m_Buffs.clear();
-    m_BuffTypeDict.clear();
+    for (auto& kv : m_BuffTypeDict) kv.second = nullptr;
 }

@@ -22,10 +22,15 @@ public:
     void ClearPropBuff();
     void UpdateLogic();
     std::optional<int> BuffValue(BuffType type) const;
-    bool HasBuff(BuffType type) const { return m_BuffTypeDict.count(type) > 0; }
+    bool HasBuff(BuffType type) const {
+        auto it = m_BuffTypeDict.find(type);
+        return it != m_BuffTypeDict.end() && it->second;
+    }
     bool HasBuff(int id) const;
     void Release();
 
     std::vector<std::unique_ptr<Buff>> m_Buffs;
+    // The buff of each type; a type whose buff ended keeps its entry with null, so adding a buff
+    // in play allocates nothing once its type was seen.
     std::map<BuffType, Buff*> m_BuffTypeDict;
 };
