@@ -648,6 +648,19 @@ def adornments():
                             'components': [{'type': 'ParticleSystem', 'startLifetime': 3, 'startSpeed': 40,
                                             'startSize': 14, 'emissionRate': 6, 'loop': True,
                                             'startColor': [1, 0.85, 0.4, 0.9], 'sortingOrder': 3}]}]})
+    # The food theme's creature over the end hole and its board of wanted food.
+    board_item = sprite_node('model', '', (80, 80), 12, active=False)
+    board_item['components'].append({'type': 'Animator', 'states': [{'name': 'FoodBall_Idle', 'length': 1}]})
+    red = {'name': 'Red', 'active': True, 'layer': 9,
+           'children': [sprite_node('targetRed', TEX + 'UI/RewardSlot.png', (120, 98), 13)]}
+    red['children'][0]['components'][0]['color'] = [1, 0.2, 0.2, 0]
+    target = sprite_node('target', TEX + 'UI/RewardSlot.png', (120, 98), 11)
+    target['children'] = [board_item, red]
+    creature = {'name': 'bottom', 'active': True, 'layer': 9,
+                'components': [{'type': 'SkeletonAnimation', 'skeleton': 'EnterTarget', 'size': [140, 140],
+                                'animations': [{'name': 'idle', 'duration': 1}, {'name': 'eat', 'duration': 0.6}]}]}
+    tree('EnterTarget', [creature, {'name': 'targetTrans', 'active': False, 'layer': 9, 'children': [target]}],
+         [{'type': 'Animator', 'states': [{'name': 'target_wrong', 'length': 0.9}]}])
     out_json('Scene/SkillObject/SnowFly.json',
              {'name': 'SnowFly', 'active': True, 'layer': 9,
               'children': [sprite_node('model', TEX + 'Scene/SkillObject/SnowFly.png', (40, 40), 40, active=False)]})

@@ -7,6 +7,7 @@
 #include "actors/adornments/AdornmentKinds.h"
 #include "actors/adornments/BlinkDecoration.h"
 #include "actors/adornments/EnterHole.h"
+#include "actors/adornments/EnterTarget.h"
 #include "actors/adornments/ExitHole.h"
 #include "actors/adornments/Landmine.h"
 #include "actors/adornments/SceneSnow.h"
@@ -132,6 +133,7 @@ std::unique_ptr<BaseAdornment> AdornmentFactory::Make(std::string_view c) {
     if (c == "Adornment") return std::make_unique<Adornment>();
     if (c == "ExitHole") return std::make_unique<ExitHole>();
     if (c == "EnterHole") return std::make_unique<EnterHole>();
+    if (c == "EnterTarget") return std::make_unique<EnterTarget>();
     if (c == "Landmine") return std::make_unique<Landmine>();
     if (c == "SeaGrass") return std::make_unique<SeaGrass>();
     if (c == "ScreenEffectSand") return std::make_unique<ScreenEffectSand>();

@@ -38,9 +38,12 @@ void BaseAdornment::InitData(GameData* playerData, int style_, int layer_, int r
 }
 
 void BaseAdornment::ShowView() {
+    ShowViewUnder(m_PlayerData ? m_PlayerData->AdornmentRoot() : nullptr);
+}
+
+void BaseAdornment::ShowViewUnder(plat::Transform* root) {
     HideView();
     const std::string address = TemplateAddress();
-    plat::Transform* root = m_PlayerData ? m_PlayerData->AdornmentRoot() : nullptr;
     if (!root || !plat::Resources::Exists(address)) return;
     plat::GameObject* view = AssetLoader::InstantiateSync(address, root);
     if (!view) return;

@@ -13,7 +13,8 @@
 
 namespace plat {
 class GameObject;
-}
+class Transform;
+}  // namespace plat
 
 class GameData;
 class Path;
@@ -83,6 +84,8 @@ protected:
     virtual void InitData() {}
     // Drawing once the template is shown (pictures, animations, effects).
     virtual void Draw() {}
+    // Shows the template under another parent than the adornment root (a part of another kind).
+    void ShowViewUnder(plat::Transform* parent);
     virtual std::string TemplateAddress() const {
         return "Assets/Arts/Prefabs/Scene/Adornment/" + className + ".prefab";
     }

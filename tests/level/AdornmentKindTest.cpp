@@ -1,12 +1,16 @@
 // The adornment kinds a level makes: which class a style becomes and how it is drawn, the sand
 // streak heights, the end hole's near-death warning, the snowman and the landmine.
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
 
 #include "LevelRunFixture.h"
 #include "actors/AdornmentFactory.h"
 #include "actors/BaseAdornment.h"
 #include "actors/adornments/Adornment.h"
 #include "actors/adornments/EnterHole.h"
+#include "actors/adornments/EnterTarget.h"
 #include "actors/adornments/ExitHole.h"
 #include "actors/adornments/Landmine.h"
 #include "actors/adornments/SceneSnow.h"
@@ -18,6 +22,7 @@
 #include "level/elements/AdornmentElement.h"
 #include "level/elements/BallElement.h"
 #include "level/elements/BuffElement.h"
+#include "level/elements/ResultElement.h"
 #include "level/elements/SkillObjectElement.h"
 #include "level/track/Path.h"
 #include "level/track/PathElement.h"
@@ -298,4 +303,85 @@ TEST_F(AdornmentKinds, ALandmineRemovesLooseRottenFoodNearItButNotWhatTheClawHol
         EXPECT_EQ(!balls[i]->StateEquals("going"), cases[i].removed);
     }
     for (BaseBall* b : balls) b->isGrab = false;
+}
+
+namespace {
+// A food-theme copy of the collect level: its end hole carries a creature wanting donut, donut
+// and cake; `anger` makes it refuse rotten food.
+std::string FoodLevel(bool anger) {
+    std::ifstream in(std::string(GAME_DATA_DIR) + "/levels/Authored/Collect_1.json");
+    nlohmann::json level = nlohmann::json::parse(in);
+    level["pathStyle"] = EnterHole::FoodPathStyle;
+    level["levelTargetInfos"] = {{{"type", 3}, {"subType", anger ? 10009 : 10008}, {"value", 3}}};
+    nlohmann::json entries = nlohmann::json::array();
+    for (int sub : {0, 0, 2}) entries.push_back({{"type", 3}, {"subType", sub}, {"value", 1}});
+    level["pathInfos"][0]["enterTargetInfo"] = {{"style", 0}, {"x", 0},     {"y", 12000},
+                                                {"r", 0},     {"layer", 0}, {"enterTargetInfos", entries}};
+    const std::string path =
+        (std::filesystem::path(TEST_TMP_DIR) / (anger ? "AngryFood.json" : "FoodTarget.json")).string();
+    std::ofstream(path) << level.dump();
+    return path;
+}
+}  // namespace
+
+TEST_F(AdornmentKinds, TheFoodThemeHoleCarriesACreatureThatCountsWantedFood) {
+    std::string error;
+    ASSERT_TRUE(LevelRunner::LoadFile(FoodLevel(false), error)) << error;
+    ASSERT_TRUE(
+        TickUntil([&] { return GameData::HasMyGameData() && Data()->StateEquals("playing"); }, 60 * 20));
+    auto* hole = dynamic_cast<EnterHole*>(FirstPath()->EnterHole());
+    ASSERT_NE(hole, nullptr);
+    EnterTarget* target = hole->GetEnterTargetObj();
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(hole->LightEffect(), nullptr);
+    hole->NearDeath(true);  // no light: no warning in the food theme
+    EXPECT_FALSE(hole->WarningShown());
+    EXPECT_TRUE(target->enterTargetOpen);
+    EXPECT_FALSE(target->angerOpen);
+
+    // Three entries: items at -92, 0 and 92 on a board 304 wide.
+    plat::GameObject* board = target->Child("targetTrans/target");
+    ASSERT_NE(board, nullptr);
+    EXPECT_FLOAT_EQ(board->GetComponent<plat::SpriteRenderer>()->size.x, 304);
+    std::vector<float> xs;
+    for (plat::Transform* ch : board->transform()->children())
+        if (ch->gameObject()->activeSelf() && ch->gameObject()->name() != "Red")
+            xs.push_back(ch->localPosition().x);
+    EXPECT_EQ(xs, (std::vector<float>{-92, 0, 92}));
+
+    int praise = 0;
+    auto reg = TypeEventSystem::Register<EventType::ClearBall>(
+        this, std::function<void(const EventType::ClearBall&)>([&](const EventType::ClearBall& e) {
+            if (e.ballStyle == BallStyle::Praise) ++praise;
+        }));
+    struct Case {
+        BallStyle food;
+        int counted;
+    } cases[] = {{BallStyle::DonutBall, 2}, {BallStyle::CakeBall, 1}, {BallStyle::BreadBall, 0}};
+    for (const Case& c : cases) {
+        praise = 0;
+        EXPECT_EQ(target->IsClearBall(static_cast<int>(c.food)), c.counted > 0);
+        target->ClearBallCallbackPath(static_cast<int>(c.food));
+        EXPECT_EQ(praise, c.counted) << static_cast<int>(c.food);
+    }
+    EXPECT_FALSE(target->isNoLikeFood(static_cast<int>(BallStyle::BadCakeBall), true));  // not angry
+}
+
+TEST_F(AdornmentKinds, AnAngryCreatureRefusesRottenFoodWithOneRefusalPer45Frames) {
+    std::string error;
+    ASSERT_TRUE(LevelRunner::LoadFile(FoodLevel(true), error)) << error;
+    ASSERT_TRUE(
+        TickUntil([&] { return GameData::HasMyGameData() && Data()->StateEquals("playing"); }, 60 * 20));
+    EnterTarget* target = dynamic_cast<EnterHole*>(FirstPath()->EnterHole())->GetEnterTargetObj();
+    ASSERT_NE(target, nullptr);
+    ASSERT_TRUE(target->angerOpen);
+    ResultElement* result = Data()->m_ResultElement.get();
+    const int f0 = GameController::g_CurLogicFrame;
+    EXPECT_FALSE(target->isNoLikeFood(static_cast<int>(BallStyle::CakeBall), true));
+    EXPECT_TRUE(target->isNoLikeFood(static_cast<int>(BallStyle::BadCakeBall), true));
+    EXPECT_EQ(result->m_AnimTime, f0 + EnterTarget::RefusalFrames);
+    GameController::g_CurLogicFrame = f0 + 10;  // within the refusal: no new one
+    EXPECT_TRUE(target->isNoLikeFood(static_cast<int>(BallStyle::BadDonutBall), true));
+    EXPECT_EQ(result->m_AnimTime, f0 + EnterTarget::RefusalFrames);
+    EXPECT_TRUE(target->isNoLikeFood(static_cast<int>(BallStyle::BadJellyBall), false));
 }

@@ -1,5 +1,7 @@
 #include "actors/adornments/EnterHole.h"
 
+#include "actors/AdornmentFactory.h"
+#include "actors/adornments/EnterTarget.h"
 #include "core/Log.h"
 #include "fx/EffectManager.h"
 #include "fx/SoundManager.h"
@@ -33,13 +35,15 @@ void EnterHole::Draw() {
             EffectManager::Instance().Play(pathStyle + LightEffectBase, View()->transform(), {}, false);
         return;
     }
-    // TODO(EnterTarget): the food theme's hole carries a food target (the creature and its board)
-    // instead of the light; until it exists the hole is shown without either.
-    Log::E("终点洞的食物目标尚未实现");
+    if (!m_EnterTarget) {
+        m_EnterTarget = static_cast<EnterTarget*>(AdornmentFactory::Instance().Get("EnterTarget"));
+        m_EnterTarget->Attach(m_PlayerData, View()->transform());
+    }
 }
 
-void EnterHole::SetEnterTargetInfo(const EnterTargetInfo& info, Path* /*path*/, int /*r*/) {
+void EnterHole::SetEnterTargetInfo(const EnterTargetInfo& info, Path* path, int r_) {
     enterTargetInfo = info;
+    if (m_EnterTarget) m_EnterTarget->SetTargetInfo(info, path, r_);
 }
 
 const std::vector<TargetInfo>* EnterHole::GetEnterTarget() const {
@@ -102,5 +106,7 @@ void EnterHole::Release() {
     DeleteLightEffect();
     nextFrame = 0;
     enterTargetInfo = {};
+    if (m_EnterTarget) m_EnterTarget->Release();
+    m_EnterTarget = nullptr;
     BaseAdornment::Release();
 }

@@ -6,6 +6,8 @@
 #include "fx/BaseEffect.h"
 #include "platform/engine/Handle.h"
 
+class EnterTarget;
+
 class EnterHole final : public BaseAdornment {
 public:
     static constexpr int FoodPathStyle = 11;
@@ -26,6 +28,8 @@ public:
     void Release() override;
 
     BaseEffect* LightEffect() const { return lightEffect.Get(); }
+    // The food theme's creature over the hole, or null.
+    EnterTarget* GetEnterTargetObj() const { return m_EnterTarget; }
     bool WarningShown() const;
 
     int nextFrame = 0;
@@ -39,6 +43,7 @@ private:
     void ShowGantan(bool show);
 
     plat::Handle<BaseEffect> lightEffect;
+    EnterTarget* m_EnterTarget = nullptr;
     // Real time at which the shown warning mark goes; negative while it is hidden.
     double gantanUntil = -1;
 };

@@ -1388,6 +1388,7 @@ constexpr std::string_view kAudio_KeyNames[] = {
     "Warning",
     "SnowImpact",
     "SnowmanCollect",
+    "CorrectFood",
 };
 }  // namespace
 std::string_view EnumName(Audio_Key key) { return EnumNames::Name(kAudio_KeyNames, static_cast<int>(key)); }

@@ -1377,8 +1377,9 @@ enum class Audio_Key : int {
     Warning = 167,
     SnowImpact = 168,
     SnowmanCollect = 169,
+    CorrectFood = 170,
 };
-constexpr int kAudioKeyCount = 170;
+constexpr int kAudioKeyCount = 171;
 // The member name ("" for a number outside the enumeration).
 std::string_view EnumName(Audio_Key key);
 // The member of that name; ignoreCase compares without regard to letter case.
