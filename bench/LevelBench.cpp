@@ -23,6 +23,8 @@
 // The same figures follow for the authored level of obstacle balls the bot plays longest
 // (prefixed "obstacles_"): stones and food rolling off, staged statues, pots and eggs, neighbour-run
 // obstacles, wool, flowers and ore, joined pieces, guards and crowns act in the replayed frames.
+// Then the same for the authored snowman and landmine levels ("snowman_", "landmine_"): snow
+// covers sending snowflake flights to a snowman, and a mine blowing up near the track end.
 // LEVELBENCH_TRACE=1 also prints the call stack of each counted allocation (the
 // first 4,096) to stderr, to find the code that allocates.
 #include <execinfo.h>
@@ -87,6 +89,8 @@ constexpr int kMaxEngineFrames = kMaxLogicFrames * 4 + 2000;
 // Engine frame times of the drawn replays (reserved before they start), for the percentile.
 std::vector<double> g_TickTimes;
 bool g_KeepTicks = false;
+
+// When set, the level file played instead of main level numbers.
 
 int PlannedBalls(const LevelInfo& level) {
     int n = 0;
@@ -428,6 +432,19 @@ int main() {
             return 1;
         }
         if (Measure(prefix, 0, text, r, nullptr, file) != 0) return 1;
+    }
+    // Adornments with logic in play: the snowman fed by snow covers, a landmine near the end.
+    for (const char* name : {"snowman", "landmine"}) {
+        const std::string leaf = name == std::string("snowman") ? "Snowman_1.json" : "Landmine_1.json";
+        const std::string file = std::string(GAME_DATA_DIR) + "/levels/Authored/" + leaf;
+        std::string text;
+        Run r = RecordLevel(0, text, 0, file);
+        if (!r.ended) {
+            std::fprintf(stderr, "%s did not end with the bot\n", leaf.c_str());
+            return 1;
+        }
+        std::printf("%s_file %s\n", name, leaf.c_str());
+        if (Measure((std::string(name) + "_").c_str(), 0, text, r, nullptr, file) != 0) return 1;
     }
     if (heaviest == 0) {
         std::fprintf(stderr, "no main level ended with the bot\n");

@@ -8,6 +8,7 @@ the run fails when a background pixel comes closer to a ball colour than MIN_DEL
 Run from the repository root with Debian's Python and python3-pil: /usr/bin/python3 tools/gen_art.py
 """
 import json
+import colorsys
 import math
 import os
 import random
@@ -615,6 +616,133 @@ def covers():
                                  ('113_hit', (150, 150, 200), None), ('113_christmas', (220, 200, 200), None),
                                  ('113_christmas_hit', (170, 140, 150), None), ('116', (250, 250, 255), None)):
         out(b + name + '.png', shaded_ball(96, colour, stripe=stripe, alpha=200 if name == '109' else 255))
+# Level adornments: the start holes of every track theme, the end hole's light and warning mark,
+# the snowman, the landmine, the snowflake and the decorations, with their object templates.
+ADORN = 'Assets/Arts/Prefabs/Scene/Adornment/'
+
+
+def sprite_node(name, sprite, size, order=2, active=True):
+    return {'name': name, 'active': active, 'layer': 9,
+            'components': [{'type': 'SpriteRenderer', 'sprite': sprite, 'size': [size[0], size[1]],
+                            'sortingOrder': order}]}
+
+
+def adornments():
+    a = TEX + 'Scene/Adornment/'
+    # Start holes per track theme ({pathStyle}03; the tenth theme draws 953): rim hue by theme.
+    for ps in range(1, PATH_STYLES):
+        number = 953 if ps == 10 else ps * 100 + 3
+        hue = (ps * 0.13) % 1.0
+        rim = tuple(clamp(c * 255) for c in colorsys.hsv_to_rgb(hue, 0.45, 0.8))
+        img = Image.new('RGBA', (160, 160), (0, 0, 0, 0))
+        d = ImageDraw.Draw(img)
+        d.ellipse((4, 4, 155, 155), fill=rim + (255,), outline=(30, 30, 30, 255), width=6)
+        for i in range(10):
+            m = 22 + i * 4
+            d.ellipse((m, m, 159 - m, 159 - m), fill=mix(rim, (15, 15, 20), 0.35 + i * 0.065) + (255,))
+        out(a + '%d.png' % number, img, palette=32)
+    # The warning mark over the end hole: a red exclamation in a yellow triangle.
+    warn = Image.new('RGBA', (96, 96), (0, 0, 0, 0))
+    d = ImageDraw.Draw(warn)
+    d.polygon([(48, 4), (92, 88), (4, 88)], fill=(255, 214, 40, 255), outline=(120, 40, 20, 255))
+    d.rectangle((42, 28, 54, 64), fill=(200, 30, 30, 255))
+    d.ellipse((41, 70, 55, 84), fill=(200, 30, 30, 255))
+    out(a + 'gantan.png', warn, palette=16)
+    # Snowman: two stacked white balls with a carrot nose.
+    snow = Image.new('RGBA', (120, 160), (0, 0, 0, 0))
+    d = ImageDraw.Draw(snow)
+    d.ellipse((10, 60, 110, 158), fill=(245, 248, 255, 255), outline=(150, 170, 200, 255), width=4)
+    d.ellipse((28, 6, 92, 70), fill=(245, 248, 255, 255), outline=(150, 170, 200, 255), width=4)
+    d.ellipse((44, 28, 52, 36), fill=(30, 30, 30, 255))
+    d.ellipse((68, 28, 76, 36), fill=(30, 30, 30, 255))
+    d.polygon([(60, 40), (86, 46), (60, 50)], fill=(250, 140, 40, 255))
+    out(a + 'snowman.png', snow, palette=32)
+    # Landmine: a dark dome with a red light.
+    mine = Image.new('RGBA', (96, 96), (0, 0, 0, 0))
+    d = ImageDraw.Draw(mine)
+    d.ellipse((6, 30, 90, 90), fill=(70, 74, 70, 255), outline=(20, 20, 20, 255), width=4)
+    d.rectangle((40, 18, 56, 36), fill=(90, 90, 90, 255))
+    d.ellipse((42, 8, 54, 20), fill=(240, 40, 30, 255))
+    out(a + 'landmine.png', mine, palette=16)
+    flake = Image.new('RGBA', (48, 48), (0, 0, 0, 0))
+    d = ImageDraw.Draw(flake)
+    for k in range(3):
+        ang = math.radians(k * 60)
+        dx, dy = math.cos(ang) * 20, math.sin(ang) * 20
+        d.line((24 - dx, 24 - dy, 24 + dx, 24 + dy), fill=(230, 245, 255, 255), width=4)
+    out(TEX + 'Scene/SkillObject/SnowFly.png', flake, palette=16)
+    decor = {'MapGrass': (70, 150, 70), 'MapTree': (40, 110, 50), 'Bubble': (150, 210, 240), 'LavaLava': (240, 110, 30)}
+    for name, colour in decor.items():
+        icon(a + 'decor_%s.png' % name, colour, '', 'circle', 64)
+
+    def tree(name, children, components=None):
+        node = {'name': name, 'active': True, 'layer': 9, 'children': children}
+        if components:
+            node['components'] = components
+        out_json(ADORN + name + '.prefab.json', node)
+
+    tree('Adornment', [sprite_node('model', '', (120, 120))])
+    tree('ExitHole', [sprite_node('model', a + '3.png', (130, 130))])
+    gantan = sprite_node('gantan', a + 'gantan.png', (70, 70), 20, active=False)
+    gantan['position'] = [0, 110, 0]
+    gantan['components'].append({'type': 'Animator', 'states': [{'name': 'gantan_An', 'length': 0.5}]})
+    tree('EnterHole', [sprite_node('model', a + '4.png', (150, 150)), gantan])
+    snowman = sprite_node('model', a + 'snowman.png', (120, 160), 6)
+    stages = [{'name': str(i), 'length': 0.5} for i in range(1, 6)]
+    stages[4]['events'] = [{'time': 1, 'function': 'Hide'}]
+    snowman['components'].append({'type': 'Animator', 'states': stages})
+    tree('SceneSnow', [snowman], [{'type': 'Animator', 'states': [{'name': 'xueren_hit', 'length': 0.3}]}])
+    mine = sprite_node('model', a + 'landmine.png', (80, 80), 3)
+    mine['components'].append({'type': 'SkeletonAnimation', 'skeleton': 'Landmine',
+                               'animations': [{'name': '11', 'duration': 0.5}]})
+    tree('Landmine', [mine])
+    for i in (1, 2, 3):
+        tree('MapGrass%d' % i, [sprite_node('model', a + 'decor_MapGrass.png', (60, 60), 1)])
+        tree('MapTree%d' % i, [sprite_node('model', a + 'decor_MapTree.png', (110, 110), 1)])
+        tree('Bubble%d' % i, [sprite_node('model', a + 'decor_Bubble.png', (40, 40), 1)])
+    tree('LavaLava', [sprite_node('model', a + 'decor_LavaLava.png', (90, 90), 1)])
+    sea = {'name': 'model', 'active': True, 'layer': 9,
+           'components': [{'type': 'SkeletonAnimation', 'skeleton': 'SeaGrass',
+                           'skins': [str(i) for i in range(1, 11)],
+                           'animations': [{'name': 'idle_%d' % i, 'duration': 2} for i in range(1, 11)]}]}
+    tree('SeaGrass', [sea])
+    streaks = []
+    for i in range(1, 5):
+        streaks.append({'name': 'sand_%d' % i, 'active': False, 'layer': 9,
+                        'components': [{'type': 'ParticleSystem', 'startLifetime': 3, 'startSpeed': 500,
+                                        'startSize': 8, 'emissionRate': 6,
+                                        'startColor': [0.86, 0.74, 0.5, 0.6]}]})
+    tree('ScreenEffectSand', streaks)
+    for name, colour in (('ScreenEffectSnow', [1, 1, 1, 0.8]), ('ScreenEffectForget', [0.7, 0.6, 1, 0.6]),
+                         ('ScreenEffectStar', [1, 0.95, 0.6, 0.8]), ('ScreenEffectStar2', [1, 0.85, 0.5, 0.8]),
+                         ('ScreenEffect7', [0.8, 0.9, 1, 0.6]), ('SceneEffect8', [0.9, 0.9, 0.9, 0.5]),
+                         ('SceneEffect9', [0.6, 0.9, 0.7, 0.5]), ('SceneEffect10', [0.9, 0.6, 0.9, 0.5])):
+        tree(name, [{'name': 'effect', 'active': True, 'layer': 9,
+                     'components': [{'type': 'ParticleSystem', 'startLifetime': 4, 'startSpeed': 120,
+                                     'startSize': 10, 'emissionRate': 4, 'startColor': colour}]}])
+    # The hole light: the end hole's looping glow, its "lz" dots quicken while the chain is near.
+    out_json('Assets/Arts/Effects/Prefabs/effect_hole_light.prefab.json',
+             {'name': 'effect_hole_light', 'layer': 0,
+              'children': [{'name': 'lz', 'layer': 0,
+                            'components': [{'type': 'ParticleSystem', 'startLifetime': 3, 'startSpeed': 40,
+                                            'startSize': 14, 'emissionRate': 6, 'loop': True,
+                                            'startColor': [1, 0.85, 0.4, 0.9], 'sortingOrder': 3}]}]})
+    # The food theme's creature over the end hole and its board of wanted food.
+    board_item = sprite_node('model', '', (80, 80), 12, active=False)
+    board_item['components'].append({'type': 'Animator', 'states': [{'name': 'FoodBall_Idle', 'length': 1}]})
+    red = {'name': 'Red', 'active': True, 'layer': 9,
+           'children': [sprite_node('targetRed', TEX + 'UI/RewardSlot.png', (120, 98), 13)]}
+    red['children'][0]['components'][0]['color'] = [1, 0.2, 0.2, 0]
+    target = sprite_node('target', TEX + 'UI/RewardSlot.png', (120, 98), 11)
+    target['children'] = [board_item, red]
+    creature = {'name': 'bottom', 'active': True, 'layer': 9,
+                'components': [{'type': 'SkeletonAnimation', 'skeleton': 'EnterTarget', 'size': [140, 140],
+                                'animations': [{'name': 'idle', 'duration': 1}, {'name': 'eat', 'duration': 0.6}]}]}
+    tree('EnterTarget', [creature, {'name': 'targetTrans', 'active': False, 'layer': 9, 'children': [target]}],
+         [{'type': 'Animator', 'states': [{'name': 'target_wrong', 'length': 0.9}]}])
+    out_json('Scene/SkillObject/SnowFly.json',
+             {'name': 'SnowFly', 'active': True, 'layer': 9,
+              'children': [sprite_node('model', TEX + 'Scene/SkillObject/SnowFly.png', (40, 40), 40, active=False)]})
 
 
 def main():
@@ -629,6 +757,7 @@ def main():
     interface_views()
     chain_kinds()
     covers()
+    adornments()
     total = sum(os.path.getsize(os.path.join(ROOT, r)) for r in written)
     for name, (de, ball) in worst:
         print('%s: nearest ball colour %s at delta E %.1f' % (name, ball, de))

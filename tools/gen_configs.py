@@ -164,6 +164,8 @@ AUDIO_KEYS += ['CrystalBreak', 'GetFish', 'MatchCupid', 'Match_ClayPot01', 'Matc
                'Match_Wooden', 'Match_YarnBallsBreak', 'Match_diamond', 'ShellBreak', 'ShellClose', 'ShellOpen']
 # Balls that give way to shots: grass, bubble and ghost sounds.
 AUDIO_KEYS += ['Match_Grass', 'Match_bubble', 'GhostHit', 'GhostKill']
+# The end hole's near-death warning, the snowman and the food creature.
+AUDIO_KEYS += ['Warning', 'SnowImpact', 'SnowmanCollect', 'CorrectFood']
 TOL_KEYS = ['returnPlayer', 'payingPlayers', 'increaseDifficulty', 'paintBucket', 'colorBomb', 'hammer', 'drill',
             'aimLine', 'landmine', 'threeBombs']
 HERE = os.path.dirname(os.path.abspath(__file__))

@@ -126,6 +126,8 @@ def bosses():
              (10005, 0, 3, 5000, 0), (10022, 3, 3, 10000, 0)]
     # The timed prop badges on balls: slow the chains to half, stop them, push them back.
     buffs += [(10001, 0, 2, 5000, 500), (10002, 0, 2, 3000, 0), (10003, 0, 2, 1000, -1000)]
+    # The landmine blast holds the chains at half speed for three seconds.
+    buffs += [(10004, 0, 2, 3000, 50)]
     write('BuffConfig', [{'id': b[0], 'type': b[1], 'depth': b[2], 'duration': b[3], 'value': b[4]} for b in buffs])
     skills = [  # id, type, buffID, values
         (1, 1, 0, 3, 0, 0, 0), (2, 2, 2, 0, 0, 0, 0), (3, 3, 0, 2, 5, 0, 0), (4, 4, 3, 0, 0, 0, 0),
@@ -333,6 +335,10 @@ LOOP_EFFECT_IDS = {10147, 10148}
 # Collect flights into the HUD's target counter: interface pictures that their flight releases.
 FLY_EFFECT_IDS = {10048, 10130, 10135, 10144, 10145, 10174, 10375, 10578, 10619}
 EFFECT_IDS = sorted(set(EFFECT_IDS) | FLY_EFFECT_IDS)
+# The end hole's light of each track theme (90060 + theme; the food theme has none): a loop.
+HOLE_LIGHT_EFFECT_IDS = [90060 + ps for ps in range(0, 22) if ps != 11]
+EFFECT_IDS = sorted(set(EFFECT_IDS) | set(HOLE_LIGHT_EFFECT_IDS))
+LOOP_EFFECT_IDS |= set(HOLE_LIGHT_EFFECT_IDS)
 
 
 def effect_row(i):
@@ -340,7 +346,8 @@ def effect_row(i):
         return {'id': i, 'path': 'Assets/Arts/Effects/Prefabs/effect_ui_fly.prefab', 'length': 0, 'isStart': False,
                 'isLoop': True, 'isCache': True, 'isScene': False}
     ui = i in UI_EFFECT_IDS
-    return {'id': i, 'path': 'Assets/Arts/Effects/Prefabs/%s.prefab' % ('effect_ui_burst' if ui else 'effect_burst'),
+    name = 'effect_hole_light' if i in HOLE_LIGHT_EFFECT_IDS else 'effect_ui_burst' if ui else 'effect_burst'
+    return {'id': i, 'path': 'Assets/Arts/Effects/Prefabs/%s.prefab' % name,
             'length': 800 if i < 10100 else 1500, 'isStart': True, 'isLoop': i in LOOP_EFFECT_IDS,
             'isCache': True, 'isScene': not ui}
 

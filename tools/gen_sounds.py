@@ -154,6 +154,8 @@ def main():
                                        [12, 15, None, 19, 17, None, 15, 12, 20, None, 19, 17, 15, None, 12, None,
                                         17, 20, None, 24, 22, None, 19, 17, 19, None, 15, None, 14, None, None,
                                         None], 0.3), lengths)
+    # The end hole's near-death alarm: two falling tones, twice.
+    write('Warning', seq([19, 12, None, 19, 12], 0.12, 0.3, vol=0.35, wave_kind='square'), lengths)
 
     # Every other name gets the length it is meant to have, for its silent stand-in.
     names = list(gen_configs.AUDIO_KEYS)

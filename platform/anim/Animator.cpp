@@ -191,9 +191,25 @@ void Animator::RemoveEventListener(int id) {
 }
 
 void Animator::Fire(const AnimationEvent& ev) {
-    auto copy = m_Listeners;  // a listener may remove itself
-    for (auto& [id, fn] : copy)
-        if (fn) fn(ev);
+    // By id, so that a listener may remove itself (or another) while the event runs; a few
+    // listeners are walked without copying the list.
+    constexpr size_t kInline = 16;
+    if (m_Listeners.size() > kInline) {
+        auto copy = m_Listeners;
+        for (auto& [id, fn] : copy)
+            if (fn) fn(ev);
+        return;
+    }
+    int ids[kInline];
+    const size_t n = m_Listeners.size();
+    for (size_t i = 0; i < n; ++i) ids[i] = m_Listeners[i].first;
+    for (size_t i = 0; i < n; ++i) {
+        auto it = std::find_if(m_Listeners.begin(), m_Listeners.end(),
+                               [&](const auto& p) { return p.first == ids[i]; });
+        if (it == m_Listeners.end() || !it->second) continue;
+        EventListener fn = it->second;  // the listener may remove itself while it runs
+        fn(ev);
+    }
 }
 
 void Animator::AdvanceLayer(size_t li, float dt) {

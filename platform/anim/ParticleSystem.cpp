@@ -95,7 +95,7 @@ void ParticleSystem::Simulate(float dt) {
 }
 
 void ParticleSystem::Update(float dt) {
-    Simulate(useUnscaledTime ? Time::unscaledDeltaTime() : dt);
+    Simulate((useUnscaledTime ? Time::unscaledDeltaTime() : dt) * simulationSpeed);
 }
 
 void ParticleSystem::Awake() {
@@ -132,6 +132,7 @@ void ParticleSystem::Deserialize(const nlohmann::json& j) {
     emissionRate = Num(j, "emissionRate", emissionRate);
     maxParticles = std::clamp(Int(j, "maxParticles", maxParticles), 0, 64);
     useUnscaledTime = Bool(j, "useUnscaledTime", useUnscaledTime);
+    simulationSpeed = Num(j, "simulationSpeed", simulationSpeed);
     sortingLayer = Int(j, "sortingLayer", sortingLayer);
     sortingOrder = Int(j, "sortingOrder", sortingOrder);
     std::string action = Str(j, "stopAction", "None");

@@ -26,6 +26,7 @@ public:
     float emissionRate = 10;  // dots per second while emitting
     int maxParticles = 8;     // the stand-in never simulates more dots than this
     bool useUnscaledTime = false;
+    float simulationSpeed = 1;  // scales the time the dots live through
     ParticleSystemStopAction stopAction = ParticleSystemStopAction::None;
 
     // Starts (or resumes when paused); a playing system keeps playing.

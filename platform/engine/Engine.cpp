@@ -25,6 +25,9 @@ struct State {
     int nextId = 1;
     int entryId = 0;
     std::vector<Handle<GameObject>> destroyQueue;
+    // The batch being destroyed; it keeps its capacity, so a destroy in play allocates nothing.
+    std::vector<Handle<GameObject>> destroyBatch;
+    bool flushingDestroyed = false;
     std::vector<Component*> updates;
     bool updatesDirty = false;
     bool inFrame = false;
@@ -78,7 +81,9 @@ const std::string& Application::dataPath() {
     }
     return p;
 }
-void Application::SetDataPath(std::string path) { S().dataPath = std::move(path); }
+void Application::SetDataPath(std::string path) {
+    S().dataPath = std::move(path);
+}
 
 const std::string& Application::persistentDataPath() {
     auto& p = S().userPath;
@@ -106,7 +111,9 @@ void Engine::Init(const Options& opt) {
     S().options = opt;
     Application::s_Headless = opt.headless;
 }
-const Engine::Options& Engine::options() { return S().options; }
+const Engine::Options& Engine::options() {
+    return S().options;
+}
 
 namespace {
 void InsertSystem(System sys) {
@@ -124,7 +131,8 @@ void RunComponentUpdates() {
         if (Component* c = s.updates[i]) c->Update(dt);
     if (s.updatesDirty) {
         std::erase(s.updates, nullptr);
-        for (size_t i = 0; i < s.updates.size(); ++i) Engine::SetUpdateSlot(s.updates[i], static_cast<int>(i));
+        for (size_t i = 0; i < s.updates.size(); ++i)
+            Engine::SetUpdateSlot(s.updates[i], static_cast<int>(i));
         s.updatesDirty = false;
     }
 }
@@ -149,7 +157,9 @@ void Engine::RemoveSystem(int id) {
     if (!s.inFrame) std::erase_if(s.systems, [](const System& x) { return x.removed; });
 }
 
-void Engine::SetUpdateSlot(Component* c, int slot) { c->m_UpdateSlot = slot; }
+void Engine::SetUpdateSlot(Component* c, int slot) {
+    c->m_UpdateSlot = slot;
+}
 
 void Engine::SetFrameEntry(std::function<void()> fn) {
     if (S().entryId) RemoveSystem(S().entryId);
@@ -165,13 +175,15 @@ void Engine::RegisterUpdate(Component* c) {
 void Engine::UnregisterUpdate(Component* c) {
     if (!c || c->m_UpdateSlot < 0) return;
     auto& u = S().updates;
-    if (static_cast<size_t>(c->m_UpdateSlot) < u.size() && u[c->m_UpdateSlot] == c) u[c->m_UpdateSlot] = nullptr;
+    if (static_cast<size_t>(c->m_UpdateSlot) < u.size() && u[c->m_UpdateSlot] == c)
+        u[c->m_UpdateSlot] = nullptr;
     c->m_UpdateSlot = -1;
     S().updatesDirty = true;
 }
 
 size_t Engine::updateCount() {
-    return static_cast<size_t>(std::count_if(S().updates.begin(), S().updates.end(), [](auto* c) { return c; }));
+    return static_cast<size_t>(
+        std::count_if(S().updates.begin(), S().updates.end(), [](auto* c) { return c; }));
 }
 
 void Engine::QueueDestroy(GameObject* obj) {
@@ -181,16 +193,30 @@ void Engine::QueueDestroy(GameObject* obj) {
 }
 
 void Engine::FlushDestroyed() {
-    auto& q = S().destroyQueue;
-    while (!q.empty()) {
-        auto batch = std::move(q);
-        q.clear();
-        for (auto& h : batch)
-            if (GameObject* g = h.Get()) GameObject::DestroyImmediate(g);
+    auto& s = S();
+    auto& q = s.destroyQueue;
+    if (s.flushingDestroyed) {  // a destroy that destroys more: works on its own batch
+        while (!q.empty()) {
+            auto batch = std::move(q);
+            q.clear();
+            for (auto& h : batch)
+                if (GameObject* g = h.Get()) GameObject::DestroyImmediate(g);
+        }
+        return;
     }
+    s.flushingDestroyed = true;
+    while (!q.empty()) {
+        s.destroyBatch.swap(q);
+        for (auto& h : s.destroyBatch)
+            if (GameObject* g = h.Get()) GameObject::DestroyImmediate(g);
+        s.destroyBatch.clear();
+    }
+    s.flushingDestroyed = false;
 }
 
-bool Engine::inFrame() { return S().inFrame; }
+bool Engine::inFrame() {
+    return S().inFrame;
+}
 
 void Engine::Tick() {
     auto& s = S();
@@ -251,7 +277,9 @@ std::vector<std::function<void()>>& ResetHooks() {
 }
 }  // namespace
 
-void Engine::OnReset(std::function<void()> hook) { ResetHooks().push_back(std::move(hook)); }
+void Engine::OnReset(std::function<void()> hook) {
+    ResetHooks().push_back(std::move(hook));
+}
 
 void Engine::Reset() {
     for (auto& h : ResetHooks()) h();

@@ -3,7 +3,17 @@
 #include <algorithm>
 
 #include "actors/BaseAdornment.h"
+#include "actors/adornments/Adornment.h"
 #include "actors/adornments/AdornmentKinds.h"
+#include "actors/adornments/BlinkDecoration.h"
+#include "actors/adornments/EnterHole.h"
+#include "actors/adornments/EnterTarget.h"
+#include "actors/adornments/ExitHole.h"
+#include "actors/adornments/Landmine.h"
+#include "actors/adornments/SceneSnow.h"
+#include "actors/adornments/ScreenEffectSand.h"
+#include "actors/adornments/SeaGrass.h"
+#include "actors/adornments/TemplateDecoration.h"
 
 namespace {
 bool IsTreeHole(int s) {
@@ -120,8 +130,18 @@ std::unique_ptr<BaseAdornment> AdornmentFactory::Make(std::string_view c) {
     if (c == "ScenePirateBucket") return std::make_unique<ScenePirateBucket>();
     if (c == "SceneDriftShip") return std::make_unique<SceneDriftShip>();
     if (c == "SceneStele") return std::make_unique<SceneStele>();
-    // TODO(BaseAdornment): the other kinds (holes, decoration, effects, landmines, wood,
-    // tentacles...) get their classes with the adornments; until then they share the base.
+    if (c == "Adornment") return std::make_unique<Adornment>();
+    if (c == "ExitHole") return std::make_unique<ExitHole>();
+    if (c == "EnterHole") return std::make_unique<EnterHole>();
+    if (c == "EnterTarget") return std::make_unique<EnterTarget>();
+    if (c == "Landmine") return std::make_unique<Landmine>();
+    if (c == "SeaGrass") return std::make_unique<SeaGrass>();
+    if (c == "ScreenEffectSand") return std::make_unique<ScreenEffectSand>();
+    if (BlinkDecoration::IsBlinkDecoration(c)) return std::make_unique<BlinkDecoration>(std::string(c));
+    if (TemplateDecoration::IsTemplateDecoration(c))
+        return std::make_unique<TemplateDecoration>(std::string(c));
+    // TODO(Birdcage): the collectors, blockers and throwers (tree holes, wood, birdcage, oven,
+    // tentacles, ...) get their classes with their kinds; until then they keep the base values.
     return std::make_unique<BaseAdornment>(std::string(c));
 }
 

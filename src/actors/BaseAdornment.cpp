@@ -11,6 +11,7 @@ void BaseAdornment::InitData(GameData* playerData, int style_, int layer_, int r
                              bool isOverturn_, float x, float y, float param3_, float param4_,
                              const std::vector<BallInfo>* paramList_,
                              const std::vector<ParamList>* multParamList_) {
+    m_IsKilled = false;
     m_PlayerData = playerData;
     style = style_;
     layer = layer_;
@@ -32,12 +33,17 @@ void BaseAdornment::InitData(GameData* playerData, int style_, int layer_, int r
     else
         multParamList.clear();
     ShowView();
+    InitData();
+    if (View()) Draw();
 }
 
 void BaseAdornment::ShowView() {
+    ShowViewUnder(m_PlayerData ? m_PlayerData->AdornmentRoot() : nullptr);
+}
+
+void BaseAdornment::ShowViewUnder(plat::Transform* root) {
     HideView();
-    const std::string address = "Assets/Arts/Prefabs/Scene/Adornment/" + className + ".prefab";
-    plat::Transform* root = m_PlayerData ? m_PlayerData->AdornmentRoot() : nullptr;
+    const std::string address = TemplateAddress();
     if (!root || !plat::Resources::Exists(address)) return;
     plat::GameObject* view = AssetLoader::InstantiateSync(address, root);
     if (!view) return;
@@ -53,6 +59,13 @@ void BaseAdornment::HideView() {
     m_View = {};
 }
 
+plat::GameObject* BaseAdornment::Child(const char* path) const {
+    plat::GameObject* view = m_View.Get();
+    if (!view) return nullptr;
+    plat::Transform* t = view->transform()->Find(path);
+    return t ? t->gameObject() : nullptr;
+}
+
 void BaseAdornment::OutBallInitData(Path* path, float progress_, int param1_, int param2_, int, int) {
     ownerPath = path;
     progress = progress_;
@@ -61,6 +74,7 @@ void BaseAdornment::OutBallInitData(Path* path, float progress_, int param1_, in
 }
 
 void BaseAdornment::Release() {
+    m_IsKilled = true;
     HideView();
     AdornmentFactory::Instance().Return(this);
 }

@@ -32,16 +32,16 @@ TEST_F(LevelRun, TheTrackHolesShowTheirPicturesAtTheTrackEnds) {
         plat::Vector3 at = path->GetPositionAtDis(c.progress);
         EXPECT_FLOAT_EQ(view->transform()->localPosition().x, at.x);
         EXPECT_FLOAT_EQ(view->transform()->localPosition().y, at.y);
-        auto* picture = view->transform()->Find("hole")->gameObject()->GetComponent<plat::SpriteRenderer>();
+        auto* picture = view->transform()->Find("model")->gameObject()->GetComponent<plat::SpriteRenderer>();
         ASSERT_NE(picture, nullptr);
         EXPECT_EQ(picture->sprite, c.sprite);
         EXPECT_NE(plat::Sprites::ResolveQuiet(picture->sprite), nullptr);
     }
-    // Kinds without a template (the map's decoration) stay without a scene object.
-    for (BaseAdornment* a : Data()->m_AdornmentElement->m_Adornments)
-        if (a != cases[0].hole && a != cases[1].hole) {
-            EXPECT_EQ(a->View(), nullptr) << a->ClassName();
-        }
+    // Every adornment of the level is a scene object under the adornment root.
+    for (BaseAdornment* a : Data()->m_AdornmentElement->m_Adornments) {
+        ASSERT_NE(a->View(), nullptr) << a->ClassName();
+        EXPECT_EQ(a->View()->transform()->parent(), Data()->AdornmentRoot()) << a->ClassName();
+    }
 
     // Handing a hole back removes its picture.
     plat::Handle<plat::GameObject> view = plat::MakeHandle(cases[1].hole->View());

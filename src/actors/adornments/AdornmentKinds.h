@@ -1,17 +1,11 @@
 #pragma once
 // The adornment kinds the level element keeps in side lists and asks questions of.
-// TODO(BaseAdornment): their scene behaviour (delivered snow, bear tricks, the mole boss's
-// skills, the pirate bucket's knives, drift ships, stone tablets) comes with the adornments;
-// the state the level reads is here with neutral answers.
+// TODO(BearItem): the scene behaviour of the bear tricks, the mole boss's skills, the pirate
+// bucket's knives, drift ships and stone tablets comes with those kinds; the state the level
+// reads is here with neutral answers.
 #include "actors/BaseAdornment.h"
+#include "actors/adornments/SceneSnow.h"
 #include "core/BallVo.h"
-
-class SceneSnow final : public BaseAdornment {
-public:
-    SceneSnow() : BaseAdornment("SceneSnow") {}
-    static constexpr int FullCount = 12;
-    int snowCount = 0;
-};
 
 class BearItem final : public BaseAdornment {
 public:

@@ -1443,6 +1443,10 @@ constexpr std::string_view kAudio_KeyNames[] = {
     "Match_bubble",
     "GhostHit",
     "GhostKill",
+    "Warning",
+    "SnowImpact",
+    "SnowmanCollect",
+    "CorrectFood",
 };
 }  // namespace
 std::string_view EnumName(Audio_Key key) { return EnumNames::Name(kAudio_KeyNames, static_cast<int>(key)); }

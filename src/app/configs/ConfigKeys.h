@@ -1432,8 +1432,12 @@ enum class Audio_Key : int {
     Match_bubble = 222,
     GhostHit = 223,
     GhostKill = 224,
+    Warning = 225,
+    SnowImpact = 226,
+    SnowmanCollect = 227,
+    CorrectFood = 228,
 };
-constexpr int kAudioKeyCount = 225;
+constexpr int kAudioKeyCount = 229;
 // The member name ("" for a number outside the enumeration).
 std::string_view EnumName(Audio_Key key);
 // The member of that name; ignoreCase compares without regard to letter case.

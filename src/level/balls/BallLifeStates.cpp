@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "actors/adornments/EnterHole.h"
+#include "actors/adornments/EnterTarget.h"
 #include "core/EventType.h"
 #include "core/Log.h"
 #include "core/TypeEventSystem.h"
@@ -63,6 +65,14 @@ void UnregisterGoing(BaseBall* ball) {
 void RemoveFrom(std::vector<BaseBall*>& list, BaseBall* ball) {
     auto it = std::find(list.begin(), list.end(), ball);
     if (it != list.end()) list.erase(it);
+}
+}  // namespace
+
+namespace {
+// The food target over the end hole of a track, in the food theme.
+EnterTarget* FoodTarget(Path* path) {
+    auto* hole = path ? dynamic_cast<EnterHole*>(path->EnterHole()) : nullptr;
+    return hole ? hole->GetEnterTargetObj() : nullptr;
 }
 }  // namespace
 
@@ -283,7 +293,9 @@ void StateClearing::OnEnter(const StateArgs& args) {
     const int index = ArgOr(args, 1, 0);
     audioType = args.size() >= 3 ? ArgOr(args, 2, ClearAudioType::Normal) : ClearAudioType::Normal;
     if (owner->m_IsKilled || !owner->ownerPath || !owner->ownerPath->GetChain()) return;
-    // TODO(EnterTarget): a stone delivered to a food target tells the target its style.
+    if (clearType == ClearType::Stone)
+        if (EnterTarget* target = FoodTarget(owner->ownerPath))
+            target->ClearBallCallbackPath(static_cast<int>(owner->Style()));
     owner->OnClear(clearType, index, audioType);
 }
 
@@ -328,7 +340,7 @@ void StateToEnd::EatOnce() {
     if (!isIdleAnim || !owner->ownerPath) return;
     if (owner->progress < owner->ownerPath->TotalDistance() - 82) return;
     isIdleAnim = false;
-    // TODO(EnterTarget): the end hole's food target plays "eat" looping.
+    if (EnterTarget* target = FoodTarget(owner->ownerPath)) target->PlayAnim("eat", true);
 }
 
 void StateToEnd::OnStay(const StateArgs&) {
@@ -348,12 +360,15 @@ void StateToEnd::OnStay(const StateArgs&) {
         EatOnce();
         return;
     }
-    // TODO(EnterHole): the hole's arrival effect for stones and desert stones.
+    if (owner->Style() == BallStyle::Stone || owner->Style() == BallStyle::DesertStone)
+        if (auto* hole = dynamic_cast<EnterHole*>(path->EnterHole()))
+            hole->PlayBoomEffect(p >= total, path->GetPositionAtDis(path->tempTotalDistance));
     EatOnce();
-    // TODO(EnterTarget): a food target that does not like this style loses the level by bad food
-    // (ResultElement::BadFoodLose).
-    if (GameData* data = owner->playerData)
-        data->m_ClearElement->SingleClear(owner, ClearType::Stone, ClearAudioType::Normal);
+    GameData* data = owner->playerData;
+    if (EnterTarget* target = FoodTarget(path);
+        target && data && target->isNoLikeFood(static_cast<int>(owner->Style()), true))
+        data->m_ResultElement->BadFoodLose();
+    if (data) data->m_ClearElement->SingleClear(owner, ClearType::Stone, ClearAudioType::Normal);
 }
 
 void StateToEnd::OnExit(const StateArgs&) {

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "actors/adornments/SceneSnow.h"
 #include "core/EventType.h"
 #include "core/Log.h"
 #include "core/ObjectPool.h"

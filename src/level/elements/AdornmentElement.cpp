@@ -26,7 +26,6 @@ AdornmentElement::AdornmentElement(GameData* playerData_) : BaseElement(playerDa
 }
 
 void AdornmentElement::Track(BaseAdornment* a) {
-    // TODO(BaseAdornment): parent under GameData::AdornmentRoot once adornments are scene objects.
     m_Adornments.push_back(a);
 }
 

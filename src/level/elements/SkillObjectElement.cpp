@@ -21,6 +21,7 @@
 #include "shooter/skills/RocketProp.h"
 #include "shooter/skills/SceneButterFly.h"
 #include "shooter/skills/ShooterBuffFly.h"
+#include "shooter/skills/SnowFly.h"
 #include "shooter/skills/SpriteFly.h"
 #include "shooter/skills/VineSpriteFly.h"
 
@@ -82,6 +83,9 @@ SkillObject* SkillObjectElement::GetSkillObject(SkillObjectType type) {
             break;
         case SkillObjectType::Butterfly:
             obj = ObjectPool<SceneButterFly>::Get();
+            break;
+        case SkillObjectType::SnowFly:
+            obj = ObjectPool<SnowFly>::Get();
             break;
         default:
             // TODO(SkillObject): the other kinds (drill, arc rockets, ball-making and collect

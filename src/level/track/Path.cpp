@@ -1,5 +1,6 @@
 #include "level/track/Path.h"
 
+#include "actors/adornments/EnterHole.h"
 #include "core/EventType.h"
 #include "core/Log.h"
 #include "core/ObjectPool.h"
@@ -179,8 +180,8 @@ void Path::DrawLine() {
         int endAngle = m_PathStyle == 11 ? static_cast<int>(EndHoleAngle()) : 0;
         enterHole =
             adornments->CreateAdornment(4, 2, endAngle, 0, 0, false, nullptr, end.x, end.y, 0, 0, nullptr);
-        // TODO(EnterHole): hand the end hole its food target (enterTargetInfo), this track and the
-        // angle once the hole kinds exist.
+        if (auto* hole = dynamic_cast<::EnterHole*>(enterHole))
+            hole->SetEnterTargetInfo(m_PathInfo->enterTargetInfo, this, endAngle);
     }
     WormholeGroup::CreateForPath(this);
 }

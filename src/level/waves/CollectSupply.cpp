@@ -28,7 +28,8 @@ bool CollectSupply::IsContinue(BallElement& e) {
     SkillObjectElement* skills = data->m_SkillObjectElement.get();
     if (skills && skills->HasSkillObject(SkillObjectType::BottleFly)) return true;
 
-    e.targetBallDict.clear();
+    // Counts restart at zero; the keys stay, so the walk inserts nothing once every style was seen.
+    for (auto& kv : e.targetBallDict) kv.second = 0;
     int firstSpine = 0, otherSpine = 0;
     e.AccessAllBalls([&](BaseBall* b, int) {
         const int s = static_cast<int>(b->Style());

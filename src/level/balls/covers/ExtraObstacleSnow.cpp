@@ -1,9 +1,6 @@
 #include "level/balls/covers/ExtraObstacleSnow.h"
 
-#include <array>
-
-#include "actors/adornments/AdornmentKinds.h"
-#include "core/EngineRandom.h"
+#include "actors/adornments/SceneSnow.h"
 #include "core/ObjectPool.h"
 #include "fx/SoundManager.h"
 #include "level/GameData.h"
@@ -41,57 +38,8 @@ void ExtraObstacleSnow::OnCollision(BallStyle) {
 }
 
 void ExtraObstacleSnow::ClearSceneSnow() {
-    GameData* data = owner ? owner->playerData : nullptr;
-    if (!data || !data->m_AdornmentElement) return;
-    SceneSnow* snowman = nullptr;
-    for (SceneSnow* s : data->m_AdornmentElement->m_SceneSnow)
-        if (s && s->snowCount < SceneSnow::FullCount) {
-            snowman = s;
-            break;
-        }
-    if (!snowman) return;
-    snowman->snowCount += 1;
-    const int n = GameData::g_Random.Range(3, 6);
-    std::array<plat::Vector3, 5> starts{};
-    const plat::Vector3 from = owner->FixPosition();
-    const plat::Vector3 to = snowman->logicPosition;
-    size_t nearest = 0;
-    float best = 0;
-    for (int i = 0; i < n; ++i) {
-        const int side = GameData::g_Random.Range(1, 5);
-        const float r = static_cast<float>(EngineRandom::Range(-100, 100));
-        plat::Vector3 p = from;
-        switch (side) {
-            case 1:
-                p.x += 100, p.y += r;
-                break;
-            case 2:
-                p.x += r, p.y += 100;
-                break;
-            case 3:
-                p.x -= 100, p.y += r;
-                break;
-            default:
-                p.x += r, p.y -= 100;
-                break;
-        }
-        starts[static_cast<size_t>(i)] = p;
-        const float dx = p.x - to.x, dy = p.y - to.y, dz = p.z - to.z;
-        const float d = dx * dx + dy * dy + dz * dz;
-        if (i == 0 || d < best) {
-            best = d;
-            nearest = static_cast<size_t>(i);
-        }
-    }
-    if (!data->m_SkillObjectElement) return;
-    for (size_t i = 0; i < static_cast<size_t>(n); ++i) {
-        const plat::Vector3 a = starts[i], b = starts[nearest];
-        const float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
-        const int isNearest = dx * dx + dy * dy + dz * dz < 1e-10f ? 1 : 0;
-        // TODO(SnowFly): the flight to the snowman (its landing shows the snow arriving); the
-        // snowman itself goes along once the argument list can carry an adornment.
-        data->m_SkillObjectElement->Create(SkillObjectType::SnowFly, {a, to, isNearest});
-    }
+    // The first snowman not yet full takes the piece; the flakes fly to it.
+    if (owner) SceneSnow::ClearSceneSnow(owner->playerData, owner->FixPosition());
 }
 
 void ExtraObstacleSnow::SetLayer(int layer_) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "actors/adornments/EnterHole.h"
 #include "core/EventType.h"
 #include "core/Log.h"
 #include "core/TypeEventSystem.h"
@@ -13,7 +14,7 @@
 void StatePathNearDeath::OnEnter(const StateArgs&) {
     // waitUntil keeps its count from this state's last stay.
     Log::I("<color=#ff00ff>状态进入</color> 轨道状态-濒死状态");
-    // TODO(EnterHole): switch the end hole's danger warning on once the holes exist.
+    if (auto* hole = dynamic_cast<EnterHole*>(owner->EnterHole())) hole->NearDeath(true);
     TypeEventSystem::Send(EventType::PlayScreenEffect{ScreenEffectType::NearDeath});
 }
 
@@ -48,6 +49,6 @@ void StatePathNearDeath::OnRenderStay(float interpolation) {
 
 void StatePathNearDeath::OnExit(const StateArgs&) {
     Log::I("<color=#ff00ff>状态退出</color> 轨道状态-濒死状态");
-    // TODO(EnterHole): switch the end hole's danger warning off once the holes exist.
+    if (auto* hole = dynamic_cast<EnterHole*>(owner->EnterHole())) hole->NearDeath(false);
     TypeEventSystem::Send(EventType::StopScreenEffect{ScreenEffectType::NearDeath});
 }
