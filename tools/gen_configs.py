@@ -147,6 +147,10 @@ AUDIO_KEYS += ['Booster_Throw2', 'Boss_Clown_Impact', 'CollectHit', 'Combo_01', 
                'StreakColorBallExplosion', 'PropDrill_in', 'PropDrill_go', 'PropDrill_Break',
                'Shuriken_TargetBreak', 'Shuriken_NotTarget', 'Match_chains', 'Match_iceball', 'Match_Candy',
                'Match_SpiderWeb', 'GetCheckpoint', 'OverTake2']
+# Boss cries, entrances, exits and skill casts.
+AUDIO_KEYS += ['HitBoss%d' % n for n in range(1, 11)] + [
+    'Boss_Clown_Hit', 'Boss_Clown_In', 'Boss_Clown_Out', 'Boss9In', 'Boss8Flap', 'Boss_Bull_In', 'Boss5Attack',
+    'Boss5Impact', 'Boss6Attack', 'Boss7Attack', 'Boss8Attack']
 TOL_KEYS = ['returnPlayer', 'payingPlayers', 'increaseDifficulty', 'paintBucket', 'colorBomb', 'hammer', 'drill',
             'aimLine', 'landmine', 'threeBombs']
 HERE = os.path.dirname(os.path.abspath(__file__))

@@ -1374,8 +1374,29 @@ enum class Audio_Key : int {
     Match_SpiderWeb = 164,
     GetCheckpoint = 165,
     OverTake2 = 166,
+    HitBoss1 = 167,
+    HitBoss2 = 168,
+    HitBoss3 = 169,
+    HitBoss4 = 170,
+    HitBoss5 = 171,
+    HitBoss6 = 172,
+    HitBoss7 = 173,
+    HitBoss8 = 174,
+    HitBoss9 = 175,
+    HitBoss10 = 176,
+    Boss_Clown_Hit = 177,
+    Boss_Clown_In = 178,
+    Boss_Clown_Out = 179,
+    Boss9In = 180,
+    Boss8Flap = 181,
+    Boss_Bull_In = 182,
+    Boss5Attack = 183,
+    Boss5Impact = 184,
+    Boss6Attack = 185,
+    Boss7Attack = 186,
+    Boss8Attack = 187,
 };
-constexpr int kAudioKeyCount = 167;
+constexpr int kAudioKeyCount = 188;
 // The member name ("" for a number outside the enumeration).
 std::string_view EnumName(Audio_Key key);
 // The member of that name; ignoreCase compares without regard to letter case.

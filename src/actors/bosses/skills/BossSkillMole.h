@@ -1,0 +1,17 @@
+#pragma once
+// Mole: a mole ball dug into the first track, three or more balls behind its front ball.
+#include "actors/bosses/skills/BaseBossSkill.h"
+
+class BossSkillMole final : public BaseBossSkill {
+public:
+    void OnEnter() override;
+
+    void Release() override;
+
+    int moleType = 0;
+    int moleSpeedScale = 0;
+    int moleMakeRange = 0;
+
+protected:
+    void InitData() override;
+};
