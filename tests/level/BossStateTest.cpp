@@ -141,7 +141,7 @@ TEST_F(BossFixture, OnlyTheFirstShotBallInReachIsStoppedOnTheRim) {
     data->m_BallElement->shootBalls.clear();
     Frame(b, 40);
     ASSERT_TRUE(b->StateMachine("idle"));
-    TestBall* slant = Shot({-200, 100}, {-100, 100});
+    TestBall* slant = Shot({-200, 100}, {-90, 100});
     Frame(b);
     const float x = -std::sqrt(141.0f * 141.0f - 100.0f * 100.0f);
     EXPECT_NEAR(slant->m_LogicPosition.x, x, 1e-2f);
