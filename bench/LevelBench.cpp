@@ -14,7 +14,9 @@
 // The same figures follow for a level with props in play (prefixed "props_"): the longest main
 // level the bot ends holding one of each booster ball, so reward balls, their rockets,
 // boomerangs and colour bombs, and the timed props on chain balls act in the replayed frames;
-// props_reward_balls_fired counts the reward balls that went off in one replay.
+// props_reward_balls_fired counts the reward balls that went off in one replay. Then the same for
+// the longest main boss level the bot ends (prefixed "boss_"): the boss fills its gauge, casts,
+// is hurt and dies or escapes in the replayed frames.
 // Nothing is drawn. LEVELBENCH_TRACE=1 also prints the call stack of each counted allocation (the
 // first 4,096) to stderr, to find the code that allocates.
 #include <execinfo.h>
@@ -319,6 +321,27 @@ int main() {
                 ++fired;
         }));
     if (Measure("props_", propLevel, propRecord, propRecorded, &fired) != 0) return 1;
+
+    // A boss level: the longest the bot ends among the main levels that stand a boss.
+    int bossLevel = 0;
+    Run bossRecorded;
+    std::string bossRecord;
+    for (int n = 1; n <= levels; ++n) {
+        const LevelInfo* info = MainLevel(n);
+        if (!info || info->bossInfos.empty()) continue;
+        std::string text;
+        Run r = RecordLevel(n, text);
+        if (r.ended && r.frames > bossRecorded.frames) {
+            bossLevel = n;
+            bossRecorded = r;
+            bossRecord = std::move(text);
+        }
+    }
+    if (bossLevel == 0) {
+        std::fprintf(stderr, "no boss level ended with the bot\n");
+        return 1;
+    }
+    if (Measure("boss_", bossLevel, bossRecord, bossRecorded) != 0) return 1;
     if (g_Trace) {
         for (int i = 0; i < g_StackCount; ++i) {
             std::fprintf(stderr, "STACK\n");

@@ -603,7 +603,7 @@ def bosses():
             model_children.append(boss_node('effect_bossbot_huoxing', [sprite(b + 'Sparks.png', (120, 60), 33)],
                                             active=False, pos=(0, -100, 0)))
         # The stand-in's own box stays hidden behind the picture, which blinks with it.
-        skeleton = {'type': 'SkeletonAnimation', 'skeleton': name, 'animations': anims, 'size': [150, 150],
+        skeleton = {'type': 'SkeletonAnimation', 'skeleton': name, 'animations': anims, 'size': [110, 110],
                     'sortingOrder': 29}
         children = [boss_node('model', [skeleton], model_children)]
         if name == 'ForgetMonster':
@@ -622,6 +622,10 @@ def bosses():
         d.ellipse((x - 3, y - 3, x + 3, y + 3), fill=(255, rnd.randint(150, 230), 60, 255))
     out(b + 'Sparks.png', sparks, palette=16)
     out(b + 'Guihuo.png', soft_disc(56, (120, 230, 200), 5), palette=32)
+    # The HUD's boss target shows the level's monster (key 2 and its style).
+    for style, (name, colour, accent, label) in enumerate(BOSSES):
+        out(TEX + 'Single/TargetIcon/2_%d.png' % style, monster(colour, accent, label).resize((96, 96), Image.LANCZOS),
+            palette=64)
     # The shooter's boss buff icons: reversed aim, slowed shots, silence.
     e = 'Assets/Arts/Effects/Prefabs/'
     for name, label, colour in (('effect_daodanhunluan_icon', 'REV', (230, 110, 50)),

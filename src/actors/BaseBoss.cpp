@@ -24,6 +24,7 @@
 #include "level/elements/SkillObjectElement.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/SpriteRenderer.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "shooter/skills/SkillObject.h"
@@ -240,23 +241,61 @@ bool BaseBoss::StateMachine(std::string_view type) const {
 
 void BaseBoss::PlayAnim(const std::string& animationName, bool isLoop, std::function<void()> callback,
                         std::function<void(const plat::SpineEvent&)> aniEvent) {
+    m_Anim = nullptr;
+    m_AnimDone = nullptr;
+    m_AnimEvent = nullptr;
     plat::SkeletonAnimation* skel = skeletonAnimation.Get();
-    if (!skel || !skel->HasAnimation(animationName)) {
+    const plat::SpineAnimationDef* def = skel ? skel->data().FindAnimation(animationName) : nullptr;
+    if (!def) {
         if (skel) Log::E("Boss动画不存在：", animationName);
         if (callback) callback();
         return;
     }
-    skel->Initialize(true);
-    plat::TrackEntryRef entry = skel->state().SetAnimation(0, animationName, isLoop);
-    plat::TrackEntry* e = entry.Get();
-    if (!e) {
-        if (callback) callback();
+    m_Anim = def;
+    m_AnimTime = 0;
+    m_AnimLoop = isLoop;
+    m_AnimDone = std::move(callback);
+    m_AnimEvent = std::move(aniEvent);
+    if (!plat::Application::isHeadless()) {
+        skel->Initialize(true);
+        skel->state().SetAnimation(0, animationName, isLoop);
+        skel->Evaluate(0);
+    }
+}
+
+std::string_view BaseBoss::PlayingAnim() const {
+    return m_Anim ? std::string_view(m_Anim->name) : std::string_view{};
+}
+
+void BaseBoss::StepAnim(float dt) {
+    if (colorTweener.active) {
+        colorTweener.time = std::fmod(colorTweener.time + dt, 0.2f);
+        SetSkeletonAlpha(colorTweener.time / 0.2f * 255.0f > 127.5f ? 1.0f : 0.0f);
+    }
+    const plat::SpineAnimationDef* def = m_Anim;
+    if (!def) return;
+    const float from = m_AnimTime;
+    m_AnimTime += dt;
+    for (const plat::SpineEvent& ev : def->events) {
+        if (ev.time <= from || ev.time > m_AnimTime || !m_AnimEvent) continue;
+        auto call = m_AnimEvent;
+        call(ev);
+        if (m_Anim != def) return;  // the event started another animation
+    }
+    if (m_AnimTime < def->duration) return;
+    if (m_AnimLoop) {
+        m_AnimTime = def->duration > 0 ? std::fmod(m_AnimTime, def->duration) : 0;
+        if (m_AnimDone) {
+            auto call = m_AnimDone;
+            call();
+        }
         return;
     }
-    if (callback) e->Complete.Add([cb = std::move(callback)](plat::TrackEntry&) { cb(); });
-    if (aniEvent)
-        e->Event.Add([cb = std::move(aniEvent)](plat::TrackEntry&, const plat::SpineEvent& ev) { cb(ev); });
-    skel->Evaluate(0);
+    m_Anim = nullptr;
+    std::function<void()> call = std::move(m_AnimDone);
+    m_AnimDone = nullptr;
+    m_AnimEvent = nullptr;
+    if (call) call();
 }
 
 std::string_view BaseBoss::GetAnimStr() const {
@@ -278,14 +317,14 @@ void BaseBoss::SetSkeletonAlpha(float a) {
 
 void BaseBoss::StartColorShake() {
     StopColorShake();
-    colorTweener = plat::Tween::Value(0.0f, 255.0f, 0.2f, [this](float v) { SetSkeletonAlpha(v > 127.5f ? 1.0f : 0.0f); })
-                       .SetEase(plat::Ease::Linear)
-                       .SetLoops(-1, plat::LoopType::Restart);
+    colorTweener.active = true;
+    colorTweener.time = 0;
+    SetSkeletonAlpha(0);
 }
 
 void BaseBoss::StopColorShake() {
-    if (colorTweener.IsActive()) colorTweener.Kill();
-    colorTweener = {};
+    colorTweener.active = false;
+    colorTweener.time = 0;
     SetSkeletonAlpha(1);
 }
 
@@ -421,6 +460,9 @@ void BaseBoss::Release() {
     SkillIndex = 0;
     for (BaseBossSkill* s : skills) s->Release();
     skills.clear();
+    m_Anim = nullptr;
+    m_AnimDone = nullptr;
+    m_AnimEvent = nullptr;
     if (plat::SkeletonAnimation* skel = skeletonAnimation.Get()) {
         skel->Initialize(true);
         skel->state().ClearTracks();

@@ -18,11 +18,11 @@
 #include "level/balls/BaseBall.h"
 #include "platform/engine/Handle.h"
 #include "platform/routines/Routines.h"
-#include "platform/tween/Tween.h"
 
 namespace plat {
 class SkeletonAnimation;
 struct SpineEvent;
+struct SpineAnimationDef;
 }  // namespace plat
 namespace EventType {
 struct OpeningStageChange;
@@ -76,11 +76,18 @@ public:
     // Whether the boss is in that state.
     bool StateMachine(std::string_view type) const;
 
-    // Plays an animation on track 0 (dropping the callbacks of the one playing). A boss without
-    // its skeleton, or a skeleton without the animation, calls `callback` at once so that a
-    // sequence waiting on it (death, escape) still ends.
+    // Plays an animation (dropping the callbacks of the one playing). The boss keeps the clock
+    // of its animation itself, on drawn-frame time, and the skeleton only shows it, so what waits
+    // on an animation (the death, the escape) ends the same with or without a window and costs
+    // no allocation. A boss without its skeleton, or a skeleton without the animation, calls
+    // `callback` at once so that a sequence waiting on it still ends.
     void PlayAnim(const std::string& animationName, bool isLoop, std::function<void()> callback = {},
                   std::function<void(const plat::SpineEvent&)> aniEvent = {});
+    // One drawn frame of the animation clock and the hurt blink (the boss factory steps every
+    // live boss, also while the level logic is paused).
+    void StepAnim(float dt);
+    // The name of the animation the boss plays; empty when none.
+    std::string_view PlayingAnim() const;
     // The animation suffix of the mechanical boss's light colour; empty for the others.
     std::string_view GetAnimStr() const;
     void StartColorShake();
@@ -124,7 +131,12 @@ public:
     ::StateMachine stateMachine;
     plat::Handle<plat::SkeletonAnimation> skeletonAnimation;
     float timeCount = 0;
-    plat::TweenRef colorTweener;
+    // The hurt blink: invisible for the first half, visible for the second of every 0.2 s.
+    struct ColorShake {
+        bool active = false;
+        float time = 0;
+        bool IsActive() const { return active; }
+    } colorTweener;
     int SkillIndex = 0;
 
 protected:
@@ -156,5 +168,10 @@ private:
     TimerHandle m_EffectTimer;
     plat::RoutineHandle m_Routine;
     plat::RoutineHandle m_FlyRoutine;
+    const plat::SpineAnimationDef* m_Anim = nullptr;
+    float m_AnimTime = 0;
+    bool m_AnimLoop = false;
+    std::function<void()> m_AnimDone;
+    std::function<void(const plat::SpineEvent&)> m_AnimEvent;
     bool m_Live = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // Takes bosses by style from their classes' pools and counts the ones in use.
 #include <string_view>
+#include <vector>
 
 #include "core/Singleton.h"
 
@@ -17,7 +18,10 @@ public:
     // Marks a live boss as given back (its class pools it); nothing for one that is not live.
     void Return(BaseBoss* boss);
     int LiveCount() const { return m_Live; }
+    // One drawn frame of every live boss's animation clock.
+    void StepLive(float dt);
 
 private:
     int m_Live = 0;
+    std::vector<BaseBoss*> m_LiveList;
 };
