@@ -268,6 +268,14 @@ std::string_view BaseBoss::PlayingAnim() const {
 }
 
 void BaseBoss::StepAnim(float dt) {
+    if (!skeletonAnimation.Get()) {
+        // The skeleton went with its scene (the level was torn down): nothing plays any more.
+        m_Anim = nullptr;
+        m_AnimDone = nullptr;
+        m_AnimEvent = nullptr;
+        colorTweener.active = false;
+        return;
+    }
     if (colorTweener.active) {
         colorTweener.time = std::fmod(colorTweener.time + dt, 0.2f);
         SetSkeletonAlpha(colorTweener.time / 0.2f * 255.0f > 127.5f ? 1.0f : 0.0f);
@@ -351,8 +359,9 @@ void BaseBoss::OpeningStageChange(const EventType::OpeningStageChange& e) {
 
 void BaseBoss::BossIn() {
     ShowModel(true);
-    m_ForgetFireTimer = TimerManager::Instance().DelayFrame(
-        100, [] { TypeEventSystem::Send(EventType::ForgetFire{true, false, 0}); });
+    m_ForgetFireTimer = TimerManager::Instance().DelayFrame(100, [] {
+        TypeEventSystem::Send(EventType::ForgetFire{true, false, 0});
+    });
     const int s = StyleNumber();
     if (s == kCowboy) {
         PlayAnim("In", false, [this] { PlayAnim("idle", true); });

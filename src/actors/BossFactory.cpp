@@ -30,18 +30,30 @@ EngineSystem g_AnimSystem;
 
 BaseBoss* FromPool(BossStyle style) {
     switch (style) {
-        case BossStyle::ForestMonster: return ObjectPool<ForestMonster>::Get();
-        case BossStyle::DesertMonster: return ObjectPool<DesertMonster>::Get();
-        case BossStyle::SnowMonster: return ObjectPool<SnowMonster>::Get();
-        case BossStyle::LavaMonster: return ObjectPool<LavaMonster>::Get();
-        case BossStyle::SeabedMonster: return ObjectPool<SeabedMonster>::Get();
-        case BossStyle::MineMonster: return ObjectPool<MineMonster>::Get();
-        case BossStyle::ForgetMonster: return ObjectPool<ForgetMonster>::Get();
-        case BossStyle::SturmvogelMonster: return ObjectPool<SturmvogelMonster>::Get();
-        case BossStyle::MechanicalMonster: return ObjectPool<MechanicalMonster>::Get();
-        case BossStyle::CowboyMonster: return ObjectPool<CowboyMonster>::Get();
-        case BossStyle::ChefMonster: return ObjectPool<ChefMonster>::Get();
-        case BossStyle::JokerMonster: return ObjectPool<JokerMonster>::Get();
+        case BossStyle::ForestMonster:
+            return ObjectPool<ForestMonster>::Get();
+        case BossStyle::DesertMonster:
+            return ObjectPool<DesertMonster>::Get();
+        case BossStyle::SnowMonster:
+            return ObjectPool<SnowMonster>::Get();
+        case BossStyle::LavaMonster:
+            return ObjectPool<LavaMonster>::Get();
+        case BossStyle::SeabedMonster:
+            return ObjectPool<SeabedMonster>::Get();
+        case BossStyle::MineMonster:
+            return ObjectPool<MineMonster>::Get();
+        case BossStyle::ForgetMonster:
+            return ObjectPool<ForgetMonster>::Get();
+        case BossStyle::SturmvogelMonster:
+            return ObjectPool<SturmvogelMonster>::Get();
+        case BossStyle::MechanicalMonster:
+            return ObjectPool<MechanicalMonster>::Get();
+        case BossStyle::CowboyMonster:
+            return ObjectPool<CowboyMonster>::Get();
+        case BossStyle::ChefMonster:
+            return ObjectPool<ChefMonster>::Get();
+        case BossStyle::JokerMonster:
+            return ObjectPool<JokerMonster>::Get();
     }
     return nullptr;
 }

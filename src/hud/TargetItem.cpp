@@ -246,7 +246,8 @@ void TargetItem::RefreshData(const EventType::TargetValueChange& e) {
                 const int maxHp = d->m_BossElement->MaxHp();
                 if (GameObject* bar = Child(2, "bar_bg/bar"))
                     if (auto* img = bar->GetComponent<plat::Image>())
-                        img->SetFillAmount(maxHp > 0 ? static_cast<float>(d->m_BossElement->Hp()) / maxHp : 0.0f);
+                        img->SetFillAmount(maxHp > 0 ? static_cast<float>(d->m_BossElement->Hp()) / maxHp
+                                                     : 0.0f);
             }
             break;
         case TargetType::SaveBird:

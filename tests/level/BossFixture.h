@@ -3,16 +3,15 @@
 // end at once), a straight track, and hand-stepped logic frames.
 #include <gtest/gtest.h>
 
-#include <vector>
-
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "TrackFixture.h"
-#include "app/BaseConfig.h"
 #include "actors/BaseBoss.h"
+#include "app/BaseConfig.h"
 #include "core/EventType.h"
 #include "core/TypeEventSystem.h"
 #include "level/GameController.h"
@@ -47,7 +46,8 @@ protected:
     void SetUp() override {
         ConfigRegistry::UnloadAll();
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        root = std::filesystem::path(TEST_TMP_DIR) / (std::string(test->test_suite_name()) + "." + test->name());
+        root =
+            std::filesystem::path(TEST_TMP_DIR) / (std::string(test->test_suite_name()) + "." + test->name());
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "Configs");
         plat::Application::SetDataPath(root.string());

@@ -24,7 +24,8 @@ protected:
     LevelRunResult Play(int n, bool bot, int* hurts = nullptr, int* bossStyle = nullptr) {
         int seen = 0;
         auto reg = TypeEventSystem::Register<EventType::BossHurt>(
-            this, std::function<void(const EventType::BossHurt&)>([&seen](const EventType::BossHurt&) { ++seen; }));
+            this,
+            std::function<void(const EventType::BossHurt&)>([&seen](const EventType::BossHurt&) { ++seen; }));
         // The boss stands once the level has loaded; its entrance is the opening's boss stage.
         int style = -1;
         auto entrance = TypeEventSystem::Register<EventType::OpeningStageChange>(
@@ -63,6 +64,24 @@ TEST_F(BossLevel, EveryMainBossLevelStandsItsBossAndEndsWithAResultUnderTheBot) 
         Restart();
     }
     EXPECT_GE(wins, 1);
+}
+
+TEST_F(BossLevel, EveryAuthoredBossLevelEndsWithAResultUnderTheBot) {
+    const char* files[] = {"ForgetMonster", "SturmvogelMonster", "MechanicalMonster",
+                           "CowboyMonster", "ChefMonster",       "JokerMonster"};
+    for (int style = 6; style < 12; ++style) {
+        SCOPED_TRACE(style);
+        std::string error;
+        ASSERT_TRUE(LevelRunner::LoadFile(
+            std::string(GAME_DATA_DIR) + "/levels/Authored/Boss_" + files[style - 6] + ".json", error))
+            << error;
+        devtools::AutoPlayer::Install();
+        const LevelRunResult r = LevelRunner::Run(30000);
+        devtools::AutoPlayer::Uninstall();
+        EXPECT_NE(r.result, "none");
+        EXPECT_EQ(Data()->m_ResultElement->targetType, TargetType::Boss);
+        Restart();
+    }
 }
 
 TEST_F(BossLevel, ARecordedBossLevelReplaysIdentically) {

@@ -37,7 +37,8 @@ TEST_F(BossFixture, AMoleIsDugInBehindTheDrawnBallOrTheLastOneAndABadRangeIsClam
         size_t moleAt = 0;
         for (size_t i = 0; i < styles.size(); ++i)
             if (styles[i] == BallStyle::Mole) moleAt = i;
-        EXPECT_NE(std::find(c.allowedIndex.begin(), c.allowedIndex.end(), moleAt), c.allowedIndex.end()) << moleAt;
+        EXPECT_NE(std::find(c.allowedIndex.begin(), c.allowedIndex.end(), moleAt), c.allowedIndex.end())
+            << moleAt;
         skill->Release();
         data->m_BossElement->Release();
     }

@@ -105,7 +105,8 @@ TEST_F(BossFixture, TheLastHitPausesTheLevelThenAFinalBossDiesAndAnotherEscapes)
         b->hp = 1;
         int pauses = 0;
         TypeEventUnregister<EventType::GamePause> watch = TypeEventSystem::Register<EventType::GamePause>(
-            this, std::function<void(const EventType::GamePause&)>([&](const EventType::GamePause&) { ++pauses; }));
+            this,
+            std::function<void(const EventType::GamePause&)>([&](const EventType::GamePause&) { ++pauses; }));
         b->Hit();
         ASSERT_EQ(seen.hurts.size(), 1u);
         EXPECT_EQ(seen.hurts[0].remainHp, 0);

@@ -170,7 +170,7 @@ TEST_F(LevelRulesTest, TheFirstBossSpeaksForTheLevelWhileEveryBossLivesUntilRele
     BossInfo first, second, unknown, noRow;
     first.style = 2, first.id = 1, first.x = 300, first.y = 500;
     second.style = 3, second.id = 2;
-    unknown.style = 12;  // no such monster: nothing is made
+    unknown.style = 12;                // no such monster: nothing is made
     noRow.style = 0, noRow.id = 9999;  // no table row: refused, not played half-made
     level.bossInfos = {first, second, unknown, noRow};
     level.levelTargetInfos = {{2, 0, 0}};

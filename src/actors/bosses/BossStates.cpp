@@ -18,7 +18,7 @@ namespace {
 constexpr int kStormBird = 7;
 constexpr int kMechanical = 8;
 constexpr int kJoker = 11;
-constexpr int kNoDefenseFrames = 270;     // 5.4 s
+constexpr int kNoDefenseFrames = 270;       // 5.4 s
 constexpr int kNoDefenseEventFrames = 200;  // 4 s after each strike of the animation
 
 int Now() {

@@ -42,7 +42,8 @@ void ForgetMonster::isOpenFire(const EventType::ForgetFire& e) {
     for (size_t k = 0; k < guihuo.size() && static_cast<int>(k) < row.value1; ++k) {
         const int buffId = row.buffID, count = row.value1;
         m_FlameTimers[k] = TimerManager::Instance().DelayFrame(
-            k == 0 ? 0 : 25, [this, k, isOpen, attack, buffId, count] { SetFlame(k, isOpen, attack, buffId, count); });
+            k == 0 ? 0 : 25,
+            [this, k, isOpen, attack, buffId, count] { SetFlame(k, isOpen, attack, buffId, count); });
     }
 }
 

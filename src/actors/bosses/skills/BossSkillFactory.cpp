@@ -19,14 +19,22 @@ BaseBossSkill* BossSkillFactory::Get(int skillId) {
         return nullptr;
     }
     switch (static_cast<BossSkillType>(row->type)) {
-        case BossSkillType::Twining: return BossSkillPool<BossSkillTwining>::Get();
-        case BossSkillType::SandStorm: return BossSkillPool<BossSkillSandStorm>::Get();
-        case BossSkillType::SnowStorm: return BossSkillPool<BossSkillSnowStorm>::Get();
-        case BossSkillType::Silent: return BossSkillPool<BossSkillSilent>::Get();
-        case BossSkillType::ShootInk: return BossSkillPool<BossSkillShootInk>::Get();
-        case BossSkillType::Mole: return BossSkillPool<BossSkillMole>::Get();
-        case BossSkillType::Fire: return BossSkillPool<BossSkillFire>::Get();
-        case BossSkillType::Wind: return BossSkillPool<BossSkillWind>::Get();
+        case BossSkillType::Twining:
+            return BossSkillPool<BossSkillTwining>::Get();
+        case BossSkillType::SandStorm:
+            return BossSkillPool<BossSkillSandStorm>::Get();
+        case BossSkillType::SnowStorm:
+            return BossSkillPool<BossSkillSnowStorm>::Get();
+        case BossSkillType::Silent:
+            return BossSkillPool<BossSkillSilent>::Get();
+        case BossSkillType::ShootInk:
+            return BossSkillPool<BossSkillShootInk>::Get();
+        case BossSkillType::Mole:
+            return BossSkillPool<BossSkillMole>::Get();
+        case BossSkillType::Fire:
+            return BossSkillPool<BossSkillFire>::Get();
+        case BossSkillType::Wind:
+            return BossSkillPool<BossSkillWind>::Get();
         case BossSkillType::TowerGW:
         case BossSkillType::CowGun:
         case BossSkillType::ChefArrange:

@@ -5,7 +5,6 @@
 #include "core/TypeEventSystem.h"
 #include "fx/SoundManager.h"
 
-
 void BossSkillFire::OnEnter() {
     TypeEventSystem::Send(EventType::ForgetFire{false, true, 0});
     SoundManager::PlayAudioEffect("Boss7Attack");

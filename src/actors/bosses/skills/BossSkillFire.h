@@ -5,9 +5,5 @@
 class BossSkillFire final : public BaseBossSkill {
 public:
     void OnEnter() override;
-
     void Release() override;
-
-protected:
-
 };

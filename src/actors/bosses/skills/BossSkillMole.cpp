@@ -1,5 +1,8 @@
 #include "actors/bosses/skills/BossSkillMole.h"
 
+#include <memory>
+#include <vector>
+
 #include "actors/bosses/skills/BossSkillPool.h"
 #include "core/Log.h"
 #include "fx/SoundManager.h"
@@ -7,14 +10,12 @@
 #include "level/chain/Chain.h"
 #include "level/track/Path.h"
 #include "level/track/PathElement.h"
-#include <memory>
-#include <vector>
-
 
 void BossSkillMole::InitData() {
     moleType = skillConfig.value1;
     moleSpeedScale = skillConfig.value2;
     moleMakeRange = skillConfig.value3;
+    moleParams = std::make_shared<std::vector<int>>(std::vector<int>{moleType, moleSpeedScale});
 }
 
 void BossSkillMole::OnEnter() {
@@ -33,8 +34,7 @@ void BossSkillMole::OnEnter() {
     BaseBall* ball = path->GetChain() ? path->GetChain()->Head() : nullptr;
     if (!ball) return;
     for (int i = 0; i < count && ball->next; ++i) ball = ball->next;
-    path->GenerateAndInsert(BallStyle::Mole, BallStyle::Mole,
-                            std::make_shared<std::vector<int>>(std::vector<int>{moleType, moleSpeedScale}), ball, 0);
+    path->GenerateAndInsert(BallStyle::Mole, BallStyle::Mole, moleParams, ball, 0);
 }
 
 void BossSkillMole::Release() {

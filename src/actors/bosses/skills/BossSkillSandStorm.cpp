@@ -10,7 +10,6 @@
 #include "shooter/skills/SkillArgs.h"
 #include "shooter/skills/SkillObjectType.h"
 
-
 void BossSkillSandStorm::InitData() {
     count = skillConfig.value1;
     range = skillConfig.value2;
@@ -20,8 +19,10 @@ void BossSkillSandStorm::OnEnter() {
     SoundManager::PlayAudioEffect("Boss2Attack");
     Log::I("释放沙尘暴技能");
     if (!playerData || !playerData->m_BallElement) return;
-    PooledList<BaseBall*> list = playerData->m_BallElement->RandomGet(count, FilterBallType::NormalNoPropOrObstacle);
-    for (BaseBall* b : *list) MakeSkillObject(SkillObjectType::SandStorm, {b->LogicPosition(), range, b->progress});
+    PooledList<BaseBall*> list =
+        playerData->m_BallElement->RandomGet(count, FilterBallType::NormalNoPropOrObstacle);
+    for (BaseBall* b : *list)
+        MakeSkillObject(SkillObjectType::SandStorm, {b->LogicPosition(), range, b->progress});
     Release2Pool(list);
 }
 

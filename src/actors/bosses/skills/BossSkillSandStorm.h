@@ -5,7 +5,6 @@
 class BossSkillSandStorm final : public BaseBossSkill {
 public:
     void OnEnter() override;
-
     void Release() override;
 
     int count = 0;

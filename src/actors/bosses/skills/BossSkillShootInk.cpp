@@ -8,7 +8,6 @@
 #include "shooter/skills/SkillArgs.h"
 #include "shooter/skills/SkillObjectType.h"
 
-
 void BossSkillShootInk::OnEnter() {
     SoundManager::PlayAudioEffect("Boss5Attack");
     SoundManager::PlayAudioEffect("Boss5Impact", false, 0.1f);

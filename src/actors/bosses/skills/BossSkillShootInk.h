@@ -6,9 +6,5 @@
 class BossSkillShootInk final : public BaseBossSkill {
 public:
     void OnEnter() override;
-
     void Release() override;
-
-protected:
-
 };

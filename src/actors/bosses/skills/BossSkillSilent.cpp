@@ -6,7 +6,6 @@
 #include "shooter/skills/SkillArgs.h"
 #include "shooter/skills/SkillObjectType.h"
 
-
 void BossSkillSilent::OnEnter() {
     SoundManager::PlayAudioEffect("Boss4Roar");
     SoundManager::PlayAudioEffect("Boss4Attack", false, 0.1f);

@@ -6,7 +6,6 @@
 #include "shooter/skills/SkillArgs.h"
 #include "shooter/skills/SkillObjectType.h"
 
-
 void BossSkillSnowStorm::OnEnter() {
     SoundManager::PlayAudioEffect("Boss3Roar");
     SoundManager::PlayAudioEffect("Boss3Attack", false, 0.1f);

@@ -5,9 +5,5 @@
 class BossSkillSnowStorm final : public BaseBossSkill {
 public:
     void OnEnter() override;
-
     void Release() override;
-
-protected:
-
 };

@@ -1,13 +1,13 @@
 #include "actors/bosses/skills/BossSkillTwining.h"
 
+#include <cmath>
+
 #include "actors/BaseBoss.h"
 #include "actors/bosses/skills/BossSkillPool.h"
 #include "core/Log.h"
 #include "fx/SoundManager.h"
 #include "shooter/skills/SkillArgs.h"
 #include "shooter/skills/SkillObjectType.h"
-#include <cmath>
-
 
 void BossSkillTwining::InitData() {
     vineCount = skillConfig.value1;
@@ -19,7 +19,8 @@ void BossSkillTwining::OnEnter() {
     const plat::Vector2 f = owner->info.FixRotation();
     const plat::Vector3 from = ThrowPoint();
     auto vine = [&](float a) {
-        const plat::Vector3 d{f.x * std::cos(a) + f.y * std::sin(a), f.y * std::cos(a) - f.x * std::sin(a), 0};
+        const plat::Vector3 d{f.x * std::cos(a) + f.y * std::sin(a), f.y * std::cos(a) - f.x * std::sin(a),
+                              0};
         MakeSkillObject(SkillObjectType::Vine, {from, d});
     };
     constexpr float kPi = 3.14159265358979f;

@@ -9,7 +9,6 @@
 #include "level/track/Path.h"
 #include "level/track/PathElement.h"
 
-
 void BossSkillWind::OnEnter() {
     plat::Vector3 at{0, 0, 0};
     if (playerData && playerData->m_PathElement && !playerData->m_PathElement->Paths().empty())
@@ -18,15 +17,16 @@ void BossSkillWind::OnEnter() {
     effObj = EffectManager::Instance().Play(10133, at);
     Log::I("释放狂风技能");
     ExertBuff();
-    sounditem = SoundManager::PlayAudioEffect("Boss8Attack");
+    SoundItem* sound = SoundManager::PlayAudioEffect("Boss8Attack");
+    sounditem = sound ? plat::MakeHandle(sound) : plat::Handle<SoundItem>{};
 }
 
 void BossSkillWind::Reset() {
     RemoveBuff();
     if (BaseEffect* e = effObj.Get()) e->Hide();
     effObj = {};
-    if (sounditem) sounditem->Pause(false);
-    sounditem = nullptr;
+    if (SoundItem* sound = sounditem.Get()) sound->Pause(false);
+    sounditem = {};
 }
 
 void BossSkillWind::Release() {

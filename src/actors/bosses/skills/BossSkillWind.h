@@ -2,8 +2,8 @@
 // Wind: a gale at the first track's end hole and the row's buff, until the skill is interrupted.
 #include "actors/bosses/skills/BaseBossSkill.h"
 #include "fx/EffectManager.h"
-
-class SoundItem;
+#include "fx/SoundItem.h"
+#include "platform/engine/Handle.h"
 
 class BossSkillWind final : public BaseBossSkill {
 public:
@@ -12,8 +12,5 @@ public:
     void Release() override;
 
     EffectManager::EffectHandle effObj;
-    SoundItem* sounditem = nullptr;
-
-protected:
-
+    plat::Handle<SoundItem> sounditem;
 };
