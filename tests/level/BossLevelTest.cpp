@@ -9,8 +9,12 @@
 #include "core/EventType.h"
 #include "core/TypeEventSystem.h"
 #include "devtools/AutoPlayer.h"
+#include "fx/FlyRocket.h"
 #include "level/elements/BossElement.h"
 #include "level/elements/ResultElement.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/routines/Routines.h"
 #include "platform/store/Resources.h"
 
 namespace {
@@ -105,6 +109,47 @@ TEST_F(BossLevel, ARecordedBossLevelReplaysIdentically) {
     EXPECT_EQ(replayed.shots, recorded.shots);
     EXPECT_EQ(replayed.cleared, recorded.cleared);
     EXPECT_EQ(hurtsReplayed, hurtsRecorded);
+}
+
+TEST_F(BossLevel, TheKneeFlightFollowsItsCurveToTheTargetAndTheStormBirdLandsOnItsPlace) {
+    plat::GameObject* bird = plat::GameObject::Create("bird");
+    plat::Transform* t = bird->transform();
+    t->SetLocalPosition({-400, 600, 5});
+    const plat::Vector2 knee{0, 0};
+    const plat::Vector3 target{400, 600, 0};
+    plat::Routines::Start(bird, FlyRocket::Move(t, knee, target, 0.5f));
+    EXPECT_EQ(t->localScale(), (plat::Vector3{0.5f, 0.5f, 1}));
+    EXPECT_EQ(t->localPosition(), (plat::Vector3{-400, 600, 5}));  // u = 0 on the first frame
+    float elapsed = 0;
+    bool sawMiddle = false;
+    for (int i = 0; i < 400 && elapsed <= FlyRocket::kKneeFlightTime + 0.1f; ++i) {
+        plat::Engine::Tick();
+        elapsed += plat::Time::deltaTime();
+        const plat::Vector3 p = t->localPosition();
+        EXPECT_EQ(p.z, 5);  // the flight keeps its depth
+        // On the quadratic arc through the knee: x = 800u - 400, y = 600 (1 - 2u(1 - u)).
+        const float u = (p.x + 400) / 800;
+        EXPECT_NEAR(p.y, 600 * (1 - 2 * u * (1 - u)), 0.05f);
+        sawMiddle = sawMiddle || (u > 0.3f && u < 0.7f);
+    }
+    EXPECT_TRUE(sawMiddle);
+    EXPECT_NEAR(t->localPosition().x, 400, 1e-3f);
+    EXPECT_NEAR(t->localPosition().y, 600, 1e-3f);
+    plat::GameObject::Destroy(bird);
+
+    // The storm bird flies in at its entrance and stands on its level-file place when play starts.
+    std::string error;
+    ASSERT_TRUE(LevelRunner::LoadFile(
+        std::string(GAME_DATA_DIR) + "/levels/Authored/Boss_SturmvogelMonster.json", error))
+        << error;
+    ASSERT_TRUE(
+        TickUntil([&] { return GameData::HasMyGameData() && Data()->StateEquals("playing"); }, 60 * 30));
+    BaseBoss* boss = Data()->m_BossElement->Boss();
+    ASSERT_NE(boss, nullptr);
+    ASSERT_NE(boss->GetTransform(), nullptr);
+    EXPECT_NEAR(boss->GetTransform()->localPosition().x, boss->LogicPosition().x, 1e-2f);
+    EXPECT_NEAR(boss->GetTransform()->localPosition().y, boss->LogicPosition().y, 1e-2f);
+    EXPECT_EQ(boss->PlayingAnim(), "idle");
 }
 
 TEST_F(BossLevel, ALevelNamingABossWithoutATableRowIsRefusedWithItsReason) {
