@@ -100,7 +100,12 @@ void TargetItem::InitUI(bool isStartTargetPanel) {
             break;
         case TargetType::Boss:
             if (GameObject* bar = Child(2, "bar_bg/bar"))
-                if (auto* img = bar->GetComponent<plat::Image>()) img->SetFillAmount(1);
+                if (auto* img = bar->GetComponent<plat::Image>()) {
+                    // The bar empties from the right as the boss loses its hit points.
+                    img->type = plat::Image::Type::Filled;
+                    img->fillMethod = plat::Image::FillMethod::Horizontal;
+                    img->SetFillAmount(1);
+                }
             if (GameObject* icon = Child(2, "boss_icon"))
                 if (auto* img = icon->GetComponent<plat::Image>())
                     if (GameData* d = GameData::HasMyGameData() ? GameData::MyGameData() : nullptr)
