@@ -3,6 +3,9 @@
 
 #include "BossFixture.h"
 #include "actors/BossFactory.h"
+#include "actors/bosses/ForgetMonster.h"
+#include "app/AssetLoader.h"
+#include "core/TimerManager.h"
 #include "core/UtilsTime.h"
 #include "shooter/skills/RocketFly.h"
 
@@ -190,4 +193,58 @@ TEST_F(BossFixture, AnEntryWithoutATableRowOrStyleIsRefusedAndReleaseGivesEveryt
     EXPECT_EQ(again->hp, 5);
     EXPECT_EQ(again->skills.size(), 2u);
     EXPECT_TRUE(again->StateMachine("idle"));
+}
+
+TEST_F(BossFixture, TheMineBossGaugeAndClockStandStillWhileAMoleRuns) {
+    Path* p = Track({900, 818, 736});
+    BaseBoss* mine = Make(5, 1);
+    const float clock = mine->timeCount;
+    MakeChain(p, {654}, BallStyle::Mole);
+    Frame(mine, 600);
+    EXPECT_EQ(mine->energy, 0);
+    EXPECT_EQ(mine->timeCount, clock);
+    EXPECT_TRUE(mine->StateMachine("idle"));
+    // The mole gone, the gauge fills again.
+    p->GetChain()->DeleteNode(p->GetChain()->Tail());
+    Frame(mine, 60);
+    EXPECT_EQ(mine->energy, 10);
+}
+
+TEST_F(BossFixture, TheForgottenRealmBossLightsAsManyFlamesAsItHasAndItsFirstSkillAsks) {
+    // The boss's own template (five flames) in the test's data folder.
+    const std::filesystem::path tmpl = root / "Assets/Arts/Prefabs/Scene/Boss";
+    std::filesystem::create_directories(tmpl);
+    std::filesystem::copy_file(
+        std::filesystem::path(GAME_DATA_DIR) / "Assets/Arts/Prefabs/Scene/Boss/ForgetMonster.prefab.json",
+        tmpl / "ForgetMonster.prefab.json");
+    WriteTable("BossSkillConfig", R"([
+        {"id": 21, "type": 6, "buffID": 0, "value1": 3},
+        {"id": 22, "type": 6, "buffID": 0, "value1": 9}
+    ])");
+    WriteTable("BossConfig", R"([
+        {"id": 21, "maxHp": 3, "maxEnergy": 100, "skills": [21]},
+        {"id": 22, "maxHp": 3, "maxEnergy": 100, "skills": [22]},
+        {"id": 23, "maxHp": 3, "maxEnergy": 100, "skills": []}
+    ])");
+    ConfigRegistry::UnloadAll();
+    AssetLoader::Reset();  // earlier tests found no template under this address
+    struct Case {
+        int id, lit;
+    };
+    for (const Case& c : {Case{21, 3}, Case{22, 5}, Case{23, 0}}) {
+        SCOPED_TRACE(c.id);
+        auto* boss = static_cast<ForgetMonster*>(Make(6, c.id));
+        ASSERT_NE(boss, nullptr);
+        ASSERT_EQ(boss->guihuo.size(), 5u);
+        TypeEventSystem::Send(EventType::ForgetFire{true, false, 0});
+        for (int i = 0; i < 30; ++i) TimerManager::Instance().Update(0.02f);
+        int lit = 0;
+        for (auto& f : boss->guihuo) lit += f.Get() && f.Get()->activeSelf() ? 1 : 0;
+        EXPECT_EQ(lit, c.lit);
+        // The fire skill puts them out (each becomes a flight at the shooter).
+        TypeEventSystem::Send(EventType::ForgetFire{false, true, 0});
+        for (int i = 0; i < 30; ++i) TimerManager::Instance().Update(0.02f);
+        for (auto& f : boss->guihuo) EXPECT_FALSE(f.Get()->activeSelf());
+        data->m_BossElement->Release();
+    }
 }
