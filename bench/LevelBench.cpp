@@ -25,6 +25,8 @@
 // obstacles, wool, flowers and ore, joined pieces, guards and crowns act in the replayed frames.
 // Then the same for the authored snowman and landmine levels ("snowman_", "landmine_"): snow
 // covers sending snowflake flights to a snowman, and a mine blowing up near the track end.
+// Then the same for the longest main boss level the bot ends (prefixed "boss_"): the boss fills
+// its gauge, casts, is hurt and dies or escapes in the replayed frames.
 // LEVELBENCH_TRACE=1 also prints the call stack of each counted allocation (the
 // first 4,096) to stderr, to find the code that allocates.
 #include <execinfo.h>
@@ -451,6 +453,27 @@ int main() {
         return 1;
     }
     if (MeasureDrawn(heaviest, heaviestRecord, heaviestRecorded) != 0) return 1;
+
+    // A boss level: the longest the bot ends among the main levels that stand a boss.
+    int bossLevel = 0;
+    Run bossRecorded;
+    std::string bossRecord;
+    for (int n = 1; n <= levels; ++n) {
+        const LevelInfo* info = MainLevel(n);
+        if (!info || info->bossInfos.empty()) continue;
+        std::string text;
+        Run r = RecordLevel(n, text);
+        if (r.ended && r.frames > bossRecorded.frames) {
+            bossLevel = n;
+            bossRecorded = r;
+            bossRecord = std::move(text);
+        }
+    }
+    if (bossLevel == 0) {
+        std::fprintf(stderr, "no boss level ended with the bot\n");
+        return 1;
+    }
+    if (Measure("boss_", bossLevel, bossRecord, bossRecorded) != 0) return 1;
     if (g_Trace) {
         for (int i = 0; i < g_StackCount; ++i) {
             std::fprintf(stderr, "STACK\n");

@@ -743,6 +743,104 @@ def adornments():
     out_json('Scene/SkillObject/SnowFly.json',
              {'name': 'SnowFly', 'active': True, 'layer': 9,
               'children': [sprite_node('model', TEX + 'Scene/SkillObject/SnowFly.png', (40, 40), 40, active=False)]})
+# The twelve bosses: a monster picture per style under a skeleton stand-in that carries the
+# animation names and lengths the boss code plays, and the boss buff icons over the shooter.
+BOSSES = [  # class, body colour, accent, label
+    ('ForestMonster', (70, 140, 60), (150, 90, 40), 'FOREST'), ('DesertMonster', (200, 160, 90), (150, 90, 50), 'DESERT'),
+    ('SnowMonster', (200, 220, 240), (90, 140, 200), 'SNOW'), ('LavaMonster', (190, 60, 40), (250, 170, 40), 'LAVA'),
+    ('SeabedMonster', (60, 120, 170), (240, 140, 160), 'SEA'), ('MineMonster', (120, 100, 80), (240, 210, 80), 'MINE'),
+    ('ForgetMonster', (110, 70, 160), (120, 230, 200), 'FORGET'), ('SturmvogelMonster', (90, 100, 140), (250, 230, 90), 'STORM'),
+    ('MechanicalMonster', (130, 140, 150), (80, 200, 240), 'MECH'), ('CowboyMonster', (160, 100, 60), (230, 200, 120), 'COWBOY'),
+    ('ChefMonster', (240, 240, 235), (220, 80, 70), 'CHEF'), ('JokerMonster', (180, 60, 160), (90, 210, 90), 'JOKER'),
+]
+BOSS_ANIMATIONS = [('In', 1.2), ('in', 1.5), ('idle', 1.0), ('shoot', 0.6), ('shake', 0.5), ('death', 1.5),
+                   ('escape', 1.0)]
+
+
+def monster(colour, accent, label, size=256):
+    img = Image.new('RGBA', (size, size), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    dark = mix(colour, (0, 0, 0), 0.55)
+    # Horns, body, belly, eyes with pupils, a toothy mouth.
+    d.polygon([(56, 70), (84, 8), (104, 64)], fill=accent + (255,), outline=dark + (255,))
+    d.polygon([(152, 64), (172, 8), (200, 70)], fill=accent + (255,), outline=dark + (255,))
+    d.ellipse((20, 40, size - 20, size - 12), fill=colour + (255,), outline=dark + (255,), width=6)
+    d.ellipse((70, 120, size - 70, size - 30), fill=mix(colour, (255, 255, 255), 0.35) + (255,))
+    for x in (88, 168):
+        d.ellipse((x - 26, 70, x + 26, 122), fill=(255, 255, 255, 255), outline=dark + (255,), width=4)
+        d.ellipse((x - 11, 88, x + 11, 112), fill=(20, 20, 30, 255))
+    d.chord((78, 118, 178, 178), 0, 180, fill=(60, 20, 30, 255), outline=dark + (255,), width=4)
+    for x in range(92, 170, 18):
+        d.polygon([(x, 148), (x + 12, 148), (x + 6, 160)], fill=(250, 250, 250, 255))
+    d.text((size / 2, size - 44), label, font=font(26 if len(label) <= 5 else 22), fill=(255, 255, 255, 255),
+           anchor='mm', stroke_width=3, stroke_fill=dark + (255,))
+    return img
+
+
+def boss_node(name, components=(), children=(), active=True, pos=None):
+    n = {'name': name, 'active': active, 'layer': 9}
+    if pos is not None:
+        n['position'] = list(pos)
+    if components:
+        n['components'] = list(components)
+    if children:
+        n['children'] = list(children)
+    return n
+
+
+def sprite(path, size, order):
+    return {'type': 'SpriteRenderer', 'sprite': path, 'size': list(size), 'sortingOrder': order}
+
+
+def bosses():
+    b = TEX + 'Scene/Boss/'
+    for name, colour, accent, label in BOSSES:
+        out(b + name + '.png', monster(colour, accent, label), palette=96)
+        anims = [{'name': a, 'duration': t} for a, t in BOSS_ANIMATIONS]
+        if name == 'MechanicalMonster':
+            for suffix in ('_blue', '_green', '_red'):
+                anims += [{'name': a + suffix, 'duration': t} for a, t in BOSS_ANIMATIONS if a in ('idle', 'shoot', 'shake', 'death', 'escape')]
+        if name == 'SturmvogelMonster':
+            anims.append({'name': 'leipi', 'duration': 2.0, 'events': [{'name': 'strike', 'time': 1.0}]})
+        model_children = [boss_node('picture', [sprite(b + name + '.png', (240, 240), 30)])]
+        if name == 'MechanicalMonster':
+            for light, c in (('Blue', (60, 140, 250)), ('Green', (60, 220, 110)), ('Red', (240, 70, 60))):
+                model_children.append(boss_node(light, [sprite(b + 'Light' + light + '.png', (60, 60), 32)], active=False,
+                                                pos=(0, 110, 0)))
+            model_children.append(boss_node('effect_bossbot_huoxing', [sprite(b + 'Sparks.png', (120, 60), 33)],
+                                            active=False, pos=(0, -100, 0)))
+        # The stand-in's own box stays hidden behind the picture, which blinks with it.
+        skeleton = {'type': 'SkeletonAnimation', 'skeleton': name, 'animations': anims, 'size': [110, 110],
+                    'sortingOrder': 29}
+        children = [boss_node('model', [skeleton], model_children)]
+        if name == 'ForgetMonster':
+            for i in range(5):
+                a = math.radians(90 + i * 72)
+                children.append(boss_node('Guihuo%d' % (i + 1), [sprite(b + 'Guihuo.png', (56, 56), 34)], active=False,
+                                          pos=(round(math.cos(a) * 150, 1), round(math.sin(a) * 150, 1), 0)))
+        out_json('Assets/Arts/Prefabs/Scene/Boss/%s.prefab.json' % name, boss_node(name, children=children))
+    for light, c in (('Blue', (60, 140, 250)), ('Green', (60, 220, 110)), ('Red', (240, 70, 60))):
+        out(b + 'Light' + light + '.png', soft_disc(60, c, 6), palette=32)
+    sparks = Image.new('RGBA', (120, 60), (0, 0, 0, 0))
+    d = ImageDraw.Draw(sparks)
+    rnd = random.Random(8)
+    for _ in range(24):
+        x, y = rnd.randint(4, 116), rnd.randint(4, 56)
+        d.ellipse((x - 3, y - 3, x + 3, y + 3), fill=(255, rnd.randint(150, 230), 60, 255))
+    out(b + 'Sparks.png', sparks, palette=16)
+    out(b + 'Guihuo.png', soft_disc(56, (120, 230, 200), 5), palette=32)
+    # The HUD's boss target shows the level's monster (key 2 and its style).
+    for style, (name, colour, accent, label) in enumerate(BOSSES):
+        out(TEX + 'Single/TargetIcon/2_%d.png' % style, monster(colour, accent, label).resize((96, 96), Image.LANCZOS),
+            palette=64)
+    # The shooter's boss buff icons: reversed aim, slowed shots, silence.
+    e = 'Assets/Arts/Effects/Prefabs/'
+    for name, label, colour in (('effect_daodanhunluan_icon', 'REV', (230, 110, 50)),
+                                ('effect_daodanxiaxue_icon', 'SLOW', (120, 190, 240)),
+                                ('effect_daodanchenmo_icon', 'MUTE', (120, 120, 140))):
+        icon(TEX + 'Scene/Buff/' + name + '.png', colour, label, 'circle', 64)
+        out_json(e + name + '.prefab.json',
+                 boss_node(name, children=[boss_node('icon', [sprite(TEX + 'Scene/Buff/' + name + '.png', (64, 64), 60)])]))
 
 
 def main():
@@ -758,6 +856,8 @@ def main():
     chain_kinds()
     covers()
     adornments()
+    # The bosses and their buff icons.
+    bosses()
     total = sum(os.path.getsize(os.path.join(ROOT, r)) for r in written)
     for name, (de, ball) in worst:
         print('%s: nearest ball colour %s at delta E %.1f' % (name, ball, de))

@@ -166,6 +166,12 @@ AUDIO_KEYS += ['CrystalBreak', 'GetFish', 'MatchCupid', 'Match_ClayPot01', 'Matc
 AUDIO_KEYS += ['Match_Grass', 'Match_bubble', 'GhostHit', 'GhostKill']
 # The end hole's near-death warning, the snowman and the food creature.
 AUDIO_KEYS += ['Warning', 'SnowImpact', 'SnowmanCollect', 'CorrectFood']
+# Boss cries, entrances, exits and skill casts.
+AUDIO_KEYS += ['HitBoss%d' % n for n in range(1, 11)] + [
+    'Boss_Clown_Hit', 'Boss_Clown_In', 'Boss_Clown_Out', 'Boss9In', 'Boss8Flap', 'Boss_Bull_In', 'Boss5Attack',
+    'Boss5Impact', 'Boss6Attack', 'Boss7Attack', 'Boss8Attack']
+# The blocks above may name a sound twice; each key is listed once, at its first place.
+AUDIO_KEYS = list(dict.fromkeys(AUDIO_KEYS))
 TOL_KEYS = ['returnPlayer', 'payingPlayers', 'increaseDifficulty', 'paintBucket', 'colorBomb', 'hammer', 'drill',
             'aimLine', 'landmine', 'threeBombs']
 HERE = os.path.dirname(os.path.abspath(__file__))

@@ -128,10 +128,16 @@ def bosses():
     buffs += [(10001, 0, 2, 5000, 500), (10002, 0, 2, 3000, 0), (10003, 0, 2, 1000, -1000)]
     # The landmine blast holds the chains at half speed for three seconds.
     buffs += [(10004, 0, 2, 3000, 50)]
+    # The boss buffs: slowed shots (snow), reversed aim (fire), silence (lava), the wind's hold on the chains.
+    buffs += [(11, 8, 1, 5000, 600), (12, 9, 1, 5000, 0), (13, 10, 1, 4000, 0), (14, 7, 1, 6000, 300)]
     write('BuffConfig', [{'id': b[0], 'type': b[1], 'depth': b[2], 'duration': b[3], 'value': b[4]} for b in buffs])
     skills = [  # id, type, buffID, values
-        (1, 1, 0, 3, 0, 0, 0), (2, 2, 2, 0, 0, 0, 0), (3, 3, 0, 2, 5, 0, 0), (4, 4, 3, 0, 0, 0, 0),
-        (5, 5, 0, 4, 8, 0, 0), (6, 2, 5, 0, 0, 0, 0), (7, 6, 4, 1, 0, 0, 0), (8, 1, 0, 5, 0, 0, 0)]
+        (1, 1, 0, 3, 0, 0, 0), (2, 2, 11, 4, 0, 0, 0), (3, 3, 13, 2, 5, 0, 0), (4, 4, 3, 0, 0, 0, 0),
+        (5, 5, 0, 4, 8, 5, 0), (6, 2, 11, 6, 0, 0, 0), (7, 6, 12, 5, 0, 0, 0), (8, 1, 0, 5, 0, 0, 0),
+        (9, 0, 0, 3, 0, 0, 0), (10, 7, 14, 0, 0, 0, 0)]
+    # Each of the first eight bosses casts the skill of its own kind first (vines, sand, snow,
+    # silence, ink, moles, fire, wind); the later four have their own sequenced skills.
+    own = {0: [9, 1], 1: [1, 8], 2: [2, 6], 3: [3, 9], 4: [4, 1], 5: [5, 1], 6: [7, 3], 7: [10, 2]}
     write('BossSkillConfig', [{'id': s[0], 'type': s[1], 'buffID': s[2], 'value1': s[3], 'value2': s[4],
                                'value3': s[5], 'value4': s[6]} for s in skills])
     rows, dialogues = [], []
@@ -140,7 +146,7 @@ def bosses():
         enter, exit_ = 1 + 2 * b, 2 + 2 * b
         rows.append({'id': b + 1, 'maxHp': hp, 'attackScores': [100 + 10 * i for i in range(hp + 1)],
                      'maxEnergy': 100, 'initialEnergy': 20 + 5 * (b % 3), 'isFinal': b % 2 == 1,
-                     'skills': [skills[b % 8][0], skills[(b + 3) % 8][0]], 'hurtTime': 0.6,
+                     'skills': own.get(b, [skills[b % 8][0], skills[(b + 3) % 8][0]]), 'hurtTime': 0.6,
                      'dialogueOffset': [0.0, 160.0], 'enterDialogue': enter, 'exitDialogue': exit_})
         dialogues.append({'id': enter, 'contents': ['BossDialogue_%d' % (4 * b), 'BossDialogue_%d' % (4 * b + 1)]})
         dialogues.append({'id': exit_, 'contents': ['BossDialogue_%d' % (4 * b + 2), 'BossDialogue_%d' % (4 * b + 3)]})

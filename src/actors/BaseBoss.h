@@ -1,46 +1,177 @@
 #pragma once
-// Base of the level's bosses.
-// TODO(BaseBoss): the scene object, the monster classes by style, their skills, hurt and died
-// states and the hit test come with the bosses; this keeps what the level asks of a boss, set up
-// from the level file and the boss table, so boss levels load and can be queried.
+// Base of the level's bosses: a creature standing beside the tracks that fills an energy gauge
+// on the logic frames and casts one of its skills when the gauge is full. Shot balls, ray clears,
+// blasts and flying rockets or boomerangs hurt it; each hurt costs one hit point, and with none
+// left a final boss dies while the others escape. The style classes (actors/bosses/) name their
+// template and attack delay; the style branches of the entrance, hurt and exit live here.
+#include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "core/Disposable.h"
+#include "core/FrameObject.h"
+#include "core/StateMachine.h"
+#include "core/Timer.h"
 #include "level/LevelInfo.h"
-#include "platform/engine/Math.h"
+#include "level/balls/BaseBall.h"
+#include "platform/engine/Handle.h"
+#include "platform/routines/Routines.h"
+
+namespace plat {
+class SkeletonAnimation;
+struct SpineEvent;
+struct SpineAnimationDef;
+}  // namespace plat
+namespace EventType {
+struct OpeningStageChange;
+}
 
 class GameData;
+class BaseBossSkill;
 
-class BaseBoss {
+enum class BossStyle : int {
+    ForestMonster = 0,
+    DesertMonster = 1,
+    SnowMonster = 2,
+    LavaMonster = 3,
+    SeabedMonster = 4,
+    MineMonster = 5,
+    ForgetMonster = 6,
+    SturmvogelMonster = 7,
+    MechanicalMonster = 8,
+    CowboyMonster = 9,
+    ChefMonster = 10,
+    JokerMonster = 11
+};
+
+class BaseBoss : public FrameObject, public ICollision {
 public:
-    explicit BaseBoss(std::string className_) : className(std::move(className_)) {}
-    virtual ~BaseBoss() = default;
-    BaseBoss(const BaseBoss&) = delete;
-    BaseBoss& operator=(const BaseBoss&) = delete;
+    static constexpr float kRadius = 100;
+    static constexpr int kDefaultPerSecondFill = 10;
 
-    virtual void InitData(GameData* playerData, const BossInfo& info);
-    virtual void UpdateLogic() {}
-    virtual void LateUpdateLogic() {}
-    virtual void UpdateRenderPosition(float /*interpolation*/) {}
-    // Lowers hp; at 0 the boss is dead. Returns the hp left.
-    int Hurt(int damage);
-    // One hit of a blast or a flight: one hit point less and the hurt event.
-    // TODO(BaseBoss): the hurt state and its animation come with the bosses.
+    ~BaseBoss() override;
+
+    ::CollisionType CollisionType() const override { return ::CollisionType::Boss; }
+    float Radius() const override { return kRadius; }
+    plat::Vector3 FixPosition() const override { return m_LogicPosition; }
+
+    // Sets the boss up for a level (from its pool, under the boss root): attributes from its
+    // table row, placed at its fixed position, invisible in "idle" until its entrance.
+    void InitData(GameData* playerData, const BossInfo& info);
+    void InitAttribute();
+    // A skill of the boss table's skill row `id`, from its class's pool; null (logged) for a row
+    // that is missing or names no skill class.
+    BaseBossSkill* GetSkill(int id);
+
+    void EarlyUpdateLogic() override;
+    void UpdateLogic() override;
+    void LateUpdateLogic() override;
+
+    // A clear of the level (ray, blast) reached the boss.
     void Hit();
-    // Back to its pool.
+    virtual void OnCollision();
+    void TransitionState(std::string_view state, const StateArgs& args = StateMachine::NoArgs());
+    // Whether the boss is in that state.
+    bool StateMachine(std::string_view type) const;
+
+    // Plays an animation (dropping the callbacks of the one playing). The boss keeps the clock
+    // of its animation itself, on drawn-frame time, and the skeleton only shows it, so what waits
+    // on an animation (the death, the escape) ends the same with or without a window and costs
+    // no allocation. A boss without its skeleton, or a skeleton without the animation, calls
+    // `callback` at once so that a sequence waiting on it still ends.
+    void PlayAnim(const std::string& animationName, bool isLoop, std::function<void()> callback = {},
+                  std::function<void(const plat::SpineEvent&)> aniEvent = {});
+    // One drawn frame of the animation clock and the hurt blink (the boss factory steps every
+    // live boss, also while the level logic is paused).
+    void StepAnim(float dt);
+    // The name of the animation the boss plays; empty when none.
+    std::string_view PlayingAnim() const;
+    // The animation suffix of the mechanical boss's light colour; empty for the others.
+    std::string_view GetAnimStr() const;
+    void StartColorShake();
+    void StopColorShake();
+
+    virtual void FillEnergy();
+    void Attack();
+    void ReleaseSkill();
+    // Interrupts every skill (their running work stops); the skills stay for later casts.
+    void RemoveSkill();
+    virtual void CollisionChecking();
+    // Unregisters, forgets its values and hands its skills back; then back to its style's pool.
+    // Once released, further calls do nothing.
     virtual void Release();
+    // Hides the model until the entrance.
+    virtual void Draw();
+    // The died or escape sequence begins (the mechanical boss puts out its sparks).
+    virtual void OnLeaving() {}
 
-    const std::string& ClassName() const { return className; }
+    // Whether the boss object is live in a level (between InitData and Release).
+    bool IsLive() const { return m_Live; }
+    // The real-time sequences of the entrance and the exit (tests call them directly).
+    void BossIn();
+    void DiedSequence();
+    void EscapeSequence();
 
-    GameData* m_PlayerData = nullptr;
-    int style = 0;
+    GameData* playerData = nullptr;
+    BossInfo info;
+    BossStyle style = BossStyle::ForestMonster;
+    bool isDied = false;
     int id = 0;
     int hp = 0;
     int maxHp = 0;
-    bool isDied = false;
-    plat::Vector3 logicPosition{};
+    int energy = 0;
+    int maxEnergy = 0;
+    bool isFinal = false;
+    int perSecondFill = kDefaultPerSecondFill;
+    std::vector<BaseBossSkill*> skills;
+    float hurtTime = 0;
+    int attackDelay = 20;
+    ::StateMachine stateMachine;
+    plat::Handle<plat::SkeletonAnimation> skeletonAnimation;
+    float timeCount = 0;
+    // The hurt blink: invisible for the first half, visible for the second of every 0.2 s.
+    struct ColorShake {
+        bool active = false;
+        float time = 0;
+        bool IsActive() const { return active; }
+    } colorTweener;
+    int SkillIndex = 0;
+
+protected:
+    BaseBoss();
+    void Awake() override;
+    // Style hook at the end of InitData.
+    virtual void OnInitData() {}
+    // The mechanical boss's entrance animation has ended (its sparks come on).
+    virtual void OnEntranceDone() {}
+    // Style hook of Release, before the boss goes back to the pool.
+    virtual void OnRelease() {}
+    virtual void ReturnToPool() = 0;
+    virtual void InitStateMachine();
+    int StyleNumber() const { return static_cast<int>(style); }
 
 private:
+    void OpeningStageChange(const EventType::OpeningStageChange& e);
+    void ShowModel(bool on);
+    void SetSkeletonAlpha(float a);
+    plat::Vector3 StormBirdPoint(float dx, float dy) const;
+    void FlyFromTo(plat::Vector3 from, plat::Vector3 to);
+    void StartRealtime(plat::Routine routine);
+    void FinishExit();
+
     friend class BossFactory;
-    std::string className;
+
+    std::unique_ptr<IDisposable> m_OpeningReg;
+    TimerHandle m_ForgetFireTimer;
+    TimerHandle m_EffectTimer;
+    plat::RoutineHandle m_Routine;
+    plat::RoutineHandle m_FlyRoutine;
+    const plat::SpineAnimationDef* m_Anim = nullptr;
+    float m_AnimTime = 0;
+    bool m_AnimLoop = false;
+    std::function<void()> m_AnimDone;
+    std::function<void(const plat::SpineEvent&)> m_AnimEvent;
     bool m_Live = false;
 };

@@ -1,7 +1,5 @@
 #pragma once
-// Makes bosses by style from per-style pools and takes them back.
-#include <array>
-#include <memory>
+// Takes bosses by style from their classes' pools and counts the ones in use.
 #include <string_view>
 #include <vector>
 
@@ -12,18 +10,18 @@ class BaseBoss;
 class BossFactory : public Singleton<BossFactory> {
 public:
     static constexpr int StyleCount = 12;
-    BossFactory();
-    ~BossFactory();
 
     // The monster class of a style (ForestMonster ... JokerMonster); empty outside 0 to 11.
     static std::string_view ClassForStyle(int style);
-    // A pooled boss of the style; null outside 0 to 11.
+    // A boss of the style from its class's pool, marked live; null outside 0 to 11.
     BaseBoss* Get(int style);
+    // Marks a live boss as given back (its class pools it); nothing for one that is not live.
     void Return(BaseBoss* boss);
     int LiveCount() const { return m_Live; }
+    // One drawn frame of every live boss's animation clock.
+    void StepLive(float dt);
 
 private:
-    std::vector<std::unique_ptr<BaseBoss>> m_All;
-    std::array<std::vector<BaseBoss*>, StyleCount> m_Free;
     int m_Live = 0;
+    std::vector<BaseBoss*> m_LiveList;
 };

@@ -2,12 +2,11 @@
 #include "level/GameData.h"
 #include "level/LevelInfo.h"
 #include "level/elements/BallElement.h"
+#include "level/elements/BossElement.h"
 #include "level/elements/ResultElement.h"
 
 // TODO(ResultElement): the seconds still to survive of a Living level (RemainTime) are not read
 // yet, so such a loss lowers the skill to at most 0 only.
-// TODO(BossElement): the boss's remaining hit points (Hp) are not read yet, so a lost boss level
-// lowers the skill to at most 0 only.
 DifficultyControl::GoalGap DifficultyControl::ReadGoalGap() {
     GoalGap gap;
     GameData* data = GameData::MyGameData();
@@ -24,6 +23,9 @@ DifficultyControl::GoalGap DifficultyControl::ReadGoalGap() {
         case TargetType::Collect:
             for (const auto& [style, n] : result.targetBallDict) gap.total += static_cast<float>(n);
             for (const auto& [style, n] : result.collectBallDict) gap.remaining += static_cast<float>(n);
+            break;
+        case TargetType::Boss:
+            if (data->m_BossElement) gap.bossHp = data->m_BossElement->Hp();
             break;
         default:
             break;

@@ -4,11 +4,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "actors/BaseBoss.h"
 #include "core/EngineSystem.h"
 #include "level/GameController.h"
 #include "level/GameData.h"
 #include "level/balls/BaseBall.h"
 #include "level/elements/BallElement.h"
+#include "level/elements/BossElement.h"
 #include "level/track/Path.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Transform.h"
@@ -79,6 +81,25 @@ BaseBall* FirstHit(plat::Vector2 origin, plat::Vector2 dir) {
         }
     }
     return first;
+}
+
+// Where a shot should go to hurt the level's boss: its centre, when the boss can be hit now and
+// no ball stands on the line before it.
+bool BossAim(GameData* data, plat::Vector2 origin, plat::Vector2& aim) {
+    BaseBoss* boss = data->m_BossElement ? data->m_BossElement->Boss() : nullptr;
+    if (!boss || boss->isDied) return false;
+    if (boss->style == BossStyle::SturmvogelMonster && !boss->StateMachine("NoDefense")) return false;
+    const plat::Vector3 at = boss->LogicPosition();
+    plat::Vector2 d{at.x - origin.x, at.y - origin.y};
+    const float len = std::sqrt(d.x * d.x + d.y * d.y);
+    if (len < 1e-3f) return false;
+    d = {d.x / len, d.y / len};
+    if (BaseBall* b = FirstHit(origin, d)) {
+        const float vx = b->m_LogicPosition.x - origin.x, vy = b->m_LogicPosition.y - origin.y;
+        if (vx * d.x + vy * d.y < len) return false;
+    }
+    aim = {at.x, at.y};
+    return true;
 }
 
 // How far along its track a ball is, 0 at the start and 1 at the end.
@@ -176,6 +197,8 @@ bool AutoPlayer::Step() {
             aim = {hit->m_LogicPosition.x, hit->m_LogicPosition.y};
         }
     }
+    // Short of a clear, a free line to the boss is the better shot.
+    if (bestRank < 3 && BossAim(data, origin, aim)) bestRank = 3;
     if (bestRank < 2) {
         // Nothing to gain by hitting: fire where no ball is, if such a line exists.
         for (int i = 0; i < kMissDirections; ++i) {

@@ -4,6 +4,10 @@
 #include <string>
 
 #include "core/Log.h"
+#include "core/VornObject.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Handle.h"
+#include "platform/engine/Transform.h"
 #include "platform/store/Resources.h"
 
 namespace {
@@ -40,4 +44,25 @@ void FlyRocket::Reload() {
 float FlyRocket::GetEvaluate(float t, float time) {
     if (!(time > 0)) return 1;
     return Curve().Evaluate(t / time);
+}
+
+plat::Routine FlyRocket::Move(plat::Transform* trans, plat::Vector2 kneePoint, plat::Vector3 targetPoint,
+                              float targetScale) {
+    plat::Handle<plat::Transform> t = MakeTransformHandle(trans);
+    if (!trans) co_return;
+    const plat::Vector3 start = trans->localPosition();
+    const plat::Vector2 p0{start.x, start.y}, p2{targetPoint.x, targetPoint.y};
+    trans->SetLocalScale({targetScale, targetScale, 1});
+    float elapsed = 0;
+    while (true) {
+        plat::Transform* tr = t.Get();
+        if (!tr) co_return;
+        const float u = GetEvaluate(elapsed, kKneeFlightTime);
+        const float a = 1 - u;
+        const plat::Vector2 b = p0 * (a * a) + kneePoint * (2 * a * u) + p2 * (u * u);
+        tr->SetLocalPosition({b.x, b.y, tr->localPosition().z});
+        if (elapsed > kKneeFlightTime) co_return;
+        co_await plat::WaitFrames(1);
+        elapsed += plat::Time::deltaTime();
+    }
 }

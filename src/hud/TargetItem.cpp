@@ -9,6 +9,7 @@
 #include "core/UtilsTime.h"
 #include "fx/SoundManager.h"
 #include "level/GameData.h"
+#include "level/elements/BossElement.h"
 #include "level/elements/ResultElement.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/Debug.h"
@@ -101,7 +102,16 @@ void TargetItem::InitUI(bool isStartTargetPanel) {
             break;
         case TargetType::Boss:
             if (GameObject* bar = Child(2, "bar_bg/bar"))
-                if (auto* img = bar->GetComponent<plat::Image>()) img->SetFillAmount(1);
+                if (auto* img = bar->GetComponent<plat::Image>()) {
+                    // The bar empties from the right as the boss loses its hit points.
+                    img->type = plat::Image::Type::Filled;
+                    img->fillMethod = plat::Image::FillMethod::Horizontal;
+                    img->SetFillAmount(1);
+                }
+            if (GameObject* icon = Child(2, "boss_icon"))
+                if (auto* img = icon->GetComponent<plat::Image>())
+                    if (GameData* d = GameData::HasMyGameData() ? GameData::MyGameData() : nullptr)
+                        img->SetSprite(IconPath(2, d->m_BossElement->Style()));
             break;
         case TargetType::Collect: {
             // The counter has four slots; a level that names more shows the first four (and
@@ -226,6 +236,16 @@ void TargetItem::RefreshData(const EventType::TargetValueChange& e) {
             ++rewardsCount;
             SetText(Child(4, "num"), std::to_string(rewardsCount));
             PlayState(Kind(4), "scale");
+            break;
+        case TargetType::Boss:
+            // The bar shows the boss's hit points left.
+            if (GameData* d = GameData::HasMyGameData() ? GameData::MyGameData() : nullptr) {
+                const int maxHp = d->m_BossElement->MaxHp();
+                if (GameObject* bar = Child(2, "bar_bg/bar"))
+                    if (auto* img = bar->GetComponent<plat::Image>())
+                        img->SetFillAmount(maxHp > 0 ? static_cast<float>(d->m_BossElement->Hp()) / maxHp
+                                                     : 0.0f);
+            }
             break;
         case TargetType::SaveBird:
             collectCounts[0] = std::max(collectCounts[0] - 1, 0);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "app/configs/BossConfig.h"
 #include "level/balls/BallKindTable.h"
 
 using nlohmann::json;
@@ -565,6 +566,11 @@ std::string LevelInfoReader::Validate(const LevelInfo& level) {
         }
     }
     if (std::string e = CheckPositions(level); !e.empty()) return e;
+    // A boss is set up from its table row; a level naming a boss without one cannot be played.
+    for (size_t i = 0; i < level.bossInfos.size(); ++i)
+        if (!BossConfig::GetData(level.bossInfos[i].id))
+            return "level.bossInfos[" + std::to_string(i) + "].id: no BossConfig row " +
+                   std::to_string(level.bossInfos[i].id);
     if (level.ballSpeed < -99 || level.ballSpeed > 1000)
         return "level.ballSpeed: " + std::to_string(level.ballSpeed) + " outside -99..1000";
     if (level.nearSpeed < -100 || level.nearSpeed > 1000)

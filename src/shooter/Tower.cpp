@@ -4,6 +4,9 @@
 #include <any>
 #include <cmath>
 
+#include "actors/bosses/buffs/ReverseBuffObject.h"
+#include "actors/bosses/buffs/ShootSpeedBuffObject.h"
+#include "actors/bosses/buffs/SilentBuffObject.h"
 #include "app/QuvaneSDK.h"
 #include "core/EventType.h"
 #include "core/Log.h"
@@ -126,6 +129,10 @@ void Tower::Release() {
     DrawBody();
     for (size_t i = balls.size(); i-- > 0;) balls[i]->TransitionState("died");
     balls.clear();
+    for (auto& icon : m_BuffObjects) {
+        if (icon) icon->DestroyObj();
+        icon.reset();
+    }
     Recycle();
     preBallInfo.first = -1;
 }
@@ -262,8 +269,35 @@ void Tower::DrawBody() {
     }
 }
 
-void Tower::CreateBuffObject(int /*type*/, bool /*isCreate*/) {
-    // TODO(BuffObject): the boss buff icons above the body come with the bosses.
+void Tower::CreateBuffObject(int type, bool isCreate) {
+    if (type < 0 || type >= static_cast<int>(m_BuffObjects.size())) return;
+    std::unique_ptr<BuffObject>& icon = m_BuffObjects[static_cast<size_t>(type)];
+    if (!isCreate) {
+        if (icon) icon->Release();
+        return;
+    }
+    if (!icon) {
+        switch (static_cast<BuffObjectType>(type)) {
+            case BuffObjectType::BossFire:
+                icon = VornObject::Create<ReverseBuffObject>();
+                break;
+            case BuffObjectType::BossSnow:
+                icon = VornObject::Create<ShootSpeedBuffObject>();
+                break;
+            case BuffObjectType::BossSilent:
+                icon = VornObject::Create<SilentBuffObject>();
+                break;
+        }
+        if (!icon) return;
+        plat::Transform* body = IsLoaded() && GetTransform() ? GetTransform()->Find("body") : nullptr;
+        icon->SetParent(body ? body : GetTransform(), false);
+    }
+    icon->InitData(static_cast<BuffObjectType>(type));
+}
+
+BuffObject* Tower::BuffIcon(int type) const {
+    if (type < 0 || type >= static_cast<int>(m_BuffObjects.size())) return nullptr;
+    return m_BuffObjects[static_cast<size_t>(type)].get();
 }
 
 void Tower::BuffChanged(const EventType::BuffChanged& e) {

@@ -3,6 +3,8 @@
 // towards the finger, firing through the action layer, swapping the queue, special balls at the
 // front, buff states and bodies, and the linear move along the level's shooter positions.
 // The tower element takes it from its pool, sets it up per level and steps it.
+#include <array>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,6 +44,7 @@ enum class TowerState : int {
     BossSilent = 8
 };
 
+class BuffObject;
 class Tower final : public FrameObject {
 public:
     Tower();
@@ -83,6 +86,8 @@ public:
     void RefreshAimLine();
     void DrawBody();
     void CreateBuffObject(int type, bool isCreate);
+    // The held boss buff icon of a BuffObjectType, if one was shown.
+    BuffObject* BuffIcon(int type) const;
 
     // The shot point (y relative to the first player root) and the body's up axis, as recorded.
     plat::Vector2 ShootPoint() const;
@@ -163,4 +168,6 @@ private:
     TimerHandle m_LightOff;
     // Reused argument list of the "shooting" state, so a shot allocates nothing.
     StateArgs m_ShootArgs;
+    // The boss buff icons over the body, by BuffObjectType; made on the first showing.
+    std::array<std::unique_ptr<BuffObject>, 3> m_BuffObjects;
 };

@@ -100,7 +100,8 @@ TEST_F(LevelRun, TheFlowGoesFromTheOpeningThroughReadyToPlaying) {
 
 TEST_F(LevelRun, EveryPlannedBallIsEitherOnItsTrackOrStillQueued) {
     std::string error;
-    ASSERT_TRUE(LevelRunner::LoadByNumber(10, error)) << error;  // three tracks
+    // Three tracks and a finite ball plan (a boss level such as 10 is fed without end).
+    ASSERT_TRUE(LevelRunner::LoadByNumber(25, error)) << error;
     ASSERT_TRUE(
         TickUntil([&] { return GameData::HasMyGameData() && Data()->StateEquals("playing"); }, 60 * 20));
     const LevelInfo* level = LevelManager::Instance().PlayingLevelConfig();

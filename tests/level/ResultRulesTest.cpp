@@ -170,27 +170,28 @@ TEST_F(LevelRulesTest, TheFirstBossSpeaksForTheLevelWhileEveryBossLivesUntilRele
     BossInfo first, second, unknown, noRow;
     first.style = 2, first.id = 1, first.x = 300, first.y = 500;
     second.style = 3, second.id = 2;
-    unknown.style = 12;  // no such monster: nothing is made
-    noRow.style = 0, noRow.id = 9999;
+    unknown.style = 12;                // no such monster: nothing is made
+    noRow.style = 0, noRow.id = 9999;  // no table row: refused, not played half-made
     level.bossInfos = {first, second, unknown, noRow};
     level.levelTargetInfos = {{2, 0, 0}};
     Load(level);
     BossElement* b = data->m_BossElement.get();
-    ASSERT_EQ(b->Bosses().size(), 3u);
-    EXPECT_EQ(BossFactory::Instance().LiveCount(), liveBefore + 3);
+    ASSERT_EQ(b->Bosses().size(), 2u);
+    EXPECT_EQ(BossFactory::Instance().LiveCount(), liveBefore + 2);
     EXPECT_EQ(b->Id(), 1);
     EXPECT_EQ(b->Style(), 2);
     EXPECT_EQ(b->Position(), first.FixPosition());
     EXPECT_EQ(b->MaxHp(), 6);  // from the boss table
     EXPECT_EQ(b->Hp(), 6);
-    EXPECT_EQ(b->Bosses()[2]->maxHp, 1);  // a boss without a table row still has a life to lose
     EXPECT_FALSE(b->IsDied());
 
     // The level's boss target follows the first boss only.
-    b->Boss()->Hurt(4);
-    EXPECT_EQ(b->Hp(), 2);
+    b->Boss()->Hit();
+    EXPECT_EQ(b->Hp(), 5);
+    EXPECT_EQ(b->Bosses()[1]->hp, b->Bosses()[1]->maxHp);
+    b->Boss()->hp = 2;
     EXPECT_EQ(StateResult::FailPercent(static_cast<float>(b->Hp()), static_cast<float>(b->MaxHp())), 34);
-    b->Boss()->Hurt(5);
+    b->Boss()->isDied = true;
     EXPECT_TRUE(b->IsDied());
     EXPECT_FALSE(b->Bosses()[1]->isDied);
 

@@ -1436,8 +1436,28 @@ enum class Audio_Key : int {
     SnowImpact = 226,
     SnowmanCollect = 227,
     CorrectFood = 228,
+    HitBoss1 = 229,
+    HitBoss2 = 230,
+    HitBoss3 = 231,
+    HitBoss4 = 232,
+    HitBoss5 = 233,
+    HitBoss6 = 234,
+    HitBoss7 = 235,
+    HitBoss8 = 236,
+    HitBoss9 = 237,
+    HitBoss10 = 238,
+    Boss_Clown_Hit = 239,
+    Boss_Clown_In = 240,
+    Boss9In = 241,
+    Boss8Flap = 242,
+    Boss_Bull_In = 243,
+    Boss5Attack = 244,
+    Boss5Impact = 245,
+    Boss6Attack = 246,
+    Boss7Attack = 247,
+    Boss8Attack = 248,
 };
-constexpr int kAudioKeyCount = 229;
+constexpr int kAudioKeyCount = 249;
 // The member name ("" for a number outside the enumeration).
 std::string_view EnumName(Audio_Key key);
 // The member of that name; ignoreCase compares without regard to letter case.

@@ -6,6 +6,7 @@
 #include "core/EventType.h"
 #include "core/Log.h"
 #include "core/TypeEventSystem.h"
+#include "level/GameData.h"
 #include "level/LevelManager.h"
 
 BossElement::BossElement(GameData* playerData_) : BaseElement(playerData_) {
@@ -28,8 +29,14 @@ void BossElement::GenerateBoss() {
 
 BaseBoss* BossElement::CreateBoss(const BossInfo& info) {
     if (info.style < 0 || info.style > 11) return nullptr;
+    // A boss cannot be set up without its row: the entry is refused, not played half-made.
+    if (!BossConfig::GetData(info.id)) {
+        Log::E("关卡Boss配置不存在，已忽略：id ", info.id, " style ", info.style);
+        return nullptr;
+    }
     BaseBoss* boss = BossFactory::Instance().Get(info.style);
     if (!boss) return nullptr;
+    if (playerData) boss->SetParent(playerData->BossRoot(), false);
     boss->InitData(playerData, info);
     bosses.push_back(boss);
     return boss;
@@ -57,10 +64,10 @@ int BossElement::Id() const {
     return bosses.empty() ? 0 : bosses.front()->id;
 }
 plat::Vector3 BossElement::Position() const {
-    return bosses.empty() ? plat::Vector3{} : bosses.front()->logicPosition;
+    return bosses.empty() ? plat::Vector3{} : bosses.front()->LogicPosition();
 }
 int BossElement::Style() const {
-    return bosses.empty() ? 0 : bosses.front()->style;
+    return bosses.empty() ? 0 : static_cast<int>(bosses.front()->style);
 }
 int BossElement::Hp() const {
     return bosses.empty() ? 0 : bosses.front()->hp;

@@ -119,7 +119,8 @@ void ClearElement::CircleClear(plat::Vector2 center, float radius, ClearType cle
     ListPool<BaseBall*>::Release(std::move(list));
     if (!bomb) return;
     for (BaseBoss* boss : playerData->m_BossElement->Bosses()) {
-        const float dx = boss->logicPosition.x - center.x, dy = boss->logicPosition.y - center.y;
+        const plat::Vector3 at = boss->LogicPosition();
+        const float dx = at.x - center.x, dy = at.y - center.y;
         if (dx * dx + dy * dy < reach * reach) boss->Hit();
     }
 }

@@ -3,6 +3,8 @@
 #include "core/EventType.h"
 #include "core/Log.h"
 #include "core/TypeEventSystem.h"
+#include "fx/EffectManager.h"
+#include "fx/SoundManager.h"
 #include "level/GameData.h"
 #include "level/GameRoot.h"
 #include "level/elements/BeforeElement.h"
@@ -41,12 +43,33 @@ plat::Routine OpeningRoutine(GameData* owner) {
         if (owner->StateEquals("opening")) owner->TransitionState("ready");
         co_return;
     }
-    // TODO(BossElement): boss entrances by style (sound, effect, waits) and the opening speech;
-    // until bosses exist a boss level enters at once.
-    SendStage(OpeningStage::BossIn);
-    co_await plat::WaitSecondsRealtime(1.0f);
-    SendStage(OpeningStage::TowerAnim);
-    if (owner->StateEquals("opening")) owner->TransitionState("ready");
+    BossElement* bosses = owner->m_BossElement.get();
+    switch (bosses->Style()) {
+        case 7:  // the storm bird flies in
+            SendStage(OpeningStage::BossIn);
+            co_await plat::WaitSecondsRealtime(2.0f);
+            break;
+        case 8:
+            SendStage(OpeningStage::BossIn);
+            co_await plat::WaitSecondsRealtime(2.667f);
+            break;
+        case 9:
+            SoundManager::PlayAudioEffect("Boss_Bull_In");
+            EffectManager::Instance().Play(10147, bosses->Position() - plat::Vector3{540, 0, 0});
+            co_await plat::WaitSecondsRealtime(1.0f);
+            SendStage(OpeningStage::BossIn);
+            co_await plat::WaitSecondsRealtime(2.0f);
+            break;
+        default:
+            SendStage(OpeningStage::BossIn);
+            co_await plat::WaitSecondsRealtime(1.0f);
+            break;
+    }
+    // The speech ends the opening; a boss without one goes on at once.
+    bosses->ShowOpeningDialogue([owner] {
+        SendStage(OpeningStage::TowerAnim);
+        if (owner->StateEquals("opening")) owner->TransitionState("ready");
+    });
 }
 }  // namespace
 

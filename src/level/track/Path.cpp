@@ -248,7 +248,12 @@ BaseBall* Path::GenerateAndInsert(BallStyle style, BallStyle clearStyle, const B
     GetChain()->InsertAfter(lastBall, ball);
     ball->UpdateRenderPosition(0);
     ball->TransitionState("going");
-    ball->TransitionMoveState("insert", {ball->progress, lastBall->layer, false});
+    // One reused argument list, so a ball made mid-level (a boss's mole) allocates nothing here.
+    static StateArgs insertArgs(3);
+    insertArgs[0] = ball->progress;
+    insertArgs[1] = lastBall->layer;
+    insertArgs[2] = false;
+    ball->TransitionMoveState("insert", insertArgs);
     return ball;
 }
 
