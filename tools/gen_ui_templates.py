@@ -202,13 +202,10 @@ def game_window():
             label('clock_text', (300, 60), (0, 60), 44),
             label('holdon', (500, 70), (0, -115), 44, 'Hold on!', (1, 0.5, 0.3, 1), active=False)],
              active=False)])
-    props = [node('prop_%d' % i, [rect((150, 150), (-390 + 170 * (i - 1), 110)),
-                                  {'type': 'Image', 'color': [0.3, 0.45, 0.75, 1]}, {'type': 'Button'}],
-                  [label('num', (150, 50), (0, -55), 34)]) for i in range(1, 5)]
+    props = [prop_button(i) for i in range(1, 5)]
     bottom = node('bottom', [rect((1080, 260), anchor_min=(0.5, 0), anchor_max=(0.5, 0), pivot=(0.5, 0))], [
         image('game_status_bar', (1080, 260), (0, 130), (0.12, 0.16, 0.32, 0.9))] + props + [
-        node('energy_bottle', [rect((150, 180), (300, 120)), {'type': 'Image', 'color': [0.5, 0.3, 0.8, 1]},
-                               {'type': 'Button'}]),
+        energy_bottle(),
         node('option_btn', [rect((120, 120), (450, 120)), {'type': 'Image', 'color': [0.6, 0.6, 0.65, 1]},
                             {'type': 'Button'}], [label('Text', (120, 120), font=60, text='II')])])
     anim = {'type': 'Animator', 'states': [{'name': 'GameWindow_In', 'length': 0.5, 'loop': False, 'tracks': [
@@ -297,6 +294,76 @@ def success_panel():
                                      view_animator()], [node('Bg', [rect((10, 10))]), content])
 
 
+# The game window's prop buttons, energy bottle and prop panel.
+PROP_NAMES = {1: 'Freeze', 2: 'Bomb', 3: 'Hammer', 4: 'Drill'}
+PROP_COLORS = {1: (0.35, 0.7, 0.95, 1), 2: (0.9, 0.4, 0.3, 1), 3: (0.75, 0.55, 0.3, 1), 4: (0.55, 0.6, 0.7, 1)}
+
+
+def prop_button(i):
+    """One prop button: the usable face with its count badge, plus and infinity signs, the locked
+    face, the tutorial hand, and the "scale" pulse."""
+    unlock = node('unlock', [rect((150, 150))], [
+        image('icon', (130, 130), color=PROP_COLORS[i],
+              children=[label('name', (130, 40), (0, -40), 26, PROP_NAMES[i], (0.1, 0.1, 0.2, 1))]),
+        image('count', (60, 60), (50, 50), (0.95, 0.3, 0.3, 1), children=[label('count_text', (60, 60), font=34)]),
+        image('add', (60, 60), (50, 50), (0.3, 0.8, 0.35, 1), active=False,
+              children=[label('sign', (60, 60), font=44, text='+')]),
+        image('infinite', (70, 50), (50, 50), (1, 0.85, 0.3, 1), active=False,
+              children=[label('sign', (70, 50), font=40, text='∞', color=(0.3, 0.2, 0.1, 1))])])
+    lock = image('lock', (130, 130), color=(0.35, 0.35, 0.4, 1), active=False,
+                 children=[label('sign', (130, 60), font=34, text='Locked')])
+    hand = image('hand', (80, 80), (40, -60), (1, 0.9, 0.8, 1), active=False)
+    pulse = {'type': 'Animator', 'enabled': False, 'states': [{'name': 'scale', 'length': 0.6, 'loop': True, 'tracks': [
+        {'path': 'unlock', 'property': 'scale', 'keys': [{'time': 0, 'value': [1, 1]}, {'time': 0.3, 'value': [1.15, 1.15]},
+                                                         {'time': 0.6, 'value': [1, 1]}]}]}]}
+    return node('prop_%d' % i, [rect((150, 150), (-390 + 170 * (i - 1), 110)),
+                                {'type': 'Image', 'color': [0.2, 0.25, 0.45, 1]}, {'type': 'CustomButton'}, pulse],
+                [unlock, lock, hand])
+
+
+def energy_bottle():
+    """The energy bottle: liquid (its y is the fill level) with bubbles, the full glow, the ready
+    badge, the launch point, the locked face and the flying sphere."""
+    wave = node('waterWave', [rect((120, 420), (0, -365)), {'type': 'Image', 'color': [0.6, 0.35, 0.95, 1],
+                                                             'raycastTarget': False}],
+                [image('nengliang', (100, 40), (0, 200), (0.85, 0.75, 1, 0.8))])
+    bar = node('bar_img', [rect((120, 150)), {'type': 'RectMask2D'}], [wave])
+    bottle = node('bottle', [rect((130, 160)), {'type': 'Animator', 'states': [{'name': 'bottle_Idle', 'length': 1,
+                                                                                  'loop': True}]}], [
+        image('glass', (130, 160), color=(0.25, 0.2, 0.4, 0.9)), bar,
+        node('LaunchPoint', [rect((10, 10), (0, 80))]),
+        image('effect_nengliangqiu_man', (150, 180), color=(1, 0.9, 0.4, 0.35), active=False),
+        node('spine', [rect((60, 30), (0, 85))])])
+    unlock = node('unlock', [rect((150, 180))], [
+        bottle, image('count', (50, 50), (55, 70), (0.95, 0.3, 0.3, 1), active=False,
+                      children=[label('sign', (50, 50), font=34, text='!')])])
+    lock = image('lock', (130, 160), color=(0.35, 0.35, 0.4, 1), active=False,
+                 children=[label('sign', (130, 60), font=30, text='Locked')])
+    anim = {'type': 'Animator', 'states': [{'name': 'PingziFull', 'length': 0.5, 'loop': False}]}
+    sphere = image('EnergySphereAniamtion', (70, 70), color=(0.8, 0.5, 1, 1), active=False)
+    return node('energy_bottle', [rect((150, 180), (300, 120)), {'type': 'Image', 'color': [0, 0, 0, 0]},
+                                  {'type': 'Button'}, anim],
+                [unlock, lock, image('Hand', (80, 80), (40, -60), (1, 0.9, 0.8, 1), active=False), sphere])
+
+
+def skill_panel():
+    """The prop panel: a see-through background that takes the aiming touch, the prop's card at
+    the top, the use button (drill) and the close button."""
+    return node('SkillPanel', [stretch(), {'type': 'Canvas', 'overrideSorting': True}, {'type': 'CanvasGroup'}], [
+        node('background', [stretch(), {'type': 'Image', 'color': [0, 0, 0, 0.25]}]),
+        node('camera', [rect((10, 10))]),
+        node('top', [rect((900, 300), (0, 650)), {'type': 'Image', 'color': [0.98, 0.93, 0.8, 1],
+                                                  'raycastTarget': False}], [
+            image('icon', (160, 160), (-330, 0), (0.75, 0.55, 0.3, 1)),
+            label('name', (600, 70), (90, 80), 50, '', (0.35, 0.2, 0.1, 1)),
+            label('desc', (600, 150), (90, -40), 34, '', (0.35, 0.2, 0.1, 1))]),
+        node('useBtn', [rect((360, 130), (0, -650)), {'type': 'Image', 'color': [0.35, 0.75, 0.3, 1]},
+                        {'type': 'CustomButton'}], [label('Text (TMP)', (300, 100), font=50, text='Use')],
+             active=False),
+        node('close_btn', [rect((120, 120), (420, 650)), {'type': 'Image', 'color': [0.8, 0.3, 0.3, 1]},
+                           {'type': 'CustomButton'}], [label('Text', (120, 120), font=60, text='X')])])
+
+
 def effect(name, layer, size):
     """A short burst of particles with an animator "show" state, as the effect player expects."""
     return node(name, [{'type': 'Animator', 'states': [{'name': 'show', 'length': 0.5, 'loop': False}]}],
@@ -318,7 +385,9 @@ def main():
                        ('PublicRewardsTips', rewards_tips()), ('RewardTipsItem', reward_item()),
                        ('PubRewardsTips_1', currency_tips()), ('GameWindow', game_window()),
                        ('RemainStepTips', remain_step_tips()), ('TargetBannerTips', target_banner()),
-                       ('GameSuccessPanel', success_panel())):
+                       ('GameSuccessPanel', success_panel()),
+                       # the prop panel
+                       ('SkillPanel', skill_panel())):
         with open(os.path.join(OUT, name + '.prefab.json'), 'w') as f:
             json.dump(tree, f, indent=1)
             f.write('\n')

@@ -3,6 +3,8 @@
 #include "core/EventType.h"
 #include "core/Log.h"
 #include "core/TypeEventSystem.h"
+#include "hud/GameWindowEnergy.h"
+#include "hud/GameWindowProp.h"
 #include "hud/GameWindowStep.h"
 #include "hud/GameWindowTarget.h"
 #include "hud/GameWindow_Time.h"
@@ -54,8 +56,16 @@ void GameWindow::OnAwake() {
     bottomRectTrans = plat::MakeHandle(RectAt(root, "bottom"));
     m_Target = BaseItem::Create<GameWindowTarget>(ObjectAt(root, "top/target"));
     m_Step = BaseItem::Create<GameWindowStep>(ObjectAt(root, "top/step"));
-    // TODO(GameWindowProp): the four prop buttons ("bottom/prop_1".."prop_4") and the energy
-    // bottle ("bottom/energy_bottle") get their items once those are built.
+    const AssetType props[4] = {AssetType::PaintBucket, AssetType::ColorBomb, AssetType::Hammer,
+                                AssetType::Drill};
+    for (int i = 0; i < 4; ++i) {
+        const std::string path = "bottom/prop_" + std::to_string(i + 1);
+        m_Props[i] = BaseItem::Create<GameWindowProp>(ObjectAt(root, path.c_str()), props[i]);
+    }
+    m_Energy = BaseItem::Create<GameWindowEnergy>(ObjectAt(root, "bottom/energy_bottle"));
+    if (plat::GameObject* bottle = ObjectAt(root, "bottom/energy_bottle"))
+        if (auto* b = bottle->GetComponent<plat::Button>())
+            b->onClick().AddListener([this] { m_Energy->OnClickEnergy(); });
     HammerPos = plat::MakeHandle(RectAt(root, "bottom/prop_3"));
     targetLayoutTrans = plat::MakeHandle(RectAt(root, "top/target/targetRoot"));
     stepRectTrans = plat::MakeHandle(RectAt(root, "top/step"));
@@ -72,6 +82,10 @@ void GameWindow::OnAwake() {
                                                          : plat::Handle<plat::GameObject>{})
              : plat::Handle<plat::GameObject>{};
     animator = plat::MakeHandle(root ? root->GetComponent<plat::Animator>() : nullptr);
+}
+
+GameWindowProp* GameWindow::PropElement(int index) const {
+    return index >= 0 && index < 4 ? m_Props[index].get() : nullptr;
 }
 
 void GameWindow::ComputeTargetPos() {
@@ -97,6 +111,8 @@ void GameWindow::OnOpen() {
     RefreshUI();
     m_Target->Show();
     m_Step->Show();
+    for (auto& p : m_Props) p->Show();
+    m_Energy->Show();
     if (plat::GameObject* bar = m_bottomBg.Get()) bar->SetActive(true);
     LevelManager& lm = LevelManager::Instance();
     const bool targetVisible = lm.playingLevelType != LevelType::MinerChallenge;
@@ -126,10 +142,17 @@ void GameWindow::OnOpen() {
 void GameWindow::OnClose() {
     m_Target->Hide();
     m_Step->Hide();
+    for (auto& p : m_Props) p->Hide();
+    m_Energy->Hide();
 }
 
 void GameWindow::AddListener() {
     Register<EventType::OpeningStageChange>(this, &GameWindow::OpeningIsOverCallback);
+    Register<EventType::AssetChange>(this, &GameWindow::AssetChangeCallback);
+}
+
+void GameWindow::AssetChangeCallback(const EventType::AssetChange&) {
+    for (auto& p : m_Props) p->RefreshData();
 }
 
 void GameWindow::RemoveListener() {

@@ -4,13 +4,18 @@
 #include <cstdint>
 
 #include "app/ConfigLimits.h"
+#include "app/PlayerDataMgr.h"
 #include "app/configs/GlobalConfig.h"
 #include "core/EventType.h"
 #include "core/Log.h"
+#include "core/TimerManager.h"
 #include "core/TypeEventSystem.h"
 #include "fx/ClearEffectQueue.h"
+#include "level/GameController.h"
 #include "level/GameData.h"
 #include "level/LevelManager.h"
+#include "level/action/ActionManager.h"
+#include "level/elements/ResultElement.h"
 #include "shooter/Tower.h"
 #include "ui/UIRoot.h"
 
@@ -37,9 +42,20 @@ EnergyElement::EnergyElement(GameData* playerData_) : BaseElement(playerData_) {
     m_Events.Add(TypeEventSystem::Register<EventType::ClearBall>(this, &EnergyElement::ClearBallCallback));
     m_Events.Add(
         TypeEventSystem::Register<EventType::ClearGroupBall>(this, &EnergyElement::ClearGroupBallCallback));
+    m_Events.Add(TypeEventSystem::Register<EventType::GameOver>(this, &EnergyElement::GameOverCallback));
+}
+
+void EnergyElement::GameOverCallback(const EventType::GameOver&) {
+    // A launch still in flight when the level is decided gives no ball to the next level.
+    m_Launch.Release();
+    m_Check.Release();
+    isFullAnim = false;
 }
 
 void EnergyElement::Release() {
+    m_Launch.Release();
+    m_Check.Release();
+    launchEnergy = 0;
     energy = 0;
     minerEnergy = 0;
     isFulling = false;
@@ -50,6 +66,65 @@ void EnergyElement::Release() {
 void EnergyElement::SetEnergy(int value) {
     if (!IsUnlock()) return;
     energy = std::min(value, energyFullValue);
+    FilledCheck();
+}
+
+bool EnergyElement::AutoLaunchOn() {
+    PlayerDataMgr* player = PlayerDataMgr::Instance();
+    return !player || player->EnergyAuto == 1;
+}
+
+void EnergyElement::FilledCheck() {
+    if (!IsFull() || isFullAnim || m_Check.IsAlive() || !AutoLaunchOn()) return;
+    m_Check = TimerManager::Instance().FixDelay(1, [this] {
+        m_Check.Detach();
+        if (AutoLaunchOn()) Launch();
+    });
+}
+
+bool EnergyElement::CanTakeBall() const {
+    Tower* tower = playerData ? playerData->MyTower() : nullptr;
+    return tower && tower->BodyState() == TowerBodyState::Tower && playerData->IsPlaying();
+}
+
+bool EnergyElement::Launch() {
+    if (!IsUnlock() || !IsFull() || isFullAnim || m_Launch.IsAlive() || !CanTakeBall()) return false;
+    launchEnergy = energy;
+    energy = 0;
+    isFullAnim = true;
+    if (playerData->m_ResultElement) ++playerData->m_ResultElement->energyCount;
+    TypeEventSystem::Send(EventType::EnergyLaunch{playerData->PlayerID});
+    m_Launch = TimerManager::Instance().FixDelay(kLaunchFrames, [this] {
+        m_Launch.Detach();
+        FinishLaunch();
+    });
+    return true;
+}
+
+void EnergyElement::FinishLaunch() {
+    isFullAnim = false;
+    Tower* tower = playerData ? playerData->MyTower() : nullptr;
+    if (CanTakeBall() && tower) {
+        launchEnergy = 0;
+        tower->Replace(BallStyle::Energy);
+        TypeEventSystem::Send<EventType::EnergyClear>();
+        return;
+    }
+    // The shooter could not take the ball (a claw body took over, or play stopped): the bar gets
+    // its energy back instead of losing it.
+    energy = Filled(energy, launchEnergy, energyFullValue);
+    launchEnergy = 0;
+    TypeEventSystem::Send<EventType::EnergyChange>();
+    FilledCheck();
+}
+
+bool EnergyElement::LaunchByTap() {
+    if (!GameData::HasMyGameData() || !GameController::IsCanPlay()) return false;
+    EnergyElement* e = GameData::MyGameData()->m_EnergyElement.get();
+    if (!e || !e->Launch()) return false;
+    ActionManager::Instance().RecordAction(
+        ActionInfo(GameController::g_CurLogicFrame, ActionType::LaunchEnergy, 0, ""));
+    return true;
 }
 
 void EnergyElement::SetMinerEnergy(int value) {
@@ -64,6 +139,7 @@ bool EnergyElement::IsUnlock() const {
 
 void EnergyElement::AddGain(int gain) {
     energy = Filled(energy, gain, energyFullValue);
+    FilledCheck();
     Tower* tower = playerData ? playerData->MyTower() : nullptr;
     if (tower && tower->BodyState() == TowerBodyState::Tower) {
         minerEnergy = Filled(minerEnergy, gain, MinerEnergyFullBalue);
@@ -72,6 +148,10 @@ void EnergyElement::AddGain(int gain) {
 }
 
 void EnergyElement::LevelLoadedCallback(const EventType::LevelLoaded&) {
+    m_Launch.Release();
+    m_Check.Release();
+    isFullAnim = false;
+    launchEnergy = 0;
     const LevelInfo* level = LevelManager::Instance().PlayingLevelConfig();
     if (!level) return;
     energyFullValue = level->EnergyFull();
@@ -128,7 +208,10 @@ void EnergyElement::ClearEnergyBall(BallStyle style, plat::Vector3 position, int
     // game window's merge flight.
     (void)position;
     int gain = style == BallStyle::OnigiriBall ? 50 : 0;
-    if (IsUnlock()) energy = Filled(energy, gain, energyFullValue);
+    if (IsUnlock()) {
+        energy = Filled(energy, gain, energyFullValue);
+        FilledCheck();
+    }
     Tower* tower = playerData->MyTower();
     if (tower && tower->BodyState() == TowerBodyState::Tower) {
         minerEnergy = Filled(minerEnergy, gain, MinerEnergyFullBalue);

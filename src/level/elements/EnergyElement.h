@@ -4,6 +4,7 @@
 // gains while the shooter has its normal body. The bar is locked in the very first main level.
 #include <vector>
 
+#include "core/Timer.h"
 #include "fx/PopTextManager.h"
 #include "level/elements/BaseElement.h"
 #include "platform/engine/Math.h"
@@ -12,6 +13,7 @@ namespace EventType {
 struct LevelLoaded;
 struct ClearBall;
 struct ClearGroupBall;
+struct GameOver;
 }  // namespace EventType
 enum class BallStyle : int;
 
@@ -41,6 +43,21 @@ public:
     // The flight of an energy-carrying ball and its gain.
     void ClearEnergyBall(BallStyle style, plat::Vector3 position, int delay);
 
+    // The launch of a full bar: the energy goes to 0 at once and, kLaunchFrames logic frames
+    // later, the shooter holds the energy ball. With automatic launch on (the player's setting)
+    // a full bar launches on its own, one logic frame after it filled, whenever the plain
+    // shooter is active; otherwise the player taps the bottle (LaunchByTap). False when the bar
+    // is not full, a launch runs, or the shooter cannot take the ball now.
+    bool Launch();
+    // The player's tap on the full bottle: launched and written into the shot record.
+    static bool LaunchByTap();
+    static bool AutoLaunchOn();
+    bool IsLaunching() const { return m_Launch.IsAlive(); }
+
+    // 0.3 s before the launcher opens, 0.2 s before the sphere leaves, 0.5 s of flight.
+    static constexpr int kLaunchFrames = 50;
+    static constexpr float kSphereFlightSeconds = 0.5f;
+
     int energy = 0;
     int baseValue = 0;
     int comboValue = 0;
@@ -55,9 +72,18 @@ public:
     int MinerEnergyFullBalue = 150;
     int minerEnergy = 0;
     std::vector<int> combesValue;
+    int launchEnergy = 0;  // the energy a running launch took, given back if it cannot end
+
+private:
+    TimerHandle m_Launch, m_Check;
 
 private:
     void AddGain(int gain);
+    // A bar that just filled is checked for the automatic launch on the next logic frame.
+    void FilledCheck();
+    bool CanTakeBall() const;
+    void FinishLaunch();
+    void GameOverCallback(const EventType::GameOver& e);
     void LevelLoadedCallback(const EventType::LevelLoaded& e);
     void ClearBallCallback(const EventType::ClearBall& e);
     void ClearGroupBallCallback(const EventType::ClearGroupBall& e);
