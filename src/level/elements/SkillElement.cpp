@@ -152,7 +152,8 @@ bool SkillElement::ReplayUseProp(SkillType skillType_, plat::Vector3 touchPos_, 
     // The recorded taps paused the level between them, so they all fall on this logic frame.
     if (skillType_ == SkillType::Drill && moveState) PickDrill(isFree_);
     if (skillType_ == SkillType::Hammer) EnterSkillRelease(skillType_, isFree_);
-    if (ReleaseSkill(skillType_, touchPos_, isFree_)) return true;
+    // Paid when it was recorded: the replay neither needs nor charges the replaying player's props.
+    if (ReleaseSkill(skillType_, touchPos_, true)) return true;
     CancelDrill();
     SkillPanel::CloseForRelease();
     if (playerData->StateEquals("skill")) playerData->TransitionState("playing");
