@@ -1,10 +1,10 @@
 #include "hud/GameWindowEnergy.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "app/PlayerDataMgr.h"
 #include "core/EventType.h"
-#include "core/TimerManager.h"
 #include "fx/EffectManager.h"
 #include "fx/EnergySphereAniamtion.h"
 #include "fx/SoundManager.h"
@@ -41,12 +41,25 @@ bool PlainShooter() {
     Tower* tower = GameData::HasMyGameData() ? GameData::MyGameData()->MyTower() : nullptr;
     return tower && tower->BodyState() == TowerBodyState::Tower;
 }
+class BottleTicker final : public plat::ComponentT<BottleTicker> {
+public:
+    GameWindowEnergy* owner = nullptr;
+    void Awake() override { WantUpdate(true); }
+    void Update(float dt) override {
+        if (owner) owner->Tick(dt);
+    }
+};
 }  // namespace
 
 float GameWindowEnergy::FillLevel(int energy, int full) {
     if (full < 1) full = 200;
     const int64_t tenths = static_cast<int64_t>(energy) * 10 / full;
     return static_cast<float>(tenths < 0 ? 0 : tenths > 10 ? 10 : tenths) / 10.0f;
+}
+
+GameWindowEnergy::~GameWindowEnergy() {
+    // The bottle's object may outlive this item until the end of the frame.
+    if (auto* t = static_cast<BottleTicker*>(m_Ticker.Get())) t->owner = nullptr;
 }
 
 void GameWindowEnergy::OnAwake() {
@@ -64,6 +77,10 @@ void GameWindowEnergy::OnAwake() {
     if (plat::GameObject* l = Child(root, "unlock/bottle/LaunchPoint"))
         launchPointRTrans = plat::MakeHandle(l->GetComponent<plat::RectTransform>());
     energyBottleAnimator = plat::MakeHandle(root->GetComponent<plat::Animator>());
+    auto* ticker = root->GetComponent<BottleTicker>();
+    if (!ticker) ticker = root->AddComponent<BottleTicker>();
+    ticker->owner = this;
+    m_Ticker = plat::MakeHandle(static_cast<plat::Component*>(ticker));
     if (plat::GameObject* s = sphere.Get()) {
         auto* a = s->GetComponent<EnergySphereAniamtion>();
         if (!a) a = s->AddComponent<EnergySphereAniamtion>();
@@ -92,7 +109,8 @@ void GameWindowEnergy::OnClose() {
     m_OnHand.Dispose();
     SetActive(nengliangTrans, false);
     SetActive(upEffectTrans, true);
-    m_Tail.Release();
+    m_WaterTime = -1;
+    m_TailIn = -1;
 }
 
 void GameWindowEnergy::RefreshData() {
@@ -153,16 +171,54 @@ void GameWindowEnergy::RefreshEnergy(bool isAnim) {
     SetActive(redPoint, full);
     const float y = GetWaterWaveHeight(level);
     if (!isAnim) {
+        m_WaterTime = -1;
         SetWater(y);
         return;
     }
-    m_Tail.Release();
-    // A 0.2 s rise with an out-cubic ease.
-    const float from = WaterY();
-    m_Tail = TimerManager::Instance().ValueChange(0, 1, 200, {}, [this, from, y](float f) {
-        const float k = 1 - (1 - f) * (1 - f) * (1 - f);
-        SetWater(from + (y - from) * k);
-    });
+    MoveWater(y, 0.2f, true);
+}
+
+void GameWindowEnergy::MoveWater(float to, float seconds, bool easeOutCubic) {
+    m_WaterFrom = WaterY();
+    m_WaterTo = to;
+    m_WaterTime = 0;
+    m_WaterLength = seconds;
+    m_WaterEase = easeOutCubic;
+}
+
+void GameWindowEnergy::Tick(float dt) {
+    if (m_WaterTime >= 0) {
+        m_WaterTime += dt;
+        const float f = m_WaterLength > 0 ? std::min(m_WaterTime / m_WaterLength, 1.0f) : 1.0f;
+        const float k = m_WaterEase ? 1 - (1 - f) * (1 - f) * (1 - f) : f;
+        SetWater(m_WaterFrom + (m_WaterTo - m_WaterFrom) * k);
+        if (f >= 1) m_WaterTime = -1;
+    }
+    if (m_TailIn >= 0) {
+        m_TailIn -= dt;
+        if (m_TailIn < 0) {
+            PlayEnergyTail();
+            MoveWater(bottleHeightByWaterWave, 0.2f, false);
+            SetActive(upEffectTrans, true);
+        }
+    }
+    if (m_FlightTime >= 0) {
+        EnergySphereAniamtion* anim = energySphereAniamtion.Get();
+        plat::GameObject* s = sphere.Get();
+        if (!anim || !s) {
+            m_FlightTime = -1;
+            return;
+        }
+        m_FlightTime = std::min(m_FlightTime + dt, anim->t);
+        s->transform()->SetLocalPosition(anim->PointAt(m_FlightFrom, m_FlightTo, m_FlightTime));
+        const float k = anim->ScaleAt(m_FlightTime);
+        s->transform()->SetLocalScale({k, k, k});
+        if (m_FlightTime >= anim->t) {
+            m_FlightTime = -1;
+            EffectManager::Instance().Play(10500, s->transform()->position());
+            s->SetActive(false);
+        }
+    }
 }
 
 void GameWindowEnergy::EnergyFullCallback(const EventType::EnergyFull&) {
@@ -191,14 +247,7 @@ void GameWindowEnergy::LoadBomb() {
     SetActive(redPoint, false);
     // TODO(SkeletonGraphic): the launcher plays "open", then "close" and "idle".
     SoundManager::PlayAudioEffect("PowerShoot");
-    m_Tail = TimerManager::Instance().Delay(200, [this] {
-        PlayEnergyTail();
-        const float from = WaterY();
-        const float to = bottleHeightByWaterWave;
-        m_Tail = TimerManager::Instance().ValueChange(
-            0, 1, 200, {}, [this, from, to](float f) { SetWater(from + (to - from) * f); });
-        SetActive(upEffectTrans, true);
-    });
+    m_TailIn = 0.2f;
 }
 
 void GameWindowEnergy::PlayEnergyTail() {
@@ -210,23 +259,17 @@ void GameWindowEnergy::PlayEnergyTail() {
     if (!s || !anim || !launch || !root || !tower || !tower->GetTransform()) return;
     // The sphere flies in the bottle's own space: from the launch point to the shooter's point
     // of the screen.
-    const plat::Vector3 start = launch->transform()->position() - root->transform()->position();
-    plat::Vector3 end = start;
+    m_FlightFrom = launch->transform()->position() - root->transform()->position();
+    m_FlightTo = m_FlightFrom;
     if (UIRoot* ui = UIRoot::Instance()) {
         const plat::Vector2 p = ui->WorldToUIPoint(tower->GetTransform()->position());
         const plat::Vector3 bottle = root->transform()->position();
         plat::Vector3 effect{};
         if (plat::Transform* fx = ui->EffectRoot()) effect = fx->position();
-        end = {p.x + effect.x - bottle.x, p.y + effect.y - bottle.y, 0};
+        m_FlightTo = {p.x + effect.x - bottle.x, p.y + effect.y - bottle.y, 0};
     }
     s->SetActive(true);
-    s->transform()->SetLocalPosition(start);
+    s->transform()->SetLocalPosition(m_FlightFrom);
     anim->t = EnergyElement::kSphereFlightSeconds;
-    auto sphereHandle = s->handle();
-    m_Flight = plat::Routines::Start(root, anim->IE_ParabolaMove(s->transform(), end, [sphereHandle] {
-        if (plat::GameObject* go = sphereHandle.Get()) {
-            EffectManager::Instance().Play(10500, go->transform()->position());
-            go->SetActive(false);
-        }
-    }));
+    m_FlightTime = 0;
 }

@@ -3,10 +3,9 @@
 // energy grows, the full bottle glows and shows its badge, and a launch throws the energy
 // sphere to the shooter. It only shows: the level core fills, empties and launches the energy
 // in its logic frames (EnergyElement); a tap on the full bottle asks it to launch.
-#include "core/Timer.h"
 #include "core/TypeEventSystem.h"
 #include "platform/engine/Handle.h"
-#include "platform/routines/Routines.h"
+#include "platform/engine/Math.h"
 #include "ui/BaseItem.h"
 
 class EnergySphereAniamtion;
@@ -33,11 +32,16 @@ public:
         return bottleHeightByWaterWave + percent * (topHeightByWaterWave - bottleHeightByWaterWave);
     }
 
+    ~GameWindowEnergy() override;
+
     void RefreshData();
     void RefreshEnergy(bool isAnim);
     bool IsFull() const;
     // The tap on the bottle: a full bottle launches (the level decides whether it can).
     void OnClickEnergy();
+
+    // One engine frame of the liquid's move and the launch show (its ticker component calls it).
+    void Tick(float deltaTime);
 
     float WaterY() const;
     bool GlowShown() const;
@@ -60,13 +64,20 @@ private:
     void LoadBomb();
     void PlayEnergyTail();
     void SetWater(float y);
+    void MoveWater(float to, float seconds, bool easeOutCubic);
 
     plat::Handle<plat::GameObject> lockGo, unlockGo, nengliangTrans, upEffectTrans, redPoint, hand, sphere;
     plat::Handle<plat::RectTransform> waterWaveSpineRTrans, launchPointRTrans;
     plat::Handle<plat::Animator> energyBottleAnimator;
     plat::Handle<EnergySphereAniamtion> energySphereAniamtion;
-    TimerHandle m_Tail;
-    plat::RoutineHandle m_Flight;
+    plat::Handle<plat::Component> m_Ticker;
+    // The liquid's move, the wait before the sphere leaves and the sphere's flight, stepped by
+    // the ticker so that filling and launching allocate nothing.
+    float m_WaterFrom = 0, m_WaterTo = 0, m_WaterTime = -1, m_WaterLength = 0;
+    bool m_WaterEase = false;
+    float m_TailIn = -1;
+    float m_FlightTime = -1;
+    plat::Vector3 m_FlightFrom{}, m_FlightTo{};
     int m_Launches = 0;
     TypeEventUnregister<EventType::EnergyChange> m_OnChange;
     TypeEventUnregister<EventType::EnergyFull> m_OnFull;

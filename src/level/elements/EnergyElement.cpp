@@ -47,14 +47,53 @@ EnergyElement::EnergyElement(GameData* playerData_) : BaseElement(playerData_) {
 
 void EnergyElement::GameOverCallback(const EventType::GameOver&) {
     // A launch still in flight when the level is decided gives no ball to the next level.
-    m_Launch.Release();
-    m_Check.Release();
+    CancelTimed();
     isFullAnim = false;
 }
 
+void EnergyElement::CancelTimed() {
+    m_CheckAt = -1;
+    m_LaunchEnd = -1;
+    m_AwardCount = 0;
+}
+
+void EnergyElement::EnsureTick() {
+    if (!m_Tick.IsAlive()) m_Tick = TimerManager::Instance().FixUpdate([this] { LogicStep(); });
+}
+
+void EnergyElement::LogicStep() {
+    const int frame = GameController::g_CurLogicFrame;
+    if (m_CheckAt >= 0 && frame >= m_CheckAt) {
+        m_CheckAt = -1;
+        if (AutoLaunchOn()) Launch();
+    }
+    if (m_LaunchEnd >= 0 && frame >= m_LaunchEnd) {
+        m_LaunchEnd = -1;
+        FinishLaunch();
+    }
+    size_t kept = 0;
+    for (size_t i = 0; i < m_AwardCount; ++i) {
+        const Award a = m_Awards[i];
+        if (frame >= a.frame)
+            ClearEnergy(a.type, a.position, 0, 0);
+        else
+            m_Awards[kept++] = a;
+    }
+    m_AwardCount = kept;
+}
+
+void EnergyElement::AwardLater(PopTextType type, plat::Vector3 position) {
+    if (m_AwardCount >= m_Awards.size()) {
+        // More pushes and gaps at once than the list holds: the award is granted now.
+        ClearEnergy(type, position, 0, 0);
+        return;
+    }
+    EnsureTick();
+    m_Awards[m_AwardCount++] = {GameController::g_CurLogicFrame + kAwardFrames, type, position};
+}
+
 void EnergyElement::Release() {
-    m_Launch.Release();
-    m_Check.Release();
+    CancelTimed();
     launchEnergy = 0;
     energy = 0;
     minerEnergy = 0;
@@ -75,11 +114,9 @@ bool EnergyElement::AutoLaunchOn() {
 }
 
 void EnergyElement::FilledCheck() {
-    if (!IsFull() || isFullAnim || m_Check.IsAlive() || !AutoLaunchOn()) return;
-    m_Check = TimerManager::Instance().FixDelay(1, [this] {
-        m_Check.Detach();
-        if (AutoLaunchOn()) Launch();
-    });
+    if (!IsFull() || isFullAnim || m_CheckAt >= 0 || !AutoLaunchOn()) return;
+    EnsureTick();
+    m_CheckAt = GameController::g_CurLogicFrame + 1;
 }
 
 bool EnergyElement::CanTakeBall() const {
@@ -88,16 +125,14 @@ bool EnergyElement::CanTakeBall() const {
 }
 
 bool EnergyElement::Launch() {
-    if (!IsUnlock() || !IsFull() || isFullAnim || m_Launch.IsAlive() || !CanTakeBall()) return false;
+    if (!IsUnlock() || !IsFull() || isFullAnim || IsLaunching() || !CanTakeBall()) return false;
     launchEnergy = energy;
     energy = 0;
     isFullAnim = true;
     if (playerData->m_ResultElement) ++playerData->m_ResultElement->energyCount;
     TypeEventSystem::Send(EventType::EnergyLaunch{playerData->PlayerID});
-    m_Launch = TimerManager::Instance().FixDelay(kLaunchFrames, [this] {
-        m_Launch.Detach();
-        FinishLaunch();
-    });
+    EnsureTick();
+    m_LaunchEnd = GameController::g_CurLogicFrame + kLaunchFrames;
     return true;
 }
 
@@ -148,8 +183,8 @@ void EnergyElement::AddGain(int gain) {
 }
 
 void EnergyElement::LevelLoadedCallback(const EventType::LevelLoaded&) {
-    m_Launch.Release();
-    m_Check.Release();
+    CancelTimed();
+    EnsureTick();
     isFullAnim = false;
     launchEnergy = 0;
     const LevelInfo* level = LevelManager::Instance().PlayingLevelConfig();

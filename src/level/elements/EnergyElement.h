@@ -2,6 +2,7 @@
 // The two gauges of a level: the energy bar of the in-level window, filled by cleared balls,
 // finished combos and some special balls, and the claw gauge of miner levels, filled by the same
 // gains while the shooter has its normal body. The bar is locked in the very first main level.
+#include <array>
 #include <vector>
 
 #include "core/Timer.h"
@@ -52,7 +53,11 @@ public:
     // The player's tap on the full bottle: launched and written into the shot record.
     static bool LaunchByTap();
     static bool AutoLaunchOn();
-    bool IsLaunching() const { return m_Launch.IsAlive(); }
+    bool IsLaunching() const { return m_LaunchEnd >= 0; }
+    // The energy award of a push or gap text, granted kAwardFrames logic frames after the text
+    // showed (when its energy flight sets off).
+    void AwardLater(PopTextType type, plat::Vector3 position);
+    static constexpr int kAwardFrames = 40;
 
     // 0.3 s before the launcher opens, 0.2 s before the sphere leaves, 0.5 s of flight.
     static constexpr int kLaunchFrames = 50;
@@ -75,7 +80,16 @@ public:
     int launchEnergy = 0;  // the energy a running launch took, given back if it cannot end
 
 private:
-    TimerHandle m_Launch, m_Check;
+    struct Award {
+        int frame;
+        PopTextType type;
+        plat::Vector3 position;
+    };
+    TimerHandle m_Tick;
+    int m_CheckAt = -1;    // logic frame of the automatic-launch check, -1 none
+    int m_LaunchEnd = -1;  // logic frame the running launch hands the ball over, -1 none
+    std::array<Award, 16> m_Awards{};
+    size_t m_AwardCount = 0;
 
 private:
     void AddGain(int gain);
@@ -84,6 +98,11 @@ private:
     bool CanTakeBall() const;
     void FinishLaunch();
     void GameOverCallback(const EventType::GameOver& e);
+    // One logic-frame step for the timed work above, made once and kept, so that scheduling
+    // allocates nothing during play.
+    void EnsureTick();
+    void LogicStep();
+    void CancelTimed();
     void LevelLoadedCallback(const EventType::LevelLoaded& e);
     void ClearBallCallback(const EventType::ClearBall& e);
     void ClearGroupBallCallback(const EventType::ClearGroupBall& e);
