@@ -212,7 +212,7 @@ def game_window():
         {'path': 'top', 'property': 'position', 'keys': [{'time': 0, 'value': [0, 300]}, {'time': 0.5, 'value': [0, 0]}]},
         {'path': 'bottom', 'property': 'position', 'keys': [{'time': 0, 'value': [0, -300]}, {'time': 0.5, 'value': [0, 0]}]}]}]}
     return node('GameWindow', [stretch(), {'type': 'Canvas', 'overrideSorting': True}, {'type': 'CanvasGroup'}, anim],
-                [top, bottom, node('chuxu', [rect((160, 160), (-400, -400)), {'type': 'Animator', 'states': []}],
+                [screen_effects(), top, bottom, node('chuxu', [rect((160, 160), (-400, -400)), {'type': 'Animator', 'states': []}],
                                    [image('Image', (140, 140), color=(0.9, 0.7, 0.3, 1))], active=False),
                  node('Turntable', [rect((200, 200), (400, -400)), {'type': 'Animator', 'states': []}], active=False),
                  label('游戏信息', (800, 300), (0, 300), 30, active=False)])
@@ -297,6 +297,25 @@ def success_panel():
 # The game window's prop buttons, energy bottle and prop panel.
 PROP_NAMES = {1: 'Freeze', 2: 'Bomb', 3: 'Hammer', 4: 'Drill'}
 PROP_COLORS = {1: (0.35, 0.7, 0.95, 1), 2: (0.9, 0.4, 0.3, 1), 3: (0.75, 0.55, 0.3, 1), 4: (0.55, 0.6, 0.7, 1)}
+
+
+def screen_effects():
+    """The level's full-screen effects, one child per kind in the order the component reads them:
+    near death, snow, energy, static, the subscribers' energy."""
+    def layer(name, color, particles=None):
+        children = []
+        if particles:
+            children.append(node(particles[0], [{'type': 'ParticleSystem', 'duration': 2, 'startLifetime': 2,
+                                                  'startSpeed': particles[1], 'startSize': particles[2],
+                                                  'emissionRate': particles[3]}]))
+        return node(name, [stretch(), {'type': 'Image', 'color': list(color), 'raycastTarget': False}], children,
+                    active=False)
+    return node('ScreenEffect', [stretch()], [
+        layer('NearDeath', (0.9, 0.1, 0.1, 0.22), ('Sparks', 200, 30, 20)),
+        layer('Snow', (0.85, 0.92, 1, 0.12), ('Particle System', 120, 20, 30)),
+        layer('Energy', (0.6, 0.3, 1, 0.15)),
+        layer('Static', (0.5, 0.8, 1, 0.2)),
+        layer('EnergySub', (1, 0.8, 0.3, 0.15))])
 
 
 def prop_button(i):

@@ -245,14 +245,7 @@ PopText* PopTextManager::ShowPopText(PopTextType type, plat::Vector2 position, b
 
 void PopTextManager::CountBonus(PopTextType type, plat::Vector3 position) {
     if (!GameData::HasMyGameData()) return;
-    // At most once per logic frame and kind: one push (or gap) shown twice in a frame counts once.
-    int& last = m_CountedFrame[type == PopTextType::Push ? 0 : 1];
-    if (last == GameController::g_CurLogicFrame) return;
-    last = GameController::g_CurLogicFrame;
-    GameData* data = GameData::MyGameData();
-    if (ResultElement* r = data->m_ResultElement.get())
-        ++(type == PopTextType::Push ? r->aceClearCount : r->spaceClearCount);
-    if (EnergyElement* e = data->m_EnergyElement.get()) e->AwardLater(type, position);
+    if (EnergyElement* e = GameData::MyGameData()->m_EnergyElement.get()) e->CountBonus(type, position);
 }
 
 void PopTextManager::Tick(float deltaTime) {

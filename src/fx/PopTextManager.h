@@ -104,5 +104,4 @@ private:
     std::optional<plat::Vector2> mergePos;
     int mergeCount = 0;
     float mergeWait = -1;
-    std::array<int, 2> m_CountedFrame{-1, -1};  // push, gap: the logic frame last counted
 };

@@ -3,6 +3,7 @@
 #include "core/EventType.h"
 #include "core/Log.h"
 #include "core/TypeEventSystem.h"
+#include "fx/ScreenEffect.h"
 #include "hud/GameWindowEnergy.h"
 #include "hud/GameWindowProp.h"
 #include "hud/GameWindowStep.h"
@@ -63,6 +64,8 @@ void GameWindow::OnAwake() {
         m_Props[i] = BaseItem::Create<GameWindowProp>(ObjectAt(root, path.c_str()), props[i]);
     }
     m_Energy = BaseItem::Create<GameWindowEnergy>(ObjectAt(root, "bottom/energy_bottle"));
+    if (plat::GameObject* fx = ObjectAt(root, "ScreenEffect"))
+        if (!fx->GetComponent<ScreenEffect>()) fx->AddComponent<ScreenEffect>();
     if (plat::GameObject* bottle = ObjectAt(root, "bottom/energy_bottle"))
         if (auto* b = bottle->GetComponent<plat::Button>())
             b->onClick().AddListener([this] { m_Energy->OnClickEnergy(); });

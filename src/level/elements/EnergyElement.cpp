@@ -52,6 +52,7 @@ void EnergyElement::GameOverCallback(const EventType::GameOver&) {
 }
 
 void EnergyElement::CancelTimed() {
+    m_CountedFrame = {-1, -1};
     m_CheckAt = -1;
     m_LaunchEnd = -1;
     m_AwardCount = 0;
@@ -90,6 +91,15 @@ void EnergyElement::AwardLater(PopTextType type, plat::Vector3 position) {
     }
     EnsureTick();
     m_Awards[m_AwardCount++] = {GameController::g_CurLogicFrame + kAwardFrames, type, position};
+}
+
+void EnergyElement::CountBonus(PopTextType type, plat::Vector3 position) {
+    int& last = m_CountedFrame[type == PopTextType::Push ? 0 : 1];
+    if (last == GameController::g_CurLogicFrame) return;
+    last = GameController::g_CurLogicFrame;
+    if (ResultElement* r = playerData ? playerData->m_ResultElement.get() : nullptr)
+        ++(type == PopTextType::Push ? r->aceClearCount : r->spaceClearCount);
+    AwardLater(type, position);
 }
 
 void EnergyElement::Release() {

@@ -57,6 +57,9 @@ public:
     // The energy award of a push or gap text, granted kAwardFrames logic frames after the text
     // showed (when its energy flight sets off).
     void AwardLater(PopTextType type, plat::Vector3 position);
+    // A push or gap text asked for: counted in the level's result (at most once per logic frame
+    // and kind) and its energy awarded later.
+    void CountBonus(PopTextType type, plat::Vector3 position);
     static constexpr int kAwardFrames = 40;
 
     // 0.3 s before the launcher opens, 0.2 s before the sphere leaves, 0.5 s of flight.
@@ -90,6 +93,7 @@ private:
     int m_LaunchEnd = -1;  // logic frame the running launch hands the ball over, -1 none
     std::array<Award, 16> m_Awards{};
     size_t m_AwardCount = 0;
+    std::array<int, 2> m_CountedFrame{-1, -1};  // push, gap: the logic frame last counted
 
 private:
     void AddGain(int gain);
