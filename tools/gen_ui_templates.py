@@ -412,7 +412,11 @@ def pop_texts():
             ('poptext_combo2', pop_text('poptext_combo2', combo2)), ('poptext_combo2_en', pop_text('poptext_combo2_en', combo2)),
             ('poptext_push', pop_text('poptext_push', push, ('show', 'show_en'))),
             ('poptext_space', pop_text('poptext_space', space, ('show', 'show_en'))),
-            ('poptext_sprite', pop_text('poptext_sprite', sprite)), ('poptext_step', pop_text('poptext_step', step))]
+            ('poptext_sprite', pop_text('poptext_sprite', sprite)), ('poptext_step', pop_text('poptext_step', step)),
+            # the coin flight into a coin counter: one coin, and the "+N" where the coins were won
+            ('fly_coin', image('fly_coin', (60, 60), color=(1, 0.8, 0.2, 1))),
+            ('fly_coin_text', node('fly_coin_text', [rect((10, 10)), {'type': 'CanvasGroup'}, pop_anim()],
+                                   [label('CointText', (300, 80), font=56, color=(1, 0.85, 0.25, 1))]))]
 
 
 def effect(name, layer, size):
