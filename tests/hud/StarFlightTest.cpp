@@ -3,11 +3,14 @@
 // flight keeping its depth, and the punch's dip length.
 #include <gtest/gtest.h>
 
+#include "fx/FlyXinXinAnimation.h"
+#include "fx/GetPropAnimation.h"
 #include "fx/SimpleFlyStarAnimation.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/routines/Routines.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/UIComponents.h"
@@ -111,5 +114,34 @@ TEST_F(StarFlight, TheKneePointFlightKeepsItsDepthAndEndsOnItsPoint) {
     EXPECT_EQ(done, 1);
     EXPECT_NEAR(ball->transform()->localPosition().x, 100, 1e-3);
     EXPECT_EQ(ball->transform()->localPosition().z, -7);
+}
+TEST_F(StarFlight, PropFlightsLastTheirLengthsAndEndOnTheTarget) {
+    struct Case {
+        bool hop;
+        float seconds;
+    } cases[] = {{false, 0.5f}, {true, 0.9f}};  // back-off 0.2 s + dash 0.3 s; pop 0.1 s + 0.8 s
+    for (const Case& c : cases) {
+        plat::GameObject* icon = plat::GameObject::Create("icon", root->transform());
+        icon->AddComponent<plat::CanvasGroup>();
+        icon->transform()->SetPosition({0, 0, 0});
+        int frame = 0, doneAt = -1;
+        if (c.hop)
+            GetPropAnimation::PlayGetPropAnimation2(
+                icon->transform(), counter->transform(), [&] { doneAt = frame; }, 0.7f, 1);
+        else
+            GetPropAnimation::PlayGetPropAnimation(
+                icon->transform(), counter->transform(), [&] { doneAt = frame; }, 0.7f, 0.2f);
+        for (; frame < 90 && doneAt < 0; ++frame) plat::Engine::Tick();
+        EXPECT_NEAR(doneAt / 60.0, c.seconds, 2.5 / 60) << c.hop;
+        EXPECT_FALSE(icon->activeSelf());
+        EXPECT_NEAR(icon->transform()->position().x, 300, 1e-2) << c.hop;
+    }
+    // An arc that climbs all the way to its target peaks at the last sample before it.
+    plat::Vector2 p[5];
+    GetPropAnimation::ArcPoints({0, 0}, {100, 50}, p);
+    EXPECT_FLOAT_EQ(GetPropAnimation::ApexY(p),
+                    FlyXinXinAnimation::GetBesierPoint(nullptr, {p[0], p[1], p[2], p[3], p[4]}, 0.99f).y);
+    EXPECT_FLOAT_EQ(GetPropAnimation::HeightScale(50, 50, 80, 0.7f), 0.7f);
+    EXPECT_FLOAT_EQ(GetPropAnimation::HeightScale(80, 50, 80, 0.7f), 1.2f);
 }
 }  // namespace
