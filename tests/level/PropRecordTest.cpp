@@ -10,8 +10,12 @@
 #include "core/TypeEventSystem.h"
 #include "devtools/AutoPlayer.h"
 #include "hud/SkillPanel.h"
+#include "level/balls/BaseBall.h"
+#include "level/chain/Chain.h"
 #include "level/elements/EnergyElement.h"
 #include "level/elements/SkillElement.h"
+#include "level/track/Path.h"
+#include "level/track/PathElement.h"
 
 namespace {
 class PropRecord : public LevelRun {
@@ -27,18 +31,38 @@ protected:
              {AssetType::PaintBucket, AssetType::ColorBomb, AssetType::Hammer, AssetType::Drill})
             AssetDataMgr::GetAssetData(t).SetCount(n);
     }
-    // Plays main level `n`; with `useProps` the colour bomb goes off at logic frame 700 and the
-    // paint bucket at 1500, as taps on their buttons would.
+    // Plays main level `n`; with `useProps` the colour bomb goes off at logic frame 700, the hammer
+    // on the first chain's head at 1100, the drill at 1300 and the paint bucket at 1500, as taps on
+    // their buttons and on the prop panel would.
     LevelRunResult Play(int n, bool bot, bool useProps) {
         std::string error;
         EXPECT_TRUE(LevelRunner::LoadByNumber(n, error)) << error;
         if (bot) devtools::AutoPlayer::Install();
         const int start = GameController::g_CurLogicFrame;
-        for (int mark : {700, 1500}) {
+        for (int mark : {700, 1100, 1300, 1500}) {
             EXPECT_TRUE(TickUntil([&] { return GameController::g_CurLogicFrame >= start + mark; }, 5000));
             if (!useProps) continue;
-            const SkillType type = mark == 700 ? SkillType::ColorBomb : SkillType::PaintBucket;
-            EXPECT_TRUE(SkillElement::UseProp(type, {}, false)) << mark;
+            SkillElement& skills = *Data()->m_SkillElement;
+            EXPECT_TRUE(TickUntil([&] { return Data()->IsPlaying() && !skills.isReleasing; }, 600)) << mark;
+            switch (mark) {
+                case 700:
+                    EXPECT_TRUE(SkillElement::UseProp(SkillType::ColorBomb, {}, false));
+                    break;
+                case 1100: {
+                    BaseBall* head = Data()->m_PathElement->m_Paths[0]->GetChain()->Head();
+                    EXPECT_NE(head, nullptr);
+                    if (!head) break;
+                    skills.EnterSkillRelease(SkillType::Hammer, false);
+                    EXPECT_TRUE(SkillElement::UseProp(SkillType::Hammer, head->m_LogicPosition, false));
+                    break;
+                }
+                case 1300:
+                    skills.PickDrill(false);
+                    EXPECT_TRUE(SkillElement::UseProp(SkillType::Drill, {}, false));
+                    break;
+                default:
+                    EXPECT_TRUE(SkillElement::UseProp(SkillType::PaintBucket, {}, false));
+            }
         }
         LevelRunResult r = LevelRunner::Run(30000);
         devtools::AutoPlayer::Uninstall();
@@ -53,8 +77,12 @@ TEST_F(PropRecord, ALevelWithPropUsesReplaysIdenticallyWithoutThePlayersProps) {
     const LevelRunResult recorded = Play(kLevel, true, true);
     const std::string record = ActionManager::Instance().RecordText();
     ASSERT_NE(recorded.result, "none");
-    EXPECT_EQ(AssetDataMgr::GetAssetData(AssetType::ColorBomb).count(), 0);  // paid while recording
-    EXPECT_NE(record.find("$2$0$1,0,0,0"), std::string::npos) << record;     // the colour bomb's item
+    for (AssetType t : {AssetType::ColorBomb, AssetType::Hammer, AssetType::Drill, AssetType::PaintBucket})
+        EXPECT_EQ(AssetDataMgr::GetAssetData(t).count(), 0) << static_cast<int>(t);  // paid while recording
+    EXPECT_NE(record.find("$2$0$1,0,0,0"), std::string::npos) << record;             // the colour bomb's item
+    size_t uses = 0;
+    for (size_t at = record.find("$2$0$"); at != std::string::npos; at = record.find("$2$0$", at + 1)) ++uses;
+    EXPECT_EQ(uses, 4u);
 
     Restart();
     Stock(0);  // the replaying player owns no props
