@@ -172,6 +172,8 @@ AUDIO_KEYS += ['HitBoss%d' % n for n in range(1, 11)] + [
     'Boss5Impact', 'Boss6Attack', 'Boss7Attack', 'Boss8Attack']
 # The blocks above may name a sound twice; each key is listed once, at its first place.
 AUDIO_KEYS = list(dict.fromkeys(AUDIO_KEYS))
+# The energy bottle's launch.
+AUDIO_KEYS += ['PowerShoot']
 TOL_KEYS = ['returnPlayer', 'payingPlayers', 'increaseDifficulty', 'paintBucket', 'colorBomb', 'hammer', 'drill',
             'aimLine', 'landmine', 'threeBombs']
 HERE = os.path.dirname(os.path.abspath(__file__))

@@ -202,20 +202,17 @@ def game_window():
             label('clock_text', (300, 60), (0, 60), 44),
             label('holdon', (500, 70), (0, -115), 44, 'Hold on!', (1, 0.5, 0.3, 1), active=False)],
              active=False)])
-    props = [node('prop_%d' % i, [rect((150, 150), (-390 + 170 * (i - 1), 110)),
-                                  {'type': 'Image', 'color': [0.3, 0.45, 0.75, 1]}, {'type': 'Button'}],
-                  [label('num', (150, 50), (0, -55), 34)]) for i in range(1, 5)]
+    props = [prop_button(i) for i in range(1, 5)]
     bottom = node('bottom', [rect((1080, 260), anchor_min=(0.5, 0), anchor_max=(0.5, 0), pivot=(0.5, 0))], [
         image('game_status_bar', (1080, 260), (0, 130), (0.12, 0.16, 0.32, 0.9))] + props + [
-        node('energy_bottle', [rect((150, 180), (300, 120)), {'type': 'Image', 'color': [0.5, 0.3, 0.8, 1]},
-                               {'type': 'Button'}]),
+        energy_bottle(),
         node('option_btn', [rect((120, 120), (450, 120)), {'type': 'Image', 'color': [0.6, 0.6, 0.65, 1]},
                             {'type': 'Button'}], [label('Text', (120, 120), font=60, text='II')])])
     anim = {'type': 'Animator', 'states': [{'name': 'GameWindow_In', 'length': 0.5, 'loop': False, 'tracks': [
         {'path': 'top', 'property': 'position', 'keys': [{'time': 0, 'value': [0, 300]}, {'time': 0.5, 'value': [0, 0]}]},
         {'path': 'bottom', 'property': 'position', 'keys': [{'time': 0, 'value': [0, -300]}, {'time': 0.5, 'value': [0, 0]}]}]}]}
     return node('GameWindow', [stretch(), {'type': 'Canvas', 'overrideSorting': True}, {'type': 'CanvasGroup'}, anim],
-                [top, bottom, node('chuxu', [rect((160, 160), (-400, -400)), {'type': 'Animator', 'states': [
+                [screen_effects(), top, bottom, node('chuxu', [rect((160, 160), (-400, -400)), {'type': 'Animator', 'states': [
                     {'name': 'chuxu_In', 'length': 0.3, 'loop': False, 'tracks': [{'path': '', 'property': 'scale', 'keys': [
                         {'time': 0, 'value': [0, 0]}, {'time': 0.3, 'value': [1, 1]}]}]},
                     {'name': 'chuxu_scale', 'length': 0.2, 'loop': False, 'tracks': [{'path': '', 'property': 'scale', 'keys': [
@@ -325,6 +322,131 @@ def success_panel():
                                      view_animator()], [node('Bg', [rect((10, 10))]), content])
 
 
+# The game window's prop buttons, energy bottle and prop panel.
+PROP_NAMES = {1: 'Freeze', 2: 'Bomb', 3: 'Hammer', 4: 'Drill'}
+PROP_COLORS = {1: (0.35, 0.7, 0.95, 1), 2: (0.9, 0.4, 0.3, 1), 3: (0.75, 0.55, 0.3, 1), 4: (0.55, 0.6, 0.7, 1)}
+
+
+def screen_effects():
+    """The level's full-screen effects, one child per kind in the order the component reads them:
+    near death, snow, energy, static, the subscribers' energy."""
+    def layer(name, color, particles=None):
+        children = []
+        if particles:
+            children.append(node(particles[0], [{'type': 'ParticleSystem', 'duration': 2, 'startLifetime': 2,
+                                                  'startSpeed': particles[1], 'startSize': particles[2],
+                                                  'emissionRate': particles[3]}]))
+        return node(name, [stretch(), {'type': 'Image', 'color': list(color), 'raycastTarget': False}], children,
+                    active=False)
+    return node('ScreenEffect', [stretch()], [
+        layer('NearDeath', (0.9, 0.1, 0.1, 0.22), ('Sparks', 200, 30, 20)),
+        layer('Snow', (0.85, 0.92, 1, 0.12), ('Particle System', 120, 20, 30)),
+        layer('Energy', (0.6, 0.3, 1, 0.15)),
+        layer('Static', (0.5, 0.8, 1, 0.2)),
+        layer('EnergySub', (1, 0.8, 0.3, 0.15))])
+
+
+def prop_button(i):
+    """One prop button: the usable face with its count badge, plus and infinity signs, the locked
+    face, the tutorial hand, and the "scale" pulse."""
+    unlock = node('unlock', [rect((150, 150))], [
+        image('icon', (130, 130), color=PROP_COLORS[i],
+              children=[label('name', (130, 40), (0, -40), 26, PROP_NAMES[i], (0.1, 0.1, 0.2, 1))]),
+        image('count', (60, 60), (50, 50), (0.95, 0.3, 0.3, 1), children=[label('count_text', (60, 60), font=34)]),
+        image('add', (60, 60), (50, 50), (0.3, 0.8, 0.35, 1), active=False,
+              children=[label('sign', (60, 60), font=44, text='+')]),
+        image('infinite', (70, 50), (50, 50), (1, 0.85, 0.3, 1), active=False,
+              children=[label('sign', (70, 50), font=40, text='∞', color=(0.3, 0.2, 0.1, 1))])])
+    lock = image('lock', (130, 130), color=(0.35, 0.35, 0.4, 1), active=False,
+                 children=[label('sign', (130, 60), font=34, text='Locked')])
+    hand = image('hand', (80, 80), (40, -60), (1, 0.9, 0.8, 1), active=False)
+    pulse = {'type': 'Animator', 'enabled': False, 'states': [{'name': 'scale', 'length': 0.6, 'loop': True, 'tracks': [
+        {'path': 'unlock', 'property': 'scale', 'keys': [{'time': 0, 'value': [1, 1]}, {'time': 0.3, 'value': [1.15, 1.15]},
+                                                         {'time': 0.6, 'value': [1, 1]}]}]}]}
+    return node('prop_%d' % i, [rect((150, 150), (-390 + 170 * (i - 1), 110)),
+                                {'type': 'Image', 'color': [0.2, 0.25, 0.45, 1]}, {'type': 'CustomButton'}, pulse],
+                [unlock, lock, hand])
+
+
+def energy_bottle():
+    """The energy bottle: liquid (its y is the fill level) with bubbles, the full glow, the ready
+    badge, the launch point, the locked face and the flying sphere."""
+    wave = node('waterWave', [rect((120, 420), (0, -365)), {'type': 'Image', 'color': [0.6, 0.35, 0.95, 1],
+                                                             'raycastTarget': False}],
+                [image('nengliang', (100, 40), (0, 200), (0.85, 0.75, 1, 0.8))])
+    bar = node('bar_img', [rect((120, 150)), {'type': 'RectMask2D'}], [wave])
+    bottle = node('bottle', [rect((130, 160)), {'type': 'Animator', 'states': [{'name': 'bottle_Idle', 'length': 1,
+                                                                                  'loop': True}]}], [
+        image('glass', (130, 160), color=(0.25, 0.2, 0.4, 0.9)), bar,
+        node('LaunchPoint', [rect((10, 10), (0, 80))]),
+        image('effect_nengliangqiu_man', (150, 180), color=(1, 0.9, 0.4, 0.35), active=False),
+        node('spine', [rect((60, 30), (0, 85))])])
+    unlock = node('unlock', [rect((150, 180))], [
+        bottle, image('count', (50, 50), (55, 70), (0.95, 0.3, 0.3, 1), active=False,
+                      children=[label('sign', (50, 50), font=34, text='!')])])
+    lock = image('lock', (130, 160), color=(0.35, 0.35, 0.4, 1), active=False,
+                 children=[label('sign', (130, 60), font=30, text='Locked')])
+    anim = {'type': 'Animator', 'states': [{'name': 'PingziFull', 'length': 0.5, 'loop': False}]}
+    sphere = image('EnergySphereAniamtion', (70, 70), color=(0.8, 0.5, 1, 1), active=False)
+    return node('energy_bottle', [rect((150, 180), (300, 120)), {'type': 'Image', 'color': [0, 0, 0, 0]},
+                                  {'type': 'Button'}, anim],
+                [unlock, lock, image('Hand', (80, 80), (40, -60), (1, 0.9, 0.8, 1), active=False), sphere])
+
+
+def skill_panel():
+    """The prop panel: a see-through background that takes the aiming touch, the prop's card at
+    the top, the use button (drill) and the close button."""
+    return node('SkillPanel', [stretch(), {'type': 'Canvas', 'overrideSorting': True}, {'type': 'CanvasGroup'}], [
+        node('background', [stretch(), {'type': 'Image', 'color': [0, 0, 0, 0.25]}]),
+        node('camera', [rect((10, 10))]),
+        node('top', [rect((900, 300), (0, 650)), {'type': 'Image', 'color': [0.98, 0.93, 0.8, 1],
+                                                  'raycastTarget': False}], [
+            image('icon', (160, 160), (-330, 0), (0.75, 0.55, 0.3, 1)),
+            label('name', (600, 70), (90, 80), 50, '', (0.35, 0.2, 0.1, 1)),
+            label('desc', (600, 150), (90, -40), 34, '', (0.35, 0.2, 0.1, 1))]),
+        node('useBtn', [rect((360, 130), (0, -650)), {'type': 'Image', 'color': [0.35, 0.75, 0.3, 1]},
+                        {'type': 'CustomButton'}], [label('Text (TMP)', (300, 100), font=50, text='Use')],
+             active=False),
+        node('close_btn', [rect((120, 120), (420, 650)), {'type': 'Image', 'color': [0.8, 0.3, 0.3, 1]},
+                           {'type': 'CustomButton'}], [label('Text', (120, 120), font=60, text='X')])])
+
+
+# The floating texts of a level: each pops up and fades in its "show" state (the
+# English builds play "show_en" for the two kinds whose template carries its words).
+def pop_anim(names=('show',)):
+    def state(name):
+        return {'name': name, 'length': 0.9, 'loop': False, 'tracks': [
+            {'path': '', 'property': 'scale', 'keys': [{'time': 0, 'value': [0.4, 0.4]}, {'time': 0.15, 'value': [1.2, 1.2]},
+                                                       {'time': 0.3, 'value': [1, 1]}]},
+            {'path': '', 'property': 'alpha', 'keys': [{'time': 0.6, 'value': [1]}, {'time': 0.9, 'value': [0]}]}]}
+    return {'type': 'Animator', 'states': [state(n) for n in names]}
+
+
+def pop_text(name, parts, names=('show',)):
+    return node(name, [rect((10, 10)), {'type': 'CanvasGroup'}, pop_anim(names)], parts)
+
+
+def pop_texts():
+    gold = (1, 0.85, 0.25, 1)
+    combo1 = [node('text', [rect((300, 100))], [label('score', (300, 90), font=64, color=gold)])]
+    combo2 = [node('text', [rect((400, 180))], [label('num', (300, 100), (0, 45), 72, color=(1, 0.5, 0.3, 1)),
+                                                 label('score', (300, 80), (0, -45), 56, color=gold)])]
+    push = [label('word', (460, 110), font=70, text='Great push!', color=(0.5, 1, 0.6, 1))]
+    space = [label('word', (460, 90), (0, 50), 58, 'Gap clear!', (0.5, 0.85, 1, 1)), label('score', (300, 80), (0, -30), 54, color=gold)]
+    sprite = [node('all', [rect((240, 100))], [image('icon', (80, 80), (-50, 0)), label('text', (140, 80), (50, 0), 54, color=gold)])]
+    step = [node('ball', [rect((90, 90))], [image('shadow', (80, 30), (0, -40), (0, 0, 0, 0.3), active=False), image('icon', (80, 80), active=False)]),
+            label('Text', (240, 80), font=56, color=gold)]
+    return [('poptext_combo1', pop_text('poptext_combo1', combo1)), ('poptext_combo1_en', pop_text('poptext_combo1_en', combo1)),
+            ('poptext_combo2', pop_text('poptext_combo2', combo2)), ('poptext_combo2_en', pop_text('poptext_combo2_en', combo2)),
+            ('poptext_push', pop_text('poptext_push', push, ('show', 'show_en'))),
+            ('poptext_space', pop_text('poptext_space', space, ('show', 'show_en'))),
+            ('poptext_sprite', pop_text('poptext_sprite', sprite)), ('poptext_step', pop_text('poptext_step', step)),
+            # the coin flight into a coin counter: one coin, and the "+N" where the coins were won
+            ('fly_coin', image('fly_coin', (60, 60), color=(1, 0.8, 0.2, 1))),
+            ('fly_coin_text', node('fly_coin_text', [rect((10, 10)), {'type': 'CanvasGroup'}, pop_anim()],
+                                   [label('CointText', (300, 80), font=56, color=(1, 0.85, 0.25, 1))]))]
+
+
 def effect(name, layer, size):
     """A short burst of particles with an animator "show" state, as the effect player expects."""
     return node(name, [{'type': 'Animator', 'states': [{'name': 'show', 'length': 0.5, 'loop': False}]}],
@@ -341,12 +463,21 @@ def main():
         with open(os.path.join(effects, name + '.prefab.json'), 'w') as f:
             json.dump(tree, f, indent=1)
             f.write('\n')
+    # the floating texts
+    pops = os.path.join('data', 'Assets', 'Arts', 'Prefabs', 'Effects')
+    os.makedirs(pops, exist_ok=True)
+    for name, tree in pop_texts():
+        with open(os.path.join(pops, name + '.prefab.json'), 'w') as f:
+            json.dump(tree, f, indent=1)
+            f.write('\n')
     os.makedirs(OUT, exist_ok=True)
     for name, tree in (('UIRoot', ui_root()), ('PublicLableTips', lable_tips()), ('PromptPanel', prompt_panel()),
                        ('PublicRewardsTips', rewards_tips()), ('RewardTipsItem', reward_item()),
                        ('PubRewardsTips_1', currency_tips()), ('GameWindow', game_window()),
                        ('RemainStepTips', remain_step_tips()), ('TargetBannerTips', target_banner()),
-                       ('GameSuccessPanel', success_panel())):
+                       ('GameSuccessPanel', success_panel()),
+                       # the prop panel
+                       ('SkillPanel', skill_panel())):
         with open(os.path.join(OUT, name + '.prefab.json'), 'w') as f:
             json.dump(tree, f, indent=1)
             f.write('\n')

@@ -364,4 +364,9 @@ struct HideRoomEffect {
     bool IsOpen = false;
 };
 
+// The energy launch of the level core: the bottle shows the sphere flying to the shooter.
+struct EnergyLaunch {
+    int player = 0;
+};
+
 }  // namespace EventType

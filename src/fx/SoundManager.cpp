@@ -1,6 +1,7 @@
 #include "fx/SoundManager.h"
 
 #include <algorithm>
+#include <array>
 
 #include "core/Log.h"
 #include "core/UtilsTime.h"
@@ -169,10 +170,25 @@ void SoundManager::RecycleItem(SoundItem* item) {
 void SoundManager::StopLoopAudio(std::string_view clipName) {
     SoundManager* sm = Instance();
     if (!sm) return;
-    // Stopping hands voices back, which edits the list: walk a copy.
-    std::vector<SoundItem*> items = sm->soundItemList;
-    for (SoundItem* i : items)
-        if (i->clipName == clipName) i->Stop(false);
+    // Stopping hands voices back, which edits the list: the matches are gathered first, in a
+    // fixed array so that a level's frame allocates nothing (a copy only past 16 matches).
+    std::array<SoundItem*, 16> found{};
+    size_t n = 0;
+    bool more = false;
+    for (SoundItem* i : sm->soundItemList)
+        if (i->clipName == clipName) {
+            if (n < found.size())
+                found[n++] = i;
+            else
+                more = true;
+        }
+    if (more) {
+        std::vector<SoundItem*> items = sm->soundItemList;
+        for (SoundItem* i : items)
+            if (i->clipName == clipName) i->Stop(false);
+        return;
+    }
+    for (size_t k = 0; k < n; ++k) found[k]->Stop(false);
 }
 
 void SoundManager::StopAllAudio() {

@@ -4,8 +4,11 @@
 #include "core/Log.h"
 #include "core/TypeEventSystem.h"
 #include "fx/EffectManager.h"
+#include "fx/ScreenEffect.h"
 #include "hud/FlyTargetAnimation.h"
 #include "hud/GameTargetPanel.h"
+#include "hud/GameWindowEnergy.h"
+#include "hud/GameWindowProp.h"
 #include "hud/GameWindowStep.h"
 #include "hud/GameWindowTarget.h"
 #include "hud/GameWindow_Time.h"
@@ -64,8 +67,18 @@ void GameWindow::OnAwake() {
         flyTargetAnimation = plat::MakeHandle(fly);
         m_Target->Item().SetFlyAnimation(fly);
     }
-    // TODO(GameWindowProp): the four prop buttons ("bottom/prop_1".."prop_4") and the energy
-    // bottle ("bottom/energy_bottle") get their items once those are built.
+    const AssetType props[4] = {AssetType::PaintBucket, AssetType::ColorBomb, AssetType::Hammer,
+                                AssetType::Drill};
+    for (int i = 0; i < 4; ++i) {
+        const std::string path = "bottom/prop_" + std::to_string(i + 1);
+        m_Props[i] = BaseItem::Create<GameWindowProp>(ObjectAt(root, path.c_str()), props[i]);
+    }
+    m_Energy = BaseItem::Create<GameWindowEnergy>(ObjectAt(root, "bottom/energy_bottle"));
+    if (plat::GameObject* fx = ObjectAt(root, "ScreenEffect"))
+        if (!fx->GetComponent<ScreenEffect>()) fx->AddComponent<ScreenEffect>();
+    if (plat::GameObject* bottle = ObjectAt(root, "bottom/energy_bottle"))
+        if (auto* b = bottle->GetComponent<plat::Button>())
+            b->onClick().AddListener([this] { m_Energy->OnClickEnergy(); });
     HammerPos = plat::MakeHandle(RectAt(root, "bottom/prop_3"));
     targetLayoutTrans = plat::MakeHandle(RectAt(root, "top/target/targetRoot"));
     stepRectTrans = plat::MakeHandle(RectAt(root, "top/step"));
@@ -148,6 +161,10 @@ void GameWindow::HideTurntable() {
         .SetTarget(a);
 }
 
+GameWindowProp* GameWindow::PropElement(int index) const {
+    return index >= 0 && index < 4 ? m_Props[index].get() : nullptr;
+}
+
 void GameWindow::ComputeTargetPos() {
     if (!targetLayoutTrans.Get()) return;
     targetPos = InViewRoot(targetLayoutTrans.Get());
@@ -171,6 +188,8 @@ void GameWindow::OnOpen() {
     RefreshUI();
     m_Target->Show();
     m_Step->Show();
+    for (auto& p : m_Props) p->Show();
+    m_Energy->Show();
     if (plat::GameObject* bar = m_bottomBg.Get()) bar->SetActive(true);
     LevelManager& lm = LevelManager::Instance();
     const bool targetVisible = lm.playingLevelType != LevelType::MinerChallenge;
@@ -201,10 +220,17 @@ void GameWindow::OnClose() {
     m_IntroDelay.Kill();
     m_Target->Hide();
     m_Step->Hide();
+    for (auto& p : m_Props) p->Hide();
+    m_Energy->Hide();
 }
 
 void GameWindow::AddListener() {
     Register<EventType::OpeningStageChange>(this, &GameWindow::OpeningIsOverCallback);
+    Register<EventType::AssetChange>(this, &GameWindow::AssetChangeCallback);
+}
+
+void GameWindow::AssetChangeCallback(const EventType::AssetChange&) {
+    for (auto& p : m_Props) p->RefreshData();
 }
 
 void GameWindow::RemoveListener() {

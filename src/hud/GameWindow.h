@@ -14,9 +14,12 @@ class GameWindowTarget;
 class GameWindowStep;
 class GameWindow_Time;
 class FlyTargetAnimation;
+class GameWindowProp;
+class GameWindowEnergy;
 namespace EventType {
 struct OpeningStageChange;
-}
+struct AssetChange;
+}  // namespace EventType
 namespace plat {
 class RectTransform;
 class Animator;
@@ -30,6 +33,9 @@ public:
 
     GameWindowTarget* ResultElement() const { return m_Target.get(); }
     GameWindowStep* StepElement() const { return m_Step.get(); }
+    // The prop buttons in the row's order: paint bucket, colour bomb, hammer, drill.
+    GameWindowProp* PropElement(int index) const;
+    GameWindowEnergy* EnergyElement() const { return m_Energy.get(); }
 
     static void ComputeTargetPos();
     static plat::Vector3 GetHammerVector3();
@@ -61,11 +67,14 @@ protected:
 
 private:
     void OpeningIsOverCallback(const EventType::OpeningStageChange& e);
+    void AssetChangeCallback(const EventType::AssetChange& e);
     void PlayOpenAnim();
     void RefreshUI();
 
     std::unique_ptr<GameWindowTarget> m_Target;
     std::unique_ptr<GameWindowStep> m_Step;
+    std::unique_ptr<GameWindowProp> m_Props[4];
+    std::unique_ptr<GameWindowEnergy> m_Energy;
     plat::Handle<plat::RectTransform> topRectTrans, bottomRectTrans;
     plat::Handle<plat::GameObject> m_bottomBg;
     plat::Sequence m_IntroDelay;

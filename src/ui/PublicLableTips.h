@@ -47,6 +47,13 @@ public:
     plat::Text* Label() const { return lableTMP.Get(); }
     bool CanvasEnabled() const;
     float HideTime() const { return hideTime; }
+    // The object the tip is bound to (the one whose press showed it), or none.
+    plat::GameObject* Clicked() const { return clickedObj.Get(); }
+    // Hides the tip `seconds` from now.
+    void RestartAutoHide(float seconds) {
+        hideTime = 0;
+        autoHideTime = seconds;
+    }
 
 private:
     void Bind();

@@ -10,6 +10,7 @@
 #include "core/Log.h"
 #include "core/UtilsString.h"
 #include "core/UtilsTime.h"
+#include "fx/FlyCoinAnimation.h"
 #include "level/LevelManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Image.h"
@@ -32,7 +33,9 @@ void ResPanel::Awake() {
         m_SecondReg =
             TypeEventSystem::Register<EventType::RefreshPerSecond>(this, &ResPanel::RefreshUIBySecond);
     m_AssetReg = TypeEventSystem::Register<EventType::AssetChange>(this, &ResPanel::AssetChangeCallFunc);
-    // TODO(FlyCoinAnimation): a coin bar makes its coin flight next to itself once the flight exists.
+    // A coin bar flies its granted coins with a flight next to itself.
+    if (assetType == AssetType::Coin && !GetComponent<FlyCoinAnimation>())
+        gameObject()->AddComponent<FlyCoinAnimation>();
 }
 
 // Children are bound on first use: a component wakes before its object's children exist.
@@ -168,7 +171,10 @@ void ResPanel::onClickAsset() {
     }
 }
 
-void ResPanel::GetCoinAnim(int, plat::Vector3, std::function<void()>) {
-    // Only an active coin bar with its coin flight flies coins; none exists yet, so nothing flies
-    // and the caller is not called back (as for a hidden bar).
+void ResPanel::GetCoinAnim(int coinCount, plat::Vector3 startPos, std::function<void()> completeFunc) {
+    // Only an active coin bar with its coin flight flies coins; a hidden bar does not call back.
+    auto* fly = GetComponent<FlyCoinAnimation>();
+    if (!fly || !gameObject()->activeInHierarchy()) return;
+    Bind();
+    fly->Fly(startPos, this, coinCount, std::move(completeFunc));
 }

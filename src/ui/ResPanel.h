@@ -59,6 +59,7 @@ public:
     void Deserialize(const nlohmann::json& props) override;
 
     plat::Text* CountText() const { return resCountTxMP.Get(); }
+    plat::Image* Icon() const { return resIcon.Get(); }
     plat::Text* LifeCountText() const { return lifeCountTxMP.Get(); }
     bool AddShown() const;
     bool UnlimitedShown() const;

@@ -1467,6 +1467,7 @@ constexpr std::string_view kAudio_KeyNames[] = {
     "Boss6Attack",
     "Boss7Attack",
     "Boss8Attack",
+    "PowerShoot",
 };
 }  // namespace
 std::string_view EnumName(Audio_Key key) { return EnumNames::Name(kAudio_KeyNames, static_cast<int>(key)); }

@@ -1456,8 +1456,9 @@ enum class Audio_Key : int {
     Boss6Attack = 246,
     Boss7Attack = 247,
     Boss8Attack = 248,
+    PowerShoot = 249,
 };
-constexpr int kAudioKeyCount = 249;
+constexpr int kAudioKeyCount = 250;
 // The member name ("" for a number outside the enumeration).
 std::string_view EnumName(Audio_Key key);
 // The member of that name; ignoreCase compares without regard to letter case.

@@ -11,6 +11,8 @@
 #include "core/TypeEventSystem.h"
 #include "level/GameController.h"
 #include "level/GameData.h"
+#include "level/elements/EnergyElement.h"
+#include "level/elements/SkillElement.h"
 #include "platform/engine/Debug.h"
 #include "platform/store/FileIO.h"
 #include "platform/store/KeyValueStore.h"
@@ -49,6 +51,10 @@ int Split(std::string_view s, char sep, std::string_view* parts, int n) {
     return count;
 }
 
+bool IsShot(ActionType t) {
+    return t != ActionType::UseProp && t != ActionType::LaunchEnergy;
+}
+
 void AppendFloat(std::string& s, float v) {
     char buf[32];
     auto r = std::to_chars(buf, buf + sizeof buf, v);
@@ -63,6 +69,14 @@ void ActionManager::RecordAction(const ActionInfo& info) {
 
 bool ActionManager::DoAction(const ActionInfo& info) {
     Log::I("actionArgs = ", info.Args);
+    if (info.Type == ActionType::UseProp) return DoPropAction(info);
+    if (info.Type == ActionType::LaunchEnergy) {
+        // While recording the bottle's tap launched already; a replay launches here.
+        if (GameController::g_GameMode != GameMode::Replay || !GameData::HasMyGameData()) return true;
+        if (GameData::MyGameData()->m_EnergyElement->Launch()) return true;
+        plat::Debug::LogError("回放的能量发射未能进行");
+        return false;
+    }
     if (info.Type != ActionType::ShootBall && info.Type != ActionType::ShootMiner) return true;
     plat::Vector2 pos, dir;
     if (!ParseShootArgs(info.Args, pos, dir)) {
@@ -70,6 +84,23 @@ bool ActionManager::DoAction(const ActionInfo& info) {
         return false;
     }
     TypeEventSystem::Send(EventType::ShootBallAction{pos, dir});
+    return true;
+}
+
+bool ActionManager::DoPropAction(const ActionInfo& info) {
+    SkillType type = SkillType::PaintBucket;
+    plat::Vector3 at{};
+    bool free = false;
+    if (!SkillElement::ParsePropArgs(info.Args, type, at, free)) {
+        plat::Debug::LogError("道具操作参数错误：" + info.Args);
+        return false;
+    }
+    // While recording the prop was used through the HUD; only a replay performs it from here.
+    if (GameController::g_GameMode != GameMode::Replay || !GameData::HasMyGameData()) return true;
+    if (!GameData::MyGameData()->m_SkillElement->ReplayUseProp(type, at, free)) {
+        plat::Debug::LogError("回放的道具未能释放：" + info.Args);
+        return false;
+    }
     return true;
 }
 
@@ -89,10 +120,17 @@ std::optional<ActionInfo> ActionManager::GetAction(int32_t frame) {
 }
 
 void ActionManager::Update() {
-    if (actionQueue.empty() || actionQueue.front().Frame != GameController::g_CurLogicFrame) return;
-    // Performed from the queue's front before it is dropped, so a replay frame allocates nothing.
-    DoAction(actionQueue.front());
-    actionQueue.pop_front();
+    // One shot per frame; prop uses may share the frame with it (the level pauses while a prop
+    // is aimed, so its taps all land on one frame).
+    bool shot = false;
+    while (!actionQueue.empty() && actionQueue.front().Frame == GameController::g_CurLogicFrame) {
+        const bool isShot = IsShot(actionQueue.front().Type);
+        if (isShot && shot) return;
+        shot = shot || isShot;
+        // Performed from the queue's front before it is dropped, so a replay frame allocates nothing.
+        DoAction(actionQueue.front());
+        actionQueue.pop_front();
+    }
 }
 
 std::string ActionManager::RecordText() const {
@@ -282,14 +320,24 @@ bool ActionManager::CheckReplay(const std::string& level, std::string& error, st
         return false;
     }
     int32_t last = m_Start ? m_Start->frame : 0;
+    int32_t nextShot = last;
     for (size_t i = 0; i < actionQueue.size(); ++i) {
         const ActionInfo& a = actionQueue[i];
         plat::Vector2 pos, dir;
         std::string what;
-        if (a.Frame < last)
-            what =
-                "is stamped with frame " + std::to_string(a.Frame) + ", before frame " + std::to_string(last);
-        else if (a.Type != ActionType::ShootBall && a.Type != ActionType::ShootMiner)
+        const bool isShot = IsShot(a.Type);
+        if (a.Frame < last || (isShot && a.Frame < nextShot))
+            what = "is stamped with frame " + std::to_string(a.Frame) + ", before frame " +
+                   std::to_string(a.Frame < last ? last : nextShot);
+        else if (a.Type == ActionType::UseProp) {
+            SkillType type;
+            plat::Vector3 at;
+            bool free;
+            if (!SkillElement::ParsePropArgs(a.Args, type, at, free))
+                what = "is not a prop use (type,x,y,free): " + a.Args;
+        } else if (a.Type == ActionType::LaunchEnergy) {
+            if (!a.Args.empty()) what = "is an energy launch with arguments: " + a.Args;
+        } else if (a.Type != ActionType::ShootBall && a.Type != ActionType::ShootMiner)
             what = "has an unknown type " + std::to_string(static_cast<int>(a.Type));
         else if (!ParseShootArgs(a.Args, pos, dir))
             what = "does not hold four numbers: " + a.Args;
@@ -297,8 +345,9 @@ bool ActionManager::CheckReplay(const std::string& level, std::string& error, st
             error = "action " + std::to_string(i) + " of the record " + what;
             return false;
         }
-        // Two actions of one frame: the second could never be performed.
-        last = a.Frame + 1;
+        // Two shots of one frame: the second could never be performed.
+        last = a.Frame;
+        if (isShot) nextShot = a.Frame + 1;
     }
     return true;
 }

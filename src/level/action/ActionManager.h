@@ -2,7 +2,9 @@
 // The action layer every shot passes through: the shooter records the shot and has it performed
 // at once, which sends the shoot-ball-action event that the shooter's handler fires on. In replay
 // mode nothing is recorded; GameController::Update calls Update() at the start of every logic
-// frame (before the early phase) and the queued action stamped with that frame is performed.
+// frame (before the early phase) and the queued actions stamped with that frame are performed:
+// at most one shot, and any prop uses (type 2) and energy launches (type 3); these two were
+// added after the shots, so older records hold none and still read.
 //
 // The record text is the actions in queue order, "Frame$Type$Player$Args" joined by "|". A
 // record written by this game starts with one more item, "S$<frame>$<seed state>$<engine seed>":
@@ -58,8 +60,9 @@ public:
 
     // Queues the action for a later replay; nothing while a replay runs.
     void RecordAction(const ActionInfo& info);
-    // Performs the action: for shots, sends ShootBallAction with the four numbers of Args.
-    // Returns false (logged) when Args does not hold four numbers; nothing is sent then.
+    // Performs the action: for shots, sends ShootBallAction with the four numbers of Args; for a
+    // prop use in a replay, uses the prop as the recorded taps did. Returns false (logged) when
+    // Args is broken or the replayed prop could not be used.
     bool DoAction(const ActionInfo& info);
     // RecordAction then DoAction, with the action moved into the queue instead of copied.
     bool RecordAndDoAction(ActionInfo info);
@@ -113,6 +116,8 @@ public:
     const std::deque<ActionInfo>& Queue() const { return actionQueue; }
 
 private:
+    bool DoPropAction(const ActionInfo& info);
+
     std::deque<ActionInfo> actionQueue;
     std::optional<ReplayStart> m_Start;
     std::string m_Level;                // level of the recording, or of the read record

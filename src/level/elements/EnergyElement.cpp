@@ -4,13 +4,18 @@
 #include <cstdint>
 
 #include "app/ConfigLimits.h"
+#include "app/PlayerDataMgr.h"
 #include "app/configs/GlobalConfig.h"
 #include "core/EventType.h"
 #include "core/Log.h"
+#include "core/TimerManager.h"
 #include "core/TypeEventSystem.h"
 #include "fx/ClearEffectQueue.h"
+#include "level/GameController.h"
 #include "level/GameData.h"
 #include "level/LevelManager.h"
+#include "level/action/ActionManager.h"
+#include "level/elements/ResultElement.h"
 #include "shooter/Tower.h"
 #include "ui/UIRoot.h"
 
@@ -37,9 +42,69 @@ EnergyElement::EnergyElement(GameData* playerData_) : BaseElement(playerData_) {
     m_Events.Add(TypeEventSystem::Register<EventType::ClearBall>(this, &EnergyElement::ClearBallCallback));
     m_Events.Add(
         TypeEventSystem::Register<EventType::ClearGroupBall>(this, &EnergyElement::ClearGroupBallCallback));
+    m_Events.Add(TypeEventSystem::Register<EventType::GameOver>(this, &EnergyElement::GameOverCallback));
+}
+
+void EnergyElement::GameOverCallback(const EventType::GameOver&) {
+    // A launch still in flight when the level is decided gives no ball to the next level.
+    CancelTimed();
+    isFullAnim = false;
+}
+
+void EnergyElement::CancelTimed() {
+    m_CountedFrame = {-1, -1};
+    m_CheckAt = -1;
+    m_LaunchEnd = -1;
+    m_AwardCount = 0;
+}
+
+void EnergyElement::EnsureTick() {
+    if (!m_Tick.IsAlive()) m_Tick = TimerManager::Instance().FixUpdate([this] { LogicStep(); });
+}
+
+void EnergyElement::LogicStep() {
+    const int frame = GameController::g_CurLogicFrame;
+    if (m_CheckAt >= 0 && frame >= m_CheckAt) {
+        m_CheckAt = -1;
+        if (AutoLaunchOn()) Launch();
+    }
+    if (m_LaunchEnd >= 0 && frame >= m_LaunchEnd) {
+        m_LaunchEnd = -1;
+        FinishLaunch();
+    }
+    size_t kept = 0;
+    for (size_t i = 0; i < m_AwardCount; ++i) {
+        const Award a = m_Awards[i];
+        if (frame >= a.frame)
+            ClearEnergy(a.type, a.position, 0, 0);
+        else
+            m_Awards[kept++] = a;
+    }
+    m_AwardCount = kept;
+}
+
+void EnergyElement::AwardLater(PopTextType type, plat::Vector3 position) {
+    if (m_AwardCount >= m_Awards.size()) {
+        // More pushes and gaps at once than the list holds: the award is granted now.
+        ClearEnergy(type, position, 0, 0);
+        return;
+    }
+    EnsureTick();
+    m_Awards[m_AwardCount++] = {GameController::g_CurLogicFrame + kAwardFrames, type, position};
+}
+
+void EnergyElement::CountBonus(PopTextType type, plat::Vector3 position) {
+    int& last = m_CountedFrame[type == PopTextType::Push ? 0 : 1];
+    if (last == GameController::g_CurLogicFrame) return;
+    last = GameController::g_CurLogicFrame;
+    if (ResultElement* r = playerData ? playerData->m_ResultElement.get() : nullptr)
+        ++(type == PopTextType::Push ? r->aceClearCount : r->spaceClearCount);
+    AwardLater(type, position);
 }
 
 void EnergyElement::Release() {
+    CancelTimed();
+    launchEnergy = 0;
     energy = 0;
     minerEnergy = 0;
     isFulling = false;
@@ -50,6 +115,61 @@ void EnergyElement::Release() {
 void EnergyElement::SetEnergy(int value) {
     if (!IsUnlock()) return;
     energy = std::min(value, energyFullValue);
+    FilledCheck();
+}
+
+bool EnergyElement::AutoLaunchOn() {
+    PlayerDataMgr* player = PlayerDataMgr::Instance();
+    return !player || player->EnergyAuto == 1;
+}
+
+void EnergyElement::FilledCheck() {
+    if (!IsFull() || isFullAnim || m_CheckAt >= 0 || !AutoLaunchOn()) return;
+    EnsureTick();
+    m_CheckAt = GameController::g_CurLogicFrame + 1;
+}
+
+bool EnergyElement::CanTakeBall() const {
+    Tower* tower = playerData ? playerData->MyTower() : nullptr;
+    return tower && tower->BodyState() == TowerBodyState::Tower && playerData->IsPlaying();
+}
+
+bool EnergyElement::Launch() {
+    if (!IsUnlock() || !IsFull() || isFullAnim || IsLaunching() || !CanTakeBall()) return false;
+    launchEnergy = energy;
+    energy = 0;
+    isFullAnim = true;
+    if (playerData->m_ResultElement) ++playerData->m_ResultElement->energyCount;
+    TypeEventSystem::Send(EventType::EnergyLaunch{playerData->PlayerID});
+    EnsureTick();
+    m_LaunchEnd = GameController::g_CurLogicFrame + kLaunchFrames;
+    return true;
+}
+
+void EnergyElement::FinishLaunch() {
+    isFullAnim = false;
+    Tower* tower = playerData ? playerData->MyTower() : nullptr;
+    if (CanTakeBall() && tower) {
+        launchEnergy = 0;
+        tower->Replace(BallStyle::Energy);
+        TypeEventSystem::Send<EventType::EnergyClear>();
+        return;
+    }
+    // The shooter could not take the ball (a claw body took over, or play stopped): the bar gets
+    // its energy back instead of losing it.
+    energy = Filled(energy, launchEnergy, energyFullValue);
+    launchEnergy = 0;
+    TypeEventSystem::Send<EventType::EnergyChange>();
+    FilledCheck();
+}
+
+bool EnergyElement::LaunchByTap() {
+    if (!GameData::HasMyGameData() || !GameController::IsCanPlay()) return false;
+    EnergyElement* e = GameData::MyGameData()->m_EnergyElement.get();
+    if (!e || !e->Launch()) return false;
+    ActionManager::Instance().RecordAction(
+        ActionInfo(GameController::g_CurLogicFrame, ActionType::LaunchEnergy, 0, ""));
+    return true;
 }
 
 void EnergyElement::SetMinerEnergy(int value) {
@@ -64,6 +184,7 @@ bool EnergyElement::IsUnlock() const {
 
 void EnergyElement::AddGain(int gain) {
     energy = Filled(energy, gain, energyFullValue);
+    FilledCheck();
     Tower* tower = playerData ? playerData->MyTower() : nullptr;
     if (tower && tower->BodyState() == TowerBodyState::Tower) {
         minerEnergy = Filled(minerEnergy, gain, MinerEnergyFullBalue);
@@ -72,6 +193,10 @@ void EnergyElement::AddGain(int gain) {
 }
 
 void EnergyElement::LevelLoadedCallback(const EventType::LevelLoaded&) {
+    CancelTimed();
+    EnsureTick();
+    isFullAnim = false;
+    launchEnergy = 0;
     const LevelInfo* level = LevelManager::Instance().PlayingLevelConfig();
     if (!level) return;
     energyFullValue = level->EnergyFull();
@@ -128,7 +253,10 @@ void EnergyElement::ClearEnergyBall(BallStyle style, plat::Vector3 position, int
     // game window's merge flight.
     (void)position;
     int gain = style == BallStyle::OnigiriBall ? 50 : 0;
-    if (IsUnlock()) energy = Filled(energy, gain, energyFullValue);
+    if (IsUnlock()) {
+        energy = Filled(energy, gain, energyFullValue);
+        FilledCheck();
+    }
     Tower* tower = playerData->MyTower();
     if (tower && tower->BodyState() == TowerBodyState::Tower) {
         minerEnergy = Filled(minerEnergy, gain, MinerEnergyFullBalue);

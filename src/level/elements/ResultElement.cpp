@@ -10,6 +10,7 @@
 #include "core/EventType.h"
 #include "core/Log.h"
 #include "core/TypeEventSystem.h"
+#include "fx/PopTextManager.h"
 #include "fx/SoundManager.h"
 #include "hud/RemainStepTips.h"
 #include "level/GameController.h"
@@ -218,8 +219,9 @@ void ResultElement::ClearBallCallback(const EventType::ClearBall& e) {
                     --it->second;
                     if (it->second == 0 && collectBallFrame.count(key)) collectBallFrame[key] = frame;
                 }
-                // TODO(PopTextManager): the floating sprite text over fly targets (kind Sprite,
-                // 100 units above the ball) once floating texts take their arguments.
+                // The collected item pops up 100 units above its ball (stones merge into one).
+                PopTextManager::ShowPopText(PopTextType::Sprite, {3, static_cast<int>(key), 1},
+                                            plat::Vector3{e.position.x, e.position.y + 100, 0});
                 TypeEventSystem::Send(EventType::TargetValueChange{
                     static_cast<int>(targetType), static_cast<int>(key), static_cast<int>(e.ballClearStyle),
                     1, it->second < 1, e.position, e.spriteIndex, e.rotation});

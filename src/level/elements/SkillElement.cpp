@@ -1,6 +1,7 @@
 #include "level/elements/SkillElement.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "app/AssetData.h"
@@ -13,13 +14,17 @@
 #include "app/configs/AssetConfig.h"
 #include "core/EventType.h"
 #include "core/Log.h"
+#include "core/TimerManager.h"
 #include "core/TypeEventSystem.h"
 #include "events/EventManager.h"
 #include "fx/EffectManager.h"
 #include "fx/SoundManager.h"
+#include "hud/SkillPanel.h"
+#include "level/GameController.h"
 #include "level/GameData.h"
 #include "level/GameRoot.h"
 #include "level/LevelManager.h"
+#include "level/action/ActionManager.h"
 #include "level/balls/BaseBall.h"
 #include "level/elements/BeforeElement.h"
 #include "level/elements/BuffElement.h"
@@ -35,8 +40,9 @@ constexpr int kFrozenBuff = 10005;
 constexpr int kColorBombBuff = 10022;
 // The design's UI root is 1080 x 1920; the colour-bomb rockets start on its bottom edge.
 constexpr float kUiHeight = 1920;
-// TODO(GameWindowProp): where the hammer button stands (GameWindow::GetHammerVector3, once
-// the prop buttons are laid out by their items).
+// The hammer flies from its button to the blow; its flight time follows the distance from the
+// button's place in the design layout rather than from the drawn HUD, so that a level plays
+// the same with or without a window.
 const plat::Vector3 kHammerButton{300, -800, 0};
 
 AssetType AssetOf(SkillType t) {
@@ -51,6 +57,23 @@ AssetType AssetOf(SkillType t) {
             return AssetType::Drill;
     }
 }
+
+bool KnownSkill(int v) {
+    return v == 0 || v == 1 || v == 2 || v == 4;
+}
+
+template <typename T>
+bool ParseNumber(std::string_view s, T& out) {
+    if (s.empty()) return false;
+    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+
+void AppendNumber(std::string& s, float v) {
+    char buf[32];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    s.append(buf, r.ptr);
+}
 }  // namespace
 
 SkillElement::SkillElement(GameData* playerData_) : BaseElement(playerData_), m_Picker(playerData_) {
@@ -60,23 +83,23 @@ SkillElement::SkillElement(GameData* playerData_) : BaseElement(playerData_), m_
 void SkillElement::GameOverCallback(const EventType::GameOver&) {
     // The level is decided: a prop still playing its effect stops, and a ball it reserved for a
     // rocket not yet made is free again.
-    plat::Routines::Stop(m_Routine);
-    m_Routine = {};
-    if (m_Pending && !m_Pending->m_IsKilled) TargetPicker::Unreserve(m_Pending);
-    m_Pending = nullptr;
-    isReleasing = false;
+    Release();
 }
 
-SkillElement::~SkillElement() {
-    plat::Routines::Stop(m_Routine);
-}
+SkillElement::~SkillElement() = default;
 
 void SkillElement::Release() {
-    plat::Routines::Stop(m_Routine);
-    m_Routine = {};
+    m_Tick.Release();
+    m_Step = Step::None;
+    m_Wait = 0;
     if (m_Pending && !m_Pending->m_IsKilled) TargetPicker::Unreserve(m_Pending);
     m_Pending = nullptr;
     isReleasing = false;
+}
+
+int SkillElement::FramesOf(float seconds) {
+    const int n = static_cast<int>(std::ceil(seconds / 0.02f - 1e-3f));
+    return n < 1 ? 1 : n;
 }
 
 void SkillElement::EnterSkillRelease(SkillType skillType_, bool isFree_) {
@@ -99,25 +122,77 @@ void SkillElement::CancelDrill() {
         if (i <= live.size() && live[i - 1]->type == SkillObjectType::Drill) live[i - 1]->Release();
     moveState = true;
     if (playerData->StateEquals("skill")) playerData->TransitionState("playing");
+    SkillPanel::CloseForRelease();
 }
 
 BaseBall* SkillElement::NewSelectTargetBall(bool isTarget, BallStyle targetBallType) {
     return m_Picker.NewSelectTargetBall(isTarget, targetBallType);
 }
 
-void SkillElement::ReleaseSkill(SkillType skillType_, plat::Vector3 touchPos_, bool isFree_) {
-    if (isReleasing) return;
+bool SkillElement::ReleaseSkill(SkillType skillType_, plat::Vector3 touchPos_, bool isFree_) {
+    if (isReleasing || m_Step != Step::None) return false;
     skillType = skillType_;
     touchPos = touchPos_;
     isFree = isFree_;
     moveState = true;
-    GameRoot* root = GameRoot::Instance();
-    if (!root) {
-        Log::E("没有关卡场景，道具无法释放");
-        return;
+    return StartRelease();
+}
+
+bool SkillElement::UseProp(SkillType skillType_, plat::Vector3 touchPos_, bool isFree_) {
+    if (!GameData::HasMyGameData()) return false;
+    SkillElement* skills = GameData::MyGameData()->m_SkillElement.get();
+    if (!skills || !skills->ReleaseSkill(skillType_, touchPos_, isFree_)) return false;
+    // Recorded once it started: a miss or a prop that cannot be paid changes nothing.
+    ActionManager::Instance().RecordAction(ActionInfo(GameController::g_CurLogicFrame, ActionType::UseProp, 0,
+                                                      PropArgs(skillType_, touchPos_, isFree_)));
+    return true;
+}
+
+bool SkillElement::ReplayUseProp(SkillType skillType_, plat::Vector3 touchPos_, bool isFree_) {
+    // The recorded taps paused the level between them, so they all fall on this logic frame.
+    if (skillType_ == SkillType::Drill && moveState) PickDrill(isFree_);
+    if (skillType_ == SkillType::Hammer) EnterSkillRelease(skillType_, isFree_);
+    // Paid when it was recorded: the replay neither needs nor charges the replaying player's props.
+    if (ReleaseSkill(skillType_, touchPos_, true)) return true;
+    CancelDrill();
+    SkillPanel::CloseForRelease();
+    if (playerData->StateEquals("skill")) playerData->TransitionState("playing");
+    return false;
+}
+
+std::string SkillElement::PropArgs(SkillType skillType_, plat::Vector3 touchPos_, bool isFree_) {
+    std::string s;
+    s.reserve(40);
+    s += std::to_string(static_cast<int>(skillType_));
+    s += ',';
+    AppendNumber(s, touchPos_.x);
+    s += ',';
+    AppendNumber(s, touchPos_.y);
+    s += ',';
+    s += isFree_ ? '1' : '0';
+    return s;
+}
+
+bool SkillElement::ParsePropArgs(std::string_view args, SkillType& skillType_, plat::Vector3& touchPos_,
+                                 bool& isFree_) {
+    std::string_view f[4];
+    size_t at = 0;
+    for (int i = 0; i < 4; ++i) {
+        const size_t end = i < 3 ? args.find(',', at) : args.size();
+        if (end == std::string_view::npos || at > end) return false;
+        f[i] = args.substr(at, end - at);
+        at = end + 1;
     }
-    plat::Routines::Stop(m_Routine);
-    m_Routine = plat::Routines::Start(root, ReleaseRoutine());
+    int type = 0, free = 0;
+    float x = 0, y = 0;
+    // A record is outside input: only the four props, finite points and a 0/1 flag.
+    if (!ParseNumber(f[0], type) || !KnownSkill(type) || !ParseNumber(f[1], x) || !ParseNumber(f[2], y) ||
+        !std::isfinite(x) || !std::isfinite(y) || !ParseNumber(f[3], free) || (free != 0 && free != 1))
+        return false;
+    skillType_ = static_cast<SkillType>(type);
+    touchPos_ = {x, y, 0};
+    isFree_ = free == 1;
+    return true;
 }
 
 bool SkillElement::Spend() {
@@ -151,13 +226,49 @@ void SkillElement::Statistics() {
             stats->EventConsume(e->group, row->price / 3);
 }
 
-plat::Routine SkillElement::ReleaseRoutine() {
+void SkillElement::Wait(Step step, int frames) {
+    m_Step = step;
+    m_Wait = frames;
+    if (!m_Tick.IsAlive()) m_Tick = TimerManager::Instance().FixUpdate([this] { LogicStep(); });
+}
+
+void SkillElement::Finish() {
+    m_Step = Step::None;
+    m_Wait = 0;
+    m_Tick.Release();
+    isReleasing = false;
+}
+
+void SkillElement::LaunchRocket(BaseBall* target, int index) {
+    const int x = GameData::g_Random.Range(-400, 400);
+    // TODO(SoundManager): the unseeded pick of "PropRocket01" or "PropRocket02".
+    if (index % 2 == 1) SoundManager::PlayAudioEffect("PropRocket01");
+    SkillObject* rocket = playerData->m_SkillObjectElement->Create(
+        SkillObjectType::RocketPropFly,
+        {target, plat::Vector3{static_cast<float>(x), -0.5f * kUiHeight, 0}, -1});
+    // A rocket that could not be made gives its ball back for the next pick.
+    if (!rocket) TargetPicker::Unreserve(target);
+    target->SetMark(BallMarkType::Aim);
+}
+
+void SkillElement::NextRocket() {
+    BaseBall* target = m_Rocket < kMaxRockets ? NewSelectTargetBall(false, BallStyle::None) : nullptr;
+    if (!target) {
+        Wait(Step::RocketsTail, 1);
+        return;
+    }
+    // Reserved while it waits for its rocket; given back if the level ends meanwhile.
+    m_Pending = target;
+    Wait(Step::RocketGap, kRocketGapFrames);
+}
+
+bool SkillElement::StartRelease() {
     GameData* data = playerData;
     // TODO(GameRoot): screen to level coordinates; touch points arrive in level units here.
     const plat::Vector3 hit = touchPos;
     switch (skillType) {
         case SkillType::PaintBucket: {
-            if (!Spend()) co_return;
+            if (!Spend()) return false;
             isReleasing = true;
             EffectManager::Instance().Play(10081, plat::Vector3{0, 0, 0});
             data->TransitionState("playing");
@@ -166,80 +277,87 @@ plat::Routine SkillElement::ReleaseRoutine() {
             data->m_BuffElement->AddBuff(kFrozenBuff);
             Statistics();
             isReleasing = false;
-            co_return;
+            return true;
         }
         case SkillType::ColorBomb: {
             if (!NewSelectTargetBall(true, BallStyle::None)) {
                 data->TransitionState("playing");
-                co_return;
+                return false;
             }
-            if (!Spend()) co_return;
+            if (!Spend()) return false;
             isReleasing = true;
             Statistics();
             data->m_BuffElement->AddBuff(kColorBombBuff);
-            for (int i = 0; i < kMaxRockets; ++i) {
-                BaseBall* target = NewSelectTargetBall(false, BallStyle::None);
-                if (!target) break;
-                if (i > 0) {
-                    // Reserved while it waits for its rocket; given back if the level ends meanwhile.
-                    m_Pending = target;
-                    co_await plat::WaitSeconds(0.0835f);
-                    m_Pending = nullptr;
-                    if (target->m_IsKilled || !target->isSpriteSelect) continue;
-                }
-                const int x = GameData::g_Random.Range(-400, 400);
-                // TODO(SoundManager): the unseeded pick of "PropRocket01" or "PropRocket02".
-                if (i % 2 == 1) SoundManager::PlayAudioEffect("PropRocket01");
-                SkillObject* rocket = data->m_SkillObjectElement->Create(
-                    SkillObjectType::RocketPropFly,
-                    {target, plat::Vector3{static_cast<float>(x), -0.5f * kUiHeight, 0}, -1});
-                // A rocket that could not be made gives its ball back for the next pick.
-                if (!rocket) TargetPicker::Unreserve(target);
-                target->SetMark(BallMarkType::Aim);
-            }
-            co_await plat::WaitSeconds(0.0167f);
-            co_await plat::WaitUntil([data] {
-                return !data->m_SkillObjectElement->HasSkillObject(SkillObjectType::RocketPropFly);
-            });
-            data->m_BuffElement->RemoveBuffByType(BuffType::BallSpeedInfinite, false);
-            isReleasing = false;
-            co_return;
+            m_Rocket = 0;
+            if (BaseBall* first = NewSelectTargetBall(false, BallStyle::None)) LaunchRocket(first, 0);
+            m_Rocket = 1;
+            NextRocket();
+            return true;
         }
         case SkillType::Hammer: {
             // TODO(QV_Adaptation): the hit point is lowered by the game-UI anchor's world y.
             const plat::Vector2 at{hit.x, hit.y};
             // TODO(BaseAdornment): a scene object within reach also takes the blow.
-            if (!data->m_ClearElement->CircleClearHasBall(at, kHammerRadius)) co_return;
-            if (!Spend()) co_return;
+            if (!data->m_ClearElement->CircleClearHasBall(at, kHammerRadius)) return false;
+            if (!Spend()) return false;
             isReleasing = true;
             Statistics();
-            // TODO(SkillPanel): the panel closes here.
+            SkillPanel::CloseForRelease();
             const float dx = hit.x - kHammerButton.x, dy = hit.y - kHammerButton.y;
             const float t = std::clamp(std::sqrt(dx * dx + dy * dy) / 3000.0f, 0.4f, 0.5f);
             // TODO(EffectManager): the hammer (effect 10015) flies from its button and swings.
             SoundManager::PlayAudioEffect("PropHammer");
-            co_await plat::WaitSeconds(t + 0.1f);
-            data->TransitionState("playing");
-            // TODO(GameRoot): the camera shake; TODO(EffectManager): effect 10016 at the blow.
-            data->m_ClearElement->CircleClear(at, kHammerRadius, ClearType::Prop, ClearAudioType::None,
-                                              BallStyle::None, true);
-            co_await plat::WaitSeconds(0.4f);
-            co_await plat::WaitSeconds(0.5f);
-            isReleasing = false;
-            co_return;
+            Wait(Step::HammerSwing, FramesOf(t + 0.1f));
+            return true;
         }
         case SkillType::Drill: {
-            if (!Spend()) co_return;
+            if (!Spend()) return false;
             if (LevelManager::Instance().playingLevelType == LevelType::Theme) Statistics();
             const auto& live = data->m_SkillObjectElement->SkillObjects();
             for (size_t i = live.size(); i > 0; --i)
                 if (i <= live.size() && live[i - 1]->type == SkillObjectType::Drill)
                     static_cast<DrillSkill*>(live[i - 1])->Show();
-            // TODO(SkillPanel): the panel closes here.
+            SkillPanel::CloseForRelease();
             data->TransitionState("playing");
             isReleasing = false;
-            co_return;
+            return true;
         }
     }
-    isReleasing = false;
+    return false;
+}
+
+void SkillElement::LogicStep() {
+    if (m_Step == Step::None) return;
+    if (m_Wait > 0 && --m_Wait > 0) return;
+    GameData* data = playerData;
+    switch (m_Step) {
+        case Step::RocketGap: {
+            BaseBall* target = m_Pending;
+            m_Pending = nullptr;
+            if (target && !target->m_IsKilled && target->isSpriteSelect) LaunchRocket(target, m_Rocket);
+            ++m_Rocket;
+            NextRocket();
+            return;
+        }
+        case Step::RocketsTail:
+            m_Step = Step::RocketsFlying;
+            [[fallthrough]];
+        case Step::RocketsFlying:
+            if (data->m_SkillObjectElement->HasSkillObject(SkillObjectType::RocketPropFly)) return;
+            data->m_BuffElement->RemoveBuffByType(BuffType::BallSpeedInfinite, false);
+            Finish();
+            return;
+        case Step::HammerSwing:
+            data->TransitionState("playing");
+            // TODO(GameRoot): the camera shake; TODO(EffectManager): effect 10016 at the blow.
+            data->m_ClearElement->CircleClear({touchPos.x, touchPos.y}, kHammerRadius, ClearType::Prop,
+                                              ClearAudioType::None, BallStyle::None, true);
+            Wait(Step::HammerRest, kHammerRestFrames);
+            return;
+        case Step::HammerRest:
+            Finish();
+            return;
+        case Step::None:
+            return;
+    }
 }

@@ -1,13 +1,17 @@
 #pragma once
 // The four in-level props the player uses from the game window (paint bucket, colour bomb,
 // hammer, drill): the "skill" state for a prop that needs a target or a confirmation, spending
-// the prop, and its effect, run as a routine across engine frames. Also the level's live target
+// the prop, and its effect. The effect runs in the level's logic frames (a logic-frame timer
+// steps it), so a recorded prop use replays on the same frames. Also the level's live target
 // picker for flights that go for one chain ball.
+#include <string>
+#include <string_view>
+
 #include "core/EventEnums.h"
+#include "core/Timer.h"
 #include "level/elements/BaseElement.h"
 #include "level/elements/TargetPicker.h"
 #include "platform/engine/Math.h"
-#include "platform/routines/Routines.h"
 
 class BaseBall;
 namespace EventType {
@@ -21,8 +25,19 @@ public:
     void Release();
     // Only while playing: the "skill" state with the prop and whether it is free.
     void EnterSkillRelease(SkillType skillType, bool isFree);
-    // Starts the prop's effect at the touch point (level coordinates).
-    void ReleaseSkill(SkillType skillType, plat::Vector3 touchPos, bool isFree);
+    // Starts the prop's effect at the touch point (level coordinates). False when nothing
+    // started: a prop already releasing, no target in reach, or no prop to pay with.
+    bool ReleaseSkill(SkillType skillType, plat::Vector3 touchPos, bool isFree);
+    // The player's use of a prop, as the game window and the prop panel make it: released and,
+    // when it started, written into the shot record (ActionType::UseProp).
+    static bool UseProp(SkillType skillType, plat::Vector3 touchPos, bool isFree);
+    // A recorded prop use performed again: the drills are placed and the "skill" state entered
+    // as the player's taps did, then the prop is released.
+    bool ReplayUseProp(SkillType skillType, plat::Vector3 touchPos, bool isFree);
+    // The record text of a prop use ("type,x,y,free") and its reading; false on broken text.
+    static std::string PropArgs(SkillType skillType, plat::Vector3 touchPos, bool isFree);
+    static bool ParsePropArgs(std::string_view args, SkillType& skillType, plat::Vector3& touchPos,
+                              bool& isFree);
     // The drill button: one drill per track, previewed until the player confirms.
     void PickDrill(bool isFree);
     // The prop panel closed without confirming: the previewed drills go without effect.
@@ -37,9 +52,20 @@ public:
 
     static constexpr float kHammerRadius = 246;
     static constexpr int kMaxRockets = 7;
+    // Logic frames of the effect's pauses: between two colour-bomb rockets, and the hammer's
+    // swing (after its flight from the button) and rest.
+    static constexpr int kRocketGapFrames = 5;
+    static constexpr int kHammerRestFrames = 45;
+    static int FramesOf(float seconds);
 
 private:
-    plat::Routine ReleaseRoutine();
+    enum class Step { None, RocketGap, RocketsTail, RocketsFlying, HammerSwing, HammerRest };
+    bool StartRelease();
+    void LogicStep();
+    void Wait(Step step, int frames);
+    void NextRocket();
+    void LaunchRocket(BaseBall* target, int index);
+    void Finish();
     // Spends one prop unless free; false when it cannot be paid.
     bool Spend();
     void Statistics();
@@ -47,6 +73,9 @@ private:
     void GameOverCallback(const EventType::GameOver& e);
 
     TargetPicker m_Picker;
-    plat::RoutineHandle m_Routine;
+    TimerHandle m_Tick;  // the logic-frame step while an effect runs
+    Step m_Step = Step::None;
+    int m_Wait = 0;
+    int m_Rocket = 0;
     BaseBall* m_Pending = nullptr;  // picked for the next colour-bomb rocket, not launched yet
 };

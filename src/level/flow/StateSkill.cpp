@@ -1,9 +1,12 @@
 #include "level/flow/StateSkill.h"
 
 #include <any>
+#include <memory>
 
 #include "core/EventEnums.h"
 #include "core/Log.h"
+#include "hud/SkillPanel.h"
+#include "ui/UIManager.h"
 
 void StateSkill::OnEnter(const StateArgs& args) {
     Log::I("<color=#00ddff>状态进入</color> 游戏状态-释放技能");
@@ -13,9 +16,10 @@ void StateSkill::OnEnter(const StateArgs& args) {
         if (const auto* t = std::any_cast<SkillType>(&args[0])) type = *t;
     if (args.size() >= 2)
         if (const auto* f = std::any_cast<bool>(&args[1])) isFree = *f;
-    // TODO(SkillPanel): the prop panel opens with SkillPanelData(type, isFree); it pauses the
-    // game and, when it closes with no prop being released, returns the flow to "playing".
+    // The prop panel pauses the level while the prop is aimed and returns the flow to "playing"
+    // when it closes with no prop being released.
     Log::I("道具面板：", static_cast<int>(type), " ", isFree);
+    UIManager::Instance().OpenUI<SkillPanel>(std::make_shared<SkillPanelData>(type, isFree));
 }
 
 void StateSkill::OnExit(const StateArgs&) {

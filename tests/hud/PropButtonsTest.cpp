@@ -1,0 +1,258 @@
+// The game window's prop buttons and energy bottle headless: what each button shows by the
+// player's stock and level, a prop driven from its button through the prop panel to its effect,
+// buying through the quick store, and the bottle from clears to its energy ball.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../level/LevelRunFixture.h"
+#include "app/AssetData.h"
+#include "app/AssetDataMgr.h"
+#include "app/AssetType.h"
+#include "hud/GameWindow.h"
+#include "hud/GameWindowEnergy.h"
+#include "hud/GameWindowProp.h"
+#include "hud/SkillPanel.h"
+#include "level/balls/BaseBall.h"
+#include "level/chain/Chain.h"
+#include "level/elements/BallElement.h"
+#include "level/elements/BuffElement.h"
+#include "level/elements/EnergyElement.h"
+#include "level/elements/ResultElement.h"
+#include "level/elements/SkillElement.h"
+#include "level/elements/SkillObjectElement.h"
+#include "level/track/Path.h"
+#include "level/track/PathElement.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/Text.h"
+#include "ui/UIManager.h"
+
+namespace {
+const std::string kBottom = "UIRoot/ViewRoot/GameWindow/bottom/";
+const AssetType kProps[] = {AssetType::PaintBucket, AssetType::ColorBomb, AssetType::Hammer,
+                            AssetType::Drill};
+
+plat::GameObject* At(const std::string& path) {
+    return plat::SceneManager::ActiveScene().Find(path);
+}
+bool ActiveAt(const std::string& path) {
+    plat::GameObject* go = At(path);
+    return go && go->activeInHierarchy();
+}
+std::string TextAt(const std::string& path) {
+    plat::GameObject* go = At(path);
+    auto* t = go ? go->GetComponent<plat::Text>() : nullptr;
+    return t ? t->text() : std::string("<none>");
+}
+void TapScreen(plat::Vector2 at) {
+    plat::Input::QueuePointer(plat::PointerAction::Down, at);
+    plat::Input::QueuePointer(plat::PointerAction::Up, at);
+    plat::Engine::Tick();
+}
+void Tap(const std::string& path) {
+    plat::GameObject* go = At(path);
+    ASSERT_NE(go, nullptr) << path;
+    const plat::Vector3 p = go->transform()->position();
+    TapScreen(plat::Canvas::CanvasToScreen({p.x, p.y}));
+}
+
+class PropButtons : public LevelRun {
+protected:
+    void SetUp() override {
+        LevelRun::SetUp();
+        Stock(0);
+    }
+    void TearDown() override {
+        GameWindowProp::quickStore = nullptr;
+        Stock(0);
+        for (AssetType t : kProps) AssetDataMgr::GetAssetData(t).unlimitedEndTime = 0;
+        UIManager::Instance().CloseAllView();
+        UIManager::ResetInstance();
+        LevelRun::TearDown();
+    }
+    static void Stock(int n) {
+        for (AssetType t : kProps) AssetDataMgr::GetAssetData(t).SetCount(n);
+    }
+    static int Count(AssetType t) { return AssetDataMgr::GetAssetData(t).count(); }
+    bool Play(int level) {
+        std::string error;
+        EXPECT_TRUE(LevelRunner::LoadByNumber(level, error)) << error;
+        return TickUntil([this] { return Data() && Data()->IsPlaying() && Riding() >= 12; }, 4000);
+    }
+    int Riding() {
+        int n = 0;
+        Data()->m_BallElement->AccessAllBalls([&n](BaseBall*, int) {
+            ++n;
+            return false;
+        });
+        return n;
+    }
+    GameWindow* Window() { return UIManager::Instance().GetCacheView<GameWindow>().Get(); }
+    GameWindowProp* Prop(int i) { return Window()->PropElement(i); }
+    // The screen point of a level position (the ball root's space).
+    plat::Vector2 ScreenOf(plat::Vector3 level) {
+        plat::Vector3 world = level;
+        if (plat::Transform* root = Data()->BallRoot()) world = root->position() + level;
+        if (plat::Camera* cam = plat::Camera::main()) {
+            const plat::Vector3 p = cam->WorldToScreenPoint(world);
+            return {p.x, p.y};
+        }
+        return {world.x, world.y};
+    }
+};
+
+TEST_F(PropButtons, EachButtonShowsItsLockCountPlusOrInfinity) {
+    // Level 15 introduces the hammer: the paint bucket and the colour bomb are open, the hammer
+    // is free there, the drill (level 18) is locked.
+    AssetDataMgr::GetAssetData(AssetType::PaintBucket).SetCount(3);
+    ASSERT_TRUE(Play(15));
+    ASSERT_NE(Window(), nullptr);
+    struct Case {
+        int index;
+        bool locked, badge, plus, infinite;
+        const char* count;
+    } cases[] = {
+        {1, false, true, false, false, "3"},  // owned
+        {2, false, false, true, false, "0"},  // none left
+        {3, false, false, false, true, "0"},  // its introduction level: free even with none
+        {4, true, false, false, false, ""},   // locked shows nothing more
+    };
+    for (const Case& c : cases) {
+        const std::string p = kBottom + "prop_" + std::to_string(c.index) + "/";
+        EXPECT_EQ(ActiveAt(p + "lock"), c.locked) << c.index;
+        EXPECT_EQ(ActiveAt(p + "unlock"), !c.locked) << c.index;
+        if (c.locked) continue;
+        EXPECT_EQ(ActiveAt(p + "unlock/count"), c.badge) << c.index;
+        EXPECT_EQ(ActiveAt(p + "unlock/add"), c.plus) << c.index;
+        EXPECT_EQ(ActiveAt(p + "unlock/infinite"), c.infinite) << c.index;
+        if (c.badge) {
+            EXPECT_EQ(TextAt(p + "unlock/count/count_text"), c.count) << c.index;
+        }
+    }
+    // Unlimited time counts only while a whole second of it is left.
+    AssetData& bomb = AssetDataMgr::GetAssetData(AssetType::ColorBomb);
+    bomb.unlimitedEndTime = AssetData::Now() + 1;
+    Prop(1)->RefreshData();
+    EXPECT_TRUE(Prop(1)->IsUnlimited());
+    EXPECT_TRUE(ActiveAt(kBottom + "prop_2/unlock/infinite"));
+    bomb.unlimitedEndTime = AssetData::Now();
+    Prop(1)->RefreshData();
+    EXPECT_FALSE(Prop(1)->IsUnlimited());
+    EXPECT_TRUE(ActiveAt(kBottom + "prop_2/unlock/add"));
+}
+
+TEST_F(PropButtons, TheHammerGoesFromItsButtonThroughThePanelToItsBlow) {
+    AssetDataMgr::GetAssetData(AssetType::Hammer).SetCount(1);
+    ASSERT_TRUE(Play(16));
+    Tap(kBottom + "prop_3");
+    ASSERT_TRUE(UIManager::Instance().IsOpen<SkillPanel>());
+    EXPECT_TRUE(Data()->StateEquals("skill"));
+    EXPECT_EQ(GameController::g_GameState, GameState::Pausing);
+    const int frame = GameController::g_CurLogicFrame;
+    for (int i = 0; i < 20; ++i) plat::Engine::Tick();
+    EXPECT_EQ(GameController::g_CurLogicFrame, frame);  // paused while the prop is aimed
+
+    // A touch far from every ball misses: the panel stays for another try, nothing is paid.
+    TapScreen(ScreenOf({50000, 50000, 0}));
+    EXPECT_TRUE(UIManager::Instance().IsOpen<SkillPanel>());
+    EXPECT_EQ(Count(AssetType::Hammer), 1);
+
+    BaseBall* head = Data()->m_PathElement->m_Paths[0]->GetChain()->Head();
+    ASSERT_NE(head, nullptr);
+    const int cleared = Data()->m_ResultElement->clearCount;
+    TapScreen(ScreenOf(head->m_LogicPosition));
+    EXPECT_FALSE(UIManager::Instance().IsOpen<SkillPanel>());
+    EXPECT_EQ(Count(AssetType::Hammer), 0);
+    EXPECT_EQ(GameController::g_GameState, GameState::Playing);
+    ASSERT_TRUE(TickUntil([this] { return !Data()->m_SkillElement->isReleasing; }, 400));
+    EXPECT_GE(Data()->m_ResultElement->clearCount - cleared, 3);
+    EXPECT_TRUE(Data()->IsPlaying());
+    // The use went into the shot record.
+    const auto& queue = ActionManager::Instance().Queue();
+    ASSERT_FALSE(queue.empty());
+    EXPECT_EQ(queue.back().Type, ActionType::UseProp);
+}
+
+TEST_F(PropButtons, ClosingTheDrillPanelTakesTheDrillsAwayAndTheUseButtonKeepsThem) {
+    AssetDataMgr::GetAssetData(AssetType::Drill).SetCount(1);
+    ASSERT_TRUE(Play(19));
+    const int tracks = static_cast<int>(Data()->m_PathElement->m_Paths.size());
+    Tap(kBottom + "prop_4");
+    ASSERT_TRUE(UIManager::Instance().IsOpen<SkillPanel>());
+    EXPECT_EQ(Data()->m_SkillObjectElement->HasSkillObjectCount(SkillObjectType::Drill), tracks);
+    EXPECT_TRUE(ActiveAt("UIRoot/ViewRoot/SkillPanel/useBtn"));
+    Tap("UIRoot/ViewRoot/SkillPanel/close_btn");
+    TickUntil([] { return !UIManager::Instance().IsOpen<SkillPanel>(); }, 60);
+    EXPECT_EQ(Data()->m_SkillObjectElement->HasSkillObjectCount(SkillObjectType::Drill), 0);
+    EXPECT_EQ(Count(AssetType::Drill), 1);
+    EXPECT_TRUE(Data()->IsPlaying());
+    EXPECT_EQ(GameController::g_GameState, GameState::Playing);
+
+    ASSERT_TRUE(TickUntil([] { return true; }, 30));
+    Tap(kBottom + "prop_4");
+    ASSERT_TRUE(UIManager::Instance().IsOpen<SkillPanel>());
+    Tap("UIRoot/ViewRoot/SkillPanel/useBtn");
+    EXPECT_FALSE(UIManager::Instance().IsOpen<SkillPanel>());
+    EXPECT_EQ(Count(AssetType::Drill), 0);
+    EXPECT_EQ(Data()->m_SkillObjectElement->HasSkillObjectCount(SkillObjectType::Drill), tracks);
+    EXPECT_TRUE(Data()->IsPlaying());
+}
+
+TEST_F(PropButtons, AnEmptyPropIsBoughtThroughTheQuickStoreAndUsedAtOnce) {
+    ASSERT_TRUE(Play(13));
+    int asked = 0;
+    GameWindowProp::quickStore = [&asked](AssetType t, std::function<void()> onBought) {
+        ++asked;
+        AssetDataMgr::GetAssetData(t).SetCount(1);
+        onBought();
+    };
+    Tap(kBottom + "prop_2");
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(Count(AssetType::ColorBomb), 0);  // bought and spent on the same tap
+    EXPECT_TRUE(Data()->m_SkillElement->isReleasing);
+    ASSERT_TRUE(TickUntil([this] { return !Data()->m_SkillElement->isReleasing; }, 600));
+
+    // A paint bucket tapped while the chains are frozen neither uses nor buys one.
+    AssetDataMgr::GetAssetData(AssetType::PaintBucket).SetCount(1);
+    Tap(kBottom + "prop_1");
+    EXPECT_TRUE(Data()->m_BuffElement->HasBuff(10005));
+    EXPECT_EQ(Count(AssetType::PaintBucket), 0);
+    Tap(kBottom + "prop_1");
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(Count(AssetType::PaintBucket), 0);
+}
+
+TEST_F(PropButtons, TheBottleFillsInTenthsAndItsLaunchHandsTheShooterTheEnergyBall) {
+    EXPECT_FLOAT_EQ(GameWindowEnergy::FillLevel(199, 200), 0.9f);
+    EXPECT_FLOAT_EQ(GameWindowEnergy::FillLevel(200, 200), 1.0f);
+    EXPECT_FLOAT_EQ(GameWindowEnergy::FillLevel(19, 200), 0.0f);
+    EXPECT_FLOAT_EQ(GameWindowEnergy::GetWaterWaveHeight(0.5f), -260.5f);
+
+    ASSERT_TRUE(Play(13));
+    GameWindowEnergy* bottle = Window()->EnergyElement();
+    ASSERT_NE(bottle, nullptr);
+    EnergyElement* energy = Data()->m_EnergyElement.get();
+    EXPECT_FALSE(bottle->Locked());
+    energy->SetEnergy(150);
+    TypeEventSystem::Send<EventType::EnergyChange>();
+    TickUntil([] { return false; }, 20);
+    EXPECT_FLOAT_EQ(bottle->WaterY(), GameWindowEnergy::GetWaterWaveHeight(0.7f));
+    EXPECT_FALSE(bottle->BadgeShown());
+
+    // Full: one logic frame later the level launches on its own (automatic launch is on).
+    const int launches = Data()->m_ResultElement->energyCount;
+    energy->SetEnergy(energy->energyFullValue);
+    ASSERT_TRUE(TickUntil([energy] { return energy->IsLaunching(); }, 5));
+    EXPECT_EQ(energy->Energy(), 0);
+    EXPECT_EQ(Data()->m_ResultElement->energyCount, launches + 1);
+    EXPECT_EQ(bottle->Launches(), 1);
+    ASSERT_TRUE(TickUntil([energy] { return !energy->IsLaunching(); }, 200));
+    EXPECT_TRUE(Data()->MyTower()->IsEnergyBall());
+    EXPECT_FALSE(bottle->GlowShown());
+}
+}  // namespace
