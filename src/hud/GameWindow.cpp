@@ -3,9 +3,13 @@
 #include "core/EventType.h"
 #include "core/Log.h"
 #include "core/TypeEventSystem.h"
+#include "fx/SoundManager.h"
+#include "home/GuideManager.h"
+#include "hud/GameOptionPanel.h"
 #include "hud/GameWindowStep.h"
 #include "hud/GameWindowTarget.h"
 #include "hud/GameWindow_Time.h"
+#include "level/GameController.h"
 #include "level/GameData.h"
 #include "level/LevelManager.h"
 #include "platform/anim/Animator.h"
@@ -13,6 +17,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 
 namespace {
@@ -149,6 +154,18 @@ void GameWindow::PlayOpenAnim() {
 }
 
 void GameWindow::OnClickOption() {
-    // TODO(GameOptionPanel): the pause panel opens here while the level plays.
-    plat::Debug::LogWarning("GameWindow: the pause panel is not built yet");
+    GameData* data = GameData::HasMyGameData() ? GameData::MyGameData() : nullptr;
+    GuideManager* guide = GuideManager::Instance();
+    if (data && data->StateEquals("playing") && !(guide && guide->isGuiding)) {
+        // A second tap on the pause button closes the pause panel.
+        if (GameOptionPanel* pause = UIManager::Instance().GetOpenView<GameOptionPanel>().Get())
+            pause->OnClickClose();
+        else
+            UIManager::Instance().OpenUI<GameOptionPanel>();
+        return;
+    }
+    if (UIManager::Instance().TopView() == this) {
+        GameController::GameContinue();
+        if (SoundManager* sm = SoundManager::Instance()) sm->LoopUnPauseMusic();
+    }
 }

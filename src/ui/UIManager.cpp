@@ -7,6 +7,7 @@
 #include "core/Log.h"
 #include "core/TypeEventSystem.h"
 #include "home/GuideManager.h"
+#include "hud/GameWindow.h"
 #include "level/GameData.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
@@ -248,12 +249,12 @@ void UIManager::AndroidReturn() {
             Log::I("返回键：主界面");
     } else if (top->ViewName() == "GameWindow") {
         bool grant = GameData::HasMyGameData() && GameData::MyGameData()->StateEquals("grant");
-        // TODO(GameOptionPanel): the pause panel opens here; until then the hook decides.
+        // The back key over the level works as its pause button (the hook stands in for tests).
         if (!grant) {
             if (onGameWindowBack)
                 onGameWindowBack(*top);
-            else
-                Log::I("返回键：游戏界面");
+            else if (auto* window = dynamic_cast<GameWindow*>(top))
+                window->OnClickOption();
         }
     }
 }
