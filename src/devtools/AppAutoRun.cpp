@@ -18,6 +18,7 @@
 #include "hud/GameLosePanel.h"
 #include "hud/GameStartPanel.h"
 #include "hud/GameSuccessPanel.h"
+#include "hud/RewardPannel.h"
 #include "level/GameController.h"
 #include "level/GameData.h"
 #include "level/LevelManager.h"
@@ -146,6 +147,14 @@ void AppAutoRun::Step() {
             // A first launch goes straight into the first level: the bot plays it too.
             if (LevelPlaying()) {
                 Enter(Phase::Loading);
+                return;
+            }
+            // A reward popup from the home queue is claimed as a player would.
+            if (auto reward = UIManager::Instance().GetOpenView<RewardPannel>();
+                RewardPannel* p = reward.Get()) {
+                Saw("RewardPannel");
+                if (!p->IsPlayInAnimation() && ++s.idle >= kSettle && Tap(p->GetGameObject("background")))
+                    s.idle = 0;
                 return;
             }
             if (!HomeIdle()) {

@@ -16,6 +16,7 @@
 #include "hud/GameLosePanel.h"
 #include "hud/GameSuccessPanel.h"
 #include "hud/LoseBannerTips.h"
+#include "hud/PropRewardsPanel.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -203,4 +204,20 @@ TEST(ContinuePanelRules, RevivePricesBombsAndTheFreeRevive) {
         EXPECT_EQ(ContinuePanel::FreeRevive(c.main, c.level, firstFail), c.free) << c.level;
         EXPECT_EQ(firstFail, c.firstFailAfter) << c.level;
     }
+}
+
+TEST(PrizeWheel, WeightsStepsAndSlots) {
+    const std::vector<int> w{30, 20, 15, 15, 10, 10};
+    EXPECT_EQ(PropRewardsPanel::Weights(w, false, false), w);
+    EXPECT_EQ(PropRewardsPanel::Weights(w, true, false), (std::vector<int>{0, 20, 15, 15, 10, 10}));
+    EXPECT_EQ(PropRewardsPanel::Weights(w, true, true), (std::vector<int>{0, 0, 15, 15, 10, 10}));
+    // A weight list that does not hold six values is refused for equal weights, not read past.
+    EXPECT_EQ(PropRewardsPanel::Weights({5, 5}, false, true), (std::vector<int>{1, 0, 1, 1, 1, 1}));
+    EXPECT_EQ(PropRewardsPanel::Weights({}, false, false), (std::vector<int>(6, 1)));
+    for (int slot = 0; slot < 6; ++slot) {
+        const int steps = PropRewardsPanel::StepsToLand(slot);
+        EXPECT_GE(steps, 12) << slot;
+        EXPECT_EQ(PropRewardsPanel::Index(steps), slot) << slot;
+    }
+    EXPECT_EQ(PropRewardsPanel::Index(-1), 5);
 }
