@@ -354,7 +354,7 @@ def continue_panel():
             image('effect_anniu_kuosan', (500, 190), color=(1, 1, 0.6, 0.4), active=False)])])
     inner = node('Content', [rect((900, 1000))], [
         image('bg_img', (900, 1000), color=(0.98, 0.93, 0.8, 1)),
-        label('title_text', (800, 120), (0, 400), 80, 'Out of moves!', (0.35, 0.2, 0.1, 1)),
+        label('title_text', (800, 120), (0, 400), 80, 'Continue?', (0.35, 0.2, 0.1, 1)),
         main, bottom,
         node('StepUp', [rect((200, 100), (0, 200)), {'type': 'Animator', 'states': [{'name': 'in', 'length': 0.5}]}],
              [node('animation', [rect((200, 100))], [label('num', (200, 100), font=60)])], active=False)])
@@ -445,9 +445,9 @@ def option_panel():
         image('bg', (900, 900), color=(0.98, 0.93, 0.8, 1)),
         label('num_text', (800, 100), (0, 370), 60, '', (0.35, 0.2, 0.1, 1)),
         node('LeftVerLayout', [rect((400, 700), (-220, -40))], [
-            switch_button('sound_btn', (0, 220), 'Sound'), switch_button('music_btn', (0, 20), 'Music'),
-            switch_button('vibrate_btn', (0, -180), 'Vibrate'),
-            button('exit_btn', (300, 110), (0, -310), (0.85, 0.25, 0.2, 1), 'Quit', 44)]),
+            switch_button('sound_btn', (0, 270), 'Sound'), switch_button('music_btn', (0, 90), 'Music'),
+            switch_button('vibrate_btn', (0, -90), 'Vibrate'),
+            button('exit_btn', (300, 110), (0, -290), (0.85, 0.25, 0.2, 1), 'Quit', 44)]),
         node('RightVerLayout', [rect((440, 700), (200, -40))], [
             energy, guide, button('help_btn', (420, 120), (0, -120), (0.3, 0.6, 0.9, 1), 'Help', 40)])])
     return node('GameOptionPanel', [stretch(), {'type': 'Canvas', 'overrideSorting': True}, {'type': 'CanvasGroup'},
