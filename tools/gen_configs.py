@@ -147,6 +147,8 @@ AUDIO_KEYS += ['Booster_Throw2', 'Boss_Clown_Impact', 'CollectHit', 'Combo_01', 
                'StreakColorBallExplosion', 'PropDrill_in', 'PropDrill_go', 'PropDrill_Break',
                'Shuriken_TargetBreak', 'Shuriken_NotTarget', 'Match_chains', 'Match_iceball', 'Match_Candy',
                'Match_SpiderWeb', 'GetCheckpoint', 'OverTake2']
+# Sounds of the revive offer, the prize wheel and the reward popups.
+AUDIO_KEYS += ['Scroll', 'CollectDaily', 'DigTreasure', 'SpinShuffle']
 TOL_KEYS = ['returnPlayer', 'payingPlayers', 'increaseDifficulty', 'paintBucket', 'colorBomb', 'hammer', 'drill',
             'aimLine', 'landmine', 'threeBombs']
 HERE = os.path.dirname(os.path.abspath(__file__))

@@ -529,13 +529,40 @@ def reward_panel():
                  label('tap_text', (800, 80), (0, -500), 40, 'Tap to claim')])
 
 
+def box_rewards_panel():
+    groups = []
+    for n in range(1, 9):
+        kids = [image('item_%d' % i, (150, 150), ((i % 4 - (min(n, 4) - 1) / 2) * 170, 120 - (i // 4) * 190),
+                      (0.92, 0.85, 0.7, 1), children=[label('num_text', (150, 50), (0, -60), 36, '', (0.35, 0.2, 0.1, 1))])
+                for i in range(n)]
+        groups.append(node('props_%d' % n, [rect((800, 400), (0, 300))], kids, active=False))
+    states = [{'name': n, 'length': l, 'loop': loop} for n, l, loop in (
+        ('Chest_In', 0.4, False), ('Chest_In_mirro', 0.4, False), ('OpenChest_Idle1', 1, True),
+        ('OpenChest_Idle_mirro', 1, True), ('OpenChest_Idle2', 1, True))]
+    box = node('Chest_Box', [rect((400, 400))],
+               [image(n, (360, 300), color=c) for n, c in (('boxback', (0.55, 0.35, 0.2, 1)), ('boxtop', (0.65, 0.4, 0.2, 1)),
+                                                         ('boxfront', (0.7, 0.45, 0.25, 1)), ('boxclosed', (0.6, 0.4, 0.2, 1)))] + groups)
+    chest = node('OpenChest', [rect((800, 800)), {'type': 'Animator', 'states': states}], [
+        box, label('Text (TMP)', (700, 80), (0, -260), 44, 'Tap to open'),
+        button('claim_btn', (360, 130), (-190, -380), text='Claim', active=False),
+        button('video_btn', (360, 130), (190, -380), (0.9, 0.6, 0.2, 1), 'More', active=False)])
+    return node('BoxRewardsPanel', [stretch(), {'type': 'Canvas', 'overrideSorting': True}, {'type': 'CanvasGroup'},
+                                    view_animator()],
+                [node('background', [stretch(), {'type': 'Image', 'color': [0, 0, 0, 0]}, {'type': 'Button'}]),
+                 node('Bg', [rect((10, 10))]),
+                 node('Title', [rect((800, 200), (0, 600))], [node('Spine', [rect((800, 160))],
+                                                                   [label('Text', (800, 160), font=80, text='Rewards')],
+                                                                   active=False)]),
+                 chest])
+
+
 def loss_and_reward_templates():
     with open(os.path.join(OUT, 'GameStartPanel.prefab.json')) as f:
         start_panel = json.load(f)
     return (('LoseBannerTips', lose_banner()), ('ContinuePanel', continue_panel()),
             ('GameLosePanel', lose_panel(start_panel)), ('PropRewardsPanel', prop_rewards_panel()),
             ('GameOptionPanel', option_panel()), ('GameQuitPanel', quit_panel()), ('LifePanel', life_panel()),
-            ('RewardPannel', reward_panel()))
+            ('RewardPannel', reward_panel()), ('BoxRewardsPanel', box_rewards_panel()))
 
 
 def main():

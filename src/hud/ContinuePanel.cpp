@@ -207,7 +207,7 @@ void ContinuePanel::RefreshUI() {
     PlayerDataMgr* player = PlayerDataMgr::Instance();
     reviveCount = result ? result->revivedCount : 0;
     const int bombs = BombCount(reviveCount, player ? player->revivedCount : 0);
-    viewparts::SetText(*this, std::string(kRow) + "end2/bomb_img/TMP_Count", "x" + std::to_string(bombs));
+    viewparts::SetText(*this, std::string(kRow) + "end2/bomb_img/TMP_Count", viewparts::CountX(bombs));
     const bool steps = result && !result->hasUnlimitedStep;
     const int shown = 1 + (steps ? 1 : 0) + (bombs > 0 ? 1 : 0);
     viewparts::SetActive(*this, std::string(kRow) + "end2/step_img", steps);

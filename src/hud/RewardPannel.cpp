@@ -19,14 +19,26 @@ namespace {
 std::string CountText(int type, int timed, int count) {
     if (timed == 1) return std::to_string(std::max(1, count / 60)) + "m";
     if (type == static_cast<int>(AssetType::Coin)) return std::to_string(count);
-    return "x" + std::to_string(count);
+    return viewparts::CountX(count);
 }
 }  // namespace
 
 void RewardPannel::Open(const std::vector<int>& rewards, RewardPannelData::E_RewardType type,
                         QVCResGetFrom reason, std::function<void()> onComplete) {
-    UIManager::Instance().OpenUI<RewardPannel>(
-        std::make_shared<RewardPannelData>(rewards, std::move(onComplete), type, reason));
+    // The opener books the rewards in its completion: it runs once, and at once when the panel
+    // cannot be shown, so no reward is lost with a missing view.
+    auto once = std::make_shared<bool>(false);
+    auto complete = [once, onComplete = std::move(onComplete)] {
+        if (*once) return;
+        *once = true;
+        if (onComplete) onComplete();
+    };
+    auto view = UIManager::Instance().OpenUI<RewardPannel>(
+        std::make_shared<RewardPannelData>(rewards, complete, type, reason));
+    if (!view || !view->GetGameObjectRaw()) {
+        Log::E("奖励面板无法打开，直接发放奖励");
+        complete();
+    }
 }
 
 std::string RewardPannel::HeadlineSkin(RewardPannelData::E_RewardType type) {

@@ -25,4 +25,12 @@ inline void OnClick(VornObject& v, std::string_view path, std::function<void()> 
     if (auto* b = v.GetComponent<plat::Button>(path)) b->onClick().AddListener(std::move(fn));
 }
 
+// "x" and a count, as reward counts show (built in place: GCC 12 warns falsely on a literal
+// joined to a temporary string).
+inline std::string CountX(int n) {
+    std::string s = "x";
+    s += std::to_string(n);
+    return s;
+}
+
 }  // namespace viewparts

@@ -8,6 +8,7 @@
 #include "home/MainExplorePanel.h"
 #include "home/MainLevelBtn.h"
 #include "home/MainWindow.h"
+#include "hud/ViewParts.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Transform.h"
@@ -41,7 +42,7 @@ plat::Transform* PrizeParent(int group, int slot) {
 std::string CountText(int type, int timed, int count) {
     if (timed == 1) return std::to_string(std::max(1, count / 60)) + "m";
     if (type == 1) return std::to_string(count);
-    return count <= 1 ? std::string() : "x" + std::to_string(count);
+    return count <= 1 ? std::string() : viewparts::CountX(count);
 }
 
 bool HomeExplorePage() {

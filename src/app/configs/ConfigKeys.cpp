@@ -1385,6 +1385,10 @@ constexpr std::string_view kAudio_KeyNames[] = {
     "Match_SpiderWeb",
     "GetCheckpoint",
     "OverTake2",
+    "Scroll",
+    "CollectDaily",
+    "DigTreasure",
+    "SpinShuffle",
 };
 }  // namespace
 std::string_view EnumName(Audio_Key key) { return EnumNames::Name(kAudio_KeyNames, static_cast<int>(key)); }

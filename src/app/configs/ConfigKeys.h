@@ -1374,8 +1374,12 @@ enum class Audio_Key : int {
     Match_SpiderWeb = 164,
     GetCheckpoint = 165,
     OverTake2 = 166,
+    Scroll = 167,
+    CollectDaily = 168,
+    DigTreasure = 169,
+    SpinShuffle = 170,
 };
-constexpr int kAudioKeyCount = 167;
+constexpr int kAudioKeyCount = 171;
 // The member name ("" for a number outside the enumeration).
 std::string_view EnumName(Audio_Key key);
 // The member of that name; ignoreCase compares without regard to letter case.
