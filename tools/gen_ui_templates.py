@@ -57,8 +57,9 @@ def ui_root():
     return node('UIRoot', [
         {'type': 'Canvas', 'sortingOrder': 0}, {'type': 'RectTransform', 'sizeDelta': [1080, 1920]},
         {'type': 'UIRoot'}, {'type': 'QV_Adaptation'}, {'type': 'TaskManager'}],
-        [node('ViewRoot', [stretch()]), dimmer,
-         node('EffectRoot', [stretch(), {'type': 'Canvas', 'overrideSorting': True, 'sortingOrder': 100}]), loading, mask])
+        [node('ViewRoot', [stretch()], prize_positions()), dimmer,
+         node('EffectRoot', [stretch(), {'type': 'Canvas', 'overrideSorting': True, 'sortingOrder': 100}]), loading, mask]
+        + toast_nodes())
 
 
 def lable_tips():
@@ -563,6 +564,27 @@ def loss_and_reward_templates():
             ('GameLosePanel', lose_panel(start_panel)), ('PropRewardsPanel', prop_rewards_panel()),
             ('GameOptionPanel', option_panel()), ('GameQuitPanel', quit_panel()), ('LifePanel', life_panel()),
             ('RewardPannel', reward_panel()), ('BoxRewardsPanel', box_rewards_panel()))
+
+
+# The interface root's toast, label tip and the prize positions where reward icons appear.
+def toast_nodes():
+    toast = node('tips', [rect((700, 110), (0, 300)), {'type': 'Canvas', 'overrideSorting': True, 'sortingOrder': 950},
+                          {'type': 'Image', 'color': [0, 0, 0, 0.75], 'raycastTarget': False}], [
+        node('Hor', [rect((680, 100)), {'type': 'HorizontalLayoutGroup', 'spacing': 16}], [
+            image('Img_WifiIcon', (70, 70), color=(0.9, 0.3, 0.3, 1), active=False),
+            label('TMP_Tips', (580, 90), font=40)])], active=False)
+    lable = node('LableTips', [rect((800, 120), (0, 200)), {'type': 'Canvas', 'overrideSorting': True, 'sortingOrder': 940},
+                               {'type': 'Animator', 'states': [{'name': 'TitleTextAn 1', 'length': 1.5, 'loop': False}]}],
+                 [label('Text', (780, 110), font=48)], active=False)
+    return [toast, lable]
+
+
+def prize_positions():
+    groups = []
+    for k in (1, 2, 3):
+        kids = [node(str(i + 1), [rect((150, 150), ((i - (k - 1) / 2) * 220, 0))]) for i in range(k)]
+        groups.append(node('Content_%d' % k, [rect((700, 200), (0, 100))], kids))
+    return [node('PrizePosition', [stretch()], groups)]
 
 
 def main():
