@@ -557,13 +557,33 @@ def box_rewards_panel():
                  chest])
 
 
+def exit_game_panel():
+    content = node('Content', [rect((860, 560))], [
+        image('bg', (860, 560), color=(0.98, 0.93, 0.8, 1)),
+        label('Text', (760, 200), (0, 80), 56, 'Quit the game?', (0.35, 0.2, 0.1, 1)),
+        button('Btn_Close', (340, 130), (-190, -160), text='Stay'),
+        button('Btn_Quit', (340, 130), (190, -160), (0.85, 0.25, 0.2, 1), 'Quit')])
+    return panel_root('ExitGamePanel', [content])
+
+
+def second_sure_panel():
+    content = node('Content', [rect((860, 600))], [
+        image('bg', (860, 600), color=(0.98, 0.93, 0.8, 1)),
+        label('Text', (760, 200), (0, 100), 52, 'Leave this offer?', (0.35, 0.2, 0.1, 1)),
+        image('SavingPot', (200, 160), (0, 330), (0.95, 0.6, 0.7, 1), active=False),
+        button('Btn_Continue', (340, 130), (-190, -170), text='Keep'),
+        button('Btn_Close', (340, 130), (190, -170), (0.85, 0.25, 0.2, 1), 'Leave')])
+    return panel_root('SecondSurePanel', [content])
+
+
 def loss_and_reward_templates():
     with open(os.path.join(OUT, 'GameStartPanel.prefab.json')) as f:
         start_panel = json.load(f)
     return (('LoseBannerTips', lose_banner()), ('ContinuePanel', continue_panel()),
             ('GameLosePanel', lose_panel(start_panel)), ('PropRewardsPanel', prop_rewards_panel()),
             ('GameOptionPanel', option_panel()), ('GameQuitPanel', quit_panel()), ('LifePanel', life_panel()),
-            ('RewardPannel', reward_panel()), ('BoxRewardsPanel', box_rewards_panel()))
+            ('RewardPannel', reward_panel()), ('BoxRewardsPanel', box_rewards_panel()),
+            ('ExitGamePanel', exit_game_panel()), ('SecondSurePanel', second_sure_panel()))
 
 
 # The interface root's toast, label tip and the prize positions where reward icons appear.

@@ -7,6 +7,8 @@
 #include "core/Log.h"
 #include "core/TypeEventSystem.h"
 #include "home/GuideManager.h"
+#include "home/MainWindow.h"
+#include "hud/ExitGamePanel.h"
 #include "hud/GameWindow.h"
 #include "level/GameData.h"
 #include "platform/engine/Debug.h"
@@ -241,10 +243,14 @@ void UIManager::AndroidReturn() {
     top->OnClickClose();
     if (!alive) return;
     if (top->ViewName() == "MainWindow") {
+        // On the explore page the back key asks whether to quit the game.
         // TODO(MainWindow): away from the explore page, page 2 with its slide and the bottom bar
-        // again; on it, the exit panel (ExitGamePanel). Until then the hook decides.
+        // again. The hook stands in for tests.
+        auto* home = dynamic_cast<MainWindow*>(top);
         if (onMainWindowBack)
             onMainWindowBack(*top);
+        else if (home && !home->IsNotSelectBtn(1))
+            OpenUI<ExitGamePanel>();
         else
             Log::I("返回键：主界面");
     } else if (top->ViewName() == "GameWindow") {
