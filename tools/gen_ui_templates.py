@@ -576,6 +576,18 @@ def second_sure_panel():
     return panel_root('SecondSurePanel', [content])
 
 
+def rewards_tips_bubble():
+    item = node('item', [rect((100, 120))], [image('icon_img', (90, 90), (0, 15), (0.92, 0.85, 0.7, 1)),
+                                           label('num_text', (100, 40), (0, -45), 30, '', (0.35, 0.2, 0.1, 1))],
+                active=False)
+    main = node('main', [rect((112, 150)), {'type': 'Image', 'color': [1, 0.96, 0.86, 1], 'raycastTarget': False}],
+                [node('item_trans', [rect((100, 130)), {'type': 'HorizontalLayoutGroup', 'spacing': 4}], [item])])
+    return node('RewardsTips', [stretch(), {'type': 'Canvas', 'overrideSorting': True}, {'type': 'CanvasGroup'},
+                                view_animator()],
+                [node('background', [stretch(), {'type': 'Image', 'color': [0, 0, 0, 0]}, {'type': 'Button'}]),
+                 node('Bg', [rect((10, 10))]), main])
+
+
 def loss_and_reward_templates():
     with open(os.path.join(OUT, 'GameStartPanel.prefab.json')) as f:
         start_panel = json.load(f)
@@ -583,7 +595,8 @@ def loss_and_reward_templates():
             ('GameLosePanel', lose_panel(start_panel)), ('PropRewardsPanel', prop_rewards_panel()),
             ('GameOptionPanel', option_panel()), ('GameQuitPanel', quit_panel()), ('LifePanel', life_panel()),
             ('RewardPannel', reward_panel()), ('BoxRewardsPanel', box_rewards_panel()),
-            ('ExitGamePanel', exit_game_panel()), ('SecondSurePanel', second_sure_panel()))
+            ('ExitGamePanel', exit_game_panel()), ('SecondSurePanel', second_sure_panel()),
+            ('RewardsTips', rewards_tips_bubble()))
 
 
 # The interface root's toast, label tip and the prize positions where reward icons appear.

@@ -4,6 +4,7 @@
 
 #include "../home/HomeFixture.h"
 #include "hud/ExitGamePanel.h"
+#include "hud/RewardsTips.h"
 #include "hud/SecondSurePanel.h"
 
 namespace {
@@ -45,4 +46,18 @@ TEST_F(ConfirmPanels, LeavingAnOfferRunsTheActionKeepingItDoesNot) {
     UIManager::Instance().AndroidReturn();
     EXPECT_EQ(left, 1);
     EXPECT_FALSE(UIManager::Instance().IsOpen<SecondSurePanel>());
+}
+
+TEST_F(ConfirmPanels, TheRewardsBubbleIsSizedByItsPairsAndIgnoresAnOddLastEntry) {
+    auto data = std::make_shared<RewardsTipsData>();
+    data->assets = {1, 250, 10, 2, 12, 1, 99};
+    UIManager::Instance().OpenUI<RewardsTips>(data);
+    Frames(5);
+    RewardsTips* p = UIManager::Instance().GetOpenView<RewardsTips>().Get();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->RowsShown(), 3);
+    EXPECT_FLOAT_EQ(p->GetComponent<plat::RectTransform>("main")->sizeDelta().x, 320);
+    Tap(p->GetGameObject("background"));
+    Frames(30);
+    EXPECT_FALSE(UIManager::Instance().IsOpen<RewardsTips>());
 }
