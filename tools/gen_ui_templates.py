@@ -588,6 +588,18 @@ def rewards_tips_bubble():
                  node('Bg', [rect((10, 10))]), main])
 
 
+def one_reward_panel():
+    return node('OneRewardPannel', [stretch(), {'type': 'Canvas', 'overrideSorting': True}, {'type': 'CanvasGroup'},
+                                    view_animator()],
+                [node('background', [stretch(), {'type': 'Image', 'color': [0, 0, 0, 0.6]}, {'type': 'Button'}]),
+                 node('Bg', [rect((10, 10))]),
+                 node('OpenChestAnimation', [rect((10, 10)), {'type': 'OpenChestAnimation', 'time': 0.5}]),
+                 node('Prop', [rect((200, 200), (0, 100))]),
+                 image('effect_daoju_faguang', (320, 320), (0, 100), (1, 1, 0.6, 0.4), active=False),
+                 node('Spine', [rect((800, 160), (0, 450))], [label('Text', (800, 160), font=80, text='Rewards')],
+                      active=False)])
+
+
 def loss_and_reward_templates():
     with open(os.path.join(OUT, 'GameStartPanel.prefab.json')) as f:
         start_panel = json.load(f)
@@ -596,7 +608,7 @@ def loss_and_reward_templates():
             ('GameOptionPanel', option_panel()), ('GameQuitPanel', quit_panel()), ('LifePanel', life_panel()),
             ('RewardPannel', reward_panel()), ('BoxRewardsPanel', box_rewards_panel()),
             ('ExitGamePanel', exit_game_panel()), ('SecondSurePanel', second_sure_panel()),
-            ('RewardsTips', rewards_tips_bubble()))
+            ('RewardsTips', rewards_tips_bubble()), ('OneRewardPannel', one_reward_panel()))
 
 
 # The interface root's toast, label tip and the prize positions where reward icons appear.

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "../home/HomeFixture.h"
+#include "core/TimerManager.h"
 #include "hud/ExitGamePanel.h"
+#include "hud/OneRewardPannel.h"
 #include "hud/RewardsTips.h"
 #include "hud/SecondSurePanel.h"
+#include "platform/ui/Canvas.h"
 
 namespace {
 class ConfirmPanels : public HomeFixture {};
@@ -60,4 +63,34 @@ TEST_F(ConfirmPanels, TheRewardsBubbleIsSizedByItsPairsAndIgnoresAnOddLastEntry)
     Tap(p->GetGameObject("background"));
     Frames(30);
     EXPECT_FALSE(UIManager::Instance().IsOpen<RewardsTips>());
+}
+
+TEST_F(ConfirmPanels, ALiftedRewardIsClaimedOnceAndOnlyAfterItLands) {
+    auto Seconds = [this](float s) {
+        for (int i = 0; i < static_cast<int>(s * 60); ++i) {
+            Frames(1);
+            TimerManager::Instance().Update(1.0f / 60);
+        }
+    };
+    plat::GameObject* item = plat::GameObject::Create("Reward", UIRoot::Instance()->transform());
+    item->AddComponent<plat::RectTransform>()->SetSizeDelta({100, 100});
+    int claimed = 0;
+    auto data = std::make_shared<OneRewardPannelData>();
+    data->propItem = item;
+    data->getCallback = [&] { ++claimed; };
+    UIManager::Instance().OpenUI<OneRewardPannel>(data);
+    Frames(1);
+    OneRewardPannel* p = UIManager::Instance().GetOpenView<OneRewardPannel>().Get();
+    ASSERT_NE(p, nullptr);
+    p->OnClickClose();  // during the flight
+    EXPECT_EQ(claimed, 0);
+    EXPECT_FALSE(p->Claimable());
+    Seconds(1.5f);
+    EXPECT_TRUE(p->Claimable());
+    Tap(p->GetGameObject("background"));
+    Tap(p->GetGameObject("background"));
+    EXPECT_EQ(claimed, 1);
+    Seconds(1.0f);
+    EXPECT_FALSE(UIManager::Instance().IsOpen<OneRewardPannel>());
+    EXPECT_EQ(item->GetComponent<plat::Canvas>()->sortingOrder(), 8);
 }
