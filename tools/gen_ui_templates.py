@@ -419,9 +419,9 @@ def prop_rewards_panel():
 
 
 def switch_button(name, pos, text):
-    return node(name, [rect((150, 150), pos), {'type': 'Image', 'color': [0.3, 0.6, 0.9, 1]}, {'type': 'Button'}], [
-        label('Text', (150, 60), (0, -100), 34, text, (0.35, 0.2, 0.1, 1)),
-        node('bg_img', [rect((150, 150))], [image('redBg_img', (150, 150), color=(0.8, 0.2, 0.2, 0.6), active=False),
+    return node(name, [rect((120, 120), pos), {'type': 'Image', 'color': [0.3, 0.6, 0.9, 1]}, {'type': 'Button'}], [
+        label('Text', (150, 50), (0, -82), 32, text, (0.35, 0.2, 0.1, 1)),
+        node('bg_img', [rect((120, 120))], [image('redBg_img', (120, 120), color=(0.8, 0.2, 0.2, 0.6), active=False),
                                            image('close_img', (100, 16), color=(0.2, 0.1, 0.1, 1), active=False)])])
 
 
