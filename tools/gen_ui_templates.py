@@ -600,6 +600,18 @@ def one_reward_panel():
                       active=False)])
 
 
+def newbooster_panel():
+    content = node('Content', [rect((900, 900))], [
+        image('bg', (900, 900), color=(0.98, 0.93, 0.8, 1)),
+        node('Spine', [rect((800, 160), (0, 330))], [label('Text', (800, 160), font=70, text='New booster!',
+                                                        color=(0.35, 0.2, 0.1, 1))]),
+        node('Prop', [rect((200, 200), (0, 60))], [image('props_1', (180, 180), color=(0.3, 0.6, 0.9, 1),
+                                                          children=[label('num_text', (120, 50), (50, -70), 40, 'x3')])]),
+        label('text', (800, 160), (0, -180), 44, '', (0.35, 0.2, 0.1, 1))])
+    return panel_root('NewboosterPannel', [node('background', [stretch(), {'type': 'Image', 'color': [0, 0, 0, 0.01]},
+                                                                {'type': 'Button'}]), content])
+
+
 def loss_and_reward_templates():
     with open(os.path.join(OUT, 'GameStartPanel.prefab.json')) as f:
         start_panel = json.load(f)
@@ -608,7 +620,8 @@ def loss_and_reward_templates():
             ('GameOptionPanel', option_panel()), ('GameQuitPanel', quit_panel()), ('LifePanel', life_panel()),
             ('RewardPannel', reward_panel()), ('BoxRewardsPanel', box_rewards_panel()),
             ('ExitGamePanel', exit_game_panel()), ('SecondSurePanel', second_sure_panel()),
-            ('RewardsTips', rewards_tips_bubble()), ('OneRewardPannel', one_reward_panel()))
+            ('RewardsTips', rewards_tips_bubble()), ('OneRewardPannel', one_reward_panel()),
+            ('NewboosterPannel', newbooster_panel()))
 
 
 # The interface root's toast, label tip and the prize positions where reward icons appear.

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "../home/HomeFixture.h"
+#include "app/AssetData.h"
+#include "app/AssetDataMgr.h"
 #include "core/TimerManager.h"
 #include "hud/ExitGamePanel.h"
+#include "hud/NewboosterPannel.h"
 #include "hud/OneRewardPannel.h"
 #include "hud/RewardsTips.h"
 #include "hud/SecondSurePanel.h"
@@ -93,4 +96,20 @@ TEST_F(ConfirmPanels, ALiftedRewardIsClaimedOnceAndOnlyAfterItLands) {
     Seconds(1.0f);
     EXPECT_FALSE(UIManager::Instance().IsOpen<OneRewardPannel>());
     EXPECT_EQ(item->GetComponent<plat::Canvas>()->sortingOrder(), 8);
+}
+
+TEST_F(ConfirmPanels, ANewBoosterGivesThreeAndFliesThemOnClosing) {
+    const int before = AssetDataMgr::GetAssetData(AssetType::Hammer).count();
+    int done = 0;
+    auto data = std::make_shared<NewboosterPannelData>();
+    data->assetType = AssetType::Hammer;
+    data->completeFunc = [&] { ++done; };
+    UIManager::Instance().OpenUI<NewboosterPannel>(data);
+    Frames(30);
+    EXPECT_EQ(AssetDataMgr::GetAssetData(AssetType::Hammer).count(), before + 3);
+    EXPECT_EQ(AssetDataMgr::Instance()->isGetfreeProp.back(), static_cast<int>(AssetType::Hammer));
+    EXPECT_STREQ(NewboosterPannel::ButtonPath(AssetType::Hammer), "bottom/prop_3");
+    UIManager::Instance().CloseUI<NewboosterPannel>();
+    for (int i = 0; i < 300 && done == 0; ++i) Frames(1);
+    EXPECT_EQ(done, 1);
 }
