@@ -13,6 +13,9 @@ class GameObject;
 
 class PubRewardsTips final : public plat::ComponentT<PubRewardsTips> {
 public:
+    PubRewardsTips() = default;
+    // A copy (an instantiated template) makes its own slots.
+    PubRewardsTips(const PubRewardsTips& o) : ComponentT(o), isUpdate(o.isUpdate) {}
     static constexpr float ItemWidth = 130, ItemHeight = 135, WSpace = 40, HSpace = 20;
     // Row lengths for n rewards (empty outside 1..8).
     static std::vector<int> RowLengths(int n);

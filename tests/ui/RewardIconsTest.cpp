@@ -4,8 +4,11 @@
 #include "UIFixture.h"
 #include "app/configs/ConfigKeys.h"
 #include "core/UtilsString.h"
+#include "platform/anim/Animator.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Text.h"
+#include "ui/HandTip.h"
+#include "ui/OpenChestCallFunc.h"
 #include "ui/PubRewardsTips.h"
 #include "ui/Res_0.h"
 #include "ui/Res_1.h"
@@ -98,4 +101,25 @@ TEST_F(RewardTipBubble, SlotsAreReusedAndTheNextTouchHidesIt) {
     EXPECT_EQ(bubble->transform()->Find("container")->childCount(), 5) << "slots are reused";
     Tap(root->gameObject());
     EXPECT_FALSE(bubble->activeSelf());
+}
+
+TEST_F(RewardTipBubble, TheChestAnimationsEventsReachTheirReceiver) {
+    plat::GameObject* chest = plat::GameObject::Create("Chest", root->transform());
+    auto* anim = chest->AddComponent<plat::Animator>();
+    anim->AddState("open", 0.2f);
+    anim->AddEvent("open", {0.5f, "ShowCompleteByCard", "7", 0, 0});
+    auto* receiver = chest->AddComponent<OpenChestCallFunc>();
+    std::string shown;
+    receiver->openCardFunc = [&](const std::string& id) { shown = id; };
+    anim->Play("open", 0, 0);
+    Frames(30);
+    EXPECT_EQ(shown, "7");
+
+    plat::GameObject* hand = plat::GameObject::Create("Hand", root->transform());
+    hand->AddComponent<plat::RectTransform>();
+    hand->AddComponent<HandTip>();
+    Frames(1);
+    EXPECT_TRUE(hand->activeSelf());
+    Tap(root->gameObject());
+    EXPECT_FALSE(hand->activeSelf());
 }
