@@ -174,6 +174,8 @@ AUDIO_KEYS += ['HitBoss%d' % n for n in range(1, 11)] + [
 AUDIO_KEYS = list(dict.fromkeys(AUDIO_KEYS))
 # The energy bottle's launch.
 AUDIO_KEYS += ['PowerShoot']
+# Sounds of the revive offer, the prize wheel and the reward popups.
+AUDIO_KEYS += ['Scroll', 'CollectDaily', 'DigTreasure', 'SpinShuffle']
 TOL_KEYS = ['returnPlayer', 'payingPlayers', 'increaseDifficulty', 'paintBucket', 'colorBomb', 'hammer', 'drill',
             'aimLine', 'landmine', 'threeBombs']
 HERE = os.path.dirname(os.path.abspath(__file__))

@@ -57,8 +57,9 @@ def ui_root():
     return node('UIRoot', [
         {'type': 'Canvas', 'sortingOrder': 0}, {'type': 'RectTransform', 'sizeDelta': [1080, 1920]},
         {'type': 'UIRoot'}, {'type': 'QV_Adaptation'}, {'type': 'TaskManager'}],
-        [node('ViewRoot', [stretch()]), dimmer,
-         node('EffectRoot', [stretch(), {'type': 'Canvas', 'overrideSorting': True, 'sortingOrder': 100}]), loading, mask])
+        [node('ViewRoot', [stretch()], prize_positions()), dimmer,
+         node('EffectRoot', [stretch(), {'type': 'Canvas', 'overrideSorting': True, 'sortingOrder': 100}]), loading, mask]
+        + toast_nodes())
 
 
 def lable_tips():
@@ -455,6 +456,345 @@ def effect(name, layer, size):
                 layer=layer)
 
 
+# Loss path, pause and quit, rewards and lives.
+def button(name, size, pos=(0, 0), color=(0.3, 0.7, 0.3, 1), text='', font=50, children=(), active=True):
+    kids = [label('Text', (size[0] - 20, size[1] - 20), font=font, text=text)] if text else []
+    return node(name, [rect(size, pos), {'type': 'Image', 'color': list(color)}, {'type': 'Button'}],
+                kids + list(children), active=active)
+
+
+def panel_root(name, body, in_name='in', extra=()):
+    return node(name, [stretch(), {'type': 'Canvas', 'overrideSorting': True}, {'type': 'CanvasGroup'},
+                       view_animator(in_name)] + list(extra), [node('Bg', [rect((10, 10))])] + list(body))
+
+
+def lose_banner():
+    pics = [image(n, (260, 260), (0, 40), c, active=False,
+                  children=[label('Text', (260, 80), (0, 0), 36, t, (1, 1, 1, 1))])
+            for n, c, t in (('NoStop', (0.9, 0.5, 0.2, 1), 'No moves'), ('ToEnd', (0.85, 0.2, 0.2, 1), 'Too far'),
+                            ('BadFood', (0.5, 0.3, 0.6, 1), 'Bad ball'),
+                            ('CycloneNinjaDog', (0.3, 0.3, 0.3, 1), 'Ninja'))]
+    content = node('Content', [rect((1080, 600))],
+                   [node('BackgroundA', [rect((1080, 460)), {'type': 'Image', 'color': [0.45, 0.12, 0.15, 0.95]}]),
+                    label('title_text', (1000, 120), (0, 170), 70)] + pics)
+    return node('LoseBannerTips', [stretch(), {'type': 'Canvas', 'overrideSorting': True}, {'type': 'CanvasGroup'},
+                                   view_animator()],
+                [node('Background', [stretch(), {'type': 'Image', 'color': [0, 0, 0, 0], 'raycastTarget': False}]),
+                 node('Bg', [rect((10, 10))]), content])
+
+
+def continue_panel():
+    item = lambda n, pos, c, t: image(n, (170, 170), pos, c, children=[label('Text', (170, 60), (0, 0), 40, t)])
+    bomb = item('bomb_img', (220, 0), (0.2, 0.2, 0.25, 1), 'Bomb')
+    bomb['children'].append(label('TMP_Count', (120, 50), (50, -60), 36, 'x1'))
+    row = node('Content', [rect((800, 220))], [
+        node('end2', [rect((800, 220))], [item('step_img', (-100, 0), (0.3, 0.6, 0.9, 1), '+10')]),
+        label('and1', (60, 60), (60, 0), 50, '+'), label('and2', (60, 60), (110, 0), 50, '+', active=False)])
+    row['children'][0]['children'].append(bomb)
+    main = node('main', [rect((860, 500), (0, 120))], [
+        node('Center', [rect((860, 260), (0, -40))], [row]),
+        image('CloseGroup1', (800, 400), color=(0.95, 0.85, 0.6, 1), active=False),
+        image('CloseGroup2', (800, 400), color=(0.95, 0.85, 0.6, 1), active=False),
+        image('CloseGroup3', (800, 400), color=(0.95, 0.85, 0.6, 1), active=False)])
+    bottom = node('Bottom', [rect((860, 200), (0, -330))], [
+        button('buy_btn', (460, 150), children=[label('continue_text', (300, 60), (-60, 20), 44, 'Continue'),
+                                                 label('price_text', (200, 60), (60, -35), 44, '900')]),
+        button('relFree_btn', (460, 150), text='Free', active=False),
+        button('free_btn', (460, 150), color=(0.9, 0.6, 0.2, 1), active=False, children=[
+            label('Text', (300, 60), (0, 20), 44, 'Watch video'), label('free_Dec', (300, 50), (0, -40), 32),
+            image('effect_anniu_kuosan', (500, 190), color=(1, 1, 0.6, 0.4), active=False)])])
+    inner = node('Content', [rect((900, 1000))], [
+        image('bg_img', (900, 1000), color=(0.98, 0.93, 0.8, 1)),
+        label('title_text', (800, 120), (0, 400), 80, 'Continue?', (0.35, 0.2, 0.1, 1)),
+        main, bottom,
+        node('StepUp', [rect((200, 100), (0, 200)), {'type': 'Animator', 'states': [{'name': 'in', 'length': 0.5}]}],
+             [node('animation', [rect((200, 100))], [label('num', (200, 100), font=60)])], active=False)])
+    content = node('Content', [rect((900, 1000))], [
+        inner, node('PurchasingScroll', [rect((900, 300), (0, -650))], active=False),
+        button('close_btn', (110, 110), (410, 460), (0.85, 0.25, 0.2, 1), 'X', 60, active=True)])
+    res = node('ResPanel', [rect((300, 90), anchor_min=(0.5, 1), anchor_max=(0.5, 1))],
+               [image('coin_img', (80, 80), (-100, 0), (1, 0.85, 0.2, 1)), label('num_text', (200, 70), (40, 0), 44)])
+    return panel_root('ContinuePanel', [content, res], 'ContinuePanel_In')
+
+
+def lose_panel(start_panel):
+    slots = []
+    src = start_panel
+    for part in ('Content', 'prop_content', 'prop_trans'):
+        src = next(c for c in src['children'] if c['name'] == part)
+    for i, slot in enumerate(src['children'][:3]):
+        slot = json.loads(json.dumps(slot))
+        slot['name'] = 'PropSelectItem%d' % i
+        slots.append(slot)
+    content = node('Content', [rect((900, 1300))], [
+        image('PopupBackground', (900, 1300), color=(0.98, 0.93, 0.8, 1)),
+        node('TitleBackground', [rect((900, 140), (0, 560))],
+             [image('TitleBackbg', (900, 140), color=(0.8, 0.3, 0.3, 1), active=False)]),
+        label('title_text', (800, 120), (0, 560), 70, 'Level', (0.35, 0.2, 0.1, 1)),
+        node('TMP_Fail', [rect((400, 300), (0, 330))], [
+            image('FailHeart', (220, 200), color=(0.85, 0.2, 0.3, 1), children=[
+                label('Text', (220, 80), font=40, text='-1'),
+                image('effect_FailHeart_point', (260, 240), color=(1, 0.6, 0.6, 0.3))])]),
+        image('TargetItemContainer', (800, 160), (0, 120), (0.92, 0.85, 0.7, 1),
+              children=[label('Text', (760, 120), font=40, color=(0.35, 0.2, 0.1, 1))]),
+        node('prop_trans', [rect((800, 220), (0, -120)), {'type': 'HorizontalLayoutGroup', 'spacing': 40}], slots),
+        node('MagnificationTips', [rect((160, 80), (330, 560)), {'type': 'Image', 'color': [0.9, 0.5, 0.1, 1]},
+                                   {'type': 'Button'}], [label('TMP_Count', (150, 70), font=40, text='x3')],
+             active=False),
+        node('btn_layout', [rect((860, 200), (0, -430))], [
+            button('start_btn', (400, 150), (-210, 0), text='Play again'),
+            button('retry_btn', (400, 150), (210, 0), (0.9, 0.6, 0.2, 1), 'Retry', active=False,
+                   children=[image('prop', (80, 80), (150, 40), (0.3, 0.5, 0.9, 1))])]),
+        button('close_btn', (110, 110), (410, 600), (0.85, 0.25, 0.2, 1), 'X', 60)])
+    return panel_root('GameLosePanel', [content, node('Winning', [rect((800, 160), (0, -800))], active=False),
+                                        node('Turntable', [rect((800, 160), (0, -800))],
+                                             [button('turntableButton', (300, 120), text='Spin')], active=False)])
+
+
+def prop_rewards_panel():
+    colors = [(0.8, 0.3, 0.2, 1), (0.2, 0.2, 0.25, 1), (0.3, 0.7, 0.3, 1), (0.9, 0.3, 0.2, 1),
+              (0.9, 0.6, 0.2, 1), (0.6, 0.3, 0.9, 1)]
+    names = ['Landmine', 'ThreeBombs', 'Boomerang', 'GainBomb', 'GainRocket', 'ColoursBall']
+    slots = [image('prop_%d' % i, (220, 220), color=c, children=[label('Text', (220, 60), font=34, text=n)])
+             for i, (c, n) in enumerate(zip(colors, names))]
+    content = node('Content', [rect((900, 900))], [
+        node('prop', [rect((240, 240)), {'type': 'Animator', 'states': [{'name': 'loop', 'length': 0.3, 'loop': True},
+                                                                       {'name': 'out', 'length': 0.3}]}], slots),
+        label('tips_text', (800, 100), (0, -250), 48, 'Tap to claim'),
+        image('out_effect', (400, 400), color=(1, 1, 0.6, 0.3), active=False),
+        image('bg_effect', (600, 600), color=(1, 0.9, 0.5, 0.2), active=False)])
+    return node('PropRewardsPanel', [stretch(), {'type': 'Canvas', 'overrideSorting': True}, {'type': 'CanvasGroup'}],
+                [node('background', [stretch(), {'type': 'Image', 'color': [0, 0, 0, 0.01]}, {'type': 'Button'}]),
+                 content])
+
+
+def switch_button(name, pos, text):
+    return node(name, [rect((120, 120), pos), {'type': 'Image', 'color': [0.3, 0.6, 0.9, 1]}, {'type': 'Button'}], [
+        label('Text', (150, 50), (0, -82), 32, text, (0.35, 0.2, 0.1, 1)),
+        node('bg_img', [rect((120, 120))], [image('redBg_img', (120, 120), color=(0.8, 0.2, 0.2, 0.6), active=False),
+                                           image('close_img', (100, 16), color=(0.2, 0.1, 0.1, 1), active=False)])])
+
+
+def option_panel():
+    anim = {'type': 'Animator', 'states': [
+        {'name': 'open', 'length': 0.25, 'loop': False, 'tracks': [
+            {'path': 'Content', 'property': 'scale', 'keys': [{'time': 0, 'value': [0.7, 0.7]}, {'time': 0.25, 'value': [1, 1]}]}]},
+        {'name': 'close', 'length': 0.2, 'loop': False,
+         'events': [{'time': 1, 'function': 'AnimationCallFunc', 'string': 'GameOptionPanel'}],
+         'tracks': [{'path': 'Content', 'property': 'scale', 'keys': [{'time': 0, 'value': [1, 1]}, {'time': 0.2, 'value': [0.7, 0.7]}]}]}]}
+    energy = node('energy_btn', [rect((420, 120), (0, 160)), {'type': 'Image', 'color': [0.92, 0.85, 0.7, 1]},
+                                 {'type': 'Button'}], [
+        label('Text', (240, 60), (-80, 0), 34, 'Auto energy', (0.35, 0.2, 0.1, 1)),
+        node('bg_img', [rect((140, 70), (130, 0)), {'type': 'Image', 'color': [0.5, 0.5, 0.5, 1], 'raycastTarget': False}],
+             [image('SelectBg', (140, 70), color=(0.3, 0.75, 0.3, 1), active=False),
+              image('Point', (60, 60), (-30, -22), (1, 1, 1, 1))])])
+    guide = node('guide_btn', [rect((420, 120), (0, 20)), {'type': 'Image', 'color': [0.92, 0.85, 0.7, 1]},
+                               {'type': 'Button'}], [
+        image('bg_img', (120, 100), (-140, 0), (0.3, 0.6, 0.9, 1), children=[image('icon_img', (70, 70))]),
+        label('Text', (260, 60), (60, 0), 34, 'Ball guide', (0.35, 0.2, 0.1, 1))])
+    content = node('Content', [rect((900, 900))], [
+        image('bg', (900, 900), color=(0.98, 0.93, 0.8, 1)),
+        label('num_text', (800, 100), (0, 370), 60, '', (0.35, 0.2, 0.1, 1)),
+        node('LeftVerLayout', [rect((400, 700), (-220, -40))], [
+            switch_button('sound_btn', (0, 270), 'Sound'), switch_button('music_btn', (0, 90), 'Music'),
+            switch_button('vibrate_btn', (0, -90), 'Vibrate'),
+            button('exit_btn', (300, 110), (0, -290), (0.85, 0.25, 0.2, 1), 'Quit', 44)]),
+        node('RightVerLayout', [rect((440, 700), (200, -40))], [
+            energy, guide, button('help_btn', (420, 120), (0, -120), (0.3, 0.6, 0.9, 1), 'Help', 40)])])
+    return node('GameOptionPanel', [stretch(), {'type': 'Canvas', 'overrideSorting': True}, {'type': 'CanvasGroup'},
+                                    anim],
+                [node('Background', [stretch(), {'type': 'Image', 'color': [0, 0, 0, 0.6]}, {'type': 'Button'}]),
+                 content])
+
+
+def quit_panel():
+    pic = lambda n, c, t: image(n, (300, 260), (0, 120), c, active=False,
+                                children=[label('Text', (300, 80), font=36, text=t)])
+    temple = lambda n: image(n, (500, 260), (0, 120), (0.6, 0.5, 0.3, 1), active=False,
+                             children=[label('UpLevel', (200, 80), (-120, 0), 50), label('NextLevel', (200, 80), (120, 0), 50)])
+    content = node('Content', [rect((900, 1000))], [
+        image('bg', (900, 1000), color=(0.98, 0.93, 0.8, 1)),
+        node('BackgroundA', [rect((900, 140), (0, 420)), {'type': 'Image', 'color': [0.45, 0.12, 0.15, 1]}],
+             [label('Text', (800, 100), font=60, text='Quit level?')]),
+        image('failHeartSpine', (240, 220), (0, 120), (0.85, 0.2, 0.3, 1),
+              children=[label('Text', (200, 80), font=44, text='-1')]),
+        pic('unlimitLoveImg', (0.95, 0.4, 0.6, 1), 'Unlimited'),
+        pic('Event', (0.4, 0.6, 0.9, 1), 'Streak'), pic('EventDesert', (0.9, 0.7, 0.3, 1), 'Pyramid'),
+        pic('EventBoss', (0.5, 0.2, 0.2, 1), 'Boss'), pic('EventLong', (0.4, 0.7, 0.4, 1), 'Nothing lost'),
+        temple('EventTemple'), temple('EventChristmas'),
+        label('tips_text', (800, 200), (0, -120), 44, '', (0.35, 0.2, 0.1, 1)),
+        image('CloseGroup1', (800, 400), color=(0.95, 0.85, 0.6, 1), active=False),
+        image('CloseGroup2', (800, 400), color=(0.95, 0.85, 0.6, 1), active=False),
+        image('CloseGroup3', (800, 400), color=(0.95, 0.85, 0.6, 1), active=False),
+        button('quit_btn', (360, 140), (-200, -380), (0.85, 0.25, 0.2, 1), 'Quit'),
+        button('continue_btn', (360, 140), (200, -380), text='Continue')])
+    return panel_root('GameQuitPanel', [content])
+
+
+def life_panel():
+    more = node('life_more', [rect((900, 900))], [
+        image('bg', (900, 900), color=(0.98, 0.93, 0.8, 1)),
+        label('title_text', (800, 100), (0, 360), 64, 'More lives', (0.35, 0.2, 0.1, 1)),
+        image('life_img', (200, 180), (0, 160), (0.9, 0.2, 0.3, 1), children=[label('life_text', (180, 90), font=60)]),
+        image('Unlimitedlife_img', (200, 180), (0, 160), (0.95, 0.4, 0.6, 1), active=False),
+        label('full_text', (800, 80), (0, 20), 40, 'Refill all lives', (0.35, 0.2, 0.1, 1)),
+        node('TimeContent', [rect((400, 80), (16, -60))], [label('time', (400, 80), font=44, color=(0.35, 0.2, 0.1, 1))]),
+        node('buy_btn', [rect((500, 150), (0, -260)), {'type': 'Image', 'color': [0.3, 0.7, 0.3, 1]}, {'type': 'Button'}],
+             [label('buy_text', (260, 80), (-90, 2.2), 44, 'Refill'), image('asset_icon', (70, 70), (60, 2.2), (1, 0.85, 0.2, 1)),
+              label('price_text', (150, 80), (160, 2.2), 44, '900')]),
+        button('start_btn', (400, 150), (0, -260), text='Play', active=False),
+        button('close_btn', (110, 110), (410, 410), (0.85, 0.25, 0.2, 1), 'X', 60)])
+    full = node('life_full', [rect((900, 700))], [
+        image('bg', (900, 700), color=(0.98, 0.93, 0.8, 1)),
+        label('title_text', (800, 100), (0, 260), 64, 'Lives full', (0.35, 0.2, 0.1, 1)),
+        image('life_img', (200, 180), (0, 60), (0.9, 0.2, 0.3, 1)),
+        label('life_text', (180, 90), (0, 60), 60),
+        button('start_btn', (400, 150), (0, -200), text='Play'),
+        button('close_btn', (110, 110), (410, 310), (0.85, 0.25, 0.2, 1), 'X', 60)], active=False)
+    content = node('Content', [rect((900, 900))], [more, full, node('PurchasingScroll', [rect((900, 300), (0, -600))],
+                                                                     active=False)])
+    return panel_root('LifePanel', [content])
+
+
+def reward_panel():
+    groups = []
+    for n in range(1, 9):
+        per_row = min(n, 4)
+        kids = []
+        for i in range(n):
+            r, c = divmod(i, per_row)
+            row_len = min(per_row, n - r * per_row)
+            x = (c - (row_len - 1) / 2) * 200
+            kids.append(image('item_%d' % i, (170, 170), (x, -r * 220), (0.92, 0.85, 0.7, 1),
+                              children=[label('num_text', (170, 50), (0, -70), 40, '', (0.35, 0.2, 0.1, 1)),
+                                        label('name_text', (170, 50), (0, 10), 30, '', (0.35, 0.2, 0.1, 1))]))
+        groups.append(node('props_%d' % n, [rect((900, 500))], kids, active=False))
+    return node('RewardPannel', [stretch(), {'type': 'Canvas', 'overrideSorting': True}, {'type': 'CanvasGroup'},
+                                 view_animator()],
+                [node('background', [stretch(), {'type': 'Image', 'color': [0, 0, 0, 0.7]}, {'type': 'Button'}]),
+                 node('Bg', [rect((10, 10))]),
+                 node('Spine', [rect((800, 200), (0, 450))], [label('Text', (800, 160), font=90, text='Rewards')],
+                      active=False),
+                 label('Title_tx', (800, 80), (0, 330), 44, '', active=False),
+                 node('rewardProps', [rect((900, 500))], groups),
+                 label('tap_text', (800, 80), (0, -500), 40, 'Tap to claim')])
+
+
+def box_rewards_panel():
+    groups = []
+    for n in range(1, 9):
+        kids = [image('item_%d' % i, (150, 150), ((i % 4 - (min(n, 4) - 1) / 2) * 170, 120 - (i // 4) * 190),
+                      (0.92, 0.85, 0.7, 1), children=[label('num_text', (150, 50), (0, -60), 36, '', (0.35, 0.2, 0.1, 1))])
+                for i in range(n)]
+        groups.append(node('props_%d' % n, [rect((800, 400), (0, 300))], kids, active=False))
+    states = [{'name': n, 'length': l, 'loop': loop} for n, l, loop in (
+        ('Chest_In', 0.4, False), ('Chest_In_mirro', 0.4, False), ('OpenChest_Idle1', 1, True),
+        ('OpenChest_Idle_mirro', 1, True), ('OpenChest_Idle2', 1, True))]
+    box = node('Chest_Box', [rect((400, 400))],
+               [image(n, (360, 300), color=c) for n, c in (('boxback', (0.55, 0.35, 0.2, 1)), ('boxtop', (0.65, 0.4, 0.2, 1)),
+                                                         ('boxfront', (0.7, 0.45, 0.25, 1)), ('boxclosed', (0.6, 0.4, 0.2, 1)))] + groups)
+    chest = node('OpenChest', [rect((800, 800)), {'type': 'Animator', 'states': states}], [
+        box, label('Text (TMP)', (700, 80), (0, -260), 44, 'Tap to open'),
+        button('claim_btn', (360, 130), (-190, -380), text='Claim', active=False),
+        button('video_btn', (360, 130), (190, -380), (0.9, 0.6, 0.2, 1), 'More', active=False)])
+    return node('BoxRewardsPanel', [stretch(), {'type': 'Canvas', 'overrideSorting': True}, {'type': 'CanvasGroup'},
+                                    view_animator()],
+                [node('background', [stretch(), {'type': 'Image', 'color': [0, 0, 0, 0]}, {'type': 'Button'}]),
+                 node('Bg', [rect((10, 10))]),
+                 node('Title', [rect((800, 200), (0, 600))], [node('Spine', [rect((800, 160))],
+                                                                   [label('Text', (800, 160), font=80, text='Rewards')],
+                                                                   active=False)]),
+                 chest])
+
+
+def exit_game_panel():
+    content = node('Content', [rect((860, 560))], [
+        image('bg', (860, 560), color=(0.98, 0.93, 0.8, 1)),
+        label('Text', (760, 200), (0, 80), 56, 'Quit the game?', (0.35, 0.2, 0.1, 1)),
+        button('Btn_Close', (340, 130), (-190, -160), text='Stay'),
+        button('Btn_Quit', (340, 130), (190, -160), (0.85, 0.25, 0.2, 1), 'Quit')])
+    return panel_root('ExitGamePanel', [content])
+
+
+def second_sure_panel():
+    content = node('Content', [rect((860, 600))], [
+        image('bg', (860, 600), color=(0.98, 0.93, 0.8, 1)),
+        label('Text', (760, 200), (0, 100), 52, 'Leave this offer?', (0.35, 0.2, 0.1, 1)),
+        image('SavingPot', (200, 160), (0, 330), (0.95, 0.6, 0.7, 1), active=False),
+        button('Btn_Continue', (340, 130), (-190, -170), text='Keep'),
+        button('Btn_Close', (340, 130), (190, -170), (0.85, 0.25, 0.2, 1), 'Leave')])
+    return panel_root('SecondSurePanel', [content])
+
+
+def rewards_tips_bubble():
+    item = node('item', [rect((100, 120))], [image('icon_img', (90, 90), (0, 15), (0.92, 0.85, 0.7, 1)),
+                                           label('num_text', (100, 40), (0, -45), 30, '', (0.35, 0.2, 0.1, 1))],
+                active=False)
+    main = node('main', [rect((112, 150)), {'type': 'Image', 'color': [1, 0.96, 0.86, 1], 'raycastTarget': False}],
+                [node('item_trans', [rect((100, 130)), {'type': 'HorizontalLayoutGroup', 'spacing': 4}], [item])])
+    return node('RewardsTips', [stretch(), {'type': 'Canvas', 'overrideSorting': True}, {'type': 'CanvasGroup'},
+                                view_animator()],
+                [node('background', [stretch(), {'type': 'Image', 'color': [0, 0, 0, 0]}, {'type': 'Button'}]),
+                 node('Bg', [rect((10, 10))]), main])
+
+
+def one_reward_panel():
+    return node('OneRewardPannel', [stretch(), {'type': 'Canvas', 'overrideSorting': True}, {'type': 'CanvasGroup'},
+                                    view_animator()],
+                [node('background', [stretch(), {'type': 'Image', 'color': [0, 0, 0, 0.6]}, {'type': 'Button'}]),
+                 node('Bg', [rect((10, 10))]),
+                 node('OpenChestAnimation', [rect((10, 10)), {'type': 'OpenChestAnimation', 'time': 0.5}]),
+                 node('Prop', [rect((200, 200), (0, 100))]),
+                 image('effect_daoju_faguang', (320, 320), (0, 100), (1, 1, 0.6, 0.4), active=False),
+                 node('Spine', [rect((800, 160), (0, 450))], [label('Text', (800, 160), font=80, text='Rewards')],
+                      active=False)])
+
+
+def newbooster_panel():
+    content = node('Content', [rect((900, 900))], [
+        image('bg', (900, 900), color=(0.98, 0.93, 0.8, 1)),
+        node('Spine', [rect((800, 160), (0, 330))], [label('Text', (800, 160), font=70, text='New booster!',
+                                                        color=(0.35, 0.2, 0.1, 1))]),
+        node('Prop', [rect((200, 200), (0, 60))], [image('props_1', (180, 180), color=(0.3, 0.6, 0.9, 1),
+                                                          children=[label('num_text', (120, 50), (50, -70), 40, 'x3')])]),
+        label('text', (800, 160), (0, -180), 44, '', (0.35, 0.2, 0.1, 1))])
+    return panel_root('NewboosterPannel', [node('background', [stretch(), {'type': 'Image', 'color': [0, 0, 0, 0.01]},
+                                                                {'type': 'Button'}]), content])
+
+
+def loss_and_reward_templates():
+    with open(os.path.join(OUT, 'GameStartPanel.prefab.json')) as f:
+        start_panel = json.load(f)
+    return (('LoseBannerTips', lose_banner()), ('ContinuePanel', continue_panel()),
+            ('GameLosePanel', lose_panel(start_panel)), ('PropRewardsPanel', prop_rewards_panel()),
+            ('GameOptionPanel', option_panel()), ('GameQuitPanel', quit_panel()), ('LifePanel', life_panel()),
+            ('RewardPannel', reward_panel()), ('BoxRewardsPanel', box_rewards_panel()),
+            ('ExitGamePanel', exit_game_panel()), ('SecondSurePanel', second_sure_panel()),
+            ('RewardsTips', rewards_tips_bubble()), ('OneRewardPannel', one_reward_panel()),
+            ('NewboosterPannel', newbooster_panel()))
+
+
+# The interface root's toast, label tip and the prize positions where reward icons appear.
+def toast_nodes():
+    toast = node('tips', [rect((700, 110), (0, 300)), {'type': 'Canvas', 'overrideSorting': True, 'sortingOrder': 950},
+                          {'type': 'Image', 'color': [0, 0, 0, 0.75], 'raycastTarget': False}], [
+        node('Hor', [rect((680, 100)), {'type': 'HorizontalLayoutGroup', 'spacing': 16}], [
+            image('Img_WifiIcon', (70, 70), color=(0.9, 0.3, 0.3, 1), active=False),
+            label('TMP_Tips', (580, 90), font=40)])], active=False)
+    lable = node('LableTips', [rect((800, 120), (0, 200)), {'type': 'Canvas', 'overrideSorting': True, 'sortingOrder': 940},
+                               {'type': 'Animator', 'states': [{'name': 'TitleTextAn 1', 'length': 1.5, 'loop': False}]}],
+                 [label('Text', (780, 110), font=48)], active=False)
+    return [toast, lable]
+
+
+def prize_positions():
+    groups = []
+    for k in (1, 2, 3):
+        kids = [node(str(i + 1), [rect((150, 150), ((i - (k - 1) / 2) * 220, 0))]) for i in range(k)]
+        groups.append(node('Content_%d' % k, [rect((700, 200), (0, 100))], kids))
+    return [node('PrizePosition', [stretch()], groups)]
+
+
 def main():
     effects = os.path.join('data', 'Assets', 'Arts', 'Effects', 'Prefabs')
     os.makedirs(effects, exist_ok=True)
@@ -477,7 +817,7 @@ def main():
                        ('RemainStepTips', remain_step_tips()), ('TargetBannerTips', target_banner()),
                        ('GameSuccessPanel', success_panel()),
                        # the prop panel
-                       ('SkillPanel', skill_panel())):
+                       ('SkillPanel', skill_panel())) + loss_and_reward_templates():
         with open(os.path.join(OUT, name + '.prefab.json'), 'w') as f:
             json.dump(tree, f, indent=1)
             f.write('\n')

@@ -16,11 +16,13 @@
 #include "home/GuideManager.h"
 #include "home/MainExplorePanel.h"
 #include "home/MainWindow.h"
+#include "hud/GameLosePanel.h"
 #include "hud/GameSuccessPanel.h"
 #include "hud/GameWindow.h"
 #include "level/GameController.h"
 #include "level/GameData.h"
 #include "level/LevelManager.h"
+#include "level/elements/ResultElement.h"
 #include "platform/engine/Debug.h"
 #include "platform/routines/Routines.h"
 #include "platform/sdk/PublisherSdk.h"
@@ -47,6 +49,8 @@ void PlayMenuMusic() {
 }  // namespace
 
 void GameManager::Init() {
+    // The app shows the revive offer and waits for the player.
+    ResultElement::autoDeclineContinue = false;
     m_OnStart = TypeEventSystem::Register<EventType::GameStart>(this, [](const EventType::GameStart&) {
         if (SoundManager* sm = SoundManager::Instance()) sm->PlayGameBG();
     });
@@ -218,9 +222,8 @@ void GameManager::OnGameResultComplete(const EventType::GameResultComplete& e) {
         default:
             break;
     }
-    // TODO(GameLosePanel): the lose panel (and the 100-player race's panel first) opens here;
-    // until it exists the level is left as its close button does (the loss has cost its life).
-    m_ExitTimer = TimerManager::Instance().Delay(1500, [] { GameController::GameExit(true); });
+    // TODO(HundredBattlesPanel): the hundred-player race's standings come first when it wants them.
+    UIManager::Instance().OpenUI<GameLosePanel>();
 }
 
 void GameManager::OnGameQuit(const EventType::GameQuit&) {

@@ -27,6 +27,7 @@
 #include "rankings/RankingDataInfoMgr.h"
 #include "services/ranking/VEVozudARU.h"
 #include "shop/PushManager.h"
+#include "ui/UIManager.h"
 
 namespace {
 constexpr const char* kPackageId = "com.ballchain.game";
@@ -194,7 +195,10 @@ void GameStart::MyOnApplicationFocus(bool focus) {
         return;
     }
     // TODO(UIManager): the top view decides: the game window opens its options panel while the
-    // level plays, the target panel continues the level. Without views the level continues.
+    // level plays, the target panel continues the level. Without views the level continues; a
+    // panel over the level (revive offer, pause, quit) keeps it paused, as it paused it itself.
+    BaseView* top = UIManager::HasInstance() ? UIManager::Instance().TopView() : nullptr;
+    if (top && top->GetViewType() == ViewType::Panel) return;
     if (GameData::HasMyGameData() && GameController::IsInTheGame()) GameController::GameContinue();
 }
 

@@ -4,15 +4,21 @@
 
 #include "app/AssetData.h"
 #include "app/AssetDataMgr.h"
+#include "app/configs/ConfigKeys.h"
+#include "app/configs/GlobalConfig.h"
 #include "core/EngineSystem.h"
 #include "core/EventType.h"
 #include "core/TypeEventSystem.h"
 #include "devtools/AutoPlayer.h"
+#include "home/LifePanel.h"
 #include "home/MainExplorePanel.h"
 #include "home/MainLevelBtn.h"
 #include "home/MainWindow.h"
+#include "hud/ContinuePanel.h"
+#include "hud/GameLosePanel.h"
 #include "hud/GameStartPanel.h"
 #include "hud/GameSuccessPanel.h"
+#include "hud/RewardPannel.h"
 #include "level/GameController.h"
 #include "level/GameData.h"
 #include "level/LevelManager.h"
@@ -88,6 +94,11 @@ bool LevelPlaying() {
            !LevelManager::Instance().IsLoadingRoutineRunning() && GameController::IsInTheGame();
 }
 
+bool CanRefill() {
+    const auto* price = GlobalConfig::GetData(Global_Key::Life_FillUpCoin);
+    return AssetDataMgr::GetAssetData(AssetType::Coin).count() >= (price ? price->value_int : 0);
+}
+
 bool HomeIdle() {
     MainWindow* w = MainWindow::Instance();
     if (!w || !UIManager::Instance().IsOpen<MainWindow>()) return false;
@@ -138,6 +149,14 @@ void AppAutoRun::Step() {
                 Enter(Phase::Loading);
                 return;
             }
+            // A reward popup from the home queue is claimed as a player would.
+            if (auto reward = UIManager::Instance().GetOpenView<RewardPannel>();
+                RewardPannel* p = reward.Get()) {
+                Saw("RewardPannel");
+                if (!p->IsPlayInAnimation() && ++s.idle >= kSettle && Tap(p->GetGameObject("background")))
+                    s.idle = 0;
+                return;
+            }
             if (!HomeIdle()) {
                 s.idle = 0;
                 return;
@@ -155,6 +174,19 @@ void AppAutoRun::Step() {
             return;
         }
         case Phase::Panel: {
+            if (auto lives = UIManager::Instance().GetOpenView<LifePanel>(); LifePanel* p = lives.Get()) {
+                // No life left: refill for coins as a player would; the panel then starts the level.
+                Saw("LifePanel");
+                if (p->IsPlayInAnimation() || ++s.idle < kSettle) return;
+                s.idle = 0;
+                plat::GameObject* buy = p->GetGameObject("Content/life_more/buy_btn");
+                if (!buy || !buy->activeInHierarchy() || !CanRefill() || !Tap(buy)) {
+                    Finish("no lives left");
+                    return;
+                }
+                s.frames = 0;
+                return;
+            }
             if (UIManager::Instance().IsOpen<PromptPanel>()) {
                 Saw("PromptPanel");
                 Finish("no lives left");
@@ -185,9 +217,19 @@ void AppAutoRun::Step() {
             Enter(Phase::Playing);
             return;
         case Phase::Playing:
-            if (!s.resultSeen) return;
-            AutoPlayer::Uninstall();
-            Enter(Phase::Returning);
+            if (s.resultSeen) {
+                AutoPlayer::Uninstall();
+                Enter(Phase::Returning);
+                return;
+            }
+            // A loss offers a revive first: decline it as a player would (a first tap may only
+            // reveal the video offer, the next one gives the level up).
+            if (auto offer = UIManager::Instance().GetOpenView<ContinuePanel>();
+                ContinuePanel* p = offer.Get()) {
+                Saw("ContinuePanel");
+                if (p->IsPlayInAnimation() || ++s.idle < kSettle) return;
+                if (Tap(p->GetGameObject("Content/close_btn"))) s.idle = 0;
+            }
             return;
         case Phase::Returning: {
             // A won level shows its win panel first: continue from it as a player would. Early
@@ -208,6 +250,18 @@ void AppAutoRun::Step() {
                     return;
                 }
                 Enter(Phase::Loading);
+                return;
+            }
+            // A lost level shows its lose panel: go home from it.
+            auto lose = UIManager::Instance().GetOpenView<GameLosePanel>();
+            if (GameLosePanel* p = lose.Get()) {
+                Saw("GameLosePanel");
+                if (p->IsPlayInAnimation() || ++s.idle < kSettle) return;
+                if (!Tap(p->GetGameObject("Content/close_btn"))) {
+                    Finish("no close button on the lose panel");
+                    return;
+                }
+                s.idle = 0;
                 return;
             }
             if (!HomeIdle()) return;

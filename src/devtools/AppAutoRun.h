@@ -2,7 +2,9 @@
 // The headless app run (game --headless --autoplay --max-levels N), not part of the game: it
 // drives the booted app as a player would, through the interface's event system: taps the home
 // screen's play button, taps Start on the level start panel, lets the aiming bot play the level,
-// waits for the home screen again, and after N levels quits. It keeps what a summary reports.
+// declines a lost level's revive offer and goes home from its lose panel (refilling lives for
+// coins when none is left), waits for the home screen again, and after N levels quits. It keeps what a
+// summary reports.
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>

@@ -11,6 +11,7 @@
 #include "core/Log.h"
 #include "core/UtilsString.h"
 #include "core/UtilsTime.h"
+#include "home/LifePanel.h"
 #include "home/MainExplorePanel.h"
 #include "hud/GameStartPanel.h"
 #include "level/LevelInfo.h"
@@ -18,8 +19,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Text.h"
 #include "rankings/RankingDataInfoMgr.h"
+#include "shop/LifePanelData.h"
 #include "ui/CustomButton.h"
-#include "ui/PromptPanel.h"
 #include "ui/UIManager.h"
 
 using plat::GameObject;
@@ -155,13 +156,12 @@ void MainLevelBtn::UpdateTime() {
     }
 }
 
-void MainLevelBtn::OpenNoLivesPrompt() {
-    // TODO(LifePanel): the lives panel (refill, buy, offers) opens here with autoStartGame; until
-    // then the prompt names the time to the next free life.
-    const AssetData& lives = AssetDataMgr::GetAssetData(AssetType::Life);
-    const int left = std::max(0, lives.GetFreeSurplusTime());
-    UIManager::Instance().OpenUI<PromptPanel>(std::make_shared<PromptPanelData>(
-        UtilsString::LanguageText(Language_Key::MoreLife_Title) + "\n" + UtilsTime::GetTimeStr(left)));
+void MainLevelBtn::OpenLifePanel() {
+    // The lives panel starts the level by itself once a refill brings lives back.
+    auto data = std::make_shared<LifePanelData>();
+    data->autoStartGame = true;
+    data->isReplayGame = false;
+    UIManager::Instance().OpenUI<LifePanel>(data);
 }
 
 void MainLevelBtn::OnClickLevel() {
@@ -192,7 +192,7 @@ void MainLevelBtn::OnClickLevel() {
     const AssetData& lives = AssetDataMgr::GetAssetData(AssetType::Life);
     if (lives.GetSurplusUnlimitedTime() < 1 && lives.count() < 1) {
         TypeEventSystem::Send(EventType::HideExplorePanelEffect{});
-        OpenNoLivesPrompt();
+        OpenLifePanel();
         m_LastTap = TapResult::NoLives;
         return;
     }

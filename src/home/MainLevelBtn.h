@@ -39,7 +39,7 @@ public:
 
 private:
     plat::GameObject* Child(const char* path) const;
-    void OpenNoLivesPrompt();
+    void OpenLifePanel();
     void OnRefreshPerSecond(const EventType::RefreshPerSecond&) { UpdateTime(); }
     // Lives were bought or refilled from the lives panel: the tap goes on.
     void LifeToStartGame(const EventType::LifeToStartGame& e);

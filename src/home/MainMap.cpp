@@ -8,11 +8,12 @@
 #include "app/QVCResGetFrom.h"
 #include "app/configs/ThemeConfig.h"
 #include "core/Log.h"
-#include "core/Tool.h"
 #include "core/UtilsString.h"
+#include "fx/SoundManager.h"
 #include "home/Chapter.h"
 #include "home/MainExplorePanel.h"
 #include "home/MainLevelBtn.h"
+#include "hud/BoxRewardsPanel.h"
 #include "level/LevelInfo.h"
 #include "level/LevelManager.h"
 #include "platform/engine/GameObject.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "rankings/RankingDataInfoMgr.h"
+#include "ui/UIManager.h"
 
 namespace {
 constexpr const char* kFrog[] = {
@@ -142,10 +144,19 @@ void MainMap::Claim() {
     if (!IsOpenChest()) return;
     auto old = Chapter::GetProgress(LevelManager::CurrentTheme(), LevelManager::CurrentPassLevel() - 1);
     const int z = old ? old->z : 0;
-    // TODO(BoxRewardsPanel): the chest opens in its panel (sound "ChestFull", 0.5 s effect);
-    // until it exists the rewards are granted at once and the claim completes.
-    Tool::AddRes(Chapter::GetReards(LevelManager::CurrentTheme(), z), QVCResGetFrom::boxLevel);
-    ClaimDone();
+    // The chest opens in its panel, which books the rewards at the claim and then lets the map
+    // mark the chest claimed.
+    SoundManager::PlayAudioEffect("ChestFull");
+    auto data = std::make_shared<BoxRewardsPanelData>();
+    data->chestType = 0;
+    data->qVCResGetFrom = QVCResGetFrom::boxLevel;
+    data->rewards = Chapter::GetReards(LevelManager::CurrentTheme(), z);
+    data->isChapter = true;
+    plat::Handle<MainMap> self = plat::MakeHandle(this);
+    data->getCallback = [self] {
+        if (MainMap* map = self.Get()) map->ClaimDone();
+    };
+    UIManager::Instance().OpenUI<BoxRewardsPanel>(data);
 }
 
 void MainMap::ClaimDone() {

@@ -5,13 +5,17 @@
 #include "core/TypeEventSystem.h"
 #include "fx/EffectManager.h"
 #include "fx/ScreenEffect.h"
+#include "fx/SoundManager.h"
+#include "home/GuideManager.h"
 #include "hud/FlyTargetAnimation.h"
+#include "hud/GameOptionPanel.h"
 #include "hud/GameTargetPanel.h"
 #include "hud/GameWindowEnergy.h"
 #include "hud/GameWindowProp.h"
 #include "hud/GameWindowStep.h"
 #include "hud/GameWindowTarget.h"
 #include "hud/GameWindow_Time.h"
+#include "level/GameController.h"
 #include "level/GameData.h"
 #include "level/LevelManager.h"
 #include "platform/anim/Animator.h"
@@ -258,6 +262,18 @@ void GameWindow::PlayOpenAnim() {
 }
 
 void GameWindow::OnClickOption() {
-    // TODO(GameOptionPanel): the pause panel opens here while the level plays.
-    plat::Debug::LogWarning("GameWindow: the pause panel is not built yet");
+    GameData* data = GameData::HasMyGameData() ? GameData::MyGameData() : nullptr;
+    GuideManager* guide = GuideManager::Instance();
+    if (data && data->StateEquals("playing") && !(guide && guide->isGuiding)) {
+        // A second tap on the pause button closes the pause panel.
+        if (GameOptionPanel* pause = UIManager::Instance().GetOpenView<GameOptionPanel>().Get())
+            pause->OnClickClose();
+        else
+            UIManager::Instance().OpenUI<GameOptionPanel>();
+        return;
+    }
+    if (UIManager::Instance().TopView() == this) {
+        GameController::GameContinue();
+        if (SoundManager* sm = SoundManager::Instance()) sm->LoopUnPauseMusic();
+    }
 }

@@ -1,24 +1,45 @@
 #pragma once
-// The popup that shows a list of rewards before they are granted.
-// TODO(RewardPannel): the popup itself (its view, reward items and claim animation) is missing;
-// opening it completes at once, so the rewards are granted without being shown.
+// The common reward pop-up: a headline chosen by the kind of reward and the rewards laid out
+// for their number; the player's tap flies them home (shooter chips go to the shooter-card
+// panel) and calls the opener back, which books them (before opening or in its callback).
 #include <functional>
 #include <vector>
 
+#include "ui/ViewKinds.h"
+
 enum class QVCResGetFrom : int;
 
-class RewardPannelData {
+class RewardPannelData : public IUIData {
 public:
-    enum class E_RewardType : int { Normal = 0, BrindoPass = 1 };
+    enum class E_RewardType : int { Rewards = 0, Purchase = 1, ReturnReward = 2, BrindoPass = 3 };
+    RewardPannelData(std::vector<int> r, std::function<void()> complete, E_RewardType type,
+                     QVCResGetFrom from)
+        : rewards(std::move(r)), completeFunc(std::move(complete)), rewardType(type), qVCResGetFrom(from) {}
+    std::vector<int> rewards;
+    std::function<void()> completeFunc;
+    E_RewardType rewardType = E_RewardType::Rewards;
+    QVCResGetFrom qVCResGetFrom{};
 };
 
-class RewardPannel {
+class RewardPannel final : public BasePanel {
 public:
+    // Opens the panel with the rewards; onComplete runs after it has closed.
     static void Open(const std::vector<int>& rewards, RewardPannelData::E_RewardType type,
-                     QVCResGetFrom reason, std::function<void()> onComplete) {
-        (void)rewards;
-        (void)type;
-        (void)reason;
-        if (onComplete) onComplete();
-    }
+                     QVCResGetFrom reason, std::function<void()> onComplete);
+    // The headline skin for a reward kind in the interface language ("" for none).
+    static std::string HeadlineSkin(RewardPannelData::E_RewardType type);
+    // The reward group shown for n rewards (the template has groups of 1 to 8).
+    static int GroupFor(int n);
+    static constexpr int kMaxGroup = 8;
+
+    void OnClick_Close();
+    void OnClickClose() override {}
+
+protected:
+    void OnInit() override;
+    void OnAwake() override;
+    void OnOpen() override;
+
+private:
+    std::vector<int> m_Rewards;
 };

@@ -28,6 +28,7 @@ void LevelRunner::Prepare() {
     plat::RegisterAudioComponents();
     RegisterGameUIComponents();
     GameController::Init();
+    ResultElement::autoDeclineContinue = true;
     SettingManager::Instance().Init();
     SoundManager::CreateInstance();
     // The level's music starts with the level (once per process).

@@ -1,6 +1,7 @@
 #pragma once
-// The open record of the lives panel: whether a level starts once lives are back, the chapter
-// and level the player is heading for, and what to do when it closes.
+// The open record of the lives panel: whether a level starts once lives are back, whether the
+// lost level is played again, the chapter and level the player is heading for, and what the
+// lose panel's retry does after a refill.
 #include <functional>
 
 class LevelInfo;
@@ -9,9 +10,9 @@ class LevelInfo;
 
 class LifePanelData : public IUIData {
 public:
-    bool isAutoStart = false;
-    bool isReplay = false;
-    int theme = 0;
+    bool autoStartGame = false;
+    bool isReplayGame = false;
+    int curTheme = 0;
     LevelInfo* levelInfo = nullptr;
-    std::function<void()> callback;
+    std::function<void()> buyCompleteFunc;
 };

@@ -11,6 +11,7 @@
 #include "core/UtilsString.h"
 #include "core/UtilsTime.h"
 #include "fx/FlyCoinAnimation.h"
+#include "home/LifePanel.h"
 #include "level/LevelManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Image.h"
@@ -163,11 +164,11 @@ void ResPanel::onClickAsset() {
     if (assetType == AssetType::Life) {
         TypeEventSystem::Send(EventType::HideExplorePanelEffect{});
         auto data = std::make_shared<LifePanelData>();
-        data->theme = LevelManager::CurrentTheme();
+        data->curTheme = LevelManager::CurrentTheme();
         int level = std::min(LevelManager::CurrentPassLevel(), LevelManager::CurrentThemeMaxLevelCount());
-        data->levelInfo = LevelManager::Instance().GetThemeLevelConfig(data->theme, level);
+        data->levelInfo = LevelManager::Instance().GetThemeLevelConfig(data->curTheme, level);
         Log::I("打开体力面板");
-        if (openLifePanel) openLifePanel(data);
+        UIManager::Instance().OpenUI<LifePanel>(data);
     }
 }
 

@@ -37,10 +37,9 @@ public:
     bool isUpdateUI = true;
     QVCString dotName = QVCString::storeNode_other;
 
-    // Until the shop and the lives panel exist, their open requests go here (and are logged).
-    // TODO(ShopPanel): open ShopPanel with the record. TODO(LifePanel): open LifePanel likewise.
+    // Until the shop exists, its open requests go here (and are logged).
+    // TODO(ShopPanel): open ShopPanel with the record.
     static inline std::function<void(std::shared_ptr<ShopPanelData>)> openShopPanel;
-    static inline std::function<void(std::shared_ptr<LifePanelData>)> openLifePanel;
 
     void Awake() override;
     void OnEnable() override;

@@ -12,18 +12,24 @@
 #include "ui/Clock.h"
 #include "ui/CustomButton.h"
 #include "ui/CustomDragButton.h"
+#include "ui/HandTip.h"
 #include "ui/OpenChestAnimation.h"
+#include "ui/OpenChestCallFunc.h"
 #include "ui/PanelBackGround.h"
 #include "ui/ProgressBar.h"
+#include "ui/PubRewardsTips.h"
 #include "ui/PublicLableTips.h"
 #include "ui/PublicRewardsTips.h"
 #include "ui/QVAdaptation.h"
 #include "ui/QVButton.h"
 #include "ui/ResPanel.h"
+#include "ui/Res_0.h"
+#include "ui/Res_1.h"
 #include "ui/SmallComponents.h"
 #include "ui/SpriteAnimation.h"
 #include "ui/TabGroup.h"
 #include "ui/TaskManager.h"
+#include "ui/TimeTxMP.h"
 #include "ui/UICameraAdjustor.h"
 #include "ui/UIHolders.h"
 #include "ui/UIRoot.h"
@@ -69,4 +75,11 @@ void RegisterGameUIComponents() {
     ComponentRegistry::Register<Scroll_DragCanBtnClick>("Scroll_DragCanBtnClick");
     ComponentRegistry::Register<Multilingual>("Multilingual");
     ComponentRegistry::Register<MyShadow>("MyShadow");
+    // Reward slots, count-downs and tips.
+    ComponentRegistry::Register<Res_0>("Res_0");
+    ComponentRegistry::Register<Res_1>("Res_1");
+    ComponentRegistry::Register<TimeTxMP>("TimeTxMP");
+    ComponentRegistry::Register<PubRewardsTips>("PubRewardsTips");
+    ComponentRegistry::Register<HandTip>("HandTip");
+    ComponentRegistry::Register<OpenChestCallFunc>("OpenChestCallFunc");
 }

@@ -7,6 +7,9 @@
 #include "core/Log.h"
 #include "core/TypeEventSystem.h"
 #include "home/GuideManager.h"
+#include "home/MainWindow.h"
+#include "hud/ExitGamePanel.h"
+#include "hud/GameWindow.h"
 #include "level/GameData.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
@@ -240,20 +243,24 @@ void UIManager::AndroidReturn() {
     top->OnClickClose();
     if (!alive) return;
     if (top->ViewName() == "MainWindow") {
+        // On the explore page the back key asks whether to quit the game.
         // TODO(MainWindow): away from the explore page, page 2 with its slide and the bottom bar
-        // again; on it, the exit panel (ExitGamePanel). Until then the hook decides.
+        // again. The hook stands in for tests.
+        auto* home = dynamic_cast<MainWindow*>(top);
         if (onMainWindowBack)
             onMainWindowBack(*top);
+        else if (home && !home->IsNotSelectBtn(1))
+            OpenUI<ExitGamePanel>();
         else
             Log::I("返回键：主界面");
     } else if (top->ViewName() == "GameWindow") {
         bool grant = GameData::HasMyGameData() && GameData::MyGameData()->StateEquals("grant");
-        // TODO(GameOptionPanel): the pause panel opens here; until then the hook decides.
+        // The back key over the level works as its pause button (the hook stands in for tests).
         if (!grant) {
             if (onGameWindowBack)
                 onGameWindowBack(*top);
-            else
-                Log::I("返回键：游戏界面");
+            else if (auto* window = dynamic_cast<GameWindow*>(top))
+                window->OnClickOption();
         }
     }
 }

@@ -10,6 +10,7 @@
 #include "home/Chapter.h"
 #include "home/ChapterPanel.h"
 #include "home/Item_ChapterPanel.h"
+#include "home/LifePanel.h"
 #include "home/MainLevelBtn.h"
 #include "home/MainMap.h"
 #include "hud/GameStartPanel.h"
@@ -140,13 +141,17 @@ TEST_F(HomeScreenTest, ThePlayButtonOpensTheStartPanelOrWithoutLivesTheRefillPro
     Tap(play);
     Frames(30);
     EXPECT_FALSE(UIManager::Instance().IsOpen<GameStartPanel>());
-    PromptPanel* prompt = UIManager::Instance().GetOpenView<PromptPanel>().Get();
-    ASSERT_NE(prompt, nullptr);
-    EXPECT_NE(prompt->ShowText()->text().find(":"), std::string::npos) << "the refill time";
+    // No life left: the lives panel opens with the count-down to the next life.
+    LifePanel* lives = UIManager::Instance().GetOpenView<LifePanel>().Get();
+    ASSERT_NE(lives, nullptr);
+    EXPECT_EQ(lives->State(), 0);
+    auto* time = lives->GetComponent<plat::Text>("Content/life_more/TimeContent/time");
+    ASSERT_NE(time, nullptr);
+    EXPECT_NE(time->text().find(":"), std::string::npos) << "the refill time";
     EXPECT_EQ(w->explorePanel()->mainLevelBtn()->lastTap(), MainLevelBtn::TapResult::NoLives);
 
     // Lives bought or refilled elsewhere: the tap goes on to the start panel.
-    UIManager::Instance().CloseUI<PromptPanel>(false, false);
+    UIManager::Instance().CloseUI<LifePanel>(false, false);
     AssetDataMgr::GetAssetData(AssetType::Life).SetCount(5);
     EXPECT_EQ(AssetDataMgr::GetAssetData(AssetType::Life).count(), 5);
     EXPECT_TRUE(w->explorePanel()->mainLevelBtn()->gameObject()->activeInHierarchy());

@@ -1468,6 +1468,10 @@ constexpr std::string_view kAudio_KeyNames[] = {
     "Boss7Attack",
     "Boss8Attack",
     "PowerShoot",
+    "Scroll",
+    "CollectDaily",
+    "DigTreasure",
+    "SpinShuffle",
 };
 }  // namespace
 std::string_view EnumName(Audio_Key key) { return EnumNames::Name(kAudio_KeyNames, static_cast<int>(key)); }

@@ -1457,8 +1457,12 @@ enum class Audio_Key : int {
     Boss7Attack = 247,
     Boss8Attack = 248,
     PowerShoot = 249,
+    Scroll = 250,
+    CollectDaily = 251,
+    DigTreasure = 252,
+    SpinShuffle = 253,
 };
-constexpr int kAudioKeyCount = 250;
+constexpr int kAudioKeyCount = 254;
 // The member name ("" for a number outside the enumeration).
 std::string_view EnumName(Audio_Key key);
 // The member of that name; ignoreCase compares without regard to letter case.

@@ -12,6 +12,8 @@
 #include "core/TypeEventSystem.h"
 #include "fx/PopTextManager.h"
 #include "fx/SoundManager.h"
+#include "hud/ContinuePanel.h"
+#include "hud/LoseBannerTips.h"
 #include "hud/RemainStepTips.h"
 #include "level/GameController.h"
 #include "level/GameData.h"
@@ -488,7 +490,7 @@ void ResultElement::Lose(Check& c) {
     // The lose banner shows once per life: on the first loss and once after each revive.
     if (m_OpenTips == revivedCount) {
         ++m_OpenTips;
-        // TODO(LoseBannerTips): the banner itself opens here once the in-level HUD exists.
+        if (!autoDeclineContinue) UIManager::Instance().OpenUI<LoseBannerTips>();
         c.phase = Phase::LoseBanner;
         c.seconds = kLoseBannerSeconds;
         c.active = true;
@@ -499,10 +501,13 @@ void ResultElement::Lose(Check& c) {
 }
 
 void ResultElement::OpenContinue() {
-    // TODO(ContinuePanel): the continue offer (revive for coins, a video or free) opens with the
-    // fail type. Until it exists the offer counts as declined, as the lose panel would end it:
-    // the level goes to "result" with its lost result.
     Log::I("继续面板：", static_cast<int>(failType));
+    if (!autoDeclineContinue) {
+        UIManager::Instance().OpenUI<ContinuePanel>(std::make_shared<ContinuePanelData>(failType));
+        return;
+    }
+    // The headless runner declines the offer at once, as a player tapping close would: the
+    // level goes to "result" with its lost result.
     if (!playerData->Result().has_value()) playerData->SetResult(false);
     playerData->TransitionState("result");
 }

@@ -103,6 +103,9 @@ public:
     int clearCount = 0;
     // The level has been settled (StateOver::Settlement runs once per level).
     bool isSettled = false;
+    // The headless level runner declines every revive offer at once (no banner, no panel), so
+    // its levels end; the app shows the lose banner and the continue panel and waits.
+    static inline bool autoDeclineContinue = true;
 
 private:
     enum class Phase { Idle, Waiting, RewardPause, LoseBanner, BadFoodWait };

@@ -1,0 +1,35 @@
+#pragma once
+// The panel that closes a lost main or ordinary event level once the loss is settled: the
+// level's title and targets, the boosters for another try, play again (the lives panel first
+// when no life is left), a retry with a prize-wheel booster for a rewarded video, and home.
+#include <vector>
+
+#include "platform/engine/Handle.h"
+#include "ui/ViewKinds.h"
+
+class LevelInfo;
+class PropSelectItem;
+
+class GameLosePanel final : public BasePanel {
+public:
+    void OnClickClose() override;
+    void OnClickStart();
+    void OnClickRetry();
+    // The wheel's choice: boosters 0 and 1 are picked for the level, the others wait for its start.
+    void RetryWithProp(int propIndex);
+    // The title of the lost level as the panel shows it.
+    static std::string TitleText(const LevelInfo* info);
+
+protected:
+    void OnInit() override;
+    void OnAwake() override;
+    void OnOpen() override;
+
+private:
+    std::vector<bool> SelectedBoosters() const;
+    void Restart(const std::vector<bool>& boosters, int retryProp);
+
+    LevelInfo* levelInfo = nullptr;
+    bool isAdsShow = false;
+    std::vector<plat::Handle<PropSelectItem>> m_Slots;
+};

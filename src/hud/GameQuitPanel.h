@@ -1,0 +1,24 @@
+#pragma once
+// Asks the player to confirm leaving a level in progress and shows what leaving costs: on main
+// levels a life (nothing while lives are unlimited), on event levels the event's own loss.
+// Leaving ends the level as a loss (a life on main levels); staying continues it.
+#include "ui/ViewKinds.h"
+
+class GameQuitPanel final : public BasePanel {
+public:
+    void OnClickExit();
+    void OnClickClose() override;
+    // The loss picture shown ("" when none).
+    std::string ShownPicture();
+
+protected:
+    void OnInit() override;
+    void OnAwake() override;
+    void OnOpen() override;
+    void OnClose() override;
+
+private:
+    void RefreshUI();
+    void ClosePanel();
+    bool m_Leaving = false;
+};

@@ -1,0 +1,33 @@
+#pragma once
+// The reward flights of the home screen: each reward of a list of triples (asset type, timed
+// flag, count) shows at a prize position of the interface root and flies, one after another,
+// to the level button while the screen is locked; the lock lifts and the caller's completion
+// runs when the last icon lands. The flights only show: the caller books the rewards.
+#include <functional>
+#include <vector>
+
+namespace plat {
+class Transform;
+}
+
+class Tool_Animation {
+public:
+    // The prize-position group for n rewards (1, 2 or 3) and the slot ("1".."k") and the row of
+    // reward t (from 1): a list longer than its group wraps into further rows below.
+    static int PrizeGroup(int n);
+    static int PrizeSlot(int group, int t);
+    static int PrizeRow(int group, int t);
+
+    // Home variant: only while the home window shows its explore page; anywhere else, and for
+    // an empty list, the completion runs at once (the caller's follow-up must not be lost).
+    static void PlayGetPropAnimation(const std::vector<int>& rewards, std::function<void()> completeFunc);
+    // To a target: the rewards fly to targetTrans; an empty list completes at once.
+    static void PlayGetPropAnimation(const std::vector<int>& rewards, plat::Transform* targetTrans,
+                                     std::function<void()> completeFunc);
+    // Flights started and not yet landed (tests wait on it).
+    static int Flying();
+
+private:
+    static void Fly(const std::vector<int>& rewards, plat::Transform* target,
+                    std::function<void()> completeFunc);
+};

@@ -1,0 +1,128 @@
+#pragma once
+// The app booted headless on the shipped data with a fresh store, as a first launch: the first
+// level plays at once. Views are driven by taps through the event system.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "../app/DataMgrTest.h"
+#include "app/AppScenes.h"
+#include "app/GameManager.h"
+#include "app/LevelDataMgr.h"
+#include "app/Loading.h"
+#include "app/PlayerDataMgr.h"
+#include "app/ServerManager.h"
+#include "devtools/AutoPlayer.h"
+#include "home/MainExplorePanel.h"
+#include "home/MainLevelBtn.h"
+#include "home/MainWindow.h"
+#include "hud/GameStartPanel.h"
+#include "level/GameController.h"
+#include "level/GameData.h"
+#include "level/LevelManager.h"
+#include "level/elements/ResultElement.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UISystem.h"
+#include "ui/UIManager.h"
+
+class AppBoot : public DataFixture {
+protected:
+    void SetUp() override {
+        DataFixture::SetUp();
+        plat::Application::SetDataPath(GAME_DATA_DIR);
+        ConfigRegistry::UnloadAll();
+        Fresh();
+    }
+    void TearDown() override {
+        devtools::AutoPlayer::Uninstall();
+        Fresh();
+        ResultElement::autoDeclineContinue = true;
+        DataFixture::TearDown();
+    }
+    void Fresh() {
+        plat::Engine::Reset();
+        LevelManager::ResetForTests();
+        GameData::ResetAll();
+        GameController::Reset();
+        GameManager::ResetInstance();
+        UIManager::ResetInstance();
+        MainExplorePanel::Reset();
+        ServerManager::ResetInstance();
+        Loading::Reset();
+    }
+    // Boots and waits until the first level plays.
+    void BootIntoFirstLevel() {
+        plat::Engine::Init({});
+        plat::RegisterUIComponents();
+        AppScenes::Boot();
+        ASSERT_GT(TicksUntil(LevelPlaying, 2000), 0);
+        ASSERT_TRUE(TicksUntil([] { return GameData::MyGameData()->StateEquals("playing"); }, 3000) > 0);
+    }
+    // A returning player whose next main level is `level`: boots home, taps play and Start.
+    void BootIntoLevel(int level) {
+        PlayerDataMgr::Instance()->notFirstLogin = true;
+        PlayerDataMgr::Instance()->isFirstFail = false;
+        LevelManager::GetLevelThemeData(0).passLevel = level - 1;
+        PlayerDataMgr::Instance()->Save();
+        LevelDataMgr::Instance()->Save();
+        Restart();
+        plat::Engine::Init({});
+        plat::RegisterUIComponents();
+        AppScenes::Boot();
+        ASSERT_GT(TicksUntil([] { return UIManager::Instance().IsOpen<MainWindow>(); }, 2000), 0);
+        TicksUntil(
+            [] {
+                return MainExplorePanel::passLevelActionsNull() &&
+                       UIManager::Instance().TopIsView("MainWindow");
+            },
+            600);
+        TicksUntil([] { return false; }, 30);
+        MainExplorePanel* page = MainExplorePanel::Instance();
+        ASSERT_TRUE(page && page->mainLevelBtn());
+        ASSERT_TRUE(Tap(page->mainLevelBtn()->gameObject()));
+        GameStartPanel* start = WaitOpen<GameStartPanel>();
+        ASSERT_NE(start, nullptr);
+        ASSERT_TRUE(Tap(start->GetGameObject("Content/start_btn")));
+        ASSERT_GT(TicksUntil(LevelPlaying, 2000), 0);
+        ASSERT_TRUE(TicksUntil([] { return GameData::MyGameData()->StateEquals("playing"); }, 3000) > 0);
+    }
+    int TicksUntil(const std::function<bool()>& done, int limit = 600) {
+        for (int i = 1; i <= limit; ++i) {
+            plat::Engine::Tick();
+            if (done()) return i;
+        }
+        return -1;
+    }
+    static bool LevelPlaying() {
+        return GameData::HasMyGameData() && LevelManager::Instance().isLoading &&
+               !LevelManager::Instance().IsLoadingRoutineRunning() && GameController::IsInTheGame();
+    }
+    static ResultElement* Result() { return GameData::MyGameData()->m_ResultElement.get(); }
+    // A tap at the centre of an interface object; false when it is missing or hidden.
+    static bool Tap(plat::GameObject* go) {
+        if (!go || !go->activeInHierarchy()) return false;
+        auto* r = go->GetComponent<plat::RectTransform>();
+        if (!r) return false;
+        const plat::Vector2 at = plat::Canvas::CanvasToScreen(r->LocalToCanvas({0, 0}));
+        plat::Input::QueuePointer(plat::PointerAction::Down, at);
+        plat::Input::QueuePointer(plat::PointerAction::Up, at);
+        plat::Engine::Tick();
+        return true;
+    }
+    // Waits until view T is open and its in-animation has ended.
+    template <typename T>
+    T* WaitOpen(int limit = 600) {
+        TicksUntil(
+            [] {
+                T* v = UIManager::Instance().GetOpenView<T>().Get();
+                return v && !v->IsPlayInAnimation();
+            },
+            limit);
+        return UIManager::Instance().GetOpenView<T>().Get();
+    }
+};

@@ -1,0 +1,134 @@
+// The pause panel and the quit confirmation over a level of the booted app: pausing and resuming
+// (its own close, a second tap on the pause button, the back key, and a close by the view
+// manager), the switches, and leaving a level, which costs a life.
+#include <gtest/gtest.h>
+
+#include "AppBootFixture.h"
+#include "app/AssetData.h"
+#include "app/AssetDataMgr.h"
+#include "app/PlayerDataMgr.h"
+#include "app/QVCResGetFrom.h"
+#include "home/MainWindow.h"
+#include "hud/GameOptionPanel.h"
+#include "hud/GameQuitPanel.h"
+#include "hud/GameWindow.h"
+#include "hud/SettingManager.h"
+#include "platform/ui/Image.h"
+#include "ui/PromptPanel.h"
+
+namespace {
+class PauseQuit : public AppBoot {
+protected:
+    plat::GameObject* PauseButton() {
+        GameWindow* w = UIManager::Instance().GetOpenView<GameWindow>().Get();
+        return w ? w->GetGameObject("bottom/option_btn") : nullptr;
+    }
+    GameOptionPanel* Pause() {
+        EXPECT_TRUE(Tap(PauseButton()));
+        return WaitOpen<GameOptionPanel>(60);
+    }
+    bool Closed() {
+        return TicksUntil([] { return !UIManager::Instance().IsOpen<GameOptionPanel>(); }, 120) > 0;
+    }
+    static bool Active(BaseView* v, const std::string& path) {
+        plat::GameObject* go = v->GetGameObject(path);
+        return go && go->activeSelf();
+    }
+};
+const std::string kLeft = "Content/LeftVerLayout/";
+}  // namespace
+
+TEST_F(PauseQuit, ThePausePanelPausesAndOnlyResumesWhenItCloses) {
+    BootIntoFirstLevel();
+    GameOptionPanel* pause = Pause();
+    ASSERT_NE(pause, nullptr);
+    EXPECT_EQ(GameController::g_GameState, GameState::Pausing);
+    // First level: no automatic-energy row; no guide balls: a grey guide button that takes no tap.
+    EXPECT_FALSE(Active(pause, "Content/RightVerLayout/energy_btn"));
+    auto* guide = pause->GetComponent<plat::Image>("Content/RightVerLayout/guide_btn");
+    ASSERT_NE(guide, nullptr);
+    EXPECT_FALSE(guide->raycastTarget);
+    EXPECT_LT(pause->GetComponent<plat::Image>("Content/RightVerLayout/guide_btn/bg_img")->color().r, 1.0f);
+    // The sound switch flips the stored setting and its off marks.
+    const bool sound = SettingManager::Instance().IsSound();
+    EXPECT_EQ(Active(pause, kLeft + "sound_btn/bg_img/close_img"), !sound);
+    ASSERT_TRUE(Tap(pause->GetGameObject(kLeft + "sound_btn")));
+    EXPECT_EQ(SettingManager::Instance().IsSound(), !sound);
+    EXPECT_EQ(Active(pause, kLeft + "sound_btn/bg_img/close_img"), sound);
+    EXPECT_TRUE(UIManager::Instance().IsOpen<GameOptionPanel>());
+    EXPECT_EQ(GameController::g_GameState, GameState::Pausing);
+
+    // Its background closes it through the close animation, which resumes the level.
+    ASSERT_TRUE(Tap(pause->GetGameObject("Background")));
+    ASSERT_TRUE(Closed());
+    EXPECT_EQ(GameController::g_GameState, GameState::Playing);
+
+    // The pause button stays above the panel: a second tap closes it.
+    pause = Pause();
+    ASSERT_NE(pause, nullptr);
+    ASSERT_TRUE(Tap(PauseButton()));
+    ASSERT_TRUE(Closed());
+    EXPECT_EQ(GameController::g_GameState, GameState::Playing);
+
+    // The back key pauses and resumes the same way.
+    UIManager::Instance().AndroidReturn();
+    ASSERT_NE(WaitOpen<GameOptionPanel>(60), nullptr);
+    EXPECT_EQ(GameController::g_GameState, GameState::Pausing);
+    UIManager::Instance().AndroidReturn();
+    ASSERT_TRUE(Closed());
+    EXPECT_EQ(GameController::g_GameState, GameState::Playing);
+}
+
+TEST_F(PauseQuit, APausePanelClosedByTheViewManagerStillResumesTheLevel) {
+    BootIntoFirstLevel();
+    ASSERT_NE(Pause(), nullptr);
+    // Any other view opening closes the pause panel first.
+    UIManager::Instance().OpenUI<PromptPanel>(std::make_shared<PromptPanelData>("x"));
+    plat::Engine::Tick();
+    EXPECT_FALSE(UIManager::Instance().IsOpen<GameOptionPanel>());
+    EXPECT_EQ(GameController::g_GameState, GameState::Playing);
+}
+
+TEST_F(PauseQuit, LeavingAMainLevelCostsALifeAndStayingContinuesIt) {
+    BootIntoFirstLevel();
+    GameOptionPanel* pause = Pause();
+    ASSERT_NE(pause, nullptr);
+    ASSERT_TRUE(Tap(pause->GetGameObject(kLeft + "exit_btn")));
+    GameQuitPanel* quit = WaitOpen<GameQuitPanel>();
+    ASSERT_NE(quit, nullptr);
+    EXPECT_FALSE(UIManager::Instance().IsOpen<GameOptionPanel>());
+    EXPECT_EQ(LevelManager::Instance().mainFail, MainFailType::Quit);
+    EXPECT_EQ(GameController::g_GameState, GameState::Pausing);
+    EXPECT_EQ(quit->ShownPicture(), "failHeartSpine");
+    // Staying: the level goes on, nothing is spent.
+    ASSERT_TRUE(Tap(quit->GetGameObject("Content/continue_btn")));
+    EXPECT_EQ(GameController::g_GameState, GameState::Playing);
+    EXPECT_EQ(AssetDataMgr::GetAssetData(AssetType::Life).count(), 5);
+
+    pause = Pause();
+    ASSERT_NE(pause, nullptr);
+    ASSERT_TRUE(Tap(pause->GetGameObject(kLeft + "exit_btn")));
+    quit = WaitOpen<GameQuitPanel>();
+    ASSERT_NE(quit, nullptr);
+    ASSERT_TRUE(Tap(quit->GetGameObject("Content/quit_btn")));
+    ASSERT_GT(TicksUntil([] { return UIManager::Instance().IsOpen<MainWindow>(); }, 600), 0);
+    EXPECT_FALSE(UIManager::Instance().IsOpen<GameQuitPanel>());
+    EXPECT_EQ(AssetDataMgr::GetAssetData(AssetType::Life).count(), 4);
+    plat::Application::NotifyQuit();
+    Restart();
+    EXPECT_EQ(AssetDataMgr::GetAssetData(AssetType::Life).count(), 4);
+}
+
+TEST_F(PauseQuit, WithUnlimitedLivesTheQuitPanelShowsThemAndLeavingCostsNothing) {
+    BootIntoFirstLevel();
+    AssetDataMgr::GetAssetData(AssetType::Life).AddUnlimitedTime(600, QVCResGetFrom::none);
+    GameOptionPanel* pause = Pause();
+    ASSERT_NE(pause, nullptr);
+    ASSERT_TRUE(Tap(pause->GetGameObject(kLeft + "exit_btn")));
+    GameQuitPanel* quit = WaitOpen<GameQuitPanel>();
+    ASSERT_NE(quit, nullptr);
+    EXPECT_EQ(quit->ShownPicture(), "unlimitLoveImg");
+    ASSERT_TRUE(Tap(quit->GetGameObject("Content/quit_btn")));
+    ASSERT_GT(TicksUntil([] { return UIManager::Instance().IsOpen<MainWindow>(); }, 600), 0);
+    EXPECT_EQ(AssetDataMgr::GetAssetData(AssetType::Life).count(), 5);
+}
