@@ -158,7 +158,7 @@ def bosses():
 
 def maps():
     rows = []
-    for m in range(THEMES * 2):
+    for m in range(THEMES * 3):  # three map styles a chapter
         n = 4 + m % 3
         # Map decoration only (grass 90-92, trees 190-192): low styles are holes and tree holes.
         rows.append({'id': m, 'adornments': [(90, 91, 92, 190, 191, 192)[(m + i) % 6] for i in range(n)],

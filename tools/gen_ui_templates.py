@@ -27,17 +27,17 @@ def node(name, components, children=(), active=True, layer=5):
     return n
 
 
-def view_animator(in_name='in'):
+def view_animator(in_name='in', body='Bg'):
     """The in/idle/out states every animated view carries: it grows in and fades its body in,
     and shrinks and fades out."""
     return {'type': 'Animator', 'states': [
         {'name': in_name, 'length': 0.3, 'loop': False, 'tracks': [
             {'path': '', 'property': 'scale', 'keys': [{'time': 0, 'value': [0.8, 0.8]}, {'time': 0.3, 'value': [1, 1]}]},
-            {'path': 'Bg', 'property': 'alpha', 'keys': [{'time': 0, 'value': [0]}, {'time': 0.3, 'value': [1]}]}]},
+            {'path': body, 'property': 'alpha', 'keys': [{'time': 0, 'value': [0]}, {'time': 0.3, 'value': [1]}]}]},
         {'name': 'idle', 'length': 1, 'loop': True, 'tracks': []},
         {'name': 'out', 'length': 0.2, 'loop': False, 'tracks': [
             {'path': '', 'property': 'scale', 'keys': [{'time': 0, 'value': [1, 1]}, {'time': 0.2, 'value': [0.8, 0.8]}]},
-            {'path': 'Bg', 'property': 'alpha', 'keys': [{'time': 0, 'value': [1]}, {'time': 0.2, 'value': [0]}]}]}]}
+            {'path': body, 'property': 'alpha', 'keys': [{'time': 0, 'value': [1]}, {'time': 0.2, 'value': [0]}]}]}]}
 
 
 def ui_root():
@@ -848,7 +848,7 @@ def target_panel():
                             ('Mole', (0.5, 0.35, 0.2, 1)), ('Christmas', (0.2, 0.7, 0.3, 1)))]
     content = node('Content', [rect((1080, 440), (0, 200))], [background, target_item()] + emblems)
     return node('GameTargetPanel', [stretch(), {'type': 'Canvas', 'overrideSorting': True}, {'type': 'CanvasGroup'},
-                                    view_animator()], [content])
+                                    view_animator(body='Content')], [content])
 
 
 def streak_chest(n):

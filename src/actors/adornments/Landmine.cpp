@@ -4,6 +4,7 @@
 #include "fx/EffectManager.h"
 #include "fx/SoundManager.h"
 #include "level/GameData.h"
+#include "level/GameRoot.h"
 #include "level/balls/BaseBall.h"
 #include "level/balls/BaseBallStates.h"
 #include "level/elements/AdornmentElement.h"
@@ -69,7 +70,7 @@ void Landmine::Boom() {
     Log::I("触发爆炸");
     const plat::Vector3 at = logicPosition;
     EffectManager::Instance().Play(10010, at);
-    // TODO(GameRoot): the camera shake comes with the level interface's camera.
+    if (GameRoot* root = GameRoot::Instance()) root->CameraShake();
     data->m_AdornmentElement->DeleteAdornment(this);
     data->m_ClearElement->CircleClear({at.x, at.y}, ChainClearRadius, ClearType::Prop, ClearAudioType::None,
                                       BallStyle::None, false);

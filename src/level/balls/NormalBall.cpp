@@ -3,11 +3,13 @@
 #include <cmath>
 
 #include "core/EngineRandom.h"
+#include "core/Log.h"
 #include "core/ObjectPool.h"
 #include "fx/ClearEffectQueue.h"
 #include "fx/EffectManager.h"
 #include "fx/SoundManager.h"
 #include "level/GameData.h"
+#include "level/GameRoot.h"
 #include "level/balls/BaseBallStates.h"
 #include "level/balls/covers/ExtraObstacleBase.h"
 #include "level/balls/marks/BallMarkBase.h"
@@ -18,6 +20,7 @@
 #include "level/track/Path.h"
 #include "platform/anim/SpriteRenderer.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Math.h"
 #include "platform/engine/Transform.h"
 
 void NormalBall::OnInit() {
@@ -146,6 +149,50 @@ bool NormalBall::InsertBall(const plat::Vector3& dir, const plat::Vector3& v) {
     return cos > 0;  // angle below 90 degrees: the shot arrives from behind the hit ball
 }
 
+bool NormalBall::InsertBallByFC(const plat::Vector3& s, const plat::Vector3& flight, const plat::Vector3& h,
+                                const plat::Vector3& dir) {
+    constexpr float kRadius = 41;
+    const float fl = std::sqrt(flight.x * flight.x + flight.y * flight.y);
+    const float dl = std::sqrt(dir.x * dir.x + dir.y * dir.y);
+    if (fl < 1e-12f || dl < 1e-12f) return InsertBall(dir, flight);
+    const float fx = flight.x / fl, fy = flight.y / fl;
+    const float tx = dir.x / dl, ty = dir.y / dl;
+    // Ray against the hit ball's circle; a start inside the circle hits at the start.
+    const float mx = s.x - h.x, my = s.y - h.y;
+    const float b = mx * fx + my * fy;
+    const float c = mx * mx + my * my - kRadius * kRadius;
+    bool hitCircle = false;
+    float px = 0, py = 0;
+    if (c <= 0) {
+        hitCircle = true;
+        px = s.x, py = s.y;
+    } else if (b < 0 && b * b - c >= 0) {
+        const float t = -b - std::sqrt(b * b - c);
+        hitCircle = true;
+        px = s.x + fx * t, py = s.y + fy * t;
+    }
+    float qx, qy;
+    if (hitCircle) {
+        // The foot of the perpendicular from the hit point onto the tangent through the ball.
+        const float k = (px - h.x) * tx + (py - h.y) * ty;
+        qx = h.x + tx * k, qy = h.y + ty * k;
+    } else {
+        // Where the flight line crosses the tangent line (both infinite).
+        const float cross = fx * ty - fy * tx;
+        if (std::fabs(cross) < 1e-6f) {
+            Log::E("平行了");
+            return InsertBall(dir, flight);
+        }
+        const float a = ((h.x - s.x) * ty - (h.y - s.y) * tx) / cross;
+        qx = s.x + fx * a, qy = s.y + fy * a;
+    }
+    const float vx = qx - h.x, vy = qy - h.y;
+    const float vl = std::sqrt(vx * vx + vy * vy);
+    if (dl * vl < 1e-15f) return false;
+    // More than 45 degrees off the direction of travel: the point lies behind the ball.
+    return (dir.x * vx + dir.y * vy) / (dl * vl) < std::cos(45.0f * plat::Mathf::Deg2Rad);
+}
+
 void NormalBall::OnShooted(ICollision* collision) {
     if (!collision) return;
     switch (collision->CollisionType()) {
@@ -175,8 +222,10 @@ void NormalBall::OnShooted(ICollision* collision) {
     ownerPath = path;
     plat::Vector3 dir = path->GetDirectionAtDis(hit->progress);
     plat::Vector3 me = FixPosition(), h = hit->FixPosition();
-    // TODO(GameRoot): the newer insertion rule (isNewInsertBall) with its ray test.
-    bool after = InsertBall(dir, {h.x - me.x, h.y - me.y, h.z - me.z});
+    const GameRoot* root = GameRoot::Instance();
+    bool after = root && root->isNewInsertBall
+                     ? InsertBallByFC(me, {-shootDirction.x, -shootDirction.y, 0}, h, dir)
+                     : InsertBall(dir, {h.x - me.x, h.y - me.y, h.z - me.z});
     // A colour reward ball hit directly, or touching the spot the shot would take, takes the
     // shot's colour and fires; the shot ends there.
     BaseBall* beside = after ? (!hit->isBreak ? hit->next : nullptr)

@@ -26,6 +26,11 @@ public:
 
     // Side rule of an insertion: true when the shot ball goes behind the hit ball.
     static bool InsertBall(const plat::Vector3& goingDir, const plat::Vector3& shotToHit);
+    // The newer side rule (the level root's isNewInsertBall): the shot flying from `shot` along
+    // `flight` meets the hit ball `hit` (radius 41) at a point, or else its flight line crosses
+    // the track's tangent at `hit`; the side is where that point lies along the tangent `dir`.
+    static bool InsertBallByFC(const plat::Vector3& shot, const plat::Vector3& flight,
+                               const plat::Vector3& hit, const plat::Vector3& dir);
     // The colour a ball of this style is drawn in (placeholder art).
     static plat::Color StyleColor(BallStyle style);
 

@@ -349,7 +349,8 @@ void SkillElement::LogicStep() {
             return;
         case Step::HammerSwing:
             data->TransitionState("playing");
-            // TODO(GameRoot): the camera shake; TODO(EffectManager): effect 10016 at the blow.
+            if (GameRoot* root = GameRoot::Instance()) root->CameraShake();
+            EffectManager::Instance().Play(10016, {touchPos.x, touchPos.y, 0});
             data->m_ClearElement->CircleClear({touchPos.x, touchPos.y}, kHammerRadius, ClearType::Prop,
                                               ClearAudioType::None, BallStyle::None, true);
             Wait(Step::HammerRest, kHammerRestFrames);

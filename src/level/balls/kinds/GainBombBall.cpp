@@ -5,6 +5,7 @@
 #include "fx/SoundManager.h"
 #include "level/GameController.h"
 #include "level/GameData.h"
+#include "level/GameRoot.h"
 #include "level/chain/Chain.h"
 #include "level/elements/ClearElement.h"
 #include "level/track/Path.h"
@@ -44,7 +45,7 @@ void GainBombBall::OnClear(ClearType clearType, int index, ClearAudioType audioT
     EffectManager::Instance().Play(10116, {centre.x, centre.y, 0});
     data->m_ClearElement->CircleClear(centre, kBlastRadius, ClearType::Prop, ClearAudioType::Normal,
                                       BallStyle::GainBomb, true);
-    // TODO(GameRoot): the camera shake.
+    if (GameRoot* root = GameRoot::Instance()) root->CameraShake();
     SoundManager::PlayAudioEffect("StreakBoom");
 }
 
