@@ -9,7 +9,6 @@
 #include "core/LanguageText.h"
 #include "core/Log.h"
 #include "core/TimerManager.h"
-#include "core/Utils.h"
 #include "fx/EffectManager.h"
 #include "fx/GetPropAnimation.h"
 #include "fx/SimpleFlyStarAnimation.h"
