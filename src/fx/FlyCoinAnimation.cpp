@@ -5,6 +5,7 @@
 #include <random>
 
 #include "core/Utils.h"
+#include "fx/EffectMgr.h"
 #include "fx/SoundManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/Engine.h"
@@ -144,7 +145,10 @@ plat::Routine FlyCoinAnimation::IE_FlyCoin(plat::Handle<plat::GameObject> coin,
     panel = resPanel.Get();
     if (!panel) co_return;
     Utils::Vibrate(1);
-    // TODO(EffectMgr): the landing flash (UI effect 10053) on the counter's icon.
+    {
+        plat::Transform* at = panel->Icon() ? panel->Icon()->transform() : panel->transform();
+        EffectMgr::Play(10053, at->position(), {0, 0, 0}, panel->transform()->parent());
+    }
     AddToCounter(panel, addCount);
     if (plat::GameObject* cc = coin.Get()) plat::GameObject::Destroy(cc);
     SoundManager::PlayAudioEffect("PickCoin");

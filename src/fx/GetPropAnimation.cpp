@@ -6,6 +6,7 @@
 
 #include "core/Utils.h"
 #include "fx/EffectManager.h"
+#include "fx/EffectMgr.h"
 #include "fx/FlyXinXinAnimation.h"
 #include "fx/SoundManager.h"
 #include "platform/anim/Animator.h"
@@ -132,7 +133,8 @@ plat::Routine GetPropAnimation::Dash(plat::Handle<plat::GameObject> obj,
         o->transform()->SetLocalScale({s, s, s0});
     }
     o->SetActive(false);
-    // TODO(EffectMgr): the arrival flash (UI effect 10201) on the target.
+    if (plat::GameObject* tg = target.Get())
+        EffectMgr::Play(10201, tg->transform()->position(), {0, 0, 0}, tg->transform()->parent());
     SoundManager::PlayAudioEffect("DiamondIn");
     if (completeFunc) completeFunc();
     Arrive(target.Get(), false);

@@ -8,18 +8,137 @@
 #include "app/QVCResGetFrom.h"
 #include "core/LanguageText.h"
 #include "core/Log.h"
+#include "core/TimerManager.h"
+#include "fx/EffectManager.h"
+#include "fx/GetPropAnimation.h"
+#include "fx/SimpleFlyStarAnimation.h"
 #include "fx/SoundManager.h"
 #include "home/MainExplorePanel.h"
+#include "home/MainLevelBtn.h"
+#include "home/MainWindow.h"
 #include "hud/ViewParts.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/routines/Routines.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "ui/ResPanel.h"
 #include "ui/Tool_Animation.h"
 #include "ui/UIManager.h"
+#include "ui/UIRoot.h"
 
 namespace {
 std::string CountText(int type, int timed, int count) {
     if (timed == 1) return std::to_string(std::max(1, count / 60)) + "m";
     if (type == static_cast<int>(AssetType::Coin)) return std::to_string(count);
     return viewparts::CountX(count);
+}
+
+constexpr const char* kLifeIcon = "Conetent/CanvasOrder/Top/LifePanel/icon";
+constexpr const char* kFlyXinXin = "Conetent/CanvasOrder/FlyXinXin";
+
+plat::GameObject* ExplorePage() {
+    MainExplorePanel* page = MainExplorePanel::Instance();
+    return page ? page->gameObject() : nullptr;
+}
+
+// The explore page's bar of a resource, when it has one.
+ResPanel* Bar(plat::GameObject* page, AssetType type) {
+    std::vector<ResPanel*> bars;
+    if (page) page->GetComponentsInChildren<ResPanel>(bars, true);
+    for (ResPanel* bar : bars)
+        if (bar->assetType == type) return bar;
+    return nullptr;
+}
+
+void Resume(AssetType type, bool refresh) {
+    if (type == AssetType::Coin && MainExplorePanel::MainCoinResPanel)
+        MainExplorePanel::MainCoinResPanel->isUpdateUI = true;
+    if (ResPanel* bar = Bar(ExplorePage(), type)) {
+        bar->isUpdateUI = true;
+        if (refresh) bar->RefreshUI();
+    }
+}
+
+void Suspend(AssetType type) {
+    if (type == AssetType::Coin && MainExplorePanel::MainCoinResPanel)
+        MainExplorePanel::MainCoinResPanel->isUpdateUI = false;
+    if (ResPanel* bar = Bar(ExplorePage(), type)) bar->isUpdateUI = false;
+}
+
+void ResumeCounters(bool refresh) {
+    Resume(AssetType::Coin, refresh);
+    Resume(AssetType::Life, refresh);
+}
+
+// The life flight runs on a curve component of the explore page: the panel is gone before the
+// flight lands.
+SimpleFlyStarAnimation* LifeFlight(plat::GameObject* page) {
+    plat::Transform* at = page->transform()->Find(kFlyXinXin);
+    if (!at) {
+        plat::Transform* parent = page->transform()->Find("Conetent/CanvasOrder");
+        at = plat::GameObject::Create("FlyXinXin", parent ? parent : page->transform())->transform();
+    }
+    auto* fly = at->gameObject()->GetComponent<SimpleFlyStarAnimation>();
+    return fly ? fly : at->gameObject()->AddComponent<SimpleFlyStarAnimation>();
+}
+
+void FlyLife(plat::Handle<plat::GameObject> copy) {
+    plat::GameObject* page = ExplorePage();
+    plat::GameObject* c = copy.Get();
+    plat::Transform* icon = page ? page->transform()->Find(kLifeIcon) : nullptr;
+    if (!c) return;
+    if (!icon) {
+        Log::E("主页没有体力栏，奖励图标直接消失");
+        plat::GameObject::Destroy(c);
+        return;
+    }
+    SimpleFlyStarAnimation* fly = LifeFlight(page);
+    plat::Routines::Start(fly, fly->Move(c->transform(), icon, 0.5f, [copy] {
+        plat::GameObject* g = copy.Get();
+        if (!g) return;
+        const plat::Vector3 at = g->transform()->position();
+        plat::GameObject::Destroy(g);
+        SoundManager::PlayAudioEffect("DiamondIn");
+        EffectManager::Instance().PlayByWorldPos(10053, at, {0, 0});
+        Resume(AssetType::Life, true);
+    }));
+}
+
+void FlyCoins(plat::Handle<plat::GameObject> copy, int count) {
+    plat::GameObject* c = copy.Get();
+    if (!c) return;
+    const plat::Vector3 s = c->transform()->localScale();
+    plat::Tween::Scale(c->transform(), plat::Vector3{s.x / 2, s.y, s.z}, 0.1f)
+        .SetUpdate(true)
+        .OnKill([copy, count] {
+            plat::GameObject* g = copy.Get();
+            if (!g) return;
+            const plat::Vector3 at = g->transform()->position();
+            plat::GameObject::Destroy(g);
+            if (ResPanel* bar = Bar(ExplorePage(), AssetType::Coin))
+                bar->GetCoinAnim(count, at, nullptr);
+            else
+                Log::E("主页没有金币栏，金币不飞");
+            Resume(AssetType::Coin, false);
+        });
+}
+
+void FlyProp(plat::Handle<plat::GameObject> copy) {
+    plat::GameObject* c = copy.Get();
+    MainLevelBtn* button = MainExplorePanel::levelBtn;
+    if (!c) return;
+    if (!button) {
+        plat::GameObject::Destroy(c);
+        return;
+    }
+    GetPropAnimation::PlayGetPropAnimation(
+        c->transform(), button->transform(),
+        [copy] {
+            if (plat::GameObject* g = copy.Get()) plat::GameObject::Destroy(g);
+        },
+        0.7f, 0.25f);
 }
 }  // namespace
 
@@ -87,11 +206,13 @@ void RewardPannel::OnOpen() {
     const int shown = std::min(n, kMaxGroup);
     for (int g = 1; g <= kMaxGroup; ++g)
         viewparts::SetActive(*this, "rewardProps/props_" + std::to_string(g), g == shown);
+    m_IconPaths.clear();
     for (int i = 0; i < shown; ++i) {
         const int t = m_Rewards[static_cast<size_t>(3 * i)],
                   timed = m_Rewards[static_cast<size_t>(3 * i + 1)],
                   count = m_Rewards[static_cast<size_t>(3 * i + 2)];
         const std::string item = "rewardProps/props_" + std::to_string(shown) + "/item_" + std::to_string(i);
+        m_IconPaths.push_back(item);
         if (auto* img = GetComponent<plat::Image>(item))
             img->SetSprite("Assets/Arts/AssetContainer/Icons/" + std::to_string(t) + ".png");
         viewparts::SetText(*this, item + "/num_text", CountText(t, timed, count));
@@ -101,7 +222,8 @@ void RewardPannel::OnOpen() {
 
 void RewardPannel::OnClick_Close() {
     SoundManager::PlayAudioEffect("Claim");
-    if (MainExplorePanel::MainCoinResPanel) MainExplorePanel::MainCoinResPanel->isUpdateUI = false;
+    Suspend(AssetType::Coin);
+    Suspend(AssetType::Life);
     int chips = 0;
     std::vector<int> others;
     for (size_t i = 0; i + 2 < m_Rewards.size(); i += 3) {
@@ -118,8 +240,59 @@ void RewardPannel::OnClick_Close() {
         // flies the other rewards home when it closes; until it exists they fly home at once.
         Log::I("炮台碎片：", chips);
     }
-    Tool_Animation::PlayGetPropAnimation(others, nullptr);
+    if (chips >= 1)
+        Tool_Animation::PlayGetPropAnimation(others, nullptr);
+    else
+        PlayGetPropAnimation();
     UIManager::Instance().CloseUI<RewardPannel>();
     if (complete) complete();
-    if (MainExplorePanel::MainCoinResPanel) MainExplorePanel::MainCoinResPanel->isUpdateUI = true;
+    ResumeCounters(false);
+}
+
+int RewardPannel::UnlockDelay(const std::vector<int>& rewards) {
+    for (size_t i = 0; i + 2 < rewards.size(); i += 3)
+        if (rewards[i] == static_cast<int>(AssetType::Coin)) return 2000;
+    return 1000;
+}
+
+void RewardPannel::PlayGetPropAnimation() {
+    MainWindow* home = MainWindow::Instance();
+    plat::GameObject* page = ExplorePage();
+    if (!home || !UIManager::Instance().IsOpen<MainWindow>() || home->IsNotSelectBtn(1) || !page) {
+        ResumeCounters(true);
+        return;
+    }
+    UIRoot::SetMask(Canvas_Mask::E_MaskType::Main, true);
+    std::vector<int> flown;
+    for (size_t i = 0; i < m_IconPaths.size() && 3 * i + 2 < m_Rewards.size(); ++i) {
+        plat::GameObject* icon = GetGameObject(m_IconPaths[i]);
+        if (!icon) continue;
+        const int type = m_Rewards[3 * i], count = m_Rewards[3 * i + 2];
+        flown.insert(flown.end(), {type, m_Rewards[3 * i + 1], count});
+        // The copy lives under the explore page, drawn over it: the panel closes right away.
+        plat::GameObject* copy = plat::GameObject::Instantiate(*icon, page->transform());
+        copy->transform()->SetPosition(icon->transform()->position());
+        copy->transform()->SetLocalScale(icon->transform()->localScale());
+        auto* canvas = copy->GetComponent<plat::Canvas>();
+        if (!canvas) canvas = copy->AddComponent<plat::Canvas>();
+        canvas->SetOverrideSorting(true);
+        canvas->SetSortingOrder(15);
+        plat::Handle<plat::GameObject> h = copy->handle();
+        const int delay = 50 * static_cast<int>(i);
+        if (type == static_cast<int>(AssetType::Coin)) {
+            Suspend(AssetType::Coin);
+            FlyCoins(h, count);
+            continue;
+        }
+        const bool life = type == static_cast<int>(AssetType::Life);
+        if (life) Suspend(AssetType::Life);
+        TimerManager::Instance().Delay(delay, [h, life] { life ? FlyLife(h) : FlyProp(h); }).Detach();
+    }
+    TimerManager::Instance()
+        .Delay(UnlockDelay(flown),
+               [] {
+                   UIRoot::SetMask(Canvas_Mask::E_MaskType::Main, false);
+                   ResumeCounters(false);
+               })
+        .Detach();
 }

@@ -3,6 +3,7 @@
 // for their number; the player's tap flies them home (shooter chips go to the shooter-card
 // panel) and calls the opener back, which books them (before opening or in its callback).
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "ui/ViewKinds.h"
@@ -34,6 +35,12 @@ public:
 
     void OnClick_Close();
     void OnClickClose() override {}
+    // The claim flight of the shown icons into the home screen: coins shrink away and the coin
+    // bar flies them in, lives fly along the reward curve into the life bar, anything else to the
+    // level button. Away from the explore page nothing flies and the counters refresh at once.
+    void PlayGetPropAnimation();
+    // Milliseconds the claim flight keeps the screen locked: longer when coins fly.
+    static int UnlockDelay(const std::vector<int>& rewards);
 
 protected:
     void OnInit() override;
@@ -42,4 +49,5 @@ protected:
 
 private:
     std::vector<int> m_Rewards;
+    std::vector<std::string> m_IconPaths;  // the shown reward icons, in reward order
 };
