@@ -1,6 +1,6 @@
-// The authored levels of rolling food and of the balls that open for a while, played headless:
-// the bot brings each to a result and a recorded run replays identically. With an angry creature
-// at the end hole, rotten food rolling in fails the level.
+// The authored levels of rolling food, of the balls that open for a while and of gun and ginger
+// balls, played headless: the bot brings each to a result and a recorded run replays identically.
+// With an angry creature at the end hole, rotten food rolling in fails the level.
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -64,7 +64,8 @@ TEST_P(AuthoredLevel, EndsWithAResultAndReplaysIdentically) {
     EXPECT_EQ(replayed.cleared, recorded.cleared);
 }
 
-INSTANTIATE_TEST_SUITE_P(Authored, AuthoredLevel, ::testing::Values("Food_1", "OpenForAWhile_1"));
+INSTANTIATE_TEST_SUITE_P(Authored, AuthoredLevel,
+                         ::testing::Values("Food_1", "OpenForAWhile_1", "GunGinger_1"));
 
 TEST_F(FoodLevel, RottenFoodRollingIntoAnAngryCreatureFailsTheLevel) {
     // The food level with an angry creature and rotten bread leading the chain; nobody shoots.

@@ -1478,6 +1478,8 @@ constexpr std::string_view kAudio_KeyNames[] = {
     "Match_PiranhaClose",
     "Match_Dragon01",
     "Match_Dragon02",
+    "Match_GunBag",
+    "Match_GBMan02",
 };
 }  // namespace
 std::string_view EnumName(Audio_Key key) { return EnumNames::Name(kAudio_KeyNames, static_cast<int>(key)); }

@@ -1467,8 +1467,10 @@ enum class Audio_Key : int {
     Match_PiranhaClose = 257,
     Match_Dragon01 = 258,
     Match_Dragon02 = 259,
+    Match_GunBag = 260,
+    Match_GBMan02 = 261,
 };
-constexpr int kAudioKeyCount = 260;
+constexpr int kAudioKeyCount = 262;
 // The member name ("" for a number outside the enumeration).
 std::string_view EnumName(Audio_Key key);
 // The member of that name; ignoreCase compares without regard to letter case.

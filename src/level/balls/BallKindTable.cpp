@@ -70,6 +70,9 @@
 // Balls that open for a while.
 #include "level/balls/kinds/ChomperBall.h"
 #include "level/balls/kinds/DragonEyesBall.h"
+// Balls that act on the rest of the level.
+#include "level/balls/kinds/GingerBall.h"
+#include "level/balls/kinds/GunBall.h"
 
 namespace {
 template <typename T>
@@ -158,6 +161,9 @@ constexpr auto kKinds = std::to_array<BallKindTable::Kind>({
     // Balls that open for a while when a clear reaches them, and must be hit again while open.
     {BallStyle::ChomperBall, "ChomperBall", &FromPool<ChomperBall>},
     {BallStyle::DragonEyes, "DragonEyesBall", &FromPool<DragonEyesBall>},
+    // The gun ball that becomes a gun, and the ginger man's ginger ball.
+    {BallStyle::GunBall, "GunBall", &FromPool<GunBall>},
+    {BallStyle::GingerBall, "GingerBall", &FromPool<GingerBall>},
     {BallStyle::None, "NormalBall", &FromPool<NormalBall>},
 });
 
