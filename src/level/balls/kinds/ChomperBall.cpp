@@ -43,7 +43,6 @@ void ChomperBall::OnClear(ClearType clearType, int index, ClearAudioType audioTy
         isOpen = true;
         isFirstTarget = true;
         targetFrame = GameController::g_CurLogicFrame + kOpenFrames;
-        RefreshVo();
         DrawBall();
         SoundManager::PlayAudioEffect("Match_PiranhaOpen");
         TransitionState("going");

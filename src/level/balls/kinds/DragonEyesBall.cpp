@@ -33,7 +33,6 @@ void DragonEyesBall::OnClear(ClearType clearType, int index, ClearAudioType audi
     if (clearType != ClearType::Result && !isOpen) {
         isOpen = true;
         targetFrame = GameController::g_CurLogicFrame + kAwakeFrames;
-        RefreshVo();
         DrawBall();
         TransitionState("going");
         SoundManager::PlayAudioEffect("Match_Dragon01");

@@ -46,7 +46,6 @@ void GunBall::OnClear(ClearType clearType, int index, ClearAudioType audioType) 
     }
     if (bullet == 0) {
         bullet = 1;
-        RefreshVo();
         DrawBall();
         SoundManager::PlayAudioEffect("Match_GunBag");
         EffectManager::Instance().Play(ColourEffect(ClearStyle()), m_LogicPosition);
