@@ -448,6 +448,19 @@ int main() {
         std::printf("%s_file %s\n", name, leaf.c_str());
         if (Measure((std::string(name) + "_").c_str(), 0, text, r, nullptr, file) != 0) return 1;
     }
+    // Rolling food riding to the food creature; chompers and dragons that open for a while; gun
+    // balls and ginger balls.
+    for (const char* name : {"Food_1", "OpenForAWhile_1", "GunGinger_1"}) {
+        const std::string file = std::string(GAME_DATA_DIR) + "/levels/Authored/" + name + ".json";
+        std::string text;
+        Run r = RecordLevel(0, text, 0, file);
+        if (!r.ended) {
+            std::fprintf(stderr, "%s did not end with the bot\n", name);
+            return 1;
+        }
+        const std::string prefix = std::string("kinds_") + name + "_";
+        if (Measure(prefix.c_str(), 0, text, r, nullptr, file) != 0) return 1;
+    }
     if (heaviest == 0) {
         std::fprintf(stderr, "no main level ended with the bot\n");
         return 1;

@@ -176,6 +176,10 @@ AUDIO_KEYS = list(dict.fromkeys(AUDIO_KEYS))
 AUDIO_KEYS += ['PowerShoot']
 # Sounds of the revive offer, the prize wheel and the reward popups.
 AUDIO_KEYS += ['Scroll', 'CollectDaily', 'DigTreasure', 'SpinShuffle']
+# Rolling food (a jelly hit, rotten food cleared); the chomper and the dragon opening and closing;
+# the gun ball loaded; a ginger ball broken.
+AUDIO_KEYS += ['Match_Jelly', 'Match_RotFood', 'Match_PiranhaOpen', 'Match_PiranhaClose', 'Match_Dragon01',
+               'Match_Dragon02', 'Match_GunBag', 'Match_GBMan02']
 TOL_KEYS = ['returnPlayer', 'payingPlayers', 'increaseDifficulty', 'paintBucket', 'colorBomb', 'hammer', 'drill',
             'aimLine', 'landmine', 'threeBombs']
 HERE = os.path.dirname(os.path.abspath(__file__))

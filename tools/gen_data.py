@@ -345,6 +345,8 @@ EFFECT_IDS = sorted(set(EFFECT_IDS) | FLY_EFFECT_IDS)
 HOLE_LIGHT_EFFECT_IDS = [90060 + ps for ps in range(0, 22) if ps != 11]
 EFFECT_IDS = sorted(set(EFFECT_IDS) | set(HOLE_LIGHT_EFFECT_IDS))
 LOOP_EFFECT_IDS |= set(HOLE_LIGHT_EFFECT_IDS)
+# Rotten food's bursts, one per rotten style; the gun ball's, one per ball colour.
+EFFECT_IDS = sorted(set(EFFECT_IDS) | set(range(10168, 10172)) | set(range(10148, 10155)))
 
 
 def effect_row(i):

@@ -66,7 +66,7 @@ TEST_F(BallKindTest, EachStyleIsPlayedByItsOwnClassAndUnbuiltKindsAreOrdinaryBal
         {BallStyle::Energy, "EnergyBall"},       {BallStyle::Bomb, "BombBall"},
         {BallStyle::DartsBall, "DartsBall"},     {BallStyle::GainBomb, "GainBombBall"},
         {BallStyle::ColoursBall, "ColoursBall"}, {BallStyle::Stone, "StoneBall"},
-        {BallStyle::DonutBall, "NormalBall"},    {static_cast<BallStyle>(777), "NormalBall"},
+        {BallStyle::DonutBall, "FoodBall"},      {static_cast<BallStyle>(777), "NormalBall"},
     };
     for (const Case& c : cases) {
         EXPECT_STREQ(BallKindTable::ClassName(c.style), c.className) << static_cast<int>(c.style);
@@ -85,7 +85,7 @@ TEST_F(BallKindTest, EachStyleIsPlayedByItsOwnClassAndUnbuiltKindsAreOrdinaryBal
 
 TEST_F(BallKindTest, ABallAskingForAStateItsKindLacksStaysInItsChain) {
     Path* p = Track(Evenly(2000, 3));
-    BaseBall* stone = Reward(p, 0, BallStyle::DonutBall);  // a rolling kind not built yet
+    BaseBall* stone = Reward(p, 0, BallStyle::GingerManBall);  // a kind not built yet
     EXPECT_FALSE(stone->HasState("toend"));
     stone->TransitionState("toend");
     EXPECT_TRUE(stone->StateEquals("going"));

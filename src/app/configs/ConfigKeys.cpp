@@ -1472,6 +1472,14 @@ constexpr std::string_view kAudio_KeyNames[] = {
     "CollectDaily",
     "DigTreasure",
     "SpinShuffle",
+    "Match_Jelly",
+    "Match_RotFood",
+    "Match_PiranhaOpen",
+    "Match_PiranhaClose",
+    "Match_Dragon01",
+    "Match_Dragon02",
+    "Match_GunBag",
+    "Match_GBMan02",
 };
 }  // namespace
 std::string_view EnumName(Audio_Key key) { return EnumNames::Name(kAudio_KeyNames, static_cast<int>(key)); }

@@ -1461,8 +1461,16 @@ enum class Audio_Key : int {
     CollectDaily = 251,
     DigTreasure = 252,
     SpinShuffle = 253,
+    Match_Jelly = 254,
+    Match_RotFood = 255,
+    Match_PiranhaOpen = 256,
+    Match_PiranhaClose = 257,
+    Match_Dragon01 = 258,
+    Match_Dragon02 = 259,
+    Match_GunBag = 260,
+    Match_GBMan02 = 261,
 };
-constexpr int kAudioKeyCount = 254;
+constexpr int kAudioKeyCount = 262;
 // The member name ("" for a number outside the enumeration).
 std::string_view EnumName(Audio_Key key);
 // The member of that name; ignoreCase compares without regard to letter case.

@@ -63,6 +63,16 @@
 #include "level/balls/kinds/StoneBall.h"
 #include "level/balls/kinds/WhiteCloudBall.h"
 #include "level/balls/kinds/WoolBall.h"
+// Rolling food.
+#include "level/balls/kinds/BadFoodBall.h"
+#include "level/balls/kinds/FoodBall.h"
+#include "level/balls/kinds/JellyBall.h"
+// Balls that open for a while.
+#include "level/balls/kinds/ChomperBall.h"
+#include "level/balls/kinds/DragonEyesBall.h"
+// Balls that act on the rest of the level.
+#include "level/balls/kinds/GingerBall.h"
+#include "level/balls/kinds/GunBall.h"
 
 namespace {
 template <typename T>
@@ -139,6 +149,21 @@ constexpr auto kKinds = std::to_array<BallKindTable::Kind>({
     {BallStyle::Cloud, "CloudBall", &FromPool<CloudBall>},
     {BallStyle::Ghost, "GhostBall", &FromPool<GhostBall>},
     {BallStyle::WhiteCloud, "WhiteCloudBall", &FromPool<WhiteCloudBall>},
+    // Rolling food: it rides to the track end, where the end hole's food target eats it.
+    {BallStyle::DonutBall, "FoodBall", &FromPool<FoodBall>},
+    {BallStyle::BreadBall, "FoodBall", &FromPool<FoodBall>},
+    {BallStyle::CakeBall, "FoodBall", &FromPool<FoodBall>},
+    {BallStyle::JellyBall, "JellyBall", &FromPool<JellyBall>},
+    {BallStyle::BadDonutBall, "BadFoodBall", &FromPool<BadFoodBall>},
+    {BallStyle::BadBreadBall, "BadFoodBall", &FromPool<BadFoodBall>},
+    {BallStyle::BadCakeBall, "BadFoodBall", &FromPool<BadFoodBall>},
+    {BallStyle::BadJellyBall, "BadFoodBall", &FromPool<BadFoodBall>},
+    // Balls that open for a while when a clear reaches them, and must be hit again while open.
+    {BallStyle::ChomperBall, "ChomperBall", &FromPool<ChomperBall>},
+    {BallStyle::DragonEyes, "DragonEyesBall", &FromPool<DragonEyesBall>},
+    // The gun ball that becomes a gun, and the ginger man's ginger ball.
+    {BallStyle::GunBall, "GunBall", &FromPool<GunBall>},
+    {BallStyle::GingerBall, "GingerBall", &FromPool<GingerBall>},
     {BallStyle::None, "NormalBall", &FromPool<NormalBall>},
 });
 

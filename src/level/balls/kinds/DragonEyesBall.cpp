@@ -1,0 +1,60 @@
+#include "level/balls/kinds/DragonEyesBall.h"
+
+#include "core/EventType.h"
+#include "core/TypeEventSystem.h"
+#include "fx/SoundManager.h"
+#include "level/GameController.h"
+#include "level/GameData.h"
+#include "level/balls/kinds/BallEventList.h"
+#include "level/balls/kinds/KindParams.h"
+#include "level/balls/kinds/NeighbourRun.h"
+#include "level/elements/BallElement.h"
+#include "level/elements/ResultElement.h"
+
+void DragonEyesBall::OnInitData() {
+    if ((ClearStyle() == Style() || !IsColourStyle(ClearStyle())) && playerData)
+        SetClearStyle(playerData->m_BallElement->RandomBallStyle(false).value_or(BallStyle::Orange));
+    isOpen = false;
+    if (ExtraParams() && !ExtraParams()->empty()) {
+        targetFrame = KindParams::At(ExtraParams(), 0, 0);
+        isOpen = GameController::g_CurLogicFrame < targetFrame;
+    }
+    BallEventList<EventType::MatchClear>::Add(this, &NeighbourRun::OwnColour);
+    DrawBall();
+}
+
+void DragonEyesBall::ResetKind() {
+    isOpen = false;
+    targetFrame = 0;
+    BallEventList<EventType::MatchClear>::Remove(this);
+}
+
+void DragonEyesBall::OnClear(ClearType clearType, int index, ClearAudioType audioType) {
+    if (clearType != ClearType::Result && !isOpen) {
+        isOpen = true;
+        targetFrame = GameController::g_CurLogicFrame + kAwakeFrames;
+        DrawBall();
+        TransitionState("going");
+        SoundManager::PlayAudioEffect("Match_Dragon01");
+        return;
+    }
+    if (clearType != ClearType::Result) {
+        if (playerData && !playerData->m_ResultElement->BallStyleIsNeed(BallStyle::DragonEyes))
+            TypeEventSystem::Send(EventType::BallFlyTarget{
+                Style(), ClearStyle(), plat::Vector2{m_LogicPosition.x, m_LogicPosition.y}});
+        SoundManager::PlayAudioEffect("Match_Dragon02");
+    }
+    BaseBall::OnClear(clearType, index, audioType);
+}
+
+void DragonEyesBall::UpdateLogic() {
+    if (isOpen && GameController::g_CurLogicFrame >= targetFrame) {
+        isOpen = false;
+        DrawBall();
+    }
+    BaseBall::UpdateLogic();
+}
+
+void DragonEyesBall::RefreshVo() {
+    vo.extraParams = KindParams::Make({targetFrame});
+}

@@ -1,0 +1,90 @@
+// The authored levels of rolling food, of the balls that open for a while and of gun and ginger
+// balls, played headless: the bot brings each to a result and a recorded run replays identically.
+// With an angry creature at the end hole, rotten food rolling in fails the level.
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "LevelRunFixture.h"
+#include "devtools/AutoPlayer.h"
+#include "level/elements/ResultElement.h"
+
+namespace {
+class FoodLevel : public LevelRun {
+public:
+    static std::string Level(const char* name) {
+        return std::string(GAME_DATA_DIR) + "/levels/Authored/" + name + ".json";
+    }
+
+protected:
+    void TearDown() override {
+        devtools::AutoPlayer::Uninstall();
+        GameController::g_GameMode = GameMode::Single;
+        LevelRun::TearDown();
+    }
+    LevelRunResult Play(const std::string& path, bool bot) {
+        plat::Debug::SetSink([this](plat::LogLevel level, const std::string& line) {
+            if (level == plat::LogLevel::Error) errors.push_back(line);
+        });
+        std::string error;
+        EXPECT_TRUE(LevelRunner::LoadFile(path, error)) << error;
+        if (bot) devtools::AutoPlayer::Install();
+        LevelRunResult r = LevelRunner::Run(30000);
+        devtools::AutoPlayer::Uninstall();
+        plat::Debug::SetSink([](plat::LogLevel, const std::string&) {});
+        return r;
+    }
+    std::vector<std::string> errors;
+};
+
+class AuthoredLevel : public FoodLevel, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(AuthoredLevel, EndsWithAResultAndReplaysIdentically) {
+    const std::string path = Level(GetParam());
+    ActionManager::Instance().BeginRecord(1000);
+    const LevelRunResult recorded = Play(path, true);
+    const std::string record = ActionManager::Instance().RecordText();
+    EXPECT_NE(recorded.result, "none");
+    EXPECT_LT(recorded.frames, 20000);
+    EXPECT_GT(recorded.shots, 0);
+    for (const std::string& e : errors) EXPECT_EQ(e.find("has no life state"), std::string::npos) << e;
+
+    Restart();
+    ActionManager& am = ActionManager::Instance();
+    ASSERT_TRUE(am.ReadRecordText(record));
+    ASSERT_TRUE(am.RestoreStart());
+    GameController::g_GameMode = GameMode::Replay;
+    const LevelRunResult replayed = Play(path, false);
+    EXPECT_EQ(replayed.result, recorded.result);
+    EXPECT_EQ(replayed.frames, recorded.frames);
+    EXPECT_EQ(replayed.score, recorded.score);
+    EXPECT_EQ(replayed.shots, recorded.shots);
+    EXPECT_EQ(replayed.cleared, recorded.cleared);
+}
+
+INSTANTIATE_TEST_SUITE_P(Authored, AuthoredLevel,
+                         ::testing::Values("Food_1", "OpenForAWhile_1", "GunGinger_1"));
+
+TEST_F(FoodLevel, RottenFoodRollingIntoAnAngryCreatureFailsTheLevel) {
+    // The food level with an angry creature and rotten bread leading the chain; nobody shoots.
+    std::ifstream in(Level("Food_1"));
+    nlohmann::json level = nlohmann::json::parse(in);
+    level["levelTargetInfos"] = {{{"type", 3}, {"subType", 10009}, {"value", 1}},
+                                 {{"type", 3}, {"subType", 10008}, {"value", 3}}};
+    nlohmann::json& balls = level["pathInfos"][0]["fixedBallInfos"];
+    // The last fixed ball leads the chain.
+    balls.back()["style"] = 144;
+    balls.back()["clearStyle"] = 144;
+    const std::string path = (std::filesystem::path(TEST_TMP_DIR) / "AngryFood_1.json").string();
+    std::ofstream(path) << level.dump();
+
+    int failType = -1;
+    const LevelRunResult r = Play(path, false);
+    if (GameData* data = Data()) failType = static_cast<int>(data->m_ResultElement->failType);
+    EXPECT_EQ(r.result, "lose");
+    EXPECT_LT(r.frames, 1000);  // long before the chain itself would reach the end
+    EXPECT_EQ(failType, static_cast<int>(FailType::BadFood));
+}
+}  // namespace
