@@ -1472,6 +1472,8 @@ constexpr std::string_view kAudio_KeyNames[] = {
     "CollectDaily",
     "DigTreasure",
     "SpinShuffle",
+    "Shuriken_Get",
+    "Shuriken_Ready",
 };
 }  // namespace
 std::string_view EnumName(Audio_Key key) { return EnumNames::Name(kAudio_KeyNames, static_cast<int>(key)); }

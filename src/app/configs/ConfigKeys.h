@@ -1461,8 +1461,10 @@ enum class Audio_Key : int {
     CollectDaily = 251,
     DigTreasure = 252,
     SpinShuffle = 253,
+    Shuriken_Get = 254,
+    Shuriken_Ready = 255,
 };
-constexpr int kAudioKeyCount = 254;
+constexpr int kAudioKeyCount = 256;
 // The member name ("" for a number outside the enumeration).
 std::string_view EnumName(Audio_Key key);
 // The member of that name; ignoreCase compares without regard to letter case.
