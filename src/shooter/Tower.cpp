@@ -413,6 +413,7 @@ bool Tower::NextMoveTarget() {
 
 void Tower::UpdateLogic() {
     if (!balls.empty()) balls[0]->UpdateLogic();
+    if (m_TowerDarts) m_TowerDarts->UpdateLogic();
     if (moveType == TowerMoveType::Linear) {
         RecordLastPos();
         if (NextMoveTarget()) {

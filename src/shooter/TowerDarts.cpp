@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/EventType.h"
-#include "core/TimerManager.h"
 #include "core/TypeEventSystem.h"
 #include "fx/SoundManager.h"
 #include "level/GameData.h"
@@ -14,8 +13,9 @@
 #include "shooter/Tower.h"
 
 namespace {
-// The touch surface's shot cool-down restarts this long after the last dart leaves.
-constexpr int kCoolDownDelayMs = 240;
+// The touch surface's shot cool-down restarts 240 ms (12 logic frames) after the last dart
+// leaves. Counted in logic frames so that no timer is made during play.
+constexpr int kCoolDownFrames = 12;
 }  // namespace
 
 void TowerDarts::OnInit() {
@@ -35,6 +35,7 @@ void TowerDarts::InitData(Tower* tower) {
     for (int i = 0; i < kMaxDarts; ++i) SetIcon(i, false);
     m_DartsNum = 0;
     m_DartsType = DartsType::Add;
+    m_CoolDownFrames = 0;
     isShowEffect(false);
 }
 
@@ -46,7 +47,7 @@ void TowerDarts::Release() {
 }
 
 void TowerDarts::OnDestry() {
-    m_CoolDown.Release();
+    m_CoolDownFrames = 0;
     m_Tower = nullptr;
     Destroy();
 }
@@ -82,13 +83,16 @@ void TowerDarts::SubDarts() {
         SetIcon(m_DartsNum, false);
     }
     if (m_DartsNum != 0) return;
-    m_CoolDown = TimerManager::Instance().Delay(kCoolDownDelayMs, [] {
-        if (TouchView* touch = TouchView::Instance()) touch->ClearSpaceCount();
-    });
+    m_CoolDownFrames = kCoolDownFrames;
     if (NoDartboardLeft())
         End();
     else
         m_DartsType = DartsType::Add;
+}
+
+void TowerDarts::UpdateLogic() {
+    if (m_CoolDownFrames <= 0 || --m_CoolDownFrames > 0) return;
+    if (TouchView* touch = TouchView::Instance()) touch->ClearSpaceCount();
 }
 
 void TowerDarts::DartsChange(const EventType::DartsChange&) {

@@ -4,7 +4,6 @@
 // icon off. When the last dart is gone the counter collects again, or ends for good once no
 // dartboard ball can still come.
 #include "core/FrameObject.h"
-#include "core/Timer.h"
 #include "core/TypeEventSystem.h"
 
 class Tower;
@@ -31,6 +30,9 @@ public:
     // One darts ball was fired.
     void SubDarts();
 
+    // Counts down the shot cool-down restart after the last dart; the shooter steps it.
+    void UpdateLogic() override;
+
     int DartsNum() const { return m_DartsNum; }
     DartsType Type() const { return m_DartsType; }
 
@@ -53,5 +55,6 @@ private:
     bool m_EffectShown = false;
     TypeEventUnregister<EventType::MatchClear> m_MatchClear;
     TypeEventUnregister<EventType::DartsChange> m_DartsChange;
-    TimerHandle m_CoolDown;
+    // Logic frames until the touch surface's shot cool-down restarts; 0 when none is due.
+    int m_CoolDownFrames = 0;
 };

@@ -4,6 +4,7 @@
 #include "level/LevelManager.h"
 #include "level/balls/BaseBall.h"
 #include "level/balls/kinds/DartsBall.h"
+#include "level/input/TouchView.h"
 #include "shooter/TowerDarts.h"
 
 namespace {
@@ -143,6 +144,21 @@ TEST_F(DartsLevel, ABoardClearedWhileDartsWaitIsCheckedOnlyAfterTheLastDart) {
     EXPECT_EQ(darts->Type(), TowerDarts::DartsType::Sub);
     for (int i = 0; i < 5; ++i) Fire();
     EXPECT_EQ(darts->Type(), TowerDarts::DartsType::End);
+}
+
+TEST_F(DartsLevel, TheShotCoolDownRestarts240msAfterTheLastDart) {
+    TouchView* view = TouchView::Create(nullptr);
+    MatchClears(5);
+    for (int i = 0; i < 5; ++i) Fire();
+    view->m_SpaceCount = 1;
+    for (int frame = 1; frame < 12; ++frame) tower->UpdateLogic();
+    EXPECT_EQ(view->m_SpaceCount, 1);
+    tower->UpdateLogic();
+    EXPECT_EQ(view->m_SpaceCount, 0);
+    // Once only.
+    view->m_SpaceCount = 1;
+    for (int frame = 0; frame < 20; ++frame) tower->UpdateLogic();
+    EXPECT_EQ(view->m_SpaceCount, 1);
 }
 
 TEST_F(DartsLevel, TheShootersReleaseDropsTheCounterAndOtherLevelsHaveNone) {
