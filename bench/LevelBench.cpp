@@ -461,6 +461,17 @@ int main() {
         const std::string prefix = std::string("kinds_") + name + "_";
         if (Measure(prefix.c_str(), 0, text, r, nullptr, file) != 0) return 1;
     }
+    // Shooter modes: the darts counter turning the queue into darts.
+    for (const auto& [prefix, name] : {std::pair{"darts_", "Darts_1"}}) {
+        const std::string file = std::string(GAME_DATA_DIR) + "/levels/Authored/" + name + ".json";
+        std::string text;
+        Run r = RecordLevel(0, text, 0, file);
+        if (!r.ended) {
+            std::fprintf(stderr, "%s: the bot did not end the level\n", file.c_str());
+            return 1;
+        }
+        if (Measure(prefix, 0, text, r, nullptr, file) != 0) return 1;
+    }
     if (heaviest == 0) {
         std::fprintf(stderr, "no main level ended with the bot\n");
         return 1;

@@ -180,6 +180,8 @@ AUDIO_KEYS += ['Scroll', 'CollectDaily', 'DigTreasure', 'SpinShuffle']
 # the gun ball loaded; a ginger ball broken.
 AUDIO_KEYS += ['Match_Jelly', 'Match_RotFood', 'Match_PiranhaOpen', 'Match_PiranhaClose', 'Match_Dragon01',
                'Match_Dragon02', 'Match_GunBag', 'Match_GBMan02']
+# The shooter's darts counter: a dart earned, the darts handed to the shooter.
+AUDIO_KEYS += ['Shuriken_Get', 'Shuriken_Ready']
 TOL_KEYS = ['returnPlayer', 'payingPlayers', 'increaseDifficulty', 'paintBucket', 'colorBomb', 'hammer', 'drill',
             'aimLine', 'landmine', 'threeBombs']
 HERE = os.path.dirname(os.path.abspath(__file__))

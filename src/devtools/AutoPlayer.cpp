@@ -175,7 +175,20 @@ bool AutoPlayer::Step() {
     plat::Vector2 aim{};
     int bestRank = -1;
     float bestWorth = 0;
+    if (ready->Style() == BallStyle::DartsBall) {
+        // A dart flies through every ball but a dartboard: straight at the most urgent board.
+        for (BaseBall* target : g_Balls) {
+            if (target->Style() != BallStyle::DartboardBall) continue;
+            const float worth = Urgency(target);
+            if (bestRank < 3 || worth > bestWorth) {
+                bestRank = 3;
+                bestWorth = worth;
+                aim = {target->m_LogicPosition.x, target->m_LogicPosition.y};
+            }
+        }
+    }
     for (BaseBall* target : g_Balls) {
+        if (bestRank >= 3 && ready->Style() == BallStyle::DartsBall) break;
         plat::Vector2 d{target->m_LogicPosition.x - origin.x, target->m_LogicPosition.y - origin.y};
         const float len = std::sqrt(d.x * d.x + d.y * d.y);
         if (len < 1e-3f) continue;

@@ -29,6 +29,7 @@
 #include "level/elements/BeforeElement.h"
 #include "level/elements/BuffElement.h"
 #include "level/elements/ResultElement.h"
+#include "level/input/TouchView.h"
 #include "level/track/FeelController.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/SpriteRenderer.h"
@@ -36,6 +37,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Camera.h"
+#include "shooter/TowerDarts.h"
 
 using plat::Vector2;
 using plat::Vector3;
@@ -109,10 +111,17 @@ void Tower::InitData(GameData* playerData_, const std::vector<Vector3>& position
     isclaw = true;
     UpdateRenderPosition(0);
     if (IsLoaded()) Draw();
-    // TODO(MinerBase): the claw body, its gauge (MinerTime) and the darts counter of miner and
-    // darts levels are not built yet; the shooter always keeps its normal body.
+    // TODO(MinerBase): the claw body and its gauge (MinerTime) of miner levels are not built yet.
+    const bool darts = LevelManager::Instance().towerShootState == TowerShootState::Darts;
+    if (darts && !m_TowerDarts) {
+        m_TowerDarts = VornObject::Create<::TowerDarts>();
+        plat::Transform* root = IsLoaded() ? GetTransform() : nullptr;
+        plat::Transform* minerBody = root ? root->Find("minerBody") : nullptr;
+        m_TowerDarts->SetParent(minerBody ? minerBody : root, false);
+        m_TowerDarts->InitData(this);
+    }
     bodyState = TowerBodyState::Tower;
-    SetBodyActive("minerBody", false);
+    SetBodyActive("minerBody", darts);
     SetBodyActive("body", true);
 }
 
@@ -129,6 +138,11 @@ void Tower::Release() {
     DrawBody();
     for (size_t i = balls.size(); i-- > 0;) balls[i]->TransitionState("died");
     balls.clear();
+    if (m_TowerDarts) {
+        m_TowerDarts->Release();
+        m_TowerDarts->OnDestry();
+        m_TowerDarts.reset();
+    }
     for (auto& icon : m_BuffObjects) {
         if (icon) icon->DestroyObj();
         icon.reset();
@@ -399,6 +413,7 @@ bool Tower::NextMoveTarget() {
 
 void Tower::UpdateLogic() {
     if (!balls.empty()) balls[0]->UpdateLogic();
+    if (m_TowerDarts) m_TowerDarts->UpdateLogic();
     if (moveType == TowerMoveType::Linear) {
         RecordLastPos();
         if (NextMoveTarget()) {
@@ -602,8 +617,26 @@ void Tower::ClearShootBall() {
     PlayAnim("shoot");
 }
 
-void Tower::TowerDarts(bool /*isPlayAnim*/) {
-    // TODO(TowerDarts): the darts counter of darts levels is not built yet; there is none to fill.
+void Tower::TowerDarts(bool isPlayAnim) {
+    if (!m_TowerDarts || !m_TowerDarts->IsTowerDarts() || balls.empty()) return;
+    // An energy or bomb ball in front holds the conversion back until it is fired.
+    BallStyle ready = balls[0]->Style();
+    if (ready == BallStyle::Energy || ready == BallStyle::Bomb) return;
+    m_TowerDarts->TowerDartsPress();
+    ReplaceList(BallStyle::DartsBall, ::TowerDarts::kMaxDarts);
+    if (isPlayAnim) {
+        m_TowerDarts->isShowEffect(true);
+        PlayTowerDartsAnim();
+    }
+}
+
+void Tower::PlayTowerDartsAnim() {
+    if (TouchView* touch = TouchView::Instance()) touch->ClearSpaceCount();
+    if (plat::Transform* root = IsLoaded() ? GetTransform() : nullptr)
+        if (plat::Transform* seat = root->Find("body/shoot_trans"))
+            seat->SetLocalPosition(Vector3{0, -100, 0});
+    PlayAnim("tower_Darts");
+    SoundManager::PlayAudioEffect("Shuriken_Ready");
 }
 
 void Tower::MinerTransitionState(TowerBodyState state_) {
@@ -743,6 +776,7 @@ void Tower::DoShootAction(Vector2 shootPos, Vector2 shootDir) {
     if (root && ball->Style() == BallStyle::Bomb) {
         if (plat::Transform* body = root->Find("body")) ball->SetLocalEulerAngles(body->localEulerAngles());
     }
+    if (ball->Style() == BallStyle::DartsBall && m_TowerDarts) m_TowerDarts->SubDarts();
     m_ShootArgs[0] = shootSpeed;
     ball->TransitionState("shooting", m_ShootArgs);
     TypeEventSystem::Send(EventType::ShootBall{ball->Style()});

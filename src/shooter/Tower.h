@@ -45,6 +45,7 @@ enum class TowerState : int {
 };
 
 class BuffObject;
+class TowerDarts;
 class Tower final : public FrameObject {
 public:
     Tower();
@@ -103,6 +104,8 @@ public:
     const std::vector<BaseBall*>& Balls() const { return balls; }
     BaseBall* ReadyBall() const { return balls.empty() ? nullptr : balls[0]; }
     float minerBodyRotaion() const { return 0; }
+    // The darts counter of darts levels; none elsewhere.
+    ::TowerDarts* Darts() const { return m_TowerDarts.get(); }
 
     int fireBuff = 0;
     float fireAngle = 90;
@@ -151,6 +154,8 @@ private:
     static float PlayerRootY();
     // The fizzle or smoke of a blocked shot, 300 ms after it.
     void PlayDelayedShotEffect(int effectId);
+    // The counter's hand-over: cool-down restarted, ready seat moved, "tower_Darts" played.
+    void PlayTowerDartsAnim();
 
     void OpeningStageChange(const EventType::OpeningStageChange& e);
     void ShootBallAction(const EventType::ShootBallAction& e);
@@ -170,4 +175,5 @@ private:
     StateArgs m_ShootArgs;
     // The boss buff icons over the body, by BuffObjectType; made on the first showing.
     std::array<std::unique_ptr<BuffObject>, 3> m_BuffObjects;
+    std::unique_ptr<::TowerDarts> m_TowerDarts;
 };

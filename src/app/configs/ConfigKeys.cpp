@@ -1480,6 +1480,8 @@ constexpr std::string_view kAudio_KeyNames[] = {
     "Match_Dragon02",
     "Match_GunBag",
     "Match_GBMan02",
+    "Shuriken_Get",
+    "Shuriken_Ready",
 };
 }  // namespace
 std::string_view EnumName(Audio_Key key) { return EnumNames::Name(kAudio_KeyNames, static_cast<int>(key)); }

@@ -1469,8 +1469,10 @@ enum class Audio_Key : int {
     Match_Dragon02 = 259,
     Match_GunBag = 260,
     Match_GBMan02 = 261,
+    Shuriken_Get = 262,
+    Shuriken_Ready = 263,
 };
-constexpr int kAudioKeyCount = 262;
+constexpr int kAudioKeyCount = 264;
 // The member name ("" for a number outside the enumeration).
 std::string_view EnumName(Audio_Key key);
 // The member of that name; ignoreCase compares without regard to letter case.
