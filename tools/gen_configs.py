@@ -176,6 +176,8 @@ AUDIO_KEYS = list(dict.fromkeys(AUDIO_KEYS))
 AUDIO_KEYS += ['PowerShoot']
 # Sounds of the revive offer, the prize wheel and the reward popups.
 AUDIO_KEYS += ['Scroll', 'CollectDaily', 'DigTreasure', 'SpinShuffle']
+# Machine parts and festive balls.
+AUDIO_KEYS += ['Match_Parts', 'PartsSteam', 'PartsBreak', 'Match_MerryLights01', 'Match_MerryLights02']
 TOL_KEYS = ['returnPlayer', 'payingPlayers', 'increaseDifficulty', 'paintBucket', 'colorBomb', 'hammer', 'drill',
             'aimLine', 'landmine', 'threeBombs']
 HERE = os.path.dirname(os.path.abspath(__file__))

@@ -1472,6 +1472,11 @@ constexpr std::string_view kAudio_KeyNames[] = {
     "CollectDaily",
     "DigTreasure",
     "SpinShuffle",
+    "Match_Parts",
+    "PartsSteam",
+    "PartsBreak",
+    "Match_MerryLights01",
+    "Match_MerryLights02",
 };
 }  // namespace
 std::string_view EnumName(Audio_Key key) { return EnumNames::Name(kAudio_KeyNames, static_cast<int>(key)); }

@@ -1461,8 +1461,13 @@ enum class Audio_Key : int {
     CollectDaily = 251,
     DigTreasure = 252,
     SpinShuffle = 253,
+    Match_Parts = 254,
+    PartsSteam = 255,
+    PartsBreak = 256,
+    Match_MerryLights01 = 257,
+    Match_MerryLights02 = 258,
 };
-constexpr int kAudioKeyCount = 254;
+constexpr int kAudioKeyCount = 259;
 // The member name ("" for a number outside the enumeration).
 std::string_view EnumName(Audio_Key key);
 // The member of that name; ignoreCase compares without regard to letter case.

@@ -63,6 +63,8 @@
 #include "level/balls/kinds/StoneBall.h"
 #include "level/balls/kinds/WhiteCloudBall.h"
 #include "level/balls/kinds/WoolBall.h"
+// Machine parts and festive balls.
+#include "level/balls/kinds/MachineBall.h"
 
 namespace {
 template <typename T>
@@ -139,6 +141,8 @@ constexpr auto kKinds = std::to_array<BallKindTable::Kind>({
     {BallStyle::Cloud, "CloudBall", &FromPool<CloudBall>},
     {BallStyle::Ghost, "GhostBall", &FromPool<GhostBall>},
     {BallStyle::WhiteCloud, "WhiteCloudBall", &FromPool<WhiteCloudBall>},
+    // Machine parts and festive balls.
+    {BallStyle::Machine, "MachineBall", &FromPool<MachineBall>},
     {BallStyle::None, "NormalBall", &FromPool<NormalBall>},
 });
 
@@ -147,12 +151,14 @@ struct Needs {
     size_t count;
 };
 // Kinds whose saved or authored state spans several entries, all read together.
-constexpr std::array<Needs, 4> kParams{{
+constexpr std::array<Needs, 5> kParams{{
     {BallStyle::Mole, 2},      // type, speed scale
     {BallStyle::Crystall, 4},  // both side colours and whether each side is cleared
     {BallStyle::BlindBox, 2},  // the surprise kind, its frame
     // The elite mole, as the mole adornment makes it.
     {BallStyle::DiglettEliteBall, 2},  // helmet, speed scale
+    // Machine parts and festive balls.
+    {BallStyle::Machine, 3},  // role, part index, auto
 }};
 }  // namespace
 
