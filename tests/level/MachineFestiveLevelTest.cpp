@@ -64,5 +64,5 @@ TEST_P(MachineFestiveLevel, EndsWithAResultAndReplaysIdentically) {
     EXPECT_EQ(replayed.cleared, recorded.cleared);
 }
 
-INSTANTIATE_TEST_SUITE_P(Authored, MachineFestiveLevel, ::testing::Values("Machines_1"));
+INSTANTIATE_TEST_SUITE_P(Authored, MachineFestiveLevel, ::testing::Values("Machines_1", "Bulbs_1"));
 }  // namespace

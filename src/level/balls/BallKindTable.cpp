@@ -64,6 +64,7 @@
 #include "level/balls/kinds/WhiteCloudBall.h"
 #include "level/balls/kinds/WoolBall.h"
 // Machine parts and festive balls.
+#include "level/balls/kinds/BuldBall.h"
 #include "level/balls/kinds/MachineBall.h"
 
 namespace {
@@ -143,6 +144,7 @@ constexpr auto kKinds = std::to_array<BallKindTable::Kind>({
     {BallStyle::WhiteCloud, "WhiteCloudBall", &FromPool<WhiteCloudBall>},
     // Machine parts and festive balls.
     {BallStyle::Machine, "MachineBall", &FromPool<MachineBall>},
+    {BallStyle::BuldBall, "BuldBall", &FromPool<BuldBall>},
     {BallStyle::None, "NormalBall", &FromPool<NormalBall>},
 });
 

@@ -216,7 +216,12 @@ void NormalBall::OnShooted(ICollision* collision) {
         EndShot();
         return;
     }
-    // TODO(BallKinds): the other special pairs that end a shot (bulbs, potions...).
+    // Nor between two touching bulbs.
+    if (hs == BallStyle::BuldBall && ns == BallStyle::BuldBall) {
+        EndShot();
+        return;
+    }
+    // TODO(BallKinds): the other special pairs that end a shot (potions...).
     Chain* chain = path->GetChain();
     float target;
     if (after) {
