@@ -4,9 +4,10 @@
 
 #include "core/EventType.h"
 #include "core/Pools.h"
-#include "core/TimerManager.h"
+#include "core/UtilsTime.h"
 #include "fx/EffectManager.h"
 #include "fx/SoundManager.h"
+#include "level/GameController.h"
 #include "level/GameData.h"
 #include "level/balls/BaseBallStates.h"
 #include "level/balls/kinds/BallEventList.h"
@@ -32,11 +33,14 @@ void BuldBall::ResetKind() {
     BallEventList<EventType::MatchClear>::Remove(this);
     ClearCount = 0;
     Check = true;
-    m_Off = {};
+    m_OffFrame = m_OffIndex = 0;
+    m_OffNeeded = false;
+    m_OffAudio = ClearAudioType::Normal;
+    if (playerData) std::erase(playerData->m_BallElement->otherBalls, static_cast<BaseBall*>(this));
 }
 
 void BuldBall::RefreshVo() {
-    vo.extraParams = KindParams::Make({ClearCount});
+    m_Params.Write(vo.extraParams, {ClearCount});
 }
 
 void BuldBall::DrawBall() {
@@ -115,6 +119,10 @@ bool BuldBall::GatherString(bool withBehind) {
 }
 
 void BuldBall::UpdateLogic() {
+    if (Waiting()) {
+        if (GameController::g_CurLogicFrame >= m_OffFrame) Off();
+        return;
+    }
     BaseBall::UpdateLogic();
     if (!Check || progress <= 164 || layer <= 4 || !StateEquals("going")) return;
     Check = false;
@@ -129,16 +137,36 @@ void BuldBall::GoOff(int index, ClearAudioType audioType) {
     if (ownerPath) ownerPath->GetChain()->ClearBall(this);
     ownerPath = nullptr;
     const bool needed = data && data->m_ResultElement->BallStyleIsNeed(BallStyle::BuldBall);
-    // Counted in logic frames, so a replay puts the string out on the same frames.
-    const int delay = needed ? kOffMs : kOffMs + kStepMs * index;
-    m_Off = TimerManager::Instance().FixDelay(delay, [this, index, audioType, needed] {
-        if (GameData* d = playerData) --d->m_BallElement->flashCount;
-        if (!needed) {
-            EffectManager::Instance().Play(10584, m_LogicPosition);
-            SoundManager::PlayAudioEffect("Match_MerryLights02");
-        }
-        BaseBall::OnClear(ClearType::BuldBall, index, audioType);
-    });
+    m_OffFrame = GameController::g_CurLogicFrame +
+                 UtilsTime::MilliSecond2Frame(needed ? kOffMs : kOffMs + kStepMs * index);
+    m_OffIndex = index;
+    m_OffNeeded = needed;
+    m_OffAudio = audioType;
+    if (data) {
+        auto& loose = data->m_BallElement->otherBalls;
+        if (std::find(loose.begin(), loose.end(), this) == loose.end()) loose.push_back(this);
+    }
+}
+
+void BuldBall::Off() {
+    m_OffFrame = 0;
+    if (GameData* d = playerData) {
+        std::erase(d->m_BallElement->otherBalls, static_cast<BaseBall*>(this));
+        --d->m_BallElement->flashCount;
+    }
+    if (!m_OffNeeded) {
+        EffectManager::Instance().Play(10584, m_LogicPosition);
+        SoundManager::PlayAudioEffect("Match_MerryLights02");
+    }
+    BaseBall::OnClear(ClearType::BuldBall, m_OffIndex, m_OffAudio);
+}
+
+void BuldBall::EarlyUpdateLogic() {
+    if (!Waiting()) BaseBall::EarlyUpdateLogic();
+}
+
+void BuldBall::LateUpdateLogic() {
+    if (!Waiting()) BaseBall::LateUpdateLogic();
 }
 
 void BuldBall::OnClear(ClearType clearType, int index, ClearAudioType audioType) {

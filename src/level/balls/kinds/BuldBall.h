@@ -2,8 +2,8 @@
 // A light bulb. A run cleared beside a bulb lights it, or, when it is already lit, the next
 // unlit bulb along its touching string. Once every bulb of a touching string is lit the string
 // goes off together, from the back, one bulb every 0.1 s. A bulb is never removed otherwise.
-#include "core/Timer.h"
 #include "level/balls/kinds/KindBall.h"
+#include "level/balls/kinds/OwnParams.h"
 
 namespace EventType {
 struct MatchClear;
@@ -17,7 +17,9 @@ public:
     static constexpr int kOffMs = 400;
     static constexpr int kStepMs = 100;
 
+    void EarlyUpdateLogic() override;
     void UpdateLogic() override;
+    void LateUpdateLogic() override;
     int SurplusClear() const override {
         surplusClear = ClearCount > 0 ? 0 : 1;
         return surplusClear;
@@ -42,6 +44,14 @@ private:
     // This bulb and the touching bulbs behind and in front, back first, when all are lit.
     bool GatherString(bool withBehind);
     void GoOff(int index, ClearAudioType audioType);
+    void Off();
+    // Going off: out of its chain, stepped with the loose balls until its frame comes. Logic
+    // frames rather than timers, so a replay repeats them and nothing is allocated.
+    bool Waiting() const { return m_OffFrame > 0; }
 
-    TimerHandle m_Off;
+    int m_OffFrame = 0;
+    int m_OffIndex = 0;
+    bool m_OffNeeded = false;
+    ClearAudioType m_OffAudio = ClearAudioType::Normal;
+    OwnParams m_Params;
 };

@@ -1,9 +1,12 @@
 #include "level/balls/kinds/MachineBall.h"
 
+#include <algorithm>
+
 #include "core/Pools.h"
-#include "core/TimerManager.h"
+#include "core/UtilsTime.h"
 #include "fx/EffectManager.h"
 #include "fx/SoundManager.h"
+#include "level/GameController.h"
 #include "level/GameData.h"
 #include "level/balls/BaseBallStates.h"
 #include "level/balls/kinds/KindParams.h"
@@ -36,22 +39,23 @@ void MachineBall::RefreshVo() {
         role = KindParams::At(p, 0, role);
         spriteIndex = KindParams::At(p, 1, spriteIndex);
     }
-    vo.extraParams = KindParams::Make({role, spriteIndex, autoValue});
+    m_Params.Write(vo.extraParams, {role, spriteIndex, autoValue});
 }
 
 void MachineBall::WriteBack() {
     // The description always mirrors the part; a new list, as a level's lists may be shared.
     const BallParams& p = ExtraParams();
     if (p && p->size() == 3 && (*p)[0] == role && (*p)[1] == spriteIndex && (*p)[2] == autoValue) return;
-    vo.extraParams = KindParams::Make({role, spriteIndex, autoValue});
+    m_Params.Write(vo.extraParams, {role, spriteIndex, autoValue});
 }
 
 void MachineBall::ResetKind() {
     m_ClearType = ClearType::Normal;
     isClearError = false;
     steamShown = colourShown = false;
-    m_Steam = {};
-    m_Complete = {};
+    m_SteamUntil = m_GoFrame = m_GoIndex = 0;
+    m_GoAudio = ClearAudioType::Normal;
+    if (playerData) std::erase(playerData->m_BallElement->otherBalls, static_cast<BaseBall*>(this));
     isFirstTarget = false;
     isSpriteSelect = false;
     onInit = false;
@@ -71,7 +75,7 @@ void MachineBall::OnCollision(BallStyle ballStyle) {
 void MachineBall::Steam() {
     // TODO(AssetPreload): the "effect_machine_yanwu" steam object of the part's template.
     steamShown = true;
-    m_Steam = TimerManager::Instance().FixDelay(kSteamMs, [this] { steamShown = false; });
+    m_SteamUntil = GameController::g_CurLogicFrame + UtilsTime::MilliSecond2Frame(kSteamMs);
 }
 
 void MachineBall::OnClear(ClearType clearType, int index, ClearAudioType audioType) {
@@ -89,18 +93,13 @@ void MachineBall::OnClear(ClearType clearType, int index, ClearAudioType audioTy
         if (data) ++data->m_BallElement->flashCount;
         if (ownerPath) ownerPath->GetChain()->ClearBall(this);
         ownerPath = nullptr;
-        // The shown time counts logic frames, so a replay clears the parts on the same frame.
-        m_Complete = TimerManager::Instance().FixDelay(kCompleteMs, [this, index, audioType] {
-            GameData* d = playerData;
-            SetClearStyle(static_cast<BallStyle>(index));
-            if (d) --d->m_BallElement->flashCount;
-            colourShown = false;
-            if (!d || !d->m_ResultElement->BallStyleIsNeed(BallStyle::Machine)) {
-                EffectManager::Instance().Play(10140, m_LogicPosition);
-                if (role == Last) SoundManager::PlayAudioEffect("PartsBreak");
-            }
-            BaseBall::OnClear(ClearType::Machine, index, audioType);
-        });
+        m_GoFrame = GameController::g_CurLogicFrame + UtilsTime::MilliSecond2Frame(kCompleteMs);
+        m_GoIndex = index;
+        m_GoAudio = audioType;
+        if (data) {
+            auto& loose = data->m_BallElement->otherBalls;
+            if (std::find(loose.begin(), loose.end(), this) == loose.end()) loose.push_back(this);
+        }
         return;
     }
     if (clearType == ClearType::MachineMerge) {
@@ -184,8 +183,37 @@ void MachineBall::SortSelect() {
     }
 }
 
+void MachineBall::Go() {
+    GameData* d = playerData;
+    const int index = m_GoIndex;
+    m_GoFrame = 0;
+    if (d) std::erase(d->m_BallElement->otherBalls, static_cast<BaseBall*>(this));
+    SetClearStyle(static_cast<BallStyle>(index));
+    if (d) --d->m_BallElement->flashCount;
+    colourShown = false;
+    if (!d || !d->m_ResultElement->BallStyleIsNeed(BallStyle::Machine)) {
+        EffectManager::Instance().Play(10140, m_LogicPosition);
+        if (role == Last) SoundManager::PlayAudioEffect("PartsBreak");
+    }
+    BaseBall::OnClear(ClearType::Machine, index, m_GoAudio);
+}
+
+void MachineBall::EarlyUpdateLogic() {
+    if (!Waiting()) BaseBall::EarlyUpdateLogic();
+}
+
+void MachineBall::UpdateLogic() {
+    if (Waiting()) {
+        if (GameController::g_CurLogicFrame >= m_GoFrame) Go();
+        return;
+    }
+    BaseBall::UpdateLogic();
+}
+
 void MachineBall::LateUpdateLogic() {
+    if (Waiting()) return;
     BaseBall::LateUpdateLogic();
+    if (steamShown && GameController::g_CurLogicFrame >= m_SteamUntil) steamShown = false;
     if (!IsLoaded() || !onInit || (playerData && playerData->StateEquals("result"))) return;
     if (role == Middle && (!prev || (!prev->isBreak && !IsPart(prev)))) {
         role = First;

@@ -4,8 +4,8 @@
 // every part from the first to the last shows the first part's index, the machine completes and
 // its parts go together. A machine whose last part comes to touch the next machine's first part
 // merges with it. The last part marks the parts still to flip as the flights' targets.
-#include "core/Timer.h"
 #include "level/balls/kinds/KindBall.h"
+#include "level/balls/kinds/OwnParams.h"
 
 class MachineBall final : public KindBall<MachineBall> {
 public:
@@ -17,6 +17,8 @@ public:
 
     enum Role { Middle = 0, First = 1, Last = 2 };
 
+    void EarlyUpdateLogic() override;
+    void UpdateLogic() override;
     void LateUpdateLogic() override;
     void OnInitData() override;
     void OnCollision(BallStyle ballStyle) override;
@@ -44,7 +46,14 @@ private:
     bool Complete();
     void Merge();
     void Steam();
+    // A completed part out of its chain, stepped with the loose balls until it goes.
+    bool Waiting() const { return m_GoFrame > 0; }
+    void Go();
 
-    TimerHandle m_Steam;
-    TimerHandle m_Complete;
+    // Logic frames (not timers: a replay repeats them and they allocate nothing).
+    int m_SteamUntil = 0;
+    int m_GoFrame = 0;
+    int m_GoIndex = 0;
+    ClearAudioType m_GoAudio = ClearAudioType::Normal;
+    OwnParams m_Params;
 };
