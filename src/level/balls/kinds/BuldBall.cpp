@@ -33,10 +33,13 @@ void BuldBall::ResetKind() {
     BallEventList<EventType::MatchClear>::Remove(this);
     ClearCount = 0;
     Check = true;
+    // Only a waiting ball is among the loose balls; a pooled ball released again by the next
+    // level's warm-up may still point at the old level's state.
+    if (Waiting() && playerData)
+        std::erase(playerData->m_BallElement->otherBalls, static_cast<BaseBall*>(this));
     m_OffFrame = m_OffIndex = 0;
     m_OffNeeded = false;
     m_OffAudio = ClearAudioType::Normal;
-    if (playerData) std::erase(playerData->m_BallElement->otherBalls, static_cast<BaseBall*>(this));
 }
 
 void BuldBall::RefreshVo() {

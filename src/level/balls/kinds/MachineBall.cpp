@@ -53,9 +53,12 @@ void MachineBall::ResetKind() {
     m_ClearType = ClearType::Normal;
     isClearError = false;
     steamShown = colourShown = false;
+    // Only a waiting ball is among the loose balls; a pooled ball released again by the next
+    // level's warm-up may still point at the old level's state.
+    if (Waiting() && playerData)
+        std::erase(playerData->m_BallElement->otherBalls, static_cast<BaseBall*>(this));
     m_SteamUntil = m_GoFrame = m_GoIndex = 0;
     m_GoAudio = ClearAudioType::Normal;
-    if (playerData) std::erase(playerData->m_BallElement->otherBalls, static_cast<BaseBall*>(this));
     isFirstTarget = false;
     isSpriteSelect = false;
     onInit = false;
