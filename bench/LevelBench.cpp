@@ -412,7 +412,9 @@ int main() {
     if (Measure("obstacles_", 0, obstacleRecord, obstacleRecorded, nullptr, obstacleFile) != 0) return 1;
 
     // Levels of the chain-ball kinds (moles, blasts, spirits, ninja dogs), each its own figures.
-    for (const char* name : {"Moles_1", "BlastBalls_1", "Spirits_1", "NinjaDogs_1"}) {
+    for (const char* name : {"Moles_1", "BlastBalls_1", "Spirits_1", "NinjaDogs_1",
+                             // Machine parts and festive balls.
+                             "Machines_1", "Bulbs_1"}) {
         const std::string file = std::string(GAME_DATA_DIR) + "/levels/Authored/" + name + ".json";
         std::string text;
         Run r = RecordLevel(0, text, 0, file);

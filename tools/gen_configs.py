@@ -182,6 +182,8 @@ AUDIO_KEYS += ['Match_Jelly', 'Match_RotFood', 'Match_PiranhaOpen', 'Match_Piran
                'Match_Dragon02', 'Match_GunBag', 'Match_GBMan02']
 # The shooter's darts counter: a dart earned, the darts handed to the shooter.
 AUDIO_KEYS += ['Shuriken_Get', 'Shuriken_Ready']
+# Machine parts and festive balls.
+AUDIO_KEYS += ['Match_Parts', 'PartsSteam', 'PartsBreak', 'Match_MerryLights01', 'Match_MerryLights02']
 TOL_KEYS = ['returnPlayer', 'payingPlayers', 'increaseDifficulty', 'paintBucket', 'colorBomb', 'hammer', 'drill',
             'aimLine', 'landmine', 'threeBombs']
 HERE = os.path.dirname(os.path.abspath(__file__))

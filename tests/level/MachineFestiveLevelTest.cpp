@@ -1,0 +1,68 @@
+// The authored levels of machine parts and festive balls, played headless by the bot: each ends
+// with a result well before the frame limit, clears balls of its kinds by their own rules, and a
+// recorded run replays identically.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "LevelRunFixture.h"
+#include "core/EventType.h"
+#include "core/TypeEventSystem.h"
+#include "devtools/AutoPlayer.h"
+
+namespace {
+class MachineFestiveLevel : public LevelRun, public ::testing::WithParamInterface<const char*> {
+protected:
+    void TearDown() override {
+        devtools::AutoPlayer::Uninstall();
+        GameController::g_GameMode = GameMode::Single;
+        LevelRun::TearDown();
+    }
+    // Plays the level to its end (the bot shooting when `bot`), collecting error lines.
+    LevelRunResult Play(const std::string& path, bool bot) {
+        plat::Debug::SetSink([this](plat::LogLevel level, const std::string& line) {
+            if (level == plat::LogLevel::Error) errors.push_back(line);
+        });
+        kindClears = 0;
+        auto clears = TypeEventSystem::Register<EventType::ClearBall>(
+            this, std::function<void(const EventType::ClearBall&)>([this](const EventType::ClearBall& e) {
+                if (e.clearType == ClearType::Machine || e.clearType == ClearType::BuldBall) ++kindClears;
+            }));
+        std::string error;
+        EXPECT_TRUE(LevelRunner::LoadFile(path, error)) << error;
+        if (bot) devtools::AutoPlayer::Install();
+        LevelRunResult r = LevelRunner::Run(30000);
+        devtools::AutoPlayer::Uninstall();
+        plat::Debug::SetSink([](plat::LogLevel, const std::string&) {});
+        return r;
+    }
+    std::vector<std::string> errors;
+    int kindClears = 0;
+};
+
+TEST_P(MachineFestiveLevel, EndsWithAResultAndReplaysIdentically) {
+    const std::string path = std::string(GAME_DATA_DIR) + "/levels/Authored/" + GetParam() + ".json";
+    ActionManager::Instance().BeginRecord(1000);
+    const LevelRunResult recorded = Play(path, true);
+    const std::string record = ActionManager::Instance().RecordText();
+    EXPECT_NE(recorded.result, "none");
+    EXPECT_LT(recorded.frames, 20000);
+    EXPECT_GT(recorded.shots, 0);
+    for (const std::string& e : errors) EXPECT_EQ(e.find("has no life state"), std::string::npos) << e;
+    EXPECT_GT(kindClears, 0) << "no ball of the level's kinds cleared by its own rule";
+
+    Restart();
+    ActionManager& am = ActionManager::Instance();
+    ASSERT_TRUE(am.ReadRecordText(record));
+    ASSERT_TRUE(am.RestoreStart());
+    GameController::g_GameMode = GameMode::Replay;
+    const LevelRunResult replayed = Play(path, false);
+    EXPECT_EQ(replayed.result, recorded.result);
+    EXPECT_EQ(replayed.frames, recorded.frames);
+    EXPECT_EQ(replayed.score, recorded.score);
+    EXPECT_EQ(replayed.shots, recorded.shots);
+    EXPECT_EQ(replayed.cleared, recorded.cleared);
+}
+
+INSTANTIATE_TEST_SUITE_P(Authored, MachineFestiveLevel, ::testing::Values("Machines_1", "Bulbs_1"));
+}  // namespace

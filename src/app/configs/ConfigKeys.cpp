@@ -1482,6 +1482,11 @@ constexpr std::string_view kAudio_KeyNames[] = {
     "Match_GBMan02",
     "Shuriken_Get",
     "Shuriken_Ready",
+    "Match_Parts",
+    "PartsSteam",
+    "PartsBreak",
+    "Match_MerryLights01",
+    "Match_MerryLights02",
 };
 }  // namespace
 std::string_view EnumName(Audio_Key key) { return EnumNames::Name(kAudio_KeyNames, static_cast<int>(key)); }

@@ -1471,8 +1471,13 @@ enum class Audio_Key : int {
     Match_GBMan02 = 261,
     Shuriken_Get = 262,
     Shuriken_Ready = 263,
+    Match_Parts = 264,
+    PartsSteam = 265,
+    PartsBreak = 266,
+    Match_MerryLights01 = 267,
+    Match_MerryLights02 = 268,
 };
-constexpr int kAudioKeyCount = 264;
+constexpr int kAudioKeyCount = 269;
 // The member name ("" for a number outside the enumeration).
 std::string_view EnumName(Audio_Key key);
 // The member of that name; ignoreCase compares without regard to letter case.

@@ -73,6 +73,9 @@
 // Balls that act on the rest of the level.
 #include "level/balls/kinds/GingerBall.h"
 #include "level/balls/kinds/GunBall.h"
+// Machine parts and festive balls.
+#include "level/balls/kinds/BuldBall.h"
+#include "level/balls/kinds/MachineBall.h"
 
 namespace {
 template <typename T>
@@ -164,6 +167,9 @@ constexpr auto kKinds = std::to_array<BallKindTable::Kind>({
     // The gun ball that becomes a gun, and the ginger man's ginger ball.
     {BallStyle::GunBall, "GunBall", &FromPool<GunBall>},
     {BallStyle::GingerBall, "GingerBall", &FromPool<GingerBall>},
+    // Machine parts and festive balls.
+    {BallStyle::Machine, "MachineBall", &FromPool<MachineBall>},
+    {BallStyle::BuldBall, "BuldBall", &FromPool<BuldBall>},
     {BallStyle::None, "NormalBall", &FromPool<NormalBall>},
 });
 
@@ -172,12 +178,14 @@ struct Needs {
     size_t count;
 };
 // Kinds whose saved or authored state spans several entries, all read together.
-constexpr std::array<Needs, 4> kParams{{
+constexpr std::array<Needs, 5> kParams{{
     {BallStyle::Mole, 2},      // type, speed scale
     {BallStyle::Crystall, 4},  // both side colours and whether each side is cleared
     {BallStyle::BlindBox, 2},  // the surprise kind, its frame
     // The elite mole, as the mole adornment makes it.
     {BallStyle::DiglettEliteBall, 2},  // helmet, speed scale
+    // Machine parts and festive balls.
+    {BallStyle::Machine, 3},  // role, part index, auto
 }};
 }  // namespace
 

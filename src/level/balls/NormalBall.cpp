@@ -259,7 +259,18 @@ void NormalBall::OnShooted(ICollision* collision) {
         EndShot();
         return;
     }
-    // TODO(BallKinds): the other special pairs that end a shot (machines, bulbs, potions...).
+    // No shot ball goes between two machine parts, gap or not; the hit part still flips.
+    BaseBall* across = after ? hit->next : hit->prev;
+    if (hs == BallStyle::Machine && across && across->Style() == BallStyle::Machine) {
+        EndShot();
+        return;
+    }
+    // Nor between two touching bulbs.
+    if (hs == BallStyle::BuldBall && ns == BallStyle::BuldBall) {
+        EndShot();
+        return;
+    }
+    // TODO(BallKinds): the other special pairs that end a shot (potions...).
     Chain* chain = path->GetChain();
     float target;
     if (after) {
