@@ -7,37 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "LevelRunFixture.h"
-#include "devtools/AutoPlayer.h"
+#include "AuthoredLevelFixture.h"
 #include "level/elements/ResultElement.h"
 
 namespace {
-class FoodLevel : public LevelRun {
-public:
-    static std::string Level(const char* name) {
-        return std::string(GAME_DATA_DIR) + "/levels/Authored/" + name + ".json";
-    }
-
-protected:
-    void TearDown() override {
-        devtools::AutoPlayer::Uninstall();
-        GameController::g_GameMode = GameMode::Single;
-        LevelRun::TearDown();
-    }
-    LevelRunResult Play(const std::string& path, bool bot) {
-        plat::Debug::SetSink([this](plat::LogLevel level, const std::string& line) {
-            if (level == plat::LogLevel::Error) errors.push_back(line);
-        });
-        std::string error;
-        EXPECT_TRUE(LevelRunner::LoadFile(path, error)) << error;
-        if (bot) devtools::AutoPlayer::Install();
-        LevelRunResult r = LevelRunner::Run(30000);
-        devtools::AutoPlayer::Uninstall();
-        plat::Debug::SetSink([](plat::LogLevel, const std::string&) {});
-        return r;
-    }
-    std::vector<std::string> errors;
-};
+class FoodLevel : public AuthoredLevelRun {};
 
 class AuthoredLevel : public FoodLevel, public ::testing::WithParamInterface<const char*> {};
 
@@ -51,11 +25,7 @@ TEST_P(AuthoredLevel, EndsWithAResultAndReplaysIdentically) {
     EXPECT_GT(recorded.shots, 0);
     for (const std::string& e : errors) EXPECT_EQ(e.find("has no life state"), std::string::npos) << e;
 
-    Restart();
-    ActionManager& am = ActionManager::Instance();
-    ASSERT_TRUE(am.ReadRecordText(record));
-    ASSERT_TRUE(am.RestoreStart());
-    GameController::g_GameMode = GameMode::Replay;
+    ASSERT_TRUE(PrepareReplay(record));
     const LevelRunResult replayed = Play(path, false);
     EXPECT_EQ(replayed.result, recorded.result);
     EXPECT_EQ(replayed.frames, recorded.frames);

@@ -5,38 +5,22 @@
 #include <string>
 #include <vector>
 
-#include "LevelRunFixture.h"
+#include "AuthoredLevelFixture.h"
 #include "core/EventType.h"
 #include "core/TypeEventSystem.h"
-#include "devtools/AutoPlayer.h"
 
 namespace {
-class MachineFestiveLevel : public LevelRun, public ::testing::WithParamInterface<const char*> {
+class MachineFestiveLevel : public AuthoredLevelRun, public ::testing::WithParamInterface<const char*> {
 protected:
-    void TearDown() override {
-        devtools::AutoPlayer::Uninstall();
-        GameController::g_GameMode = GameMode::Single;
-        LevelRun::TearDown();
-    }
-    // Plays the level to its end (the bot shooting when `bot`), collecting error lines.
+    // The run counts the balls cleared by the machine and bulb rules.
     LevelRunResult Play(const std::string& path, bool bot) {
-        plat::Debug::SetSink([this](plat::LogLevel level, const std::string& line) {
-            if (level == plat::LogLevel::Error) errors.push_back(line);
-        });
         kindClears = 0;
         auto clears = TypeEventSystem::Register<EventType::ClearBall>(
             this, std::function<void(const EventType::ClearBall&)>([this](const EventType::ClearBall& e) {
                 if (e.clearType == ClearType::Machine || e.clearType == ClearType::BuldBall) ++kindClears;
             }));
-        std::string error;
-        EXPECT_TRUE(LevelRunner::LoadFile(path, error)) << error;
-        if (bot) devtools::AutoPlayer::Install();
-        LevelRunResult r = LevelRunner::Run(30000);
-        devtools::AutoPlayer::Uninstall();
-        plat::Debug::SetSink([](plat::LogLevel, const std::string&) {});
-        return r;
+        return AuthoredLevelRun::Play(path, bot);
     }
-    std::vector<std::string> errors;
     int kindClears = 0;
 };
 
@@ -51,11 +35,7 @@ TEST_P(MachineFestiveLevel, EndsWithAResultAndReplaysIdentically) {
     for (const std::string& e : errors) EXPECT_EQ(e.find("has no life state"), std::string::npos) << e;
     EXPECT_GT(kindClears, 0) << "no ball of the level's kinds cleared by its own rule";
 
-    Restart();
-    ActionManager& am = ActionManager::Instance();
-    ASSERT_TRUE(am.ReadRecordText(record));
-    ASSERT_TRUE(am.RestoreStart());
-    GameController::g_GameMode = GameMode::Replay;
+    ASSERT_TRUE(PrepareReplay(record));
     const LevelRunResult replayed = Play(path, false);
     EXPECT_EQ(replayed.result, recorded.result);
     EXPECT_EQ(replayed.frames, recorded.frames);

@@ -10,7 +10,7 @@ class SpriteFly final : public SkillObject {
 public:
     static constexpr float kSpeed = 30;     // units per logic frame
     static constexpr float kArrive = 10;    // close enough to the target
-    static constexpr int kHoldFrames = 18;  // 0.367 s at the target before it clears
+    static constexpr int kHoldFrames = 18;  // about a third of a second at the target before it clears
     static constexpr int kMaxFrames = 500;  // the longest a sprite flies
 
     void UpdateLogic() override;
