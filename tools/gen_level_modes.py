@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Writes the level files that are made from the 60 main levels:
 
-- the difficulty variants of every main level: data/levels/C/<chapter>_<level>.json (hard, for a
+- the difficulty variants of every main level: data/levels/AB/<chapter>_<level>.json (easy, for
+  a player the difficulty control eases), data/levels/C/<chapter>_<level>.json (hard, for a
   skilled player) and data/levels/C_1/<chapter>_<level>.json (harder still), each the chapter
-  file with a faster chain and a faster crawl near the end hole;
+  file with a slower or faster chain and crawl near the end hole;
 - the event ladders data/levels/Event_<n>.json named by EventConfig (levelCount levels each),
   main-level shapes mirrored left to right, a little slower than the main levels they come from;
 - the four ranking-event modes: a map list (<Mode>_Map.json) and tiers of ball sets
@@ -19,10 +20,11 @@ import os
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 LEVELS = os.path.join(ROOT, "data", "levels")
 SPEED_MAX, NEAR_MAX = 60, 100
+SPEED_MIN, NEAR_MIN = -95, -95  # the level loader takes down to -99 and -100
 COLOURS = [1, 2, 3, 4, 5, 6]  # the ordinary ball colours
 
-# Hard variants: (folder, chain speed added, danger crawl added).
-VARIANTS = [("C", 12, 10), ("C_1", 24, 20)]
+# Difficulty variants: (folder, chain speed added, danger crawl added).
+VARIANTS = [("AB", -10, -10), ("C", 12, 10), ("C_1", 24, 20)]
 
 # Ranking modes: map file, ball-set prefix, set numbers, main levels whose shapes are the maps.
 MODES = [
@@ -52,8 +54,8 @@ def write(rel, obj):
 
 def faster(level, speed, near):
     out = copy.deepcopy(level)
-    out["ballSpeed"] = min(SPEED_MAX, out.get("ballSpeed", 0) + speed)
-    out["nearSpeed"] = min(NEAR_MAX, out.get("nearSpeed", 0) + near)
+    out["ballSpeed"] = max(SPEED_MIN, min(SPEED_MAX, out.get("ballSpeed", 0) + speed))
+    out["nearSpeed"] = max(NEAR_MIN, min(NEAR_MAX, out.get("nearSpeed", 0) + near))
     return out
 
 
@@ -75,8 +77,12 @@ def mirrored(level):
 
 def clear_all(level):
     # Modes other than the chapters play plain clear-all levels (their own targets come with them).
+    # A chapter level's waves and move limit belong to its goal, so they go with it.
     level["levelTargetInfos"] = [{"type": 0, "subType": 0, "value": 0}]
     level["bossInfos"] = []
+    level["stepCount"], level["stepLimit"] = 0, True
+    for p in level.get("pathInfos", []):
+        p["ballInfoList"] = []
     return level
 
 

@@ -16,6 +16,9 @@ import os
 import subprocess
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import level_variety  # noqa: E402
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 FRAME = 0.02  # seconds per logic frame
 
@@ -42,9 +45,20 @@ def play(game, level, seed, pace, noise):
     return level, seed, json.loads(lines[-1])
 
 
+def holds(number):
+    path = os.path.join(ROOT, "data", "levels", "Theme", str((number - 1) // 20 + 1),
+                        f"{(number - 1) % 20 + 1}.json")
+    try:
+        with open(path) as f:
+            level = json.load(f)
+    except (OSError, ValueError):
+        level = None
+    return level_variety.content(number, level)
+
+
 def table(levels, runs, pace, noise, seeds):
-    rows = ["| level | won | win rate | mean time (s) | mean shots | results |",
-            "|---:|---:|---:|---:|---:|---|"]
+    rows = ["| level | won | win rate | mean time (s) | mean shots | results | what it holds |",
+            "|---:|---:|---:|---:|---:|---|---|"]
     for lv in levels:
         rs = runs[lv]
         wins = sum(1 for r in rs if r.get("result") == "win")
@@ -56,8 +70,8 @@ def table(levels, runs, pace, noise, seeds):
             key = r.get("error") or r.get("result", "none")
             other[key] = other.get(key, 0) + 1
         desc = ", ".join("%s %d" % (k, v) for k, v in sorted(other.items()))
-        rows.append("| %d | %d/%d | %d %% | %.0f | %.0f | %s |" %
-                    (lv, wins, len(rs), round(100 * wins / len(rs)), t, shots, desc))
+        rows.append("| %d | %d/%d | %d %% | %.0f | %.0f | %s | %s |" %
+                    (lv, wins, len(rs), round(100 * wins / len(rs)), t, shots, desc, holds(lv)))
     head = ("Bot at a person's pace: one shot per %.2f s at most, aim error up to %.1f degrees; "
             "%d seeds per level (1..%d)." % (pace, noise, seeds, seeds))
     return head, "\n".join(rows)

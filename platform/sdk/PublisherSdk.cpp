@@ -717,8 +717,10 @@ int PublisherSdk::PlayTimeRemaining() {
 
 // The stand-in's own adaptation: a skilled player gets the harder modes.
 int PublisherSdk::LevelDifficulty(int /*levelNumber*/) {
+    // The skill level counts wins in a row and goes below zero on losses: a winning player gets
+    // the hard variant, a losing one the easy variant, everyone else the chapter file.
     int skill = UserLoaded().skillLevel;
-    return skill >= 6 ? 2 : skill >= 3 ? 1 : 0;
+    return skill >= 6 ? 2 : skill >= 0 ? 1 : 0;
 }
 
 void PublisherSdk::Vibrate(int /*strength*/) {

@@ -85,7 +85,7 @@ TEST_F(LevelExitCostTest, TheSdkPicksAMainLevelsDifficultyAndHearsTheLastTryTag)
     using D = DifficultyControl::Difficulty;
     QuvaneSDK::SetSkillLevel(6);
     EXPECT_EQ(LevelManager::ChooseDifficulty(LevelType::Theme, 0, 4), D::Difficulty);
-    QuvaneSDK::SetSkillLevel(0);
+    QuvaneSDK::SetSkillLevel(-1);
     EXPECT_EQ(LevelManager::ChooseDifficulty(LevelType::Theme, 0, 4), D::Simple);
     LevelDataMgr::Instance()->winningCount = 3;
     EXPECT_EQ(LevelManager::ChooseDifficulty(LevelType::Event, 2, 0), D::Normal);

@@ -33,9 +33,10 @@ TEST_F(LevelModes, TheSkillLevelChoosesTheVariantFileAndANewPlayerPlaysTheChapte
         DifficultyControl::Difficulty difficulty;
         int addedSpeed;  // over the chapter file's
     };
-    // The SDK stand-in answers mode 0 below skill 3 (no easy files: the chapter file, mode 1),
-    // 1 up to skill 5, 2 from skill 6 (the C file, 12 faster).
-    const Case cases[] = {{0, DifficultyControl::Difficulty::Normal, 0},
+    // The SDK stand-in answers mode 0 below skill 0 (a losing player: the AB file, 10 slower),
+    // 1 up to skill 5 (the chapter file), 2 from skill 6 (the C file, 12 faster).
+    const Case cases[] = {{-2, DifficultyControl::Difficulty::Simple, -10},
+                          {0, DifficultyControl::Difficulty::Normal, 0},
                           {4, DifficultyControl::Difficulty::Normal, 0},
                           {6, DifficultyControl::Difficulty::Difficulty, 12}};
     const int base = ChapterSpeed(1, 5);

@@ -34,6 +34,7 @@ int PlannedBalls(const PathInfo& p) {
     int n = 0;
     for (const auto& b : p.ballInfos) n += b.count;
     for (const auto& s : p.seriesInfos) n += s.style * s.count;
+    for (const auto& g : p.centerFixedBallInfos) n += g.count * static_cast<int>(g.fixedBallInfos.size());
     return n + static_cast<int>(p.fixedBallInfos.size() + p.fixedBallInfos_2.size());
 }
 
@@ -100,8 +101,9 @@ TEST_F(LevelRun, TheFlowGoesFromTheOpeningThroughReadyToPlaying) {
 
 TEST_F(LevelRun, EveryPlannedBallIsEitherOnItsTrackOrStillQueued) {
     std::string error;
-    // Three tracks and a finite ball plan (a boss level such as 10 is fed without end).
-    ASSERT_TRUE(LevelRunner::LoadByNumber(25, error)) << error;
+    // Three tracks and a finite ball plan with special balls shuffled in (a boss level such as
+    // 10 is fed without end).
+    ASSERT_TRUE(LevelRunner::LoadByNumber(45, error)) << error;
     ASSERT_TRUE(
         TickUntil([&] { return GameData::HasMyGameData() && Data()->StateEquals("playing"); }, 60 * 20));
     const LevelInfo* level = LevelManager::Instance().PlayingLevelConfig();
@@ -119,6 +121,8 @@ TEST_F(LevelRun, EveryPlannedBallIsEitherOnItsTrackOrStillQueued) {
             EXPECT_GE(BallsOn(chain), info.startCount) << "track " << t;
             std::set<int> colours;
             for (const auto& b : info.ballInfos) colours.insert(b.style);
+            for (const auto& g : info.centerFixedBallInfos)
+                for (const auto& f : g.fixedBallInfos) colours.insert(f.style);
             for (BaseBall* b = chain->Head(); b; b = b->next) {
                 EXPECT_TRUE(colours.count(static_cast<int>(b->Style()))) << static_cast<int>(b->Style());
                 EXPECT_EQ(b->OwnerPath(), paths[t]);

@@ -181,14 +181,17 @@ TEST_F(LevelRulesTest, TheFirstBossSpeaksForTheLevelWhileEveryBossLivesUntilRele
     EXPECT_EQ(b->Id(), 1);
     EXPECT_EQ(b->Style(), 2);
     EXPECT_EQ(b->Position(), first.FixPosition());
-    EXPECT_EQ(b->MaxHp(), 6);  // from the boss table
-    EXPECT_EQ(b->Hp(), 6);
+    const BossConfigData* row = BossConfig::GetData(1);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(b->MaxHp(), row->maxHp);  // from the boss table
+    EXPECT_EQ(b->Hp(), row->maxHp);
     EXPECT_FALSE(b->IsDied());
 
     // The level's boss target follows the first boss only.
     b->Boss()->Hit();
-    EXPECT_EQ(b->Hp(), 5);
+    EXPECT_EQ(b->Hp(), row->maxHp - 1);
     EXPECT_EQ(b->Bosses()[1]->hp, b->Bosses()[1]->maxHp);
+    b->Boss()->maxHp = 6;
     b->Boss()->hp = 2;
     EXPECT_EQ(StateResult::FailPercent(static_cast<float>(b->Hp()), static_cast<float>(b->MaxHp())), 34);
     b->Boss()->isDied = true;
