@@ -153,7 +153,10 @@ void SceneButterFly::LateUpdateLogic() {
     ++targetNum;
     BaseBall* ball = targetBall;
     targetBall = nullptr;
-    ball->SetExtraObstacle(ExtraObstacleType::Butterfly, false, angle, StateArgs{std::any(targetNum)});
+    // One argument list for every landing, so a landing allocates nothing.
+    static StateArgs s_Args(1);
+    s_Args[0] = targetNum;
+    ball->SetExtraObstacle(ExtraObstacleType::Butterfly, false, angle, s_Args);
     ball->isButterflySelect = false;
     isdie = true;
     Release();
