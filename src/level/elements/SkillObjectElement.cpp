@@ -16,6 +16,7 @@
 #include "shooter/skills/DiamondsFly.h"
 #include "shooter/skills/DrillSkill.h"
 #include "shooter/skills/EggBallFly.h"
+#include "shooter/skills/GingerMagicFly.h"
 #include "shooter/skills/LightningBolt.h"
 #include "shooter/skills/RocketFly.h"
 #include "shooter/skills/RocketProp.h"
@@ -86,6 +87,10 @@ SkillObject* SkillObjectElement::GetSkillObject(SkillObjectType type) {
             break;
         case SkillObjectType::SnowFly:
             obj = ObjectPool<SnowFly>::Get();
+            break;
+        // Flights that change one chain ball.
+        case SkillObjectType::GingerMagicFly:
+            obj = ObjectPool<GingerMagicFly>::Get();
             break;
         default:
             // TODO(SkillObject): the other kinds (drill, arc rockets, ball-making and collect
