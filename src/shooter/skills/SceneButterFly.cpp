@@ -14,9 +14,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
 #include "shooter/skills/FlightTurn.h"
-#include "ui/UIRoot.h"
 
 namespace {
 float Dist2(plat::Vector3 a, plat::Vector3 b) {
@@ -30,10 +28,11 @@ void SceneButterFly::OnInit() {
 }
 
 plat::Vector2 SceneButterFly::ScreenHalfSize() {
-    plat::RectTransform* rect = nullptr;
-    if (UIRoot* root = UIRoot::Instance()) rect = root->GetComponent<plat::RectTransform>();
-    const plat::Vector2 size = rect && rect->rect().height > 0
-                                   ? plat::Vector2{rect->rect().width, rect->rect().height}
+    // The interface root's design size, not the window's: the butterflies' starts and their
+    // leaving the screen are level logic, so a run replays the same on any window.
+    const plat::Vector2 size = plat::Canvas::designResolution();
+    return {size.x / 2, size.y / 2};
+}
                                    : plat::Canvas::designResolution();
     return {size.x / 2, size.y / 2};
 }

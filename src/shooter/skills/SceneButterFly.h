@@ -20,7 +20,7 @@ public:
     void LateUpdateLogic() override;
     void Release() override;
 
-    // Half the width and height of the interface root's rectangle (the screen, in level units).
+    // Half the width and height of the screen in level units (the interface root's design size).
     static plat::Vector2 ScreenHalfSize();
     // The unit vector of the heading; the zero vector for a degenerate one.
     plat::Vector3 FixRotation() const;
