@@ -33,9 +33,6 @@ plat::Vector2 SceneButterFly::ScreenHalfSize() {
     const plat::Vector2 size = plat::Canvas::designResolution();
     return {size.x / 2, size.y / 2};
 }
-                                   : plat::Canvas::designResolution();
-    return {size.x / 2, size.y / 2};
-}
 
 plat::Vector3 SceneButterFly::FixRotation() const {
     const float a = angle * 0.017453292f;
