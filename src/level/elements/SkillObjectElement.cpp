@@ -18,7 +18,9 @@
 #include "shooter/skills/DrillSkill.h"
 #include "shooter/skills/EggBallFly.h"
 #include "shooter/skills/FlowerSeed.h"
+#include "shooter/skills/FoodFly.h"
 #include "shooter/skills/GingerMagicFly.h"
+#include "shooter/skills/JokerBallFly.h"
 #include "shooter/skills/LightningBolt.h"
 #include "shooter/skills/RocketFly.h"
 #include "shooter/skills/RocketProp.h"
@@ -99,6 +101,13 @@ SkillObject* SkillObjectElement::GetSkillObject(SkillObjectType type) {
             break;
         case SkillObjectType::FlowerSeed:
             obj = ObjectPool<FlowerSeed>::Get();
+            break;
+        // Flights that throw a new ball into a chain.
+        case SkillObjectType::FoodFly:
+            obj = ObjectPool<FoodFly>::Get();
+            break;
+        case SkillObjectType::JokerBallFly:
+            obj = ObjectPool<JokerBallFly>::Get();
             break;
         default:
             // TODO(SkillObject): the other kinds (drill, arc rockets, ball-making and collect
