@@ -12,6 +12,17 @@
 namespace {
 class LandingBallFlightTest : public ChainKindFixture {
 protected:
+    // The balls the flights made are pooled: they leave the chains (and the riding balls' list)
+    // with the test's level state.
+    void TearDown() override {
+        for (Path* p : data->m_PathElement->m_Paths)
+            for (BaseBall* b = p->GetChain()->Head(); b;) {
+                BaseBall* n = b->next;
+                if (!dynamic_cast<TestBall*>(b)) b->TransitionState("died");
+                b = n;
+            }
+        ChainKindFixture::TearDown();
+    }
     static BaseBallInfo Spot(Path* p, float progress) {
         return {p, p->Index(), progress, p->GetPositionAtDis(progress)};
     }
