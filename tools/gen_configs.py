@@ -184,6 +184,8 @@ AUDIO_KEYS += ['Match_Jelly', 'Match_RotFood', 'Match_PiranhaOpen', 'Match_Piran
 AUDIO_KEYS += ['Shuriken_Get', 'Shuriken_Ready']
 # Machine parts and festive balls.
 AUDIO_KEYS += ['Match_Parts', 'PartsSteam', 'PartsBreak', 'Match_MerryLights01', 'Match_MerryLights02']
+# Flights that change one chain ball: the ginger spell's impact, the seed hitting a ball.
+AUDIO_KEYS += ['GBMan_MagicImpact', 'Boss1Impact']
 TOL_KEYS = ['returnPlayer', 'payingPlayers', 'increaseDifficulty', 'paintBucket', 'colorBomb', 'hammer', 'drill',
             'aimLine', 'landmine', 'threeBombs']
 HERE = os.path.dirname(os.path.abspath(__file__))

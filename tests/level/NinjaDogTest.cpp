@@ -132,13 +132,17 @@ TEST_F(CycloneTest, TwoShotsTouchingItAreBothSpentAndItLeavesAskingForTheNext) {
     EXPECT_TRUE(b->m_IsKilled);
     data->m_BallElement->shootBalls.clear();
     EXPECT_FALSE(p->isOpenTempTotalD);
-    EXPECT_TRUE(data->m_BallElement->otherBalls.empty());
     EXPECT_EQ(continues, 0);
-    for (int i = 0; i < 40; ++i) {
+    // It stays among the loose balls, out of play, until its escape is over.
+    for (int i = 0; i < CycloneNinjaDog::kEscapeFrames - 1; ++i) {
         ++GameController::g_CurLogicFrame;
-        TimerManager::Instance().LogicUpdate();
+        data->m_BallElement->UpdateLogic();
     }
+    EXPECT_EQ(continues, 0);
+    ++GameController::g_CurLogicFrame;
+    data->m_BallElement->UpdateLogic();
     EXPECT_EQ(continues, 1);
+    EXPECT_TRUE(data->m_BallElement->otherBalls.empty());
 }
 
 TEST_F(CycloneTest, ABlastReachingItsCircleBreaksItAndTheSweepSendsNoContinue) {
@@ -161,8 +165,9 @@ TEST_F(CycloneTest, ABlastReachingItsCircleBreaksItAndTheSweepSendsNoContinue) {
     }
     for (int i = 0; i < 40; ++i) {
         ++GameController::g_CurLogicFrame;
-        TimerManager::Instance().LogicUpdate();
+        data->m_BallElement->UpdateLogic();
     }
     EXPECT_EQ(continues, 1);  // the blast's; the sweep sends none
+    EXPECT_TRUE(data->m_BallElement->otherBalls.empty());
 }
 }  // namespace

@@ -126,7 +126,7 @@ TEST_F(SpiritBallTest, AVineSpiritBurstsOverPlainBallsFirstAndSendsAsManyVinesAs
     for (int i = 0; i < 40 && Live(SkillObjectType::VineSpriteFly); ++i) Frame();
     EXPECT_EQ(At(p, 0)->GetExtraObstacleType(), ExtraObstacleType::VineOneLayer);
     EXPECT_EQ(At(p, 2)->GetExtraObstacleType(), ExtraObstacleType::VineOneLayer);
-    EXPECT_EQ(At(p, 1)->GetExtraObstacleType(), ExtraObstacleType::ChainTowLayer);  // no vine over a chain
+    EXPECT_EQ(At(p, 1)->GetExtraObstacleType(), ExtraObstacleType::VineOneLayer);  // the chain gives way
 
     Path* q = Track({2000, 1918, 1836}, 5000, 500);
     GameController::g_CurLogicFrame = 0;

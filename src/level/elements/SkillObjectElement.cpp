@@ -10,12 +10,17 @@
 #include "shooter/skills/BadFoodFly.h"
 #include "shooter/skills/BallFly.h"
 #include "shooter/skills/BoomerangFly.h"
+#include "shooter/skills/BottleBallFly.h"
 #include "shooter/skills/CobwebFly.h"
 #include "shooter/skills/ColorFly.h"
 #include "shooter/skills/ColorsSkill.h"
 #include "shooter/skills/DiamondsFly.h"
 #include "shooter/skills/DrillSkill.h"
 #include "shooter/skills/EggBallFly.h"
+#include "shooter/skills/FlowerSeed.h"
+#include "shooter/skills/FoodFly.h"
+#include "shooter/skills/GingerMagicFly.h"
+#include "shooter/skills/JokerBallFly.h"
 #include "shooter/skills/LightningBolt.h"
 #include "shooter/skills/RocketFly.h"
 #include "shooter/skills/RocketProp.h"
@@ -86,6 +91,23 @@ SkillObject* SkillObjectElement::GetSkillObject(SkillObjectType type) {
             break;
         case SkillObjectType::SnowFly:
             obj = ObjectPool<SnowFly>::Get();
+            break;
+        // Flights that change one chain ball.
+        case SkillObjectType::GingerMagicFly:
+            obj = ObjectPool<GingerMagicFly>::Get();
+            break;
+        case SkillObjectType::BottleFly:
+            obj = ObjectPool<BottleBallFly>::Get();
+            break;
+        case SkillObjectType::FlowerSeed:
+            obj = ObjectPool<FlowerSeed>::Get();
+            break;
+        // Flights that throw a new ball into a chain.
+        case SkillObjectType::FoodFly:
+            obj = ObjectPool<FoodFly>::Get();
+            break;
+        case SkillObjectType::JokerBallFly:
+            obj = ObjectPool<JokerBallFly>::Get();
             break;
         default:
             // TODO(SkillObject): the other kinds (drill, arc rockets, ball-making and collect

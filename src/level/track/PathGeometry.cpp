@@ -8,6 +8,8 @@
 #include "level/LevelInfo.h"
 #include "level/elements/AdornmentElement.h"
 #include "level/elements/BallElement.h"
+#include "level/elements/SceneSkillElement.h"
+#include "level/scene/skills/ScenePathNinjaDogSkill.h"
 #include "level/track/FeelController.h"
 #include "level/track/NodeAction.h"
 #include "level/track/Path.h"
@@ -226,9 +228,16 @@ void Path::RecordNodeInfo() {
                 case 5:
                     if (!ninjaDogMade) {
                         ninjaDogMade = true;
-                        // TODO(ScenePathNinjaDogSkill): the track's ninja-dog scene skill (first time
-                        // param1, gap param2) is made here once the scene skills exist.
-                        if (m_PlayerData) m_PlayerData->m_BallElement->SetGuideBall(9997);
+                        // The track's ninja-dog skill: first wait param1, later waits param2, the
+                        // stretch between the two nodes param3 names.
+                        if (m_PlayerData) {
+                            if (auto skill = ScenePathNinjaDogSkill::Make(node.param1, node.param2,
+                                                                          node.param3, this)) {
+                                skill->InitData(m_PlayerData, SceneSkillStyle::NinjaDog);
+                                m_PlayerData->m_SceneSkillElement->CreateSceneSkill(std::move(skill));
+                            }
+                            m_PlayerData->m_BallElement->SetGuideBall(9997);
+                        }
                     }
                     break;
                 default: {

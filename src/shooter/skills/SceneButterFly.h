@@ -1,27 +1,49 @@
 #pragma once
-// A butterfly in flight: it flies to a ball and rests there as a butterfly cover with its hop
-// count plus one; one that has hopped twice, or has no ball to fly to, flies off the screen.
+// A butterfly in flight: it rises from its start, turns towards a ball of a chain within six
+// frames, lands on it in 18 frames and rests there as the ball's butterfly cover, which later
+// sends it on its next hop. One that has landed twice, or finds no ball to fly to, flies on
+// along its heading until it has left the screen.
+#include <optional>
+
 #include "shooter/skills/SkillObject.h"
 
 class BaseBall;
 
 class SceneButterFly final : public SkillObject {
 public:
-    static constexpr float kFlyTime = 0.6f;
-    static constexpr float kLeaveTime = 1.0f;
+    static constexpr float kSpeed = 300;       // units per second
+    static constexpr int kLandFrames = 18;     // 0.367 s from arrival to landing
+    static constexpr int kMaxKm = 50;          // the height counter's top
+    static constexpr float kFarDist2 = 50000;  // farther than this the butterfly rises
 
     void UpdateLogic() override;
-    void LateUpdateLogic() override {}
+    void LateUpdateLogic() override;
     void Release() override;
 
+    // Half the width and height of the screen in level units (the interface root's design size).
+    static plat::Vector2 ScreenHalfSize();
+    // The unit vector of the heading; the zero vector for a degenerate one.
+    plat::Vector3 FixRotation() const;
+    // The first ball of the walk that a butterfly may take, marked as chosen; none without one.
+    BaseBall* SelectflyTargetBall(bool targetBool);
+
+    plat::Vector3 startPos{};
     BaseBall* targetBall = nullptr;
-    int targetNum = 0;
+    std::optional<int> finishFlyFrame;
+    int flyTimeCount = 0;
     float angle = 0;
-    float t = 0;
-    bool isLeave = false;
-    plat::Vector3 startPosition{};
+    int km = 0;
+    bool isdie = false;
+    float scale = 0;
+    int targetNum = 0;
+    float x = 0;
+    float y = 0;
 
 protected:
     void OnInit() override;
     void InitData() override;
+
+private:
+    bool TargetLost() const;
+    void Turn();
 };

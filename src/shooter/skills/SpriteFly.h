@@ -1,25 +1,37 @@
 #pragma once
-// The elf's sprite: picks the best target ball, flies to it (picking again when it goes first)
-// and clears it a moment after it arrives. It ends when no target is left or after its longest
-// flight, so a level never waits on it for ever.
+// The elf's sprite: hovers at its start for 0.6 s, then rises and turns towards its target ball
+// (the live target picker's choice, picked again whenever the target stops being in play) and
+// clears it 18 frames after it arrives. A sprite that gives up a ball hands back its reservation,
+// so the ball can be picked again.
+#include <optional>
+
 #include "shooter/skills/SkillObject.h"
 
 class BaseBall;
 
 class SpriteFly final : public SkillObject {
 public:
-    static constexpr float kSpeed = 30;     // units per logic frame
-    static constexpr float kArrive = 10;    // close enough to the target
-    static constexpr int kHoldFrames = 18;  // about a third of a second at the target before it clears
-    static constexpr int kMaxFrames = 500;  // the longest a sprite flies
+    static constexpr float kSpeed = 1000;    // units per second
+    static constexpr int kDelayFrames = 30;  // 0.6 s hovering at the start
+    static constexpr int kHoldFrames = 18;   // 0.367 s at the target before it clears
+    static constexpr int kMaxFrames = 500;   // the longest a sprite flies
 
     void UpdateLogic() override;
-    void LateUpdateLogic() override {}
+    void LateUpdateLogic() override;
     void Release() override;
 
-    BallStyle colour = BallStyle::None;
-    BaseBall* target = nullptr;
-    int arriveFrame = 0;  // logic frame of arrival, 0 while flying
+    // The skin of a colour: "orange" .. "white" for 0..6, "purple" for any other.
+    static const char* GetStringName(BallStyle style);
+
+    plat::Vector3 startPos{};
+    BallStyle ballStyle = BallStyle::None;
+    BaseBall* targetBall = nullptr;
+    plat::Vector3 targetPosition{};
+    bool isFinish = false;
+    plat::Vector3 direction{0, 1, 0};
+    int startFlyFrame = 0;
+    std::optional<int> finishFlyFrame;
+    int flyTimeCount = 0;
     int endFrame = 0;
 
 protected:
@@ -27,6 +39,7 @@ protected:
     void InitData() override;
 
 private:
-    // A new target, or none (the sprite then ends).
-    bool Pick();
+    static bool IsLive(const BaseBall* b);
+    // Gives up the current target (its reservation goes back) and asks the picker again.
+    void Pick();
 };

@@ -1,55 +1,93 @@
 #include "shooter/skills/VineSpriteFly.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/ObjectPool.h"
 #include "fx/EffectManager.h"
+#include "fx/FlyRocket.h"
 #include "fx/SoundManager.h"
-#include "level/GameController.h"
 #include "level/balls/BaseBall.h"
+#include "level/balls/covers/ExtraObstacleBase.h"
+#include "shooter/skills/FlightArc.h"
 
 void VineSpriteFly::OnInit() {
     SetAssetAddress("Scene/SkillObject/VineSpriteFly");
 }
 
 void VineSpriteFly::InitData() {
-    startPosition = args.Get<plat::Vector3>(0);
-    target = args.Get<BaseBall*>(1);
-    colour = args.Get<BallStyle>(2);
-    m_LogicPosition = m_LastPosition = startPosition;
-    SetLocalPosition(startPosition);
-    startFrame = GameController::g_CurLogicFrame;
-}
-
-void VineSpriteFly::UpdateLogic() {
-    if (!target || target->m_IsKilled || !target->StateEquals("going")) {
-        if (target) target->isButterflySelect = false;
+    StartPosition = args.Get<plat::Vector3>(0);
+    targetBall = args.Get<BaseBall*>(1);
+    isFlyEnd = false;
+    if (!targetBall) {
         Release();
         return;
     }
-    const float k = static_cast<float>(GameController::g_CurLogicFrame - startFrame) / kFlightFrames;
-    const plat::Vector3 to = target->m_LogicPosition;
-    if (k < 1) {
-        m_LogicPosition = {startPosition.x + (to.x - startPosition.x) * k,
-                           startPosition.y + (to.y - startPosition.y) * k, startPosition.z};
+    EndPosition = targetBall->m_LogicPosition;
+    m_LogicPosition = m_LastPosition = StartPosition;
+    SetLocalPosition(StartPosition);
+    UpdateRenderPosition(0);
+    const float x = m_LogicPosition.x, y = m_LogicPosition.y;
+    knee = {x + (EndPosition.x - x) / 3, std::max(y, EndPosition.y) + 350};
+    ps[0] = {x, y};
+    ps[1] = knee;
+    ps[2] = {EndPosition.x, EndPosition.y};
+    t = 0;
+    const float dx = EndPosition.x - x, dy = EndPosition.y - y;
+    m_time = std::clamp(std::sqrt(dx * dx + dy * dy) / 1000, 0.5f, 0.8f);
+}
+
+void VineSpriteFly::Wrap(BaseBall* ball) {
+    const ExtraObstacleType cover = ball->GetExtraObstacleType();
+    ExtraObstacleBase* old = ball->GetExtraObstacle();
+    if (cover == ExtraObstacleType::Butterfly && old) {
+        old->OnClear(ClearType::Normal);  // the butterfly takes off as if its ball were cleared
+    } else if (cover != ExtraObstacleType::None && old) {
+        // A cover never gives way by itself: the old one goes back to its pool first.
+        old->Release();
+    }
+    if (ball->GetExtraObstacle()) return;  // a cover that would not leave keeps its ball
+    ball->SetExtraObstacle(cover == ExtraObstacleType::VineOneLayer ? ExtraObstacleType::VineTowLayer
+                                                                    : ExtraObstacleType::VineOneLayer,
+                           false, 0);
+}
+
+void VineSpriteFly::UpdateLogic() {
+    SkillObject::UpdateLogic();
+    if (!targetBall) return;
+    // A ball gone from play is not followed (its pooled object may serve another ball): the vine
+    // ends at the ball's last place and wraps nothing.
+    const bool gone = targetBall->m_IsKilled;
+    if (!gone) EndPosition = targetBall->m_LogicPosition;
+    const plat::Vector3 to = EndPosition;
+    if (t <= m_time) {
+        const float x = m_LogicPosition.x, y = m_LogicPosition.y;
+        knee = {x + (to.x - x) / 3, std::max(y, to.y) + 350};
+        ps[1] = knee;
+        ps[2] = {to.x, to.y};
+        const plat::Vector2 p = FlightArc::GetBesierPoint(ps, 3, FlyRocket::GetEvaluate(t, m_time));
+        m_LogicPosition = {p.x, p.y, m_LogicPosition.z};
+        t += 0.02f;
         return;
     }
-    BaseBall* ball = target;
-    target = nullptr;
-    ball->isButterflySelect = false;
-    SoundManager::PlayAudioEffect("Match_VineSpirit_Impact");
-    EffectManager::Instance().Play(10596, ball->m_LogicPosition);
-    const ExtraObstacleType cover = ball->GetExtraObstacleType();
-    if (cover == ExtraObstacleType::None) {
-        ball->SetExtraObstacle(ExtraObstacleType::VineOneLayer);
-    } else if (cover == ExtraObstacleType::VineOneLayer) {
-        // A cover never gives way to another; the one-layer vine goes first.
-        ball->SetExtraObstacle(ExtraObstacleType::None);
-        ball->SetExtraObstacle(ExtraObstacleType::VineTowLayer);
+    t += 0.02f;
+    m_LogicPosition = to;
+    if (!isFlyEnd) {
+        isFlyEnd = true;
+        if (!gone) {
+            if (targetBall->IsNormal(false)) Wrap(targetBall);
+            targetBall->isButterflySelect = false;
+        }
+        SoundManager::PlayAudioEffect("Match_VineSpirit_Impact");
+        EffectManager::Instance().Play(10596, to);
     }
-    Release();
+    if (t > m_time + 0.1f) Release();
 }
 
 void VineSpriteFly::Release() {
-    target = nullptr;
+    // A vine ended before its arrival (a game over) leaves its ball free for the others.
+    if (targetBall && !isFlyEnd && !targetBall->m_IsKilled) targetBall->isButterflySelect = false;
+    targetBall = nullptr;
     SkillObject::Release();
     ObjectPool<VineSpriteFly>::Release(this);
 }

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/ObjectPool.h"
-#include "core/TimerManager.h"
 #include "fx/SoundManager.h"
+#include "level/GameController.h"
 #include "level/GameData.h"
 #include "level/elements/BallElement.h"
 #include "level/elements/SkillObjectElement.h"
@@ -35,6 +35,10 @@ bool CycloneNinjaDog::Touches(plat::Vector3 at, float radius) const {
 
 void CycloneNinjaDog::UpdateLogic() {
     BaseBall::UpdateLogic();
+    if (m_LeaveFrame != 0) {
+        Leave();
+        return;
+    }
     if (m_IsKilled || !playerData) return;
     // Every shot touching it is spent, last to first; the first one sends it away.
     std::vector<BaseBall*>& shots = playerData->m_BallElement->shootBalls;
@@ -75,32 +79,35 @@ void CycloneNinjaDog::OnClear(ClearType clearType, int, ClearAudioType) {
         return;
     }
     if (ownerPath) ownerPath->isOpenTempTotalD = false;
-    if (playerData) {
-        auto& others = playerData->m_BallElement->otherBalls;
-        others.erase(std::remove(others.begin(), others.end(), this), others.end());
-    }
     Clear();
 }
 
 void CycloneNinjaDog::Clear() {
     SoundManager::PlayAudioEffect("HitBoss");
-    m_LeaveSound = TimerManager::Instance().FixDelay(kLeaveSoundMs,
-                                                     [] { SoundManager::PlayAudioEffect("NinjaDog_Leave"); });
+    const int now = GameController::g_CurLogicFrame;
+    m_LeaveSoundFrame = now + kLeaveSoundFrames;
+    m_LeaveFrame = now + kEscapeFrames;
     PlayAnim("escape", false);
-    m_Leave = TimerManager::Instance().FixDelay(kEscapeMs, [this] {
-        const int index = pathIndex;
-        TransitionState("died");
-        TypeEventSystem::Send(EventType::SceneNinjaDogContinue{index});
-    });
+}
+
+void CycloneNinjaDog::Leave() {
+    const int now = GameController::g_CurLogicFrame;
+    if (m_LeaveSoundFrame != 0 && now >= m_LeaveSoundFrame) {
+        m_LeaveSoundFrame = 0;
+        SoundManager::PlayAudioEffect("NinjaDog_Leave");
+    }
+    if (now < m_LeaveFrame) return;
+    const int index = pathIndex;
+    TransitionState("died");
+    TypeEventSystem::Send(EventType::SceneNinjaDogContinue{index});
 }
 
 void CycloneNinjaDog::Release() {
     isSpriteSelect = false;
     if (ownerPath) ownerPath->isOpenTempTotalD = false;
     m_Listening = false;
-    m_LeaveSound = {};
-    // A timer may be cancelled from inside its own call, so this holds when the leave released it.
-    m_Leave = {};
+    m_LeaveSoundFrame = m_LeaveFrame = 0;
+    if (playerData) std::erase(playerData->m_BallElement->otherBalls, static_cast<BaseBall*>(this));
     pathIndex = 0;
     SpecialBall::Release();
     ObjectPool<CycloneNinjaDog>::Release(this);

@@ -2,9 +2,9 @@
 // The cyclone ninja dog: not part of a chain. A track's scene skill stands it ahead of the chain,
 // where it ends the track early (a chain reaching it loses the level) and swallows shot balls;
 // a shot, a rocket, boomerang or drill, or a blast reaching it sends it away, and its leaving
-// asks the scene skill for the next one.
+// asks the scene skill for the next one. Its leave counts logic frames while it stays among the
+// loose balls (out of play), so sending a dog away allocates nothing.
 #include "core/EventType.h"
-#include "core/Timer.h"
 #include "core/TypeEventSystem.h"
 #include "level/balls/kinds/SpecialBall.h"
 
@@ -12,8 +12,8 @@ class CycloneNinjaDog final : public SpecialBall {
 public:
     static constexpr const char* kTemplate = "Assets/Arts/Prefabs/Scene/Ball/SceneNinja.prefab";
     static constexpr float kRadius = 60;
-    static constexpr int kLeaveSoundMs = 500;
-    static constexpr int kEscapeMs = 600;  // the "escape" animation
+    static constexpr int kLeaveSoundFrames = 25;  // 0.5 s
+    static constexpr int kEscapeFrames = 30;      // the "escape" animation, 0.6 s
 
     void UpdateLogic() override;
     void LateUpdateLogic() override;
@@ -39,6 +39,8 @@ private:
     TypeEventUnregister<EventType::ClearWood> m_Wood;
     bool m_Registered = false;
     bool m_Listening = false;
-    TimerHandle m_LeaveSound;
-    TimerHandle m_Leave;
+    void Leave();
+
+    int m_LeaveSoundFrame = 0;  // logic frames of the leave's sound and end; 0 while it stands
+    int m_LeaveFrame = 0;
 };

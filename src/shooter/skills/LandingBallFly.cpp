@@ -1,0 +1,107 @@
+#include "shooter/skills/LandingBallFly.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "fx/FlyRocket.h"
+#include "level/GameData.h"
+#include "level/GameRoot.h"
+#include "level/balls/BaseBall.h"
+#include "level/balls/NormalBall.h"
+#include "level/balls/UtilsCore.h"
+#include "level/chain/Chain.h"
+#include "level/track/Path.h"
+#include "shooter/skills/BallMakeFly.h"
+#include "shooter/skills/FlightArc.h"
+
+namespace {
+bool Overlaps(const BaseBall* b, plat::Vector3 at) {
+    const float dx = b->m_LogicPosition.x - at.x, dy = b->m_LogicPosition.y - at.y;
+    return dx * dx + dy * dy <= 82.0f * 82.0f;
+}
+}  // namespace
+
+void LandingBallFly::Launch(plat::Vector3 start, plat::Vector3 end, float kneeHeight) {
+    StartPosition = start;
+    EndPosition = end;
+    m_LogicPosition = m_LastPosition = start;
+    SetLocalPosition(start);
+    UpdateRenderPosition(0);
+    knee = {start.x + (end.x - start.x) / 3, std::max(start.y, end.y) + kneeHeight};
+    ps[0] = {start.x, start.y};
+    ps[1] = knee;
+    ps[2] = {end.x, end.y};
+    t = 0;
+    const float dx = end.x - start.x, dy = end.y - start.y;
+    m_time = std::clamp(std::sqrt(dx * dx + dy * dy) / 1000.0f, 0.6f, 1.2f);
+}
+
+plat::Vector2 LandingBallFly::ArcPoint() const {
+    return FlightArc::GetBesierPoint(ps, 3, FlyRocket::GetEvaluate(t, m_time));
+}
+
+BaseBall* LandingBallFly::HitAt(plat::Vector3 at) const {
+    Path* path = m_TargetInfo.path;
+    if (!hasSpot || !path || !path->GetChain()) return nullptr;
+    for (BaseBall* b = path->GetChain()->Head(); b; b = b->next)
+        if (!b->m_IsKilled && Overlaps(b, at)) return b;
+    return nullptr;
+}
+
+LandingBallFly::Around LandingBallFly::Look(plat::Vector3 at) const {
+    Around a;
+    Path* path = m_TargetInfo.path;
+    if (!hasSpot || !path || !path->GetChain()) return a;
+    for (BaseBall* b = path->GetChain()->Head(); b; b = b->next) {
+        if (b->m_IsKilled) continue;
+        if (!a.hit && Overlaps(b, at)) {
+            a.hit = b;
+            continue;
+        }
+        if (b->progress > m_TargetInfo.progress) a.front = b;
+        if (b->progress < m_TargetInfo.progress && !a.behind) a.behind = b;
+    }
+    return a;
+}
+
+BaseBall* LandingBallFly::NewBall(BallStyle style, BallStyle clearStyle, plat::Vector3 at, Path* path) const {
+    BaseBall* b = UtilsCore::GetBallObj(style);
+    if (!b) return nullptr;
+    if (playerData && playerData->BallRoot()) b->SetParent(playerData->BallRoot(), false);
+    b->Init(playerData, nullptr, 0);
+    b->InitData(style, clearStyle, ExtraObstacleType::None, SpecialCollectType::None, nullptr,
+                BallStyle::None, BallStyle::None, nullptr);
+    b->m_LogicPosition = b->m_LastPosition = at;
+    b->SetProgress(m_TargetInfo.progress);
+    b->UpdateRenderPosition(0);
+    b->SetGoLayer(GameLayer::Game);
+    b->m_IsStatic = false;
+    b->ownerPath = path;
+    return b;
+}
+
+void LandingBallFly::InsertBeside(BaseBall* ball, BaseBall* hit, bool forceAfter, bool sideArgs) {
+    Path* path = hit->ownerPath;
+    const plat::Vector3 d = path->GetDirectionAtDis(hit->progress);
+    const plat::Vector3 me = ball->m_LogicPosition, c = hit->m_LogicPosition;
+    const GameRoot* root = GameRoot::Instance();
+    bool after = forceAfter;
+    if (!forceAfter)
+        after = root && root->isNewInsertBall
+                    ? BallMakeFly::InsertBallByFC(me, c, d)
+                    : NormalBall::InsertBall(d, {c.x - me.x, c.y - me.y, c.z - me.z});
+    Chain* chain = path->GetChain();
+    float target;
+    if (after) {
+        target = hit->isBreak || !hit->next ? hit->progress - 82 : hit->progress;
+        chain->InsertAfter(hit, ball);
+    } else {
+        chain->InsertBefore(hit, ball);
+        target = hit->progress + 82;
+    }
+    ball->TransitionState("going");
+    if (sideArgs)
+        ball->TransitionMoveState("insert", StateArgs{target, hit->layer, after, false});
+    else
+        ball->TransitionMoveState("insert", StateArgs{target, hit->layer});
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The flights that throw a new ball into a chain where they land (the bread maker's food, the
+// joker's balls): an arc through a knee above the higher end; in the last 0.06 s a ball
+// overlapping the landing point takes the new ball beside it, else the landing puts it beside
+// the ball there, into the gap there or as the new tail. The kinds differ in their figures,
+// the ball they make and what follows.
+#include "level/balls/BaseBallInfo.h"
+#include "shooter/skills/SkillObject.h"
+
+class BaseBall;
+class Path;
+
+class LandingBallFly : public SkillObject {
+public:
+    void UpdateLogic() override = 0;
+    void LateUpdateLogic() override {}
+
+    plat::Vector3 StartPosition{};
+    plat::Vector3 EndPosition{};
+    BaseBallInfo m_TargetInfo;
+    bool hasSpot = false;
+    float m_time = 0.6f;
+    plat::Vector2 knee{};
+    float t = 0;
+    plat::Vector2 ps[3]{};
+
+protected:
+    // Starts the arc from `start` to `end` with the knee `kneeHeight` above the higher end.
+    void Launch(plat::Vector3 start, plat::Vector3 end, float kneeHeight);
+    // The arc's point at the flight clock.
+    plat::Vector2 ArcPoint() const;
+    // The live balls of the spot's track: one overlapping the landing point, the last ahead of
+    // the spot and the first behind it (each may be none).
+    struct Around {
+        BaseBall* hit = nullptr;
+        BaseBall* front = nullptr;
+        BaseBall* behind = nullptr;
+    };
+    Around Look(plat::Vector3 at) const;
+    // The first live ball of the spot's track overlapping `at`, or none.
+    BaseBall* HitAt(plat::Vector3 at) const;
+    // A ball of `style` at `at` with the spot's progress, on `path`, not yet in a chain.
+    BaseBall* NewBall(BallStyle style, BallStyle clearStyle, plat::Vector3 at, Path* path) const;
+    // Inserts `ball` beside `hit` on the side the flight came from (or after it when forced), in
+    // the insertion animation; `sideArgs` adds the side and "no match check" to its arguments.
+    static void InsertBeside(BaseBall* ball, BaseBall* hit, bool forceAfter, bool sideArgs);
+};
