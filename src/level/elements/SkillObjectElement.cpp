@@ -17,11 +17,13 @@
 #include "shooter/skills/DrillSkill.h"
 #include "shooter/skills/EggBallFly.h"
 #include "shooter/skills/LightningBolt.h"
+#include "shooter/skills/OctopusInk.h"
 #include "shooter/skills/RocketFly.h"
 #include "shooter/skills/RocketProp.h"
 #include "shooter/skills/SceneButterFly.h"
 #include "shooter/skills/ShooterBuffFly.h"
 #include "shooter/skills/SnowFly.h"
+#include "shooter/skills/SocksFly.h"
 #include "shooter/skills/SpriteFly.h"
 #include "shooter/skills/VineSpriteFly.h"
 
@@ -86,6 +88,14 @@ SkillObject* SkillObjectElement::GetSkillObject(SkillObjectType type) {
             break;
         case SkillObjectType::SnowFly:
             obj = ObjectPool<SnowFly>::Get();
+            break;
+        // The octopus ball's ink blot.
+        case SkillObjectType::OctopusInk:
+            obj = ObjectPool<OctopusInk>::Get();
+            break;
+        // The stocking's flights bringing candy-wrapped balls.
+        case SkillObjectType::SocksFly:
+            obj = ObjectPool<SocksFly>::Get();
             break;
         default:
             // TODO(SkillObject): the other kinds (drill, arc rockets, ball-making and collect
