@@ -475,7 +475,7 @@ int main() {
         if (Measure(prefix, 0, text, r, nullptr, file) != 0) return 1;
     }
     // Hats and cat boxes, octopuses and ginger men, stockings, potions and egg boxes.
-    for (const char* name : {"HatsAndBoxes_1", "Octopus_1", "Stockings_1", "PotionsEggs_1"}) {
+    for (const char* name : {"HatsAndBoxes_1", "OctopusGingerMen_1", "Stockings_1", "PotionsEggs_1"}) {
         const std::string file = std::string(GAME_DATA_DIR) + "/levels/Authored/" + name + ".json";
         std::string text;
         Run r = RecordLevel(0, text, 0, file);

@@ -184,6 +184,9 @@ AUDIO_KEYS += ['Match_Jelly', 'Match_RotFood', 'Match_PiranhaOpen', 'Match_Piran
 AUDIO_KEYS += ['Shuriken_Get', 'Shuriken_Ready']
 # Machine parts and festive balls.
 AUDIO_KEYS += ['Match_Parts', 'PartsSteam', 'PartsBreak', 'Match_MerryLights01', 'Match_MerryLights02']
+# The magic hat and the cat box, the octopus and the ginger man, stockings, egg boxes and potions.
+AUDIO_KEYS += ['Match_Hat01', 'Match_Hat02', 'Match_Hat03', 'Match_CatOut', 'Match_Octopus', 'Match_Socks',
+               'Match_DinoNest', 'Match_MagicPotion', 'Match_GBMan01', 'GBMan_Magic', 'GBMan_MagicImpact']
 TOL_KEYS = ['returnPlayer', 'payingPlayers', 'increaseDifficulty', 'paintBucket', 'colorBomb', 'hammer', 'drill',
             'aimLine', 'landmine', 'threeBombs']
 HERE = os.path.dirname(os.path.abspath(__file__))

@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
     Authored, ActingKindsLevel,
     ::testing::Values(LevelCase{"HatsAndBoxes_1",
                                 {BallStyle::MagicHatBall, BallStyle::Rabbit, BallStyle::Peekaboo}},
-                      LevelCase{"Octopus_1", {BallStyle::OctopusBall}},
+                      LevelCase{"OctopusGingerMen_1", {BallStyle::OctopusBall, BallStyle::GingerManBall}},
                       LevelCase{"Stockings_1", {BallStyle::ChristmasBall}},
                       LevelCase{"PotionsEggs_1", {BallStyle::BottleBall, BallStyle::EggBox}}),
     [](const ::testing::TestParamInfo<LevelCase>& info) { return std::string(info.param.name); });

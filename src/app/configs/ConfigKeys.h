@@ -1476,8 +1476,19 @@ enum class Audio_Key : int {
     PartsBreak = 266,
     Match_MerryLights01 = 267,
     Match_MerryLights02 = 268,
+    Match_Hat01 = 269,
+    Match_Hat02 = 270,
+    Match_Hat03 = 271,
+    Match_CatOut = 272,
+    Match_Octopus = 273,
+    Match_Socks = 274,
+    Match_DinoNest = 275,
+    Match_MagicPotion = 276,
+    Match_GBMan01 = 277,
+    GBMan_Magic = 278,
+    GBMan_MagicImpact = 279,
 };
-constexpr int kAudioKeyCount = 269;
+constexpr int kAudioKeyCount = 280;
 // The member name ("" for a number outside the enumeration).
 std::string_view EnumName(Audio_Key key);
 // The member of that name; ignoreCase compares without regard to letter case.

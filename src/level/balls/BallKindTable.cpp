@@ -80,6 +80,7 @@
 #include "level/balls/kinds/BottleBall.h"
 #include "level/balls/kinds/ChristmasBall.h"
 #include "level/balls/kinds/EggBoxBall.h"
+#include "level/balls/kinds/GingerManBall.h"
 #include "level/balls/kinds/MagicHatBall.h"
 #include "level/balls/kinds/OctopusBall.h"
 #include "level/balls/kinds/PeekabooBall.h"
@@ -182,6 +183,7 @@ constexpr auto kKinds = std::to_array<BallKindTable::Kind>({
     {BallStyle::MagicHatBall, "MagicHatBall", &FromPool<MagicHatBall>},
     {BallStyle::Peekaboo, "PeekabooBall", &FromPool<PeekabooBall>},
     {BallStyle::OctopusBall, "OctopusBall", &FromPool<OctopusBall>},
+    {BallStyle::GingerManBall, "GingerManBall", &FromPool<GingerManBall>},
     {BallStyle::ChristmasBall, "ChristmasBall", &FromPool<ChristmasBall>},
     {BallStyle::BottleBall, "BottleBall", &FromPool<BottleBall>},
     {BallStyle::EggBox, "EggBoxBall", &FromPool<EggBoxBall>},

@@ -16,6 +16,7 @@
 #include "shooter/skills/DiamondsFly.h"
 #include "shooter/skills/DrillSkill.h"
 #include "shooter/skills/EggBallFly.h"
+#include "shooter/skills/GingerMagicFly.h"
 #include "shooter/skills/LightningBolt.h"
 #include "shooter/skills/OctopusInk.h"
 #include "shooter/skills/RocketFly.h"
@@ -92,6 +93,10 @@ SkillObject* SkillObjectElement::GetSkillObject(SkillObjectType type) {
         // The octopus ball's ink blot.
         case SkillObjectType::OctopusInk:
             obj = ObjectPool<OctopusInk>::Get();
+            break;
+        // The ginger man's spell.
+        case SkillObjectType::GingerMagicFly:
+            obj = ObjectPool<GingerMagicFly>::Get();
             break;
         // The stocking's flights bringing candy-wrapped balls.
         case SkillObjectType::SocksFly:

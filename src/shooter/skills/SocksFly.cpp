@@ -158,7 +158,7 @@ void SocksFly::InsertBeside(BaseBall* hit) {
         p += 82;
     }
     ball->TransitionState("going");
-    ball->TransitionMoveState("insert", StateArgs{p, hit->layer, after, false});
+    ball->TransitionMoveState("insert", BallArgs::Four(p, hit->layer, after, false));
 }
 
 void SocksFly::FlyMakeBall() {

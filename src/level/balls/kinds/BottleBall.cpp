@@ -81,15 +81,14 @@ void BottleBall::OnClear(ClearType clearType, int index, ClearAudioType audioTyp
         BaseBall* target = SelectTargetBall();
         if (!target) break;
         SoundManager::PlayAudioEffect("MovesScore");
-        SkillObject* fly = playerData->m_SkillObjectElement->Create(SkillObjectType::BottleFly,
-                                                                    {m_LogicPosition, target, colour});
-        if (!fly) {
-            // TODO(BottleBallFly): the dye flight is not built yet; the picked ball is left as it
-            // is and free to be picked again.
-            target->isDyeSelect = false;
-            Log::I("BottleBall: the dye flight is not built yet; no ball is dyed");
-            break;
-        }
+        // TODO(BottleBallFly): the dye flight (skill object BottleFly, from the potion's position
+        // to the target with the potion's colour) is not built yet; until it is, the picked ball
+        // stays as it is and free to be picked again.
+        target->isDyeSelect = false;
+        static bool told = false;
+        if (!told) Log::I("BottleBall: the dye flight is not built yet; no ball is dyed");
+        told = true;
+        break;
     }
     SoundManager::PlayAudioEffect("Match_MagicPotion");
     BaseBall::OnClear(clearType, index, audioType);

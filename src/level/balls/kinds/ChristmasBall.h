@@ -6,6 +6,7 @@
 
 #include "level/balls/BaseBallInfo.h"
 #include "level/balls/kinds/KindBall.h"
+#include "level/balls/kinds/OwnParams.h"
 
 class ChristmasBall final : public KindBall<ChristmasBall> {
 public:
@@ -39,4 +40,5 @@ public:
 private:
     int m_ThrowFrame = 0;  // 0: no throw pending
     std::vector<BaseBall*> m_Candidates;
+    OwnParams m_Params;  // the colours it picked itself
 };

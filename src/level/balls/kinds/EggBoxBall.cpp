@@ -19,12 +19,13 @@ void EggBoxBall::OnInitData() {
     // Without parameters it picks its three egg colours from the level's colours, with the
     // level's generator so a replay repeats them.
     if ((!ExtraParams() || ExtraParams()->empty()) && playerData) {
-        auto params = std::make_shared<std::vector<int>>(4, 0);
-        for (int i = 0; i < 3; ++i)
-            (*params)[static_cast<size_t>(i)] =
-                static_cast<int>(playerData->m_BallElement->RandomBallStyleByInit(std::nullopt, nullptr)
-                                     .value_or(BallStyle::Orange));
-        vo.extraParams = params;
+        BallElement& balls = *playerData->m_BallElement;
+        auto pick = [&balls] {
+            return static_cast<int>(
+                balls.RandomBallStyleByInit(std::nullopt, nullptr).value_or(BallStyle::Orange));
+        };
+        const int a = pick(), b = pick(), c = pick();
+        m_Params.Write(vo.extraParams, {a, b, c, 0});
     }
     BallEventList<EventType::MatchClear>::Add(this, &NeighbourRun::AnyColour);
     infoList.clear();

@@ -5,6 +5,7 @@
 
 #include "level/balls/BaseBallInfo.h"
 #include "level/balls/kinds/KindBall.h"
+#include "level/balls/kinds/OwnParams.h"
 
 class EggBoxBall final : public KindBall<EggBoxBall> {
 public:
@@ -30,4 +31,5 @@ public:
 
 private:
     std::vector<BaseBall*> m_Candidates;
+    OwnParams m_Params;  // the colours it picked itself
 };
