@@ -46,6 +46,15 @@ const StateArgs& Four(std::any a, std::any b, std::any c, std::any d) {
     r[3] = std::move(d);
     return r;
 }
+const StateArgs& Five(std::any a, std::any b, std::any c, std::any d, std::any e) {
+    StateArgs& r = Next<5>();
+    r[0] = std::move(a);
+    r[1] = std::move(b);
+    r[2] = std::move(c);
+    r[3] = std::move(d);
+    r[4] = std::move(e);
+    return r;
+}
 }  // namespace BallArgs
 
 void AddBaseBallStates(BaseBall* ball) {

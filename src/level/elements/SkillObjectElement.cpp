@@ -25,6 +25,7 @@
 #include "shooter/skills/ShooterBuffFly.h"
 #include "shooter/skills/SnowFly.h"
 #include "shooter/skills/SocksFly.h"
+#include "shooter/skills/SpotOutFly.h"
 #include "shooter/skills/SpriteFly.h"
 #include "shooter/skills/VineSpriteFly.h"
 
@@ -101,6 +102,10 @@ SkillObject* SkillObjectElement::GetSkillObject(SkillObjectType type) {
         // The stocking's flights bringing candy-wrapped balls.
         case SkillObjectType::SocksFly:
             obj = ObjectPool<SocksFly>::Get();
+            break;
+        // TODO(SpotOutBall): the ball-throwing pot that makes these is not built yet.
+        case SkillObjectType::SpotOutFly:
+            obj = ObjectPool<SpotOutFly>::Get();
             break;
         default:
             // TODO(SkillObject): the other kinds (drill, arc rockets, ball-making and collect
