@@ -170,8 +170,6 @@ AUDIO_KEYS += ['Warning', 'SnowImpact', 'SnowmanCollect', 'CorrectFood']
 AUDIO_KEYS += ['HitBoss%d' % n for n in range(1, 11)] + [
     'Boss_Clown_Hit', 'Boss_Clown_In', 'Boss_Clown_Out', 'Boss9In', 'Boss8Flap', 'Boss_Bull_In', 'Boss5Attack',
     'Boss5Impact', 'Boss6Attack', 'Boss7Attack', 'Boss8Attack']
-# The blocks above may name a sound twice; each key is listed once, at its first place.
-AUDIO_KEYS = list(dict.fromkeys(AUDIO_KEYS))
 # The energy bottle's launch.
 AUDIO_KEYS += ['PowerShoot']
 # Sounds of the revive offer, the prize wheel and the reward popups.
@@ -186,6 +184,12 @@ AUDIO_KEYS += ['Shuriken_Get', 'Shuriken_Ready']
 AUDIO_KEYS += ['Match_Parts', 'PartsSteam', 'PartsBreak', 'Match_MerryLights01', 'Match_MerryLights02']
 # Flights that change one chain ball: the ginger spell's impact, the seed hitting a ball.
 AUDIO_KEYS += ['GBMan_MagicImpact', 'Boss1Impact']
+# The magic hat and the cat box, the octopus and the ginger man, stockings, egg boxes and potions.
+AUDIO_KEYS += ['Match_Hat01', 'Match_Hat02', 'Match_Hat03', 'Match_CatOut', 'Match_Octopus', 'Match_Socks',
+               'Match_DinoNest', 'Match_MagicPotion', 'Match_GBMan01', 'GBMan_Magic', 'GBMan_MagicImpact']
+# The blocks above may name a sound twice; each key is listed once, at its first place. (Keep
+# this after the last block.)
+AUDIO_KEYS = list(dict.fromkeys(AUDIO_KEYS))
 TOL_KEYS = ['returnPlayer', 'payingPlayers', 'increaseDifficulty', 'paintBucket', 'colorBomb', 'hammer', 'drill',
             'aimLine', 'landmine', 'threeBombs']
 HERE = os.path.dirname(os.path.abspath(__file__))

@@ -144,7 +144,7 @@ def bosses():
     for b in range(12):
         # A boss level lasts about as long as the levels around it; the mine boss (level 60)
         # has fewer hit points, since its moles push the chains meanwhile.
-        hp = [44, 50, 56, 62, 66, 52][b] if b < 6 else 44 + 6 * b
+        hp = [50, 52, 56, 62, 66, 52][b] if b < 6 else 44 + 6 * b
         enter, exit_ = 1 + 2 * b, 2 + 2 * b
         rows.append({'id': b + 1, 'maxHp': hp, 'attackScores': [100 + 10 * i for i in range(hp + 1)],
                      'maxEnergy': 100, 'initialEnergy': 20 + 5 * (b % 3), 'isFinal': b % 2 == 1,

@@ -61,7 +61,7 @@ PLAN = {
     12: ({}, {}, living(70)),
     13: ({}, {MINIBOMB: 2, FLASH: 1}, None),
     14: ({}, {CLOUD: 3, SAND: 2}, None),
-    15: ({CHAIN2: 2}, {}, collect(2, 24, 100)),
+    15: ({CHAIN2: 2}, {}, collect(2, 28, 100)),
     16: ({}, {WOOL: 2}, None),
     17: ({SNOW: 3}, {DISCOLOUR: 2}, None),
     18: ({}, {CHOMPER: 2}, None),

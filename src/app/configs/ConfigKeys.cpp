@@ -1489,6 +1489,16 @@ constexpr std::string_view kAudio_KeyNames[] = {
     "Match_MerryLights02",
     "GBMan_MagicImpact",
     "Boss1Impact",
+    "Match_Hat01",
+    "Match_Hat02",
+    "Match_Hat03",
+    "Match_CatOut",
+    "Match_Octopus",
+    "Match_Socks",
+    "Match_DinoNest",
+    "Match_MagicPotion",
+    "Match_GBMan01",
+    "GBMan_Magic",
 };
 }  // namespace
 std::string_view EnumName(Audio_Key key) { return EnumNames::Name(kAudio_KeyNames, static_cast<int>(key)); }

@@ -1478,8 +1478,18 @@ enum class Audio_Key : int {
     Match_MerryLights02 = 268,
     GBMan_MagicImpact = 269,
     Boss1Impact = 270,
+    Match_Hat01 = 271,
+    Match_Hat02 = 272,
+    Match_Hat03 = 273,
+    Match_CatOut = 274,
+    Match_Octopus = 275,
+    Match_Socks = 276,
+    Match_DinoNest = 277,
+    Match_MagicPotion = 278,
+    Match_GBMan01 = 279,
+    GBMan_Magic = 280,
 };
-constexpr int kAudioKeyCount = 271;
+constexpr int kAudioKeyCount = 281;
 // The member name ("" for a number outside the enumeration).
 std::string_view EnumName(Audio_Key key);
 // The member of that name; ignoreCase compares without regard to letter case.

@@ -76,6 +76,14 @@
 // Machine parts and festive balls.
 #include "level/balls/kinds/BuldBall.h"
 #include "level/balls/kinds/MachineBall.h"
+// The magic hat and the cat box, the octopus and the ginger man, stockings, potions and egg boxes.
+#include "level/balls/kinds/BottleBall.h"
+#include "level/balls/kinds/ChristmasBall.h"
+#include "level/balls/kinds/EggBoxBall.h"
+#include "level/balls/kinds/GingerManBall.h"
+#include "level/balls/kinds/MagicHatBall.h"
+#include "level/balls/kinds/OctopusBall.h"
+#include "level/balls/kinds/PeekabooBall.h"
 
 namespace {
 template <typename T>
@@ -170,6 +178,15 @@ constexpr auto kKinds = std::to_array<BallKindTable::Kind>({
     // Machine parts and festive balls.
     {BallStyle::Machine, "MachineBall", &FromPool<MachineBall>},
     {BallStyle::BuldBall, "BuldBall", &FromPool<BuldBall>},
+    // The magic hat and the cat box, the octopus and the ginger man, stockings, potions and egg
+    // boxes.
+    {BallStyle::MagicHatBall, "MagicHatBall", &FromPool<MagicHatBall>},
+    {BallStyle::Peekaboo, "PeekabooBall", &FromPool<PeekabooBall>},
+    {BallStyle::OctopusBall, "OctopusBall", &FromPool<OctopusBall>},
+    {BallStyle::GingerManBall, "GingerManBall", &FromPool<GingerManBall>},
+    {BallStyle::ChristmasBall, "ChristmasBall", &FromPool<ChristmasBall>},
+    {BallStyle::BottleBall, "BottleBall", &FromPool<BottleBall>},
+    {BallStyle::EggBox, "EggBoxBall", &FromPool<EggBoxBall>},
     {BallStyle::None, "NormalBall", &FromPool<NormalBall>},
 });
 
@@ -178,7 +195,7 @@ struct Needs {
     size_t count;
 };
 // Kinds whose saved or authored state spans several entries, all read together.
-constexpr std::array<Needs, 5> kParams{{
+constexpr std::array<Needs, 7> kParams{{
     {BallStyle::Mole, 2},      // type, speed scale
     {BallStyle::Crystall, 4},  // both side colours and whether each side is cleared
     {BallStyle::BlindBox, 2},  // the surprise kind, its frame
@@ -186,6 +203,9 @@ constexpr std::array<Needs, 5> kParams{{
     {BallStyle::DiglettEliteBall, 2},  // helmet, speed scale
     // Machine parts and festive balls.
     {BallStyle::Machine, 3},  // role, part index, auto
+    // Stockings and egg boxes.
+    {BallStyle::ChristmasBall, 3},  // the three flight colours
+    {BallStyle::EggBox, 3},         // the three egg colours
 }};
 }  // namespace
 

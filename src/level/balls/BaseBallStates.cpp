@@ -38,6 +38,23 @@ const StateArgs& Three(std::any a, std::any b, std::any c) {
     r[2] = std::move(c);
     return r;
 }
+const StateArgs& Four(std::any a, std::any b, std::any c, std::any d) {
+    StateArgs& r = Next<4>();
+    r[0] = std::move(a);
+    r[1] = std::move(b);
+    r[2] = std::move(c);
+    r[3] = std::move(d);
+    return r;
+}
+const StateArgs& Five(std::any a, std::any b, std::any c, std::any d, std::any e) {
+    StateArgs& r = Next<5>();
+    r[0] = std::move(a);
+    r[1] = std::move(b);
+    r[2] = std::move(c);
+    r[3] = std::move(d);
+    r[4] = std::move(e);
+    return r;
+}
 }  // namespace BallArgs
 
 void AddBaseBallStates(BaseBall* ball) {

@@ -17,4 +17,6 @@ namespace BallArgs {
 const StateArgs& One(std::any a);
 const StateArgs& Two(std::any a, std::any b);
 const StateArgs& Three(std::any a, std::any b, std::any c);
+const StateArgs& Four(std::any a, std::any b, std::any c, std::any d);
+const StateArgs& Five(std::any a, std::any b, std::any c, std::any d, std::any e);
 }  // namespace BallArgs

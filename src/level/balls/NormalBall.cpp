@@ -230,6 +230,16 @@ void NormalBall::OnShooted(ICollision* collision) {
     // shot's colour and fires; the shot ends there.
     BaseBall* beside = after ? (!hit->isBreak ? hit->next : nullptr)
                              : (hit->prev && !hit->prev->isBreak ? hit->prev : nullptr);
+    // A potion of the shot's colour, hit or right beside the spot, is cleared by it.
+    for (BaseBall* bottle : {hit, beside}) {
+        if (!bottle || bottle->Style() != BallStyle::BottleBall || bottle->ClearStyle() != Style() ||
+            !bottle->StateEquals("going"))
+            continue;
+        if (GameData* data = bottle->playerData)
+            data->m_ClearElement->SingleClear(bottle, ClearType::Normal, ClearAudioType::Normal);
+        EndShot();
+        return;
+    }
     for (BaseBall* colours : {hit, beside}) {
         if (!colours || colours->Style() != BallStyle::ColoursBall || !colours->StateEquals("going"))
             continue;
@@ -244,6 +254,19 @@ void NormalBall::OnShooted(ICollision* collision) {
         (beside->Style() == BallStyle::DiglettBall || beside->Style() == BallStyle::DiglettEliteBall) &&
         beside->playerData) {
         beside->playerData->m_ClearElement->SingleClear(beside, ClearType::Normal, ClearAudioType::Normal);
+        EndShot();
+        return;
+    }
+    // Between two touching cat boxes the shot toggles one of them: the partner when only the hit
+    // box is open, else the hit box.
+    if (beside && hit->Style() == BallStyle::Peekaboo && beside->Style() == BallStyle::Peekaboo) {
+        auto first = [](const BaseBall* b) {
+            const BallParams& p = b->Vo().extraParams;
+            return p && !p->empty() ? (*p)[0] : 0;
+        };
+        BaseBall* toggled = first(hit) != 0 && first(beside) == 0 ? beside : hit;
+        if (GameData* data = toggled->playerData)
+            data->m_ClearElement->SingleClear(toggled, ClearType::Normal, ClearAudioType::Normal);
         EndShot();
         return;
     }
@@ -270,7 +293,6 @@ void NormalBall::OnShooted(ICollision* collision) {
         EndShot();
         return;
     }
-    // TODO(BallKinds): the other special pairs that end a shot (potions...).
     Chain* chain = path->GetChain();
     float target;
     if (after) {
@@ -282,6 +304,9 @@ void NormalBall::OnShooted(ICollision* collision) {
     }
     TransitionState("going");
     TransitionMoveState("insert", BallArgs::Three(target, hit->layer, after));
+    // A cat box the shot lands beside is toggled by it.
+    if (hs == BallStyle::Peekaboo && hit->playerData)
+        hit->playerData->m_ClearElement->SingleClear(hit, ClearType::Normal, ClearAudioType::Normal);
 }
 
 void NormalBall::OnClear(ClearType clearType, int index, ClearAudioType audioType) {

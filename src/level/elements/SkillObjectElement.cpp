@@ -22,11 +22,14 @@
 #include "shooter/skills/GingerMagicFly.h"
 #include "shooter/skills/JokerBallFly.h"
 #include "shooter/skills/LightningBolt.h"
+#include "shooter/skills/OctopusInk.h"
 #include "shooter/skills/RocketFly.h"
 #include "shooter/skills/RocketProp.h"
 #include "shooter/skills/SceneButterFly.h"
 #include "shooter/skills/ShooterBuffFly.h"
 #include "shooter/skills/SnowFly.h"
+#include "shooter/skills/SocksFly.h"
+#include "shooter/skills/SpotOutFly.h"
 #include "shooter/skills/SpriteFly.h"
 #include "shooter/skills/VineSpriteFly.h"
 
@@ -108,6 +111,18 @@ SkillObject* SkillObjectElement::GetSkillObject(SkillObjectType type) {
             break;
         case SkillObjectType::JokerBallFly:
             obj = ObjectPool<JokerBallFly>::Get();
+            break;
+        // The octopus ball's ink blot.
+        case SkillObjectType::OctopusInk:
+            obj = ObjectPool<OctopusInk>::Get();
+            break;
+        // The stocking's flights bringing candy-wrapped balls.
+        case SkillObjectType::SocksFly:
+            obj = ObjectPool<SocksFly>::Get();
+            break;
+        // TODO(SpotOutBall): the ball-throwing pot that makes these is not built yet.
+        case SkillObjectType::SpotOutFly:
+            obj = ObjectPool<SpotOutFly>::Get();
             break;
         default:
             // TODO(SkillObject): the other kinds (drill, arc rockets, ball-making and collect

@@ -5,6 +5,7 @@
 #include "actors/adornments/AdornmentKinds.h"
 #include "level/GameData.h"
 #include "level/balls/BaseBall.h"
+#include "level/balls/kinds/MagicHatBall.h"
 #include "level/elements/AdornmentElement.h"
 #include "level/elements/BallElement.h"
 #include "level/elements/ResultElement.h"
@@ -69,9 +70,8 @@ bool CollectSupply::IsContinue(BallElement& e) {
                 ++e.stoneBall;
                 break;
             case 148:
-                // TODO(MagicHatBall): the hat type (none, rabbit, invert) comes with the ball kind;
-                // until then every hat counts as one still holding its rabbit.
-                ++e.magicHat;
+                // A closed hat has given its rabbit already.
+                if (MagicHatBall::TypeOf(b) != MagicHatBall::HatType::Invert) ++e.magicHat;
                 break;
             default:
                 break;

@@ -146,9 +146,9 @@ void BallMakeFly::InsertBeside(BaseBall* col, bool forceAfter) {
     }
     ball->TransitionState("going");
     if (f.insertNoMatch)
-        ball->TransitionMoveState("insert", StateArgs{target, col->layer, after, false});
+        ball->TransitionMoveState("insert", BallArgs::Four(target, col->layer, after, false));
     else
-        ball->TransitionMoveState("insert", StateArgs{target, col->layer});
+        ball->TransitionMoveState("insert", BallArgs::Two(target, col->layer));
 }
 
 void BallMakeFly::FlyMakeBall() {

@@ -81,6 +81,8 @@ void BottleBallFly::UpdateLogic() {
 }
 
 void BottleBallFly::Release() {
+    // The potion reserved its target; the mark goes with the drop, so the ball can be picked again.
+    if (targetBall && !targetBall->m_IsKilled) targetBall->isDyeSelect = false;
     targetBall = nullptr;
     GameData* data = playerData;
     SkillObject::Release();

@@ -1,7 +1,7 @@
 #pragma once
-// The gingerbread man's spell: homes in on a colour ball of the chains, bare colour balls
-// first, and 0.3 s after reaching it turns it into a ginger ball made by magic. With no ball to
-// take it flies to a point 1000 units out on one of the four sides and ends there.
+// The ginger man's spell: it homes in on a colour ball of the chains (bare ones first), stands on
+// it for 0.3 s and turns it into a ginger ball. A target that stops being valid is exchanged for
+// another; with none left the spell flies off to a point out of the scene and goes.
 #include <optional>
 #include <vector>
 
@@ -11,27 +11,26 @@ class BaseBall;
 
 class GingerMagicFly final : public SkillObject {
 public:
-    static constexpr float kSpeed = 1300;   // units per second
-    static constexpr int kWaitFrames = 15;  // 0.3 s on the goal before the spell acts
-    static constexpr float kReach2 = 500;   // squared distance that counts as reaching the goal
+    static constexpr int kWaitFrames = 15;  // on the target before it turns
+    static constexpr float kReach2 = 500;   // squared distance that counts as arrived
 
-    GingerMagicFly();
+    GingerMagicFly() { targetBallList.reserve(256); }
     void UpdateLogic() override;
     void LateUpdateLogic() override;
     void Release() override;
+    // The seeded pick of the ginger man and its spell: a bare colour ball when there is one, else
+    // a covered one; nullptr when none can be turned. `reserve` marks the pick as taken.
+    static BaseBall* GingerSelectTargetBall(GameData* data, bool reserve, std::vector<BaseBall*>& scratch);
+    static bool IsLive(const BaseBall* b);
 
-    // Picks a target (reserved unless isTarget) or, with none, an off-screen goal.
-    void GingerSelectTargetBall(bool isTarget);
-    // A magic ginger ball takes the place of oldBall in its chain.
-    void GenerateAndReplaceBall(BallStyle style, BallStyle clearStyle, BaseBall* oldBall);
-    static bool IsCandidate(const BaseBall* b);
-
+    std::vector<BaseBall*> targetBallList;
     plat::Vector3 startPos{};
     BallStyle ballStyle = BallStyle::Green;
     BaseBall* targetBall = nullptr;
     plat::Vector3 targetPosition{};
     bool isFinish = false;
     bool isNoTarget = false;
+    float flySpeed = 1300;
     plat::Vector3 direction{0, 1, 0};
     int startFlyFrame = 0;
     std::optional<int> finishFlyFrame;
@@ -42,10 +41,7 @@ protected:
     void InitData() override;
 
 private:
-    static bool IsLive(const BaseBall* b);
+    void Pick();
     void Unreserve();
-
-    // The candidates of the two groups (bare colour balls, covered ones) in walk order; reused.
-    std::vector<BaseBall*> m_Bare;
-    std::vector<BaseBall*> m_Covered;
+    void GenerateAndReplaceBall(BaseBall* oldBall);
 };

@@ -1,0 +1,223 @@
+#include "shooter/skills/SocksFly.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/EventType.h"
+#include "core/ObjectPool.h"
+#include "core/TypeEventSystem.h"
+#include "fx/EffectManager.h"
+#include "fx/FlyRocket.h"
+#include "level/GameData.h"
+#include "level/GameRoot.h"
+#include "level/balls/BaseBall.h"
+#include "level/balls/BaseBallStates.h"
+#include "level/balls/NormalBall.h"
+#include "level/balls/UtilsCore.h"
+#include "level/chain/Chain.h"
+#include "level/track/Path.h"
+#include "shooter/skills/BallMakeFly.h"
+#include "shooter/skills/FlightArc.h"
+
+namespace {
+bool Overlaps(const BaseBall* b, plat::Vector3 at) {
+    const float dx = b->m_LogicPosition.x - at.x, dy = b->m_LogicPosition.y - at.y,
+                dz = b->m_LogicPosition.z - at.z;
+    return dx * dx + dy * dy + dz * dz <= 82.0f * 82.0f;
+}
+bool IsBulb(const BaseBall* b) {
+    return b && b->Style() == BallStyle::BuldBall;
+}
+}  // namespace
+
+void SocksFly::OnInit() {
+    SetAssetAddress("Scene/SkillObject/SocksFly");
+}
+
+const char* SocksFly::GetEffStr(BallStyle colour) {
+    switch (static_cast<int>(colour)) {
+        case 1:
+            return "effect_guo_paopao_tuowei_yellow";
+        case 2:
+            return "effect_guo_paopao_tuowei_blue";
+        case 3:
+            return "effect_guo_paopao_tuowei_red";
+        case 4:
+            return "effect_guo_paopao_tuowei_green";
+        case 5:
+            return "effect_guo_paopao_tuowei_purple";
+        case 6:
+            return "effect_guo_paopao_tuowei_grey";
+        default:
+            return "effect_guo_paopao_tuowei_orange";
+    }
+}
+
+void SocksFly::InitData() {
+    m_TargetInfo = args.Get<BaseBallInfo>(0);
+    StartPosition = args.Get<plat::Vector3>(1);
+    m_ColorStyle = m_TargetStyle = args.Get<BallStyle>(2);
+    scale = 0;
+    SetLocalScale(plat::Vector3{0, 0, 1});
+    ball = nullptr;
+    made = false;
+    shadowShown = true;
+    EndPosition = HasSpot() ? m_TargetInfo.position : StartPosition + plat::Vector3{0, 2400, 0};
+    m_LogicPosition = m_LastPosition = StartPosition;
+    SetLocalPosition(StartPosition);
+    knee = {StartPosition.x + (EndPosition.x - StartPosition.x) / 3,
+            std::max(StartPosition.y, EndPosition.y) + kKnee};
+    ps[0] = {StartPosition.x, StartPosition.y};
+    ps[1] = knee;
+    ps[2] = {EndPosition.x, EndPosition.y};
+    t = 0;
+    const float dx = EndPosition.x - StartPosition.x, dy = EndPosition.y - StartPosition.y;
+    m_time = std::clamp(std::sqrt(dx * dx + dy * dy) / 1000.0f, 0.6f, 1.2f);
+    // TODO(EffectManager): the sock's picture turned along the track at the spot, and the
+    // colour's trail (GetEffStr) under it.
+}
+
+void SocksFly::UpdateLogic() {
+    auto follow = [this] {
+        if (!shadowShown && ball && !ball->m_IsKilled) m_LogicPosition = ball->m_LogicPosition;
+    };
+    if (t <= m_time) {
+        const plat::Vector2 p = FlightArc::GetBesierPoint(ps, 3, FlyRocket::GetEvaluate(t, m_time));
+        if (shadowShown || !made) {
+            m_LogicPosition.x = p.x;
+            m_LogicPosition.y = p.y;
+        }
+        t += 0.02f;
+        scale = std::min(t / 0.1f, 1.0f);
+        SetLocalScale(plat::Vector3{scale, scale, 1});
+        if (t >= m_time - kEarly && !made) {
+            FlyMakeBall();
+            shadowShown = false;  // the sock is hidden here, ball or not
+        }
+        follow();
+        return;
+    }
+    t += 0.02f;
+    follow();
+    if (!made) {
+        MakeBall();
+        shadowShown = false;
+    }
+    if (t > m_time + kLinger && !shadowShown) Release();
+}
+
+BaseBall* SocksFly::NewBall(plat::Vector3 at, Path* path) {
+    BaseBall* b = UtilsCore::GetBallObj(m_TargetStyle);
+    if (!b) return nullptr;
+    if (playerData && playerData->BallRoot()) b->SetParent(playerData->BallRoot(), false);
+    b->Init(playerData, nullptr, 0);
+    b->InitData(m_TargetStyle, m_ColorStyle, ExtraObstacleType::CandyPaper, SpecialCollectType::None, nullptr,
+                BallStyle::None, BallStyle::None, nullptr);
+    b->m_LogicPosition = b->m_LastPosition = at;
+    b->SetProgress(m_TargetInfo.progress);
+    b->SetGoLayer(GameLayer::Game);
+    b->m_IsStatic = false;
+    b->ownerPath = path;
+    return b;
+}
+
+void SocksFly::InsertBeside(BaseBall* hit) {
+    Path* path = hit->ownerPath;
+    ball->ownerPath = path;
+    ball->RefreshRotation();
+    ball->UpdateRenderPosition(0);
+    const plat::Vector3 g = path->GetDirectionAtDis(hit->progress);
+    const plat::Vector3 me = m_LogicPosition, c = hit->m_LogicPosition;
+    const GameRoot* root = GameRoot::Instance();
+    // The sock has no shot direction of its own: the newer rule takes it as vertical.
+    const bool after = root && root->isNewInsertBall ? BallMakeFly::InsertBallByFC(me, c, g)
+                                                     : NormalBall::InsertBall(g, c - me);
+    // Never between two touching bulbs: the ball bursts instead.
+    const bool bulbs = after ? (!hit->isBreak && IsBulb(hit) && IsBulb(hit->next))
+                             : (hit->prev && !hit->prev->isBreak && IsBulb(hit) && IsBulb(hit->prev));
+    if (bulbs) {
+        TypeEventSystem::Send(EventType::ClearBall{ClearType::Normal, ball->Style(), ball->ClearStyle(),
+                                                   plat::Vector2{m_LogicPosition.x, m_LogicPosition.y}, 0,
+                                                   0});
+        EffectManager::Instance().Play(10160 + static_cast<int>(ball->ClearStyle()), ball->m_LogicPosition);
+        ball->ownerPath = nullptr;
+        ball->Release();
+        ball = nullptr;  // made and gone: no other ball comes of this flight
+        return;
+    }
+    Chain* chain = path->GetChain();
+    float p = hit->progress;
+    if (after) {
+        if (hit->isBreak || !hit->next) {
+            ball->SetIsBreak(true);
+            p -= 82;
+        }
+        chain->InsertAfter(hit, ball);
+    } else {
+        chain->InsertBefore(hit, ball);
+        p += 82;
+    }
+    ball->TransitionState("going");
+    ball->TransitionMoveState("insert", BallArgs::Four(p, hit->layer, after, false));
+}
+
+void SocksFly::FlyMakeBall() {
+    if (!HasSpot() || !m_TargetInfo.path->GetChain()) return;
+    BaseBall* hit = nullptr;
+    for (BaseBall* b = m_TargetInfo.path->GetChain()->Head(); b; b = b->next)
+        if (!b->m_IsKilled && Overlaps(b, EndPosition)) {
+            hit = b;
+            break;
+        }
+    if (!hit) return;
+    made = true;
+    ball = NewBall(m_LogicPosition, hit->ownerPath);
+    if (ball) InsertBeside(hit);
+}
+
+void SocksFly::MakeBall() {
+    made = true;
+    if (!HasSpot() || !m_TargetInfo.path->GetChain()) return;
+    Path* path = m_TargetInfo.path;
+    BaseBall* hit = nullptr;
+    BaseBall* frontBall = nullptr;
+    BaseBall* backBall = nullptr;
+    for (BaseBall* b = path->GetChain()->Head(); b; b = b->next) {
+        if (b->m_IsKilled) continue;
+        if (!hit && Overlaps(b, EndPosition)) {
+            hit = b;
+        } else {
+            if (b->progress > m_TargetInfo.progress) frontBall = b;
+            if (b->progress < m_TargetInfo.progress && !backBall) backBall = b;
+        }
+    }
+    if (hit) {
+        ball = NewBall(EndPosition, hit->ownerPath);
+        if (ball) InsertBeside(hit);
+        return;
+    }
+    ball = NewBall(EndPosition, path);
+    if (!ball) return;
+    Chain* chain = path->GetChain();
+    ball->SetIsBreak(true);
+    if (backBall) {
+        chain->InsertBefore(backBall, ball);
+    } else {
+        if (frontBall) frontBall->SetIsBreak(true);
+        chain->AddLast(ball);
+    }
+    ball->RefreshRotation();
+    ball->UpdateRenderPosition(0);
+    EffectManager::Instance().Play(10372, ball->m_LogicPosition);
+    ball->TransitionState("going");
+    ball->TransitionMoveState("normal");
+}
+
+void SocksFly::Release() {
+    scale = 0;
+    ball = nullptr;
+    made = false;
+    SetLocalScale(plat::Vector3{1, 1, 1});
+    SkillObject::Release();
+    ObjectPool<SocksFly>::Release(this);
+}
