@@ -1476,8 +1476,9 @@ enum class Audio_Key : int {
     PartsBreak = 266,
     Match_MerryLights01 = 267,
     Match_MerryLights02 = 268,
+    WinningStreakClose = 269,
 };
-constexpr int kAudioKeyCount = 269;
+constexpr int kAudioKeyCount = 270;
 // The member name ("" for a number outside the enumeration).
 std::string_view EnumName(Audio_Key key);
 // The member of that name; ignoreCase compares without regard to letter case.
