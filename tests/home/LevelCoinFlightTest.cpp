@@ -14,6 +14,7 @@
 #include "progression/DailyTaskMain.h"
 #include "ui/CanvasMask.h"
 #include "ui/ResPanel.h"
+#include "ui/Tool_Animation.h"
 
 namespace {
 class LevelCoinFlight : public HomeFixture {
@@ -66,4 +67,27 @@ TEST_F(LevelCoinFlight, AHiddenBarTakesTheCoinsAtOnceAndNoMaskStaysUp) {
     EXPECT_EQ(MainExplorePanel::coinLevelAddCoinCount, 0);
     bar->gameObject()->SetActive(true);
     EXPECT_EQ(bar->CountText()->text(), std::to_string(Stored()));
+}
+
+TEST_F(LevelCoinFlight, HomeRewardsFlyEachToItsOwnCounterAndCompleteOnceAtTheEnd) {
+    ASSERT_NE(OpenHome(1), nullptr);
+    Frames(5);
+    ResPanel* bar = MainExplorePanel::MainCoinResPanel;
+    ASSERT_NE(bar, nullptr);
+    // The caller holds the bar back before it books the coins.
+    bar->isUpdateUI = false;
+    AssetDataMgr::GetAssetData(AssetType::Coin).Add(120, QVCResGetFrom::none);
+    int done = 0;
+    Tool_Animation::PlayGetPropAnimation(
+        {static_cast<int>(AssetType::Coin), 0, 120, static_cast<int>(AssetType::Hammer), 0, 2},
+        [&] { ++done; });
+    EXPECT_EQ(Tool_Animation::Flying(), 2);
+    EXPECT_EQ(bar->CountText()->text(), std::to_string(Stored() - 120));
+    Frames(60);
+    EXPECT_EQ(done, 0) << "the coins are still on their way";
+    Frames(200);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(Tool_Animation::Flying(), 0);
+    EXPECT_EQ(bar->CountText()->text(), std::to_string(Stored()));
+    EXPECT_FALSE(UIRoot::Instance()->IsMaskShown());
 }
