@@ -9,7 +9,9 @@
 #include "app/AssetData.h"
 #include "app/AssetDataMgr.h"
 #include "app/QVCResGetFrom.h"
+#include "fx/EffectMgr.h"
 #include "fx/FlyCoinAnimation.h"
+#include "platform/anim/ParticleSystem.h"
 #include "platform/ui/Text.h"
 #include "progression/DailyTaskMain.h"
 #include "ui/CanvasMask.h"
@@ -90,4 +92,19 @@ TEST_F(LevelCoinFlight, HomeRewardsFlyEachToItsOwnCounterAndCompleteOnceAtTheEnd
     EXPECT_EQ(Tool_Animation::Flying(), 0);
     EXPECT_EQ(bar->CountText()->text(), std::to_string(Stored()));
     EXPECT_FALSE(UIRoot::Instance()->IsMaskShown());
+}
+
+TEST_F(LevelCoinFlight, AHomeEffectPlayedWhileTheHomeWindowIsCachedStaysHidden) {
+    MainWindow* w = OpenHome(1);
+    ASSERT_NE(w, nullptr);
+    plat::GameObject* spark = plat::GameObject::Create("spark", w->GetGameObjectRaw()->transform());
+    spark->AddComponent<plat::ParticleSystem>();
+    spark->SetLayer(5);
+    UIManager::Instance().CloseUI<MainWindow>();
+    Frames(30);
+    ASSERT_FALSE(UIManager::Instance().IsOpen<MainWindow>());
+    ASSERT_TRUE(UIManager::Instance().HasView<MainWindow>()) << "the home window stays cached";
+    plat::Transform* parent = UIRoot::Instance()->transform();
+    EXPECT_NE(EffectMgr::Play<MainWindow>(10053, {0, 0, 0}, {0, 0, 0}, parent), nullptr);
+    EXPECT_EQ(spark->layer(), 20);
 }
