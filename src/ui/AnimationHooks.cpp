@@ -2,7 +2,9 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/anim/ParticleSystem.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/tween/Tween.h"
 
 void AnimationEventHook::Listen() {
     auto* a = GetComponent<plat::Animator>();
@@ -39,6 +41,17 @@ void Animation_AutoHideMe::OnEvent(const plat::AnimationEvent& ev) {
 void Animation_AutoKillMe::AutoKillMe() {
     plat::GameObject* go = gameObject();
     if (go && !go->isDestroying()) plat::GameObject::Destroy(go);
+}
+
+void Animation_AutoKillMe::OnDisable() {
+    if (plat::Engine::inFrame()) return AutoKillMe();
+    // Outside a frame a destroy happens at once, in the middle of the switch-off that got here:
+    // it waits for the next frame instead.
+    plat::Handle<plat::GameObject> h = gameObject()->handle();
+    plat::Tween::Value(0.0f, 1.0f, 0.0f, [](float) {}).SetUpdate(true).OnComplete([h] {
+        plat::GameObject* go = h.Get();
+        if (go && !go->isDestroying()) plat::GameObject::Destroy(go);
+    });
 }
 
 void Animation_AutoKillMe::OnEvent(const plat::AnimationEvent& ev) {

@@ -63,7 +63,7 @@ public:
     Animation_AutoKillMe(const Animation_AutoKillMe& o) : ComponentT(o) {}
     void AutoKillMe();
     void Awake() override { Listen(); }
-    void OnDisable() override { AutoKillMe(); }
+    void OnDisable() override;
     void OnDestroy() override { Unlisten(); }
 
 protected:
