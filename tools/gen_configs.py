@@ -187,6 +187,8 @@ AUDIO_KEYS += ['GBMan_MagicImpact', 'Boss1Impact']
 # The magic hat and the cat box, the octopus and the ginger man, stockings, egg boxes and potions.
 AUDIO_KEYS += ['Match_Hat01', 'Match_Hat02', 'Match_Hat03', 'Match_CatOut', 'Match_Octopus', 'Match_Socks',
                'Match_DinoNest', 'Match_MagicPotion', 'Match_GBMan01', 'GBMan_Magic', 'GBMan_MagicImpact']
+# The win-streak strip's chest closing.
+AUDIO_KEYS += ['WinningStreakClose']
 # The blocks above may name a sound twice; each key is listed once, at its first place. (Keep
 # this after the last block.)
 AUDIO_KEYS = list(dict.fromkeys(AUDIO_KEYS))

@@ -8,6 +8,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Canvas.h"
+#include "ui/BaseView.h"
+#include "ui/UIManager.h"
 
 namespace {
 constexpr int kUILayer = 5;
@@ -32,6 +34,20 @@ NEffect* EffectMgr::Play(int id, plat::Vector3 worldPosition, plat::Vector3 offs
     std::vector<plat::ParticleSystem*> systems;
     go->GetComponentsInChildren<plat::ParticleSystem>(systems, true);
     for (plat::ParticleSystem* p : systems) p->gameObject()->SetLayer(kUILayer);
+    return e;
+}
+
+NEffect* EffectMgr::PlayForView(const std::string& viewName, int id, plat::Vector3 worldPosition,
+                                plat::Vector3 offsetPosition, plat::Transform* parent) {
+    NEffect* e = Play(id, worldPosition, offsetPosition, parent);
+    if (!e) return nullptr;
+    UIManager& ui = UIManager::Instance();
+    if (ui.IsOpen(viewName)) {
+        BaseView::CacheParticleSystems(e->transform(), kUILayer);
+    } else if (BaseView* view = ui.FindView(viewName)) {
+        if (plat::GameObject* go = view->GetGameObjectRaw())
+            BaseView::CacheParticleSystems(go->transform(), 20);
+    }
     return e;
 }
 

@@ -7,6 +7,8 @@
 #include "core/Utils.h"
 #include "fx/EffectMgr.h"
 #include "fx/SoundManager.h"
+#include "home/MainExplorePanel.h"
+#include "home/MainWindow.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -147,7 +149,11 @@ plat::Routine FlyCoinAnimation::IE_FlyCoin(plat::Handle<plat::GameObject> coin,
     Utils::Vibrate(1);
     {
         plat::Transform* at = panel->Icon() ? panel->Icon()->transform() : panel->transform();
-        EffectMgr::Play(10053, at->position(), {0, 0, 0}, panel->transform()->parent());
+        // The home coin bar's landing keeps to the home window's layers.
+        if (panel == MainExplorePanel::MainCoinResPanel)
+            EffectMgr::Play<MainWindow>(10053, at->position(), {0, 0, 0}, panel->transform()->parent());
+        else
+            EffectMgr::Play(10053, at->position(), {0, 0, 0}, panel->transform()->parent());
     }
     AddToCounter(panel, addCount);
     if (plat::GameObject* cc = coin.Get()) plat::GameObject::Destroy(cc);

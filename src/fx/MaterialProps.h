@@ -10,6 +10,7 @@ struct MaterialProps {
     MaterialProps() = default;
     explicit MaterialProps(std::string n) : name(std::move(n)) {}
     std::string name;
+    std::string mainTexture;  // picture address; empty keeps the material's own
     plat::Vector2 mainTextureOffset{0, 0};
     std::unordered_map<std::string, float> floats;
     std::unordered_map<std::string, plat::Color> colors;
@@ -18,5 +19,10 @@ struct MaterialProps {
     float GetFloat(const std::string& key) const {
         auto it = floats.find(key);
         return it == floats.end() ? 0.0f : it->second;
+    }
+    void SetColor(const std::string& key, plat::Color c) { colors[key] = c; }
+    plat::Color GetColor(const std::string& key) const {
+        auto it = colors.find(key);
+        return it == colors.end() ? plat::Color::white() : it->second;
     }
 };

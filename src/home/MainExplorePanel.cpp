@@ -9,7 +9,7 @@
 #include "app/PlayerDataMgr.h"
 #include "app/QuvaneSDK.h"
 #include "core/Log.h"
-#include "core/UtilsTime.h"
+#include "core/VornObject.h"
 #include "home/BubbleController.h"
 #include "home/ChapterPanel.h"
 #include "home/GuideManager.h"
@@ -21,7 +21,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "progression/DailyTaskMain.h"
 #include "ui/CanvasMask.h"
+#include "ui/ResPanel.h"
 #include "ui/TabGroup.h"
 #include "ui/UIRoot.h"
 
@@ -30,9 +32,10 @@ plat::GameObject* ChildOf(plat::GameObject* go, const char* path) {
     plat::Transform* t = go->transform()->Find(path);
     return t ? t->gameObject() : nullptr;
 }
-plat::Text* TextOf(plat::GameObject* go, const char* path) {
+template <typename T>
+T* ComponentOf(plat::GameObject* go, const char* path) {
     plat::GameObject* c = ChildOf(go, path);
-    return c ? c->GetComponent<plat::Text>() : nullptr;
+    return c ? c->GetComponent<T>() : nullptr;
 }
 template <typename T>
 T* Attach(plat::GameObject* go) {
@@ -44,14 +47,20 @@ T* Attach(plat::GameObject* go) {
 
 void MainExplorePanel::Awake() {
     s_Instance = plat::MakeHandle(this);
-    MainCoinResPanel = &s_CoinDisplay;
     plat::GameObject* go = gameObject();
     m_LevelBtn = plat::MakeHandle(Attach<MainLevelBtn>(ChildOf(go, "Conetent/LevelBtn")));
     levelBtn = m_LevelBtn.Get();
     m_MainMap = plat::MakeHandle(Attach<MainMap>(ChildOf(go, "Conetent/MainMap")));
-    m_CoinText = plat::MakeHandle(TextOf(go, "Conetent/CanvasOrder/Top/CoinPanel/Text"));
-    m_LifeText = plat::MakeHandle(TextOf(go, "Conetent/CanvasOrder/Top/LifePanel/Text"));
-    m_LifeTimeText = plat::MakeHandle(TextOf(go, "Conetent/CanvasOrder/Top/LifePanel/time"));
+    m_CoinPanel = plat::MakeHandle(ComponentOf<ResPanel>(go, "Conetent/CanvasOrder/Top/CoinPanel"));
+    m_LifePanel = plat::MakeHandle(ComponentOf<ResPanel>(go, "Conetent/CanvasOrder/Top/LifePanel"));
+    MainCoinResPanel = m_CoinPanel.Get();
+    lifePanel = m_LifePanel.Get();
+    if (auto* daily = Attach<DailyTaskMain>(ChildOf(go, "Conetent/DailyTaskMain"))) {
+        daily->coinPanel = m_CoinPanel;
+        if (plat::GameObject* start = ChildOf(daily->gameObject(), "coinStart"))
+            daily->coinStartTrans = MakeTransformHandle(start->transform());
+        m_DailyTaskMain = plat::MakeHandle(daily);
+    }
     m_MaxThemeTips = plat::MakeHandle(ChildOf(go, "Conetent/maxThemeTips"));
     Attach<BubbleController>(ChildOf(go, "Conetent/Bubbles"));
     if (plat::GameObject* c = ChildOf(go, "Conetent/ChapterBtn"))
@@ -63,6 +72,7 @@ void MainExplorePanel::Awake() {
 void MainExplorePanel::OnDestroy() {
     if (s_Instance.Get() == this) {
         MainCoinResPanel = nullptr;
+        lifePanel = nullptr;
         levelBtn = nullptr;
     }
 }
@@ -71,8 +81,8 @@ void MainExplorePanel::Reset() {
     s_Actions.clear();
     SetLock(false);
     MainCoinResPanel = nullptr;
+    lifePanel = nullptr;
     levelBtn = nullptr;
-    s_CoinDisplay = {};
     isReturnMain = true;
     isGameExit = false;
     coinLevelAddCoinCount = 0;
@@ -148,33 +158,18 @@ bool MainExplorePanel::RunnerCheck() {
     return true;
 }
 
-void MainExplorePanel::Update(float dt) {
+void MainExplorePanel::Update(float) {
     if (m_Running) {
         if (m_StartWait > 0) --m_StartWait;
         if (m_StartWait == 0) m_Running = RunnerCheck();
     }
-    m_CounterClock += dt;
-    if (m_CounterClock >= 0.5f) {
-        m_CounterClock = 0;
-        RefreshCounters();
-    }
 }
 
+// The bars follow the asset changes and (lives) the per-second tick themselves; a refresh here
+// catches up after the page was away. A bar whose refresh is held keeps its number.
 void MainExplorePanel::RefreshCounters() {
-    const AssetData& coins = AssetDataMgr::GetAssetData(AssetType::Coin);
-    if (plat::Text* t = m_CoinText.Get())
-        if (s_CoinDisplay.isUpdateUI) t->SetText(std::to_string(coins.count()));
-    const AssetData& lives = AssetDataMgr::GetAssetData(AssetType::Life);
-    if (plat::Text* t = m_LifeText.Get()) t->SetText(std::to_string(lives.count()));
-    if (plat::Text* t = m_LifeTimeText.Get()) {
-        const int64_t unlimited = lives.GetSurplusUnlimitedTime();
-        if (unlimited > 0)
-            t->SetText(UtilsTime::GetTimeStr(unlimited));
-        else if (lives.IsMax())
-            t->SetText("Full");
-        else
-            t->SetText(UtilsTime::GetTimeStr(std::max(0, lives.GetFreeSurplusTime())));
-    }
+    if (ResPanel* bar = m_CoinPanel.Get()) bar->RefreshUI();
+    if (ResPanel* bar = m_LifePanel.Get()) bar->RefreshUI();
 }
 
 void MainExplorePanel::ShowMaxThemeLogo() {
@@ -207,18 +202,27 @@ void MainExplorePanel::OnOpen() {
     // TODO(MainLevelKeyBtn): the key and battle-pass progress buttons refresh here.
     const bool passedLevel = Global::isRefreshLevelBtn;
     ClearPassLevelAction();
-    if (coinLevelAddCoinCount > 0) {
-        s_CoinDisplay.isUpdateUI = false;
-        if (plat::Text* t = m_CoinText.Get())
-            t->SetText(
-                std::to_string(AssetDataMgr::GetAssetData(AssetType::Coin).count() - coinLevelAddCoinCount));
-    }
-    // TODO(DailyTaskMain): the level's coins fly to the counter; until then they count in at once.
+    if (coinLevelAddCoinCount > 0)
+        if (ResPanel* bar = m_CoinPanel.Get()) {
+            bar->isUpdateUI = false;
+            if (plat::Text* t = bar->CountText())
+                t->SetText(std::to_string(AssetDataMgr::GetAssetData(AssetType::Coin).count() -
+                                          coinLevelAddCoinCount));
+        }
     AddPassLevelAction(
-        [this] {
+        [] {
+            MainExplorePanel* page = Instance();
+            DailyTaskMain* daily = page ? page->dailyTaskMain() : nullptr;
+            if (daily) {
+                daily->PassLevelAnimation();
+                return;
+            }
+            // No widget to fly them: the bar shows the level's coins at once.
             coinLevelAddCoinCount = 0;
-            s_CoinDisplay.isUpdateUI = true;
-            RefreshCounters();
+            if (ResPanel* bar = page ? page->coinPanel() : nullptr) {
+                bar->isUpdateUI = true;
+                bar->RefreshUI();
+            }
         },
         false);
     AddPassLevelAction([this] { ShowMaxThemeLogo(); }, false);

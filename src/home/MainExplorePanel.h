@@ -8,8 +8,10 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
+#include "ui/ResPanel.h"  // callers reach the bars' isUpdateUI through the statics
 #include "ui/UIManager.h"
 
+class DailyTaskMain;
 class MainLevelBtn;
 class MainMap;
 namespace plat {
@@ -17,16 +19,12 @@ class GameObject;
 class Text;
 }  // namespace plat
 
-// The main screen's coin display: while isUpdateUI is cleared it does not follow the coin count,
-// so a level's coins can fly into it first.
-struct MainCoinResDisplay {
-    bool isUpdateUI = true;
-};
-
 class MainExplorePanel final : public plat::Component {
 public:
-    // The coin display of the main screen while it exists, else none.
-    static inline MainCoinResDisplay* MainCoinResPanel = nullptr;
+    // The page's coin and life bars while the page exists, else none. While a bar's isUpdateUI
+    // is cleared it keeps its number, so granted coins can fly into it first.
+    static inline ResPanel* MainCoinResPanel = nullptr;
+    static inline ResPanel* lifePanel = nullptr;
     // Leaving a main level returns to the explore page.
     static inline bool isReturnMain = true;
     static inline bool isGameExit = false;
@@ -49,6 +47,8 @@ public:
     void GetRanking();
 
     MainLevelBtn* mainLevelBtn() const { return m_LevelBtn.Get(); }
+    ResPanel* coinPanel() const { return m_CoinPanel.Get(); }
+    DailyTaskMain* dailyTaskMain() const { return m_DailyTaskMain.Get(); }
     MainMap* mainMap() const { return m_MainMap.Get(); }
 
     static void AddPassLevelAction(std::function<void()> func, bool isLock);
@@ -78,17 +78,15 @@ private:
 
     static inline std::deque<std::function<void()>> s_Actions;
     static inline plat::Handle<MainExplorePanel> s_Instance;
-    static inline MainCoinResDisplay s_CoinDisplay;
     plat::Handle<MainLevelBtn> m_LevelBtn;
     plat::Handle<MainMap> m_MainMap;
-    plat::Handle<plat::Text> m_CoinText;
-    plat::Handle<plat::Text> m_LifeText;
-    plat::Handle<plat::Text> m_LifeTimeText;
+    plat::Handle<ResPanel> m_CoinPanel;
+    plat::Handle<ResPanel> m_LifePanel;
+    plat::Handle<DailyTaskMain> m_DailyTaskMain;
     plat::Handle<plat::GameObject> m_MaxThemeTips;
     bool isFirstOpen = true;
     bool m_Running = false;
     int m_StartWait = 0;
-    float m_CounterClock = 0;
 };
 
 template <typename T>

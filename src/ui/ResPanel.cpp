@@ -27,6 +27,11 @@ void ResPanel::Deserialize(const nlohmann::json& j) {
     assetType = static_cast<AssetType>(plat::ReadInt(j, "assetType", static_cast<int>(assetType)));
     isShowAdd = plat::ReadBool(j, "isShowAdd", isShowAdd);
     dotName = static_cast<QVCString>(plat::ReadInt(j, "dotName", static_cast<int>(dotName)));
+    m_Paths.count = plat::ReadString(j, "resCountTxMP", m_Paths.count);
+    m_Paths.lifeCount = plat::ReadString(j, "lifeCountTxMP", m_Paths.lifeCount);
+    m_Paths.icon = plat::ReadString(j, "resIcon", m_Paths.icon);
+    m_Paths.unlimited = plat::ReadString(j, "unlimied_Img", m_Paths.unlimited);
+    m_Paths.add = plat::ReadString(j, "addImg", m_Paths.add);
 }
 
 void ResPanel::Awake() {
@@ -44,17 +49,16 @@ void ResPanel::Bind() {
     if (m_Bound) return;
     m_Bound = true;
     plat::Transform* t = transform();
-    // Children of the bar template: the count, the life count, the icon, the badge and "+".
-    auto find = [t](const char* name) -> plat::GameObject* {
-        for (plat::Transform* ch : t->children())
-            if (ch->gameObject()->name() == name) return ch->gameObject();
-        return nullptr;
+    // The parts below the bar: the count, the life count, the icon, the badge and "+".
+    auto find = [t](const std::string& path) -> plat::GameObject* {
+        plat::Transform* c = path.empty() ? nullptr : t->Find(path);
+        return c ? c->gameObject() : nullptr;
     };
-    if (auto* go = find("Count")) resCountTxMP = plat::MakeHandle(go->GetComponent<plat::Text>());
-    if (auto* go = find("LifeCount")) lifeCountTxMP = plat::MakeHandle(go->GetComponent<plat::Text>());
-    if (auto* go = find("Icon")) resIcon = plat::MakeHandle(go->GetComponent<plat::Image>());
-    if (auto* go = find("Unlimited")) unlimied_Img = go->handle();
-    if (auto* go = find("Add")) addImg = go->handle();
+    if (auto* go = find(m_Paths.count)) resCountTxMP = plat::MakeHandle(go->GetComponent<plat::Text>());
+    if (auto* go = find(m_Paths.lifeCount)) lifeCountTxMP = plat::MakeHandle(go->GetComponent<plat::Text>());
+    if (auto* go = find(m_Paths.icon)) resIcon = plat::MakeHandle(go->GetComponent<plat::Image>());
+    if (auto* go = find(m_Paths.unlimited)) unlimied_Img = go->handle();
+    if (auto* go = find(m_Paths.add)) addImg = go->handle();
     Init();
 }
 
@@ -175,7 +179,12 @@ void ResPanel::onClickAsset() {
 void ResPanel::GetCoinAnim(int coinCount, plat::Vector3 startPos, std::function<void()> completeFunc) {
     // Only an active coin bar with its coin flight flies coins; a hidden bar does not call back.
     auto* fly = GetComponent<FlyCoinAnimation>();
-    if (!fly || !gameObject()->activeInHierarchy()) return;
+    if (!fly || !CanFlyCoins()) return;
     Bind();
     fly->Fly(startPos, this, coinCount, std::move(completeFunc));
+}
+
+bool ResPanel::CanFlyCoins() const {
+    return assetType == AssetType::Coin && GetComponent<FlyCoinAnimation>() &&
+           gameObject()->activeInHierarchy();
 }

@@ -30,7 +30,11 @@ class ResPanel final : public plat::ComponentT<ResPanel> {
 public:
     ResPanel() = default;
     ResPanel(const ResPanel& o)
-        : ComponentT(o), assetType(o.assetType), isShowAdd(o.isShowAdd), dotName(o.dotName) {}
+        : ComponentT(o),
+          assetType(o.assetType),
+          isShowAdd(o.isShowAdd),
+          dotName(o.dotName),
+          m_Paths(o.m_Paths) {}
 
     AssetType assetType = AssetType::Coin;
     bool isShowAdd = true;
@@ -52,6 +56,8 @@ public:
     void onClickAsset();
     // Coins flying into this bar; nothing (and no call back) while it is hidden or has no flight.
     void GetCoinAnim(int coinCount, plat::Vector3 startPos, std::function<void()> completeFunc);
+    // GetCoinAnim would fly (and call back): the bar is shown and has its coin flight.
+    bool CanFlyCoins() const;
     void SetAddImgVisible(bool bl);
     // The record the coin bar opens the shop with.
     std::shared_ptr<ShopPanelData> MakeShopRequest() const;
@@ -66,6 +72,12 @@ public:
 private:
     void Bind();
 
+    // Child paths of the parts; a template may name its own, else the bar template's names.
+    struct Paths {
+        std::string count = "Count", lifeCount = "LifeCount", icon = "Icon", unlimited = "Unlimited",
+                    add = "Add";
+    };
+    Paths m_Paths;
     bool m_Bound = false;
     plat::Handle<plat::Text> resCountTxMP;
     plat::Handle<plat::Text> lifeCountTxMP;

@@ -4,6 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "core/Utils.h"
+#include "fx/EffectManager.h"
+#include "fx/GetPropAnimation.h"
+#include "fx/SimpleFlyStarAnimation.h"
 #include "fx/SoundManager.h"
 #include "home/MainExplorePanel.h"
 #include "home/MainLevelBtn.h"
@@ -12,11 +16,13 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Transform.h"
+#include "platform/routines/Routines.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/CanvasMask.h"
+#include "ui/ResPanel.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 
@@ -45,6 +51,21 @@ std::string CountText(int type, int timed, int count) {
     return count <= 1 ? std::string() : viewparts::CountX(count);
 }
 
+// The life flight runs on the explore page's curve component (made when the template has none).
+SimpleFlyStarAnimation* LifeFlight(plat::GameObject* page) {
+    plat::Transform* at = page->transform()->Find("Conetent/CanvasOrder/FlyXinXin");
+    if (!at) {
+        plat::Transform* parent = page->transform()->Find("Conetent/CanvasOrder");
+        at = plat::GameObject::Create("FlyXinXin", parent ? parent : page->transform())->transform();
+    }
+    auto* fly = at->gameObject()->GetComponent<SimpleFlyStarAnimation>();
+    return fly ? fly : at->gameObject()->AddComponent<SimpleFlyStarAnimation>();
+}
+
+void DestroyIcon(plat::Transform* t) {
+    if (t && !t->gameObject()->isDestroying()) plat::GameObject::Destroy(t->gameObject());
+}
+
 bool HomeExplorePage() {
     MainWindow* w = MainWindow::Instance();
     return w && UIManager::Instance().IsOpen<MainWindow>() && !w->IsNotSelectBtn(1);
@@ -71,8 +92,7 @@ void Tool_Animation::PlayGetPropAnimation(const std::vector<int>& rewards,
         if (completeFunc) completeFunc();
         return;
     }
-    MainLevelBtn* button = MainExplorePanel::levelBtn;
-    Fly(rewards, button ? button->transform() : nullptr, std::move(completeFunc));
+    Fly(rewards, nullptr, true, std::move(completeFunc));
 }
 
 void Tool_Animation::PlayGetPropAnimation(const std::vector<int>& rewards, plat::Transform* targetTrans,
@@ -81,10 +101,93 @@ void Tool_Animation::PlayGetPropAnimation(const std::vector<int>& rewards, plat:
         if (completeFunc) completeFunc();
         return;
     }
-    Fly(rewards, targetTrans, std::move(completeFunc));
+    Fly(rewards, targetTrans, false, std::move(completeFunc));
 }
 
-void Tool_Animation::Fly(const std::vector<int>& rewards, plat::Transform* target,
+void Tool_Animation::PlayGetPropAnimation(plat::Transform* rewardTrans, AssetType assetType, int count,
+                                          std::function<void()> completeFunc,
+                                          plat::Transform* animationStartTrans) {
+    auto finish = [](plat::Transform* icon, std::function<void()>& done) {
+        DestroyIcon(icon);
+        if (done) done();
+    };
+    if (!rewardTrans) {
+        if (completeFunc) completeFunc();
+        return;
+    }
+    MainExplorePanel* page = MainExplorePanel::Instance();
+    if (assetType == AssetType::Life) {
+        ResPanel* bar = MainExplorePanel::lifePanel;
+        plat::Image* icon = bar ? bar->Icon() : nullptr;
+        UIRoot* root = UIRoot::Instance();
+        if (!page || !icon || !root) return finish(rewardTrans, completeFunc);
+        bar->isUpdateUI = false;
+        plat::Handle<plat::GameObject> h = rewardTrans->gameObject()->handle();
+        SimpleFlyStarAnimation* fly = LifeFlight(page->gameObject());
+        plat::Routines::Start(
+            root, fly->Move(rewardTrans, icon->transform(), 0.5f, [h, done = std::move(completeFunc)] {
+                plat::Vector3 at{};
+                if (plat::GameObject* g = h.Get()) {
+                    at = g->transform()->position();
+                    plat::GameObject::Destroy(g);
+                }
+                Utils::Vibrate(1);
+                SoundManager::PlayAudioEffect("DiamondIn");
+                EffectManager::Instance().PlayByWorldPos(10053, at, {0, 0});
+                if (ResPanel* life = MainExplorePanel::lifePanel) {
+                    life->isUpdateUI = true;
+                    life->RefreshUI();
+                }
+                if (done) done();
+            }));
+        return;
+    }
+    if (assetType == AssetType::Coin) {
+        ResPanel* bar = MainExplorePanel::MainCoinResPanel;
+        if (!bar) return finish(rewardTrans, completeFunc);
+        bar->isUpdateUI = false;
+        plat::Handle<plat::GameObject> h = rewardTrans->gameObject()->handle();
+        plat::Handle<plat::GameObject> from = animationStartTrans
+                                                  ? animationStartTrans->gameObject()->handle()
+                                                  : plat::Handle<plat::GameObject>();
+        plat::Tween::Scale(rewardTrans, 0.0f, 0.2f)
+            .SetEase(plat::Ease::InBack)
+            .SetUpdate(true)
+            .OnKill([h, from, count, done = std::move(completeFunc)]() mutable {
+                plat::GameObject* g = h.Get();
+                plat::GameObject* f = from.Get();
+                const plat::Vector3 start =
+                    f ? f->transform()->position() : (g ? g->transform()->position() : plat::Vector3{});
+                ResPanel* coins = MainExplorePanel::MainCoinResPanel;
+                if (coins && coins->CanFlyCoins()) {
+                    coins->GetCoinAnim(count, start, std::move(done));
+                    coins->isUpdateUI = true;
+                } else {
+                    // Nowhere to fly to: the bar shows the coins and the caller goes on.
+                    if (coins) {
+                        coins->isUpdateUI = true;
+                        coins->RefreshUI();
+                    }
+                    if (done) done();
+                }
+                if (g && !g->isDestroying()) plat::GameObject::Destroy(g);
+            });
+        return;
+    }
+    MainLevelBtn* button = MainExplorePanel::levelBtn;
+    if (!button) return finish(rewardTrans, completeFunc);
+    plat::Handle<plat::GameObject> h = rewardTrans->gameObject()->handle();
+    GetPropAnimation::PlayGetPropAnimation(
+        rewardTrans, button->transform(),
+        [h, done = std::move(completeFunc)] {
+            Utils::Vibrate(1);
+            if (plat::GameObject* g = h.Get()) plat::GameObject::Destroy(g);
+            if (done) done();
+        },
+        0.7f, 0.25f);
+}
+
+void Tool_Animation::Fly(const std::vector<int>& rewards, plat::Transform* target, bool home,
                          std::function<void()> completeFunc) {
     const int n = static_cast<int>(rewards.size() / 3);
     const int group = PrizeGroup(n);
@@ -112,19 +215,36 @@ void Tool_Animation::Fly(const std::vector<int>& rewards, plat::Transform* targe
         ++g_Flying;
         plat::Handle<plat::GameObject> h = plat::MakeHandle(icon);
         const float delay = kGap * static_cast<float>(t);
+        auto land = [landing] {
+            --g_Flying;
+            if (--landing->left > 0) return;
+            UIRoot::SetMask(Canvas_Mask::E_MaskType::Main, false);
+            if (MainExplorePanel::MainCoinResPanel) MainExplorePanel::MainCoinResPanel->isUpdateUI = true;
+            if (landing->done) landing->done();
+        };
+        if (home) {
+            if (ResPanel* bar = type == static_cast<int>(AssetType::Life) ? MainExplorePanel::lifePanel
+                                : type == static_cast<int>(AssetType::Coin)
+                                    ? MainExplorePanel::MainCoinResPanel
+                                    : nullptr)
+                bar->isUpdateUI = false;
+            // Each icon flies home by its kind once its turn comes; one that is gone lands at once.
+            plat::Tween::Value(0.0f, 1.0f, delay, [](float) {})
+                .SetUpdate(true)
+                .OnKill([h, type, count, land] {
+                    plat::GameObject* go = h.Get();
+                    if (!go || go->isDestroying()) return land();
+                    SoundManager::PlayAudioEffect("CollectDaily");
+                    PlayGetPropAnimation(go->transform(), static_cast<AssetType>(type), count, land, nullptr);
+                });
+            continue;
+        }
         const plat::Vector3 end = target ? target->position() : icon->transform()->position();
         // OnKill also runs when the icon goes before it lands, so the lock never stays up.
-        plat::Tween::Move(icon->transform(), end, kFlight)
-            .SetDelay(delay)
-            .SetUpdate(true)
-            .OnKill([h, landing] {
-                --g_Flying;
-                SoundManager::PlayAudioEffect("CollectDaily");
-                if (plat::GameObject* go = h.Get()) plat::GameObject::Destroy(go);
-                if (--landing->left > 0) return;
-                UIRoot::SetMask(Canvas_Mask::E_MaskType::Main, false);
-                if (MainExplorePanel::MainCoinResPanel) MainExplorePanel::MainCoinResPanel->isUpdateUI = true;
-                if (landing->done) landing->done();
-            });
+        plat::Tween::Move(icon->transform(), end, kFlight).SetDelay(delay).SetUpdate(true).OnKill([h, land] {
+            SoundManager::PlayAudioEffect("CollectDaily");
+            if (plat::GameObject* go = h.Get()) plat::GameObject::Destroy(go);
+            land();
+        });
     }
 }

@@ -1,10 +1,14 @@
 #pragma once
 // The reward flights of the home screen: each reward of a list of triples (asset type, timed
 // flag, count) shows at a prize position of the interface root and flies, one after another,
-// to the level button while the screen is locked; the lock lifts and the caller's completion
-// runs when the last icon lands. The flights only show: the caller books the rewards.
+// while the screen is locked: on the home screen each to its own counter (coins into the coin
+// bar, lives to the life bar, anything else to the level button), else to the given target.
+// The lock lifts and the caller's completion runs when the last icon lands. The flights only
+// show: the caller books the rewards.
 #include <functional>
 #include <vector>
+
+#include "app/AssetType.h"
 
 namespace plat {
 class Transform;
@@ -24,10 +28,16 @@ public:
     // To a target: the rewards fly to targetTrans; an empty list completes at once.
     static void PlayGetPropAnimation(const std::vector<int>& rewards, plat::Transform* targetTrans,
                                      std::function<void()> completeFunc);
+    // One icon already on screen flies home by its kind and is destroyed; completeFunc runs when
+    // it has landed (for coins, when the last coin lands), or at once when there is nowhere to go.
+    static void PlayGetPropAnimation(plat::Transform* rewardTrans, AssetType assetType, int count,
+                                     std::function<void()> completeFunc,
+                                     plat::Transform* animationStartTrans);
     // Flights started and not yet landed (tests wait on it).
     static int Flying();
 
 private:
-    static void Fly(const std::vector<int>& rewards, plat::Transform* target,
+    // home: each icon flies by its kind; otherwise to target.
+    static void Fly(const std::vector<int>& rewards, plat::Transform* target, bool home,
                     std::function<void()> completeFunc);
 };

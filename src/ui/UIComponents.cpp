@@ -1,18 +1,29 @@
 #include "ui/UIComponents.h"
 
+#include "fx/EffectMaterialTexture.h"
+#include "fx/Effect_XuanWo.h"
+#include "fx/GameGetBallAnimation.h"
+#include "fx/GameObjectEffectLooper.h"
 #include "fx/QVWipesLight.h"
+#include "fx/RetryPropLooper.h"
 #include "fx/SoundItem.h"
 #include "fx/SoundManager.h"
+#include "fx/SpriteFlyAnimation.h"
 #include "fx/UVMove.h"
 #include "fx/UVMove2.h"
 #include "platform/anim/AnimComponents.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/ui/UISystem.h"
+#include "ui/AnimationHooks.h"
 #include "ui/CanvasMask.h"
 #include "ui/Clock.h"
 #include "ui/CustomButton.h"
 #include "ui/CustomDragButton.h"
+#include "ui/Distort.h"
+#include "ui/Effect.h"
+#include "ui/FlashAuto.h"
 #include "ui/HandTip.h"
+#include "ui/MoveX.h"
 #include "ui/OpenChestAnimation.h"
 #include "ui/OpenChestCallFunc.h"
 #include "ui/PanelBackGround.h"
@@ -25,6 +36,7 @@
 #include "ui/ResPanel.h"
 #include "ui/Res_0.h"
 #include "ui/Res_1.h"
+#include "ui/Shadow.h"
 #include "ui/SmallComponents.h"
 #include "ui/SpriteAnimation.h"
 #include "ui/TabGroup.h"
@@ -33,6 +45,7 @@
 #include "ui/UICameraAdjustor.h"
 #include "ui/UIHolders.h"
 #include "ui/UIRoot.h"
+#include "ui/WinningstreakChest.h"
 
 void RegisterGameUIComponents() {
     static bool done = false;
@@ -82,4 +95,21 @@ void RegisterGameUIComponents() {
     ComponentRegistry::Register<PubRewardsTips>("PubRewardsTips");
     ComponentRegistry::Register<HandTip>("HandTip");
     ComponentRegistry::Register<OpenChestCallFunc>("OpenChestCallFunc");
+    // Effect loopers and small animators placed on templates.
+    ComponentRegistry::Register<EffectMaterialTexture>("EffectMaterialTexture");
+    ComponentRegistry::Register<GameObjectEffectLooper>("GameObjectEffectLooper");
+    ComponentRegistry::Register<RetryPropLooper>("RetryPropLooper");
+    ComponentRegistry::Register<Effect_XuanWo>("Effect_XuanWo");
+    ComponentRegistry::Register<Distort>("Distort");
+    ComponentRegistry::Register<Effect>("Effect");
+    ComponentRegistry::Register<Shadow>("Shadow");
+    ComponentRegistry::Register<FlashAuto>("FlashAuto");
+    ComponentRegistry::Register<MoveX>("MoveX");
+    ComponentRegistry::Register<AnimationCallFuncs>("AnimationCallFuncs");
+    ComponentRegistry::Register<Animation_AutoHideMe>("Animation_AutoHideMe");
+    ComponentRegistry::Register<Animation_AutoKillMe>("Animation_AutoKillMe");
+    ComponentRegistry::Register<AnimationTools>("AnimationTools");
+    ComponentRegistry::Register<WinningstreakChest>("WinningstreakChest");
+    ComponentRegistry::Register<SpriteFlyAnimation>("SpriteFlyAnimation");
+    ComponentRegistry::Register<GameGetBallAnimation>("GameGetBallAnimation");
 }

@@ -89,6 +89,8 @@ public:
         BaseView* v = Find(viewName);
         return v && v->IsOpen();
     }
+    // The registered view of that class name (open or cached), else none.
+    BaseView* FindView(const std::string& name) const { return Find(name); }
     template <typename T>
     plat::Handle<T> GetCacheView() const {
         return plat::MakeHandle(static_cast<T*>(Find(ViewNameOf<T>())));

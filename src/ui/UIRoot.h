@@ -68,6 +68,7 @@ public:
     PublicRewardsTips* ShowTips(const std::vector<int>& rewards, plat::Vector3 worldPosition,
                                 plat::Vector2 offsetUGUIPoint, float centerY = 0, int e_Color = 0,
                                 plat::GameObject* clicked = nullptr, int up = 0);
+    PublicRewardsTips* RewardsTips() const { return m_RewardsTips.Get(); }
     // The five-currency bubble; made on first use.
     PubRewardsTips_1* ShowTips_1(int coinCount, int passportCount, int starCount, int cupCount, int keyCount,
                                  plat::Vector3 worldPosition, plat::Vector2 offsetUGUIPoint,

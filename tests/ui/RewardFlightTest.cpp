@@ -16,17 +16,10 @@
 namespace {
 class RewardFlight : public HomeFixture {
 protected:
-    // The explore page gets a coin bar to fly into (its number starts at what the store holds).
-    ResPanel* AddCoinBar() {
-        plat::GameObject* page = MainExplorePanel::Instance()->gameObject();
-        plat::GameObject* bar = plat::GameObject::Create("CoinBar", page->transform());
-        bar->AddComponent<plat::RectTransform>()->SetSizeDelta({300, 90});
-        plat::GameObject* count = plat::GameObject::Create("Count", bar->transform());
-        count->AddComponent<plat::RectTransform>()->SetSizeDelta({200, 70});
-        count->AddComponent<plat::Text>();
-        auto* res = bar->AddComponent<ResPanel>();
+    // The explore page's own coin bar (its number starts at what the store holds).
+    ResPanel* CoinBar() {
         Frames(1);
-        return res;
+        return MainExplorePanel::MainCoinResPanel;
     }
     RewardPannel* OpenPanel(const std::vector<int>& rewards, int* done) {
         RewardPannel::Open(rewards, RewardPannelData::E_RewardType::Rewards, QVCResGetFrom::none,
@@ -54,7 +47,8 @@ protected:
 TEST_F(RewardFlight, ClaimOnTheExplorePageFliesEachRewardHome) {
     ASSERT_NE(OpenHome(1), nullptr);
     ASSERT_NE(MainExplorePanel::Instance(), nullptr);
-    ResPanel* bar = AddCoinBar();
+    ResPanel* bar = CoinBar();
+    ASSERT_NE(bar, nullptr);
     const long long before = std::stoll(bar->CountText()->text());
     int done = 0;
     RewardPannel* p =

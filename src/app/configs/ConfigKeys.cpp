@@ -1499,6 +1499,7 @@ constexpr std::string_view kAudio_KeyNames[] = {
     "Match_MagicPotion",
     "Match_GBMan01",
     "GBMan_Magic",
+    "WinningStreakClose",
 };
 }  // namespace
 std::string_view EnumName(Audio_Key key) { return EnumNames::Name(kAudio_KeyNames, static_cast<int>(key)); }

@@ -1488,8 +1488,9 @@ enum class Audio_Key : int {
     Match_MagicPotion = 278,
     Match_GBMan01 = 279,
     GBMan_Magic = 280,
+    WinningStreakClose = 281,
 };
-constexpr int kAudioKeyCount = 281;
+constexpr int kAudioKeyCount = 282;
 // The member name ("" for a number outside the enumeration).
 std::string_view EnumName(Audio_Key key);
 // The member of that name; ignoreCase compares without regard to letter case.
