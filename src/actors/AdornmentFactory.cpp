@@ -14,6 +14,10 @@
 #include "actors/adornments/ScreenEffectSand.h"
 #include "actors/adornments/SeaGrass.h"
 #include "actors/adornments/TemplateDecoration.h"
+// Blockers and collectors.
+#include "level/scene/Tentacle.h"
+#include "level/scene/TreeHole.h"
+#include "level/scene/Wood.h"
 
 namespace {
 bool IsTreeHole(int s) {
@@ -140,8 +144,15 @@ std::unique_ptr<BaseAdornment> AdornmentFactory::Make(std::string_view c) {
     if (BlinkDecoration::IsBlinkDecoration(c)) return std::make_unique<BlinkDecoration>(std::string(c));
     if (TemplateDecoration::IsTemplateDecoration(c))
         return std::make_unique<TemplateDecoration>(std::string(c));
-    // TODO(Birdcage): the collectors, blockers and throwers (tree holes, wood, birdcage, oven,
-    // tentacles, ...) get their classes with their kinds; until then they keep the base values.
+    // TODO(BreadMake): the collectors and throwers still without a class (oven, cauldron, ...)
+    // keep the base values until they get their kinds.
+    // Blockers and collectors: tentacles, tree holes, drifting logs, the trick box, the birdcage.
+    if (c == "Tentacle") return std::make_unique<Tentacle>(1);
+    if (c == "Tentacle2") return std::make_unique<Tentacle>(2);
+    if (c == "Tentacle3") return std::make_unique<Tentacle>(3);
+    if (c == "Tentacle4") return std::make_unique<Tentacle>(4);
+    if (c == "TreeHole") return std::make_unique<TreeHole>();
+    if (c == "Wood") return std::make_unique<Wood>();
     return std::make_unique<BaseAdornment>(std::string(c));
 }
 
