@@ -76,6 +76,12 @@
 // Machine parts and festive balls.
 #include "level/balls/kinds/BuldBall.h"
 #include "level/balls/kinds/MachineBall.h"
+// Layered balls and the collect balls of scene objects.
+#include "level/balls/kinds/DartboardBall.h"
+#include "level/balls/kinds/DriftBottleBall.h"
+#include "level/balls/kinds/KnifeBall.h"
+#include "level/balls/kinds/OnigiriBall.h"
+#include "level/balls/kinds/PumpkinBall.h"
 
 namespace {
 template <typename T>
@@ -170,6 +176,12 @@ constexpr auto kKinds = std::to_array<BallKindTable::Kind>({
     // Machine parts and festive balls.
     {BallStyle::Machine, "MachineBall", &FromPool<MachineBall>},
     {BallStyle::BuldBall, "BuldBall", &FromPool<BuldBall>},
+    // Layered balls and the collect balls of scene objects.
+    {BallStyle::OnigiriBall, "OnigiriBall", &FromPool<OnigiriBall>},
+    {BallStyle::PumpkinBall, "PumpkinBall", &FromPool<PumpkinBall>},
+    {BallStyle::DriftBottle, "DriftBottleBall", &FromPool<DriftBottleBall>},
+    {BallStyle::FlyKnife, "KnifeBall", &FromPool<KnifeBall>},
+    {BallStyle::DartboardBall, "DartboardBall", &FromPool<DartboardBall>},
     {BallStyle::None, "NormalBall", &FromPool<NormalBall>},
 });
 
