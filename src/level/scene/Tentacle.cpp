@@ -58,6 +58,7 @@ void Tentacle::InitData() {
     continueTime += StandExtra;
     m_type = TentacleType::UnderWater;
     standFrame = 0;
+    riseCount = 0;
     delayFrame = kind == 2 ? Now() + UtilsTime::Seconds2Frame(oneFrequency) : 0;
     for (TentacleBox& box : m_TentacleBox) box = kBodyBox;
 }
@@ -109,6 +110,7 @@ void Tentacle::ClearTentacle(const EventType::ClearWood& e) {
 
 void Tentacle::Rise(int now) {
     m_type = TentacleType::Water;
+    ++riseCount;
     delayFrame = now + UtilsTime::Seconds2Frame(continueTime);
     standFrame = now + StandEventFrames;
     ShowModel(true);

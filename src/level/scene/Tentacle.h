@@ -66,6 +66,8 @@ public:
     int delayFrame = 0;
     // The frame at which the current rise's event fires (0: none pending).
     int standFrame = 0;
+    // Rises since the set-up.
+    int riseCount = 0;
     TentacleType m_type = TentacleType::UnderWater;
     std::array<TentacleBox, 1> m_TentacleBox{};
 
