@@ -476,7 +476,7 @@ int main() {
     }
     // Scene blockers and collectors (tentacles, tree holes, logs, the trick box, the birdcage)
     // and the layered balls.
-    for (const char* name : {"Blockers_1", "Layered_1"}) {
+    for (const char* name : {"Blockers_1", "Layered_1", "TrickBox_1", "Birdcage_1"}) {
         const std::string file = std::string(GAME_DATA_DIR) + "/levels/Authored/" + name + ".json";
         std::string text;
         Run r = RecordLevel(0, text, 0, file);

@@ -184,6 +184,11 @@ AUDIO_KEYS += ['Match_Jelly', 'Match_RotFood', 'Match_PiranhaOpen', 'Match_Piran
 AUDIO_KEYS += ['Shuriken_Get', 'Shuriken_Ready']
 # Machine parts and festive balls.
 AUDIO_KEYS += ['Match_Parts', 'PartsSteam', 'PartsBreak', 'Match_MerryLights01', 'Match_MerryLights02']
+# Scene blockers and collectors (logs, the trick box, the birdcage) and the layered balls.
+AUDIO_KEYS += ['Log', 'Match_Onigiri', 'Match_OnigiriCollect', 'Match_Pumpkin', 'Match_PumpkinRecover',
+               'Match_BottleMap01', 'Match_BottleMap02', 'Match_Sword', 'Match_SwordBreak', 'TargetBreak',
+               'TrickBox_CollectBall', 'TrickBox_KnifeDrop', 'TrickBox_Open', 'TrickBox_Break',
+               'TrickBox_CollectBear', 'BoxBreak', 'BirdTweet']
 TOL_KEYS = ['returnPlayer', 'payingPlayers', 'increaseDifficulty', 'paintBucket', 'colorBomb', 'hammer', 'drill',
             'aimLine', 'landmine', 'threeBombs']
 HERE = os.path.dirname(os.path.abspath(__file__))

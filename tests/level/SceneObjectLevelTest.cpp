@@ -89,7 +89,9 @@ INSTANTIATE_TEST_SUITE_P(Authored, SceneObjectLevels,
                                                       {BallStyle::FlyKnife, 1}},
                                                      0,
                                                      0,
-                                                     0}),
+                                                     0},
+                                           LevelCase{"TrickBox_1", {{BallStyle::Bear, 1}}, 0, 0, 0},
+                                           LevelCase{"Birdcage_1", {}, 0, 0, 1}),
                          [](const ::testing::TestParamInfo<LevelCase>& i) {
                              return std::string(i.param.name);
                          });

@@ -1487,6 +1487,23 @@ constexpr std::string_view kAudio_KeyNames[] = {
     "PartsBreak",
     "Match_MerryLights01",
     "Match_MerryLights02",
+    "Log",
+    "Match_Onigiri",
+    "Match_OnigiriCollect",
+    "Match_Pumpkin",
+    "Match_PumpkinRecover",
+    "Match_BottleMap01",
+    "Match_BottleMap02",
+    "Match_Sword",
+    "Match_SwordBreak",
+    "TargetBreak",
+    "TrickBox_CollectBall",
+    "TrickBox_KnifeDrop",
+    "TrickBox_Open",
+    "TrickBox_Break",
+    "TrickBox_CollectBear",
+    "BoxBreak",
+    "BirdTweet",
 };
 }  // namespace
 std::string_view EnumName(Audio_Key key) { return EnumNames::Name(kAudio_KeyNames, static_cast<int>(key)); }

@@ -1476,8 +1476,25 @@ enum class Audio_Key : int {
     PartsBreak = 266,
     Match_MerryLights01 = 267,
     Match_MerryLights02 = 268,
+    Log = 269,
+    Match_Onigiri = 270,
+    Match_OnigiriCollect = 271,
+    Match_Pumpkin = 272,
+    Match_PumpkinRecover = 273,
+    Match_BottleMap01 = 274,
+    Match_BottleMap02 = 275,
+    Match_Sword = 276,
+    Match_SwordBreak = 277,
+    TargetBreak = 278,
+    TrickBox_CollectBall = 279,
+    TrickBox_KnifeDrop = 280,
+    TrickBox_Open = 281,
+    TrickBox_Break = 282,
+    TrickBox_CollectBear = 283,
+    BoxBreak = 284,
+    BirdTweet = 285,
 };
-constexpr int kAudioKeyCount = 269;
+constexpr int kAudioKeyCount = 286;
 // The member name ("" for a number outside the enumeration).
 std::string_view EnumName(Audio_Key key);
 // The member of that name; ignoreCase compares without regard to letter case.
