@@ -60,9 +60,11 @@ protected:
             TypeEventSystem::Send(EventType::ClearBall{
                 ClearType::Normal, colour, colour, {x + 10.0f * static_cast<float>(i), y}, 0, 0});
     }
-    static void Arrived(S colour, int n = 1) {
-        for (int i = 0; i < n; ++i) TypeEventSystem::Send(EventType::BallFlyEnd{colour});
+    // Landings of flights launched by the collector `id`.
+    static void Arrived(S colour, int id, int n = 1) {
+        for (int i = 0; i < n; ++i) TypeEventSystem::Send(EventType::BallFlyEnd{colour, id});
     }
+    static int Id(const BearItem* box, size_t lock) { return box->Lock(lock).flights.Id(); }
     // Steps one adornment to frame `to`.
     void StepTo(BaseAdornment* a, int to) {
         while (GameController::g_CurLogicFrame < to) {
@@ -97,7 +99,7 @@ TEST_F(SceneCollectors, ATrickBoxOpensItsUpperThenItsLowerHalfAndFreesTheBearOnc
     Cleared(S::Blue);
     EXPECT_EQ(Flights(), flights + 1);
     EXPECT_EQ(Data()->m_ResultElement->m_AnimTime, Now() + 75) << "one ball: the result waits 1.5 s";
-    Arrived(S::Blue);
+    Arrived(S::Blue, Id(box, 0));
     const int lastArrival = Now();
     StepTo(box, lastArrival + 15);
     EXPECT_FALSE(box->up);
@@ -107,11 +109,11 @@ TEST_F(SceneCollectors, ATrickBoxOpensItsUpperThenItsLowerHalfAndFreesTheBearOnc
 
     // The lower half wants both of its locks finished.
     Cleared(S::Red);
-    Arrived(S::Red);
+    Arrived(S::Red, Id(box, 1));
     StepTo(box, Now() + 40);
     EXPECT_FALSE(box->down);
     Cleared(S::Green, 2, 300, 50);
-    Arrived(S::Green, 2);
+    Arrived(S::Green, Id(box, 2), 2);
     ASSERT_TRUE(bears.empty());
     StepTo(box, Now() + 16);
     EXPECT_TRUE(box->down);
@@ -125,7 +127,7 @@ TEST_F(SceneCollectors, ATrickBoxOpensItsUpperThenItsLowerHalfAndFreesTheBearOnc
     EXPECT_EQ(std::count(scene.m_Adornments.begin(), scene.m_Adornments.end(), box), 0);
     EXPECT_EQ(std::count(scene.m_BearItem.begin(), scene.m_BearItem.end(), box), 0);
     Cleared(S::Green);
-    Arrived(S::Green);
+    Arrived(S::Green, Id(box, 2));
     EXPECT_EQ(bears.size(), 1u);
 }
 
@@ -133,8 +135,8 @@ TEST_F(SceneCollectors, BothHalvesFinishedInOneFrameOpenTogether) {
     BearItem* box = Box({{2, 1}, {3, 1}});
     Cleared(S::Red);
     Cleared(S::Blue);
-    Arrived(S::Red);
-    Arrived(S::Blue);
+    Arrived(S::Red, Id(box, 1));
+    Arrived(S::Blue, Id(box, 0));
     StepTo(box, Now() + 16);
     EXPECT_TRUE(box->up);
     EXPECT_TRUE(box->down);
@@ -150,7 +152,7 @@ TEST_F(SceneCollectors, ALockAcceptsWhatItNeedsAndCountsDownOnArrival) {
     EXPECT_EQ(box->Lock(0).RealityCount, 3);
     std::vector<int> shown;
     for (int i = 0; i < 4; ++i) {
-        Arrived(S::Blue);
+        Arrived(S::Blue, Id(box, 0));
         shown.push_back(box->Lock(0).ShowCount);
     }
     EXPECT_EQ(shown, (std::vector<int>{2, 1, 0, 0}));
@@ -162,6 +164,10 @@ TEST_F(SceneCollectors, ALockAcceptsWhatItNeedsAndCountsDownOnArrival) {
     EXPECT_TRUE(box->CollectBallCount(S::Red));
     EXPECT_FALSE(box->CollectBallCount(S::Blue));
     EXPECT_TRUE(Data()->m_AdornmentElement->BearWantsStyle(S::Red));
+    // Another collector's landing of the same colour is not the lock's.
+    Cleared(S::Red);
+    Arrived(S::Red, Id(box, 1) + 1000);
+    EXPECT_EQ(box->Lock(1).ShowCount, 4);
 }
 
 TEST_F(SceneCollectors, ATrickBoxThatCouldNeverOpenIsRefusedWhenTheLevelIsRead) {
@@ -206,14 +212,14 @@ TEST_F(SceneCollectors, ABirdcageBreaksOnceWhenItsLastBallArrivesAndItsBirdsFlyO
     EXPECT_EQ(Data()->m_BallElement->birdcageCount, 1) << "the result waits for the last ball";
     std::vector<int> shown;
     for (int i = 0; i < 5; ++i) {
-        Arrived(S::Green);
+        Arrived(S::Green, cage->flights.Id());
         shown.push_back(cage->showRemainNum);
     }
     EXPECT_EQ(shown, (std::vector<int>{4, 3, 2, 1, 0}));
     EXPECT_EQ(breaks, 1);
     EXPECT_EQ(Data()->m_BallElement->birdcageCount, 0);
     // Later arrivals of its colour: no second break, the number and the count stay at zero.
-    Arrived(S::Green, 2);
+    Arrived(S::Green, cage->flights.Id(), 2);
     EXPECT_EQ(breaks, 1);
     EXPECT_EQ(cage->showRemainNum, 0);
     EXPECT_EQ(Data()->m_BallElement->birdcageCount, 0);
@@ -223,20 +229,24 @@ TEST_F(SceneCollectors, ABirdcageBreaksOnceWhenItsLastBallArrivesAndItsBirdsFlyO
     EXPECT_EQ(birdFrames, (std::vector<int>{first, first + 5, first + 10, first + 15}));
 }
 
-TEST_F(SceneCollectors, ACageBrokenByAnotherCagesFlightsNeverCountsTheWaitBelowZero) {
-    // Arrivals count by colour at every cage of that colour: the second cage, placed after the
-    // first clear, reaches zero on the first cage's flights.
+TEST_F(SceneCollectors, TwoCagesOfOneColourCountOnlyTheirOwnFlightsAndTheWaitEndsAtZero) {
     Birdcage* first = Cage(S::Yellow, 2);
     Cleared(S::Yellow);
     Birdcage* second = Cage(S::Yellow, 2);
     Cleared(S::Yellow);
-    EXPECT_EQ(Data()->m_BallElement->birdcageCount, 1);
-    Arrived(S::Yellow, 2);
+    EXPECT_EQ(Data()->m_BallElement->birdcageCount, 1) << "only the first has all its balls on the way";
+    Arrived(S::Yellow, first->flights.Id(), 2);
     EXPECT_TRUE(first->IsBroken());
+    EXPECT_FALSE(second->IsBroken());
+    EXPECT_EQ(second->showRemainNum, 2);
+    EXPECT_EQ(Data()->m_BallElement->birdcageCount, 0);
+    Cleared(S::Yellow);
+    EXPECT_EQ(Data()->m_BallElement->birdcageCount, 1);
+    Arrived(S::Yellow, second->flights.Id(), 2);
     EXPECT_TRUE(second->IsBroken());
     EXPECT_EQ(breaks, 2);
     EXPECT_EQ(Data()->m_BallElement->birdcageCount, 0);
-    // The second cage broke: it launches nothing more.
+    // Both broken: nothing more is launched.
     const int flights = Flights();
     Cleared(S::Yellow);
     EXPECT_EQ(Flights(), flights);

@@ -34,10 +34,11 @@ void BearItem::InitData() {
     for (size_t i = 0; i < bearItemList.size(); ++i) {
         BearItemLock& lock = bearItemList[i];
         if (i < m_Used) {
-            lock.InitData(static_cast<BallStyle>(paramList[i].style), paramList[i].count, logicPosition);
+            lock.InitData(m_PlayerData, static_cast<BallStyle>(paramList[i].style), paramList[i].count,
+                          logicPosition);
             lock.localPosition = GetPos(paramList.size(), i);
         } else {
-            lock.active = false;
+            lock.Release();
         }
     }
     m_Clear = TypeEventSystem::Register<EventType::ClearBall>(this, &BearItem::ClearBallCallback);
@@ -171,9 +172,6 @@ bool BearItem::CollectBallCount(BallStyle style) const {
 void BearItem::Release() {
     m_Clear.Dispose();
     m_FlyEnd.Dispose();
-    for (BearItemLock& lock : bearItemList) {
-        lock.active = false;
-        lock.flights.Clear();
-    }
+    for (BearItemLock& lock : bearItemList) lock.Release();
     BaseAdornment::Release();
 }

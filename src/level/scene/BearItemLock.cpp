@@ -10,15 +10,20 @@
 #include "level/GameData.h"
 #include "level/elements/ResultElement.h"
 
-void BearItemLock::InitData(BallStyle style, int num, plat::Vector3 parent) {
+void BearItemLock::InitData(GameData* data, BallStyle style, int num, plat::Vector3 parent) {
     needStyle = FlyStyle = style;
     m_Parent = parent;
     RealityCount = 0;
     ShowCount = BallCount = num;
-    flights.Clear();
+    flights.Setup(data);
     nextEndFrame = 0;
     blasted = false;
     active = true;
+}
+
+void BearItemLock::Release() {
+    active = false;
+    flights.Release();
 }
 
 const char* BearItemLock::SpriteName() const {
@@ -31,20 +36,20 @@ bool BearItemLock::isEnd() const {
 }
 
 void BearItemLock::ClearBallCallback(GameData* data, const EventType::ClearBall& e) {
-    if (!active || !CollectFlightBatch::Accepts(e, needStyle) || RealityCount >= BallCount) return;
+    if (!active || !CollectorFlights::Accepts(e, needStyle) || RealityCount >= BallCount) return;
     ++RealityCount;
-    flights.Launch(data, e, Target());
+    flights.Launch(e, Target());
     if (RealityCount != BallCount) return;
     // The last ball is on its way: the box holds the result until it has landed and opened.
     const int now = GameController::g_CurLogicFrame;
-    const float n = static_cast<float>(flights.ballFlyDatas.size());
+    const float n = static_cast<float>(flights.Batch().size());
     nextEndFrame = now + UtilsTime::Seconds2Frame(n * 0.1f + 1.2f);
     if (data && data->m_ResultElement)
         data->m_ResultElement->m_AnimTime = now + UtilsTime::Seconds2Frame(n * 0.1f + 1.4f);
 }
 
 void BearItemLock::BallFlyEndCallback(GameData* data, const EventType::BallFlyEnd& e) {
-    if (!active || e.ballStyle != needStyle || ShowCount < 1) return;
+    if (!active || !flights.IsArrival(e, needStyle) || ShowCount < 1) return;
     --ShowCount;
     const int now = GameController::g_CurLogicFrame;
     if (ShowCount == 0) {

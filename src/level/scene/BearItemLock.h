@@ -1,9 +1,9 @@
 #pragma once
 // One colour lock on the trick box: cleared balls of its colour fly to it and its number counts
-// down on their arrival. It accepts as many clears as it needs; it is finished 0.3 s after its
-// last ball arrived.
+// down on the arrival of its own flights. It accepts as many clears as it needs; it is finished 0.3 s after
+// its last ball arrived.
 #include "core/BallVo.h"
-#include "level/scene/CollectFlightBatch.h"
+#include "level/scene/CollectorFlights.h"
 #include "platform/engine/Math.h"
 
 namespace EventType {
@@ -14,7 +14,9 @@ class GameData;
 
 class BearItemLock {
 public:
-    void InitData(BallStyle style, int num, plat::Vector3 parent);
+    void InitData(GameData* data, BallStyle style, int num, plat::Vector3 parent);
+    // Stops counting (a hidden lock, a box put away); its flights still land and count nowhere.
+    void Release();
     void ClearBallCallback(GameData* data, const EventType::ClearBall& e);
     void BallFlyEndCallback(GameData* data, const EventType::BallFlyEnd& e);
     // Balls it still has to accept.
@@ -34,7 +36,7 @@ public:
     bool blasted = false;
     plat::Vector3 m_Parent{};
     plat::Vector3 localPosition{};
-    CollectFlightBatch flights;
+    CollectorFlights flights;
 
 private:
     mutable char m_Sprite[16] = {};

@@ -23,7 +23,7 @@ void Birdcage::InitData() {
     m_Holding = false;
     birdArrival.fill(0);
     topHideFrame = 0;
-    flights.Clear();
+    flights.Setup(m_PlayerData);
     ShowChild("top", true);
     ShowChild("breakEffect", false);
     if (plat::Transform* birds = View() ? View()->transform()->Find("birdTrans") : nullptr)
@@ -53,8 +53,8 @@ void Birdcage::ShowChild(const char* name, bool shown) {
 }
 
 void Birdcage::ClearBallCallback(const EventType::ClearBall& e) {
-    if (m_IsKilled || state != State::CLOSE || !CollectFlightBatch::Accepts(e, needStyle)) return;
-    flights.Launch(m_PlayerData, e, logicPosition);
+    if (m_IsKilled || state != State::CLOSE || !CollectorFlights::Accepts(e, needStyle)) return;
+    flights.Launch(e, logicPosition);
     const int had = remainNum--;
     if (had >= 2) return;
     if (had == 1 && m_PlayerData && m_PlayerData->m_BallElement) {
@@ -67,7 +67,7 @@ void Birdcage::ClearBallCallback(const EventType::ClearBall& e) {
 
 void Birdcage::BallFlyEndCallback(const EventType::BallFlyEnd& e) {
     // A broken cage takes no more arrivals: one break, and its number never goes below zero.
-    if (m_IsKilled || m_Broken || e.ballStyle != needStyle || showRemainNum <= 0) return;
+    if (m_IsKilled || m_Broken || !flights.IsArrival(e, needStyle) || showRemainNum <= 0) return;
     --showRemainNum;
     if (plat::GameObject* view = View())
         if (auto* anim = view->GetComponent<plat::Animator>()) anim->Play("scale", -1, 0);
@@ -113,7 +113,7 @@ void Birdcage::UpdateLogic() {
 void Birdcage::Release() {
     m_Clear.Dispose();
     m_FlyEnd.Dispose();
-    flights.Clear();
+    flights.Release();
     birdArrival.fill(0);
     // Released while its last ball flew: it no longer holds the result.
     if (m_Holding && m_PlayerData && m_PlayerData->m_BallElement &&

@@ -1,6 +1,6 @@
 #pragma once
 // The birdcage: it holds four birds and shows a colour and a number. Cleared balls of that
-// colour fly into it and the number counts down on their arrival; at zero the cage breaks
+// colour fly into it and the number counts down as its own flights arrive; at zero the cage breaks
 // (the save-the-birds target drops by four) and the birds fly one after another to the level's
 // target counter, each lowering the shown target by one. While its last ball flies, the level
 // result waits.
@@ -8,7 +8,7 @@
 
 #include "actors/BaseAdornment.h"
 #include "core/TypeEventSystem.h"
-#include "level/scene/CollectFlightBatch.h"
+#include "level/scene/CollectorFlights.h"
 
 namespace EventType {
 struct ClearBall;
@@ -45,7 +45,7 @@ public:
     std::array<int, BirdCount> birdArrival{};
     // The frame the colour and number plate goes (0: none).
     int topHideFrame = 0;
-    CollectFlightBatch flights;
+    CollectorFlights flights;
 
 protected:
     void InitData() override;
