@@ -61,10 +61,17 @@ void Wood::InitData() {
 }
 
 void Wood::Draw() {
-    spriteArray = AssetLoader::LoadMultipleSprites("Assets/Arts/Textures/Scene/Adornment/" +
-                                                   std::to_string(style) + ".png");
+    const std::string sheet = "Assets/Arts/Textures/Scene/Adornment/" + std::to_string(style) + ".png";
+    spriteArray = AssetLoader::LoadMultipleSprites(sheet);
     spriteIndex = 0;
+    if (plat::GameObject* model = Child("model"))
+        if (auto* sr = model->GetComponent<plat::SpriteRenderer>()) sr->sprite = sheet;
     ShowFrame();
+    // The plain log's shadow is "shadow_wood", the coloured logs' "shadow_wood1".
+    if (plat::GameObject* shadow = Child("shadow"))
+        if (auto* sr = shadow->GetComponent<plat::SpriteRenderer>())
+            sr->sprite = std::string("Assets/Arts/Textures/Scene/Ball/shadow_") +
+                         (style == 1011 ? "wood" : "wood1") + ".png";
 }
 
 void Wood::OpeningIsOverCallback(const EventType::OpeningStageChange& e) {
