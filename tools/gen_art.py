@@ -843,6 +843,92 @@ def bosses():
                  boss_node(name, children=[boss_node('icon', [sprite(TEX + 'Scene/Buff/' + name + '.png', (64, 64), 60)])]))
 
 
+# Scene blockers and collectors: tree holes, drifting logs, tentacles, the trick box and the
+# birdcage, with their object templates.
+def scene_blockers():
+    a = TEX + 'Scene/Adornment/'
+    for style in (2, 102, 202, 219, 302, 305, 402, 502, 602, 702, 902, 952, 1102, 1202, 1302, 1402, 1502,
+                  1602, 1702, 1802, 1902, 2002, 2102):
+        hole = Image.new('RGBA', (230, 82), (0, 0, 0, 0))
+        d = ImageDraw.Draw(hole)
+        bark = mix((110, 80, 50), (40, 90, 60), (style % 100) / 100.0)
+        d.rounded_rectangle((2, 2, 227, 79), 30, fill=bark + (255,), outline=(40, 25, 15, 255), width=4)
+        d.ellipse((80, 18, 150, 64), fill=(30, 20, 12, 255))
+        out(a + '%d.png' % style, hole, palette=16)
+    for style, colour in ((1011, (150, 105, 60)), (1014, (80, 120, 200)), (1015, (200, 70, 60)),
+                          (1016, (230, 140, 50)), (1017, (80, 170, 80))):
+        log = Image.new('RGBA', (125, 85), (0, 0, 0, 0))
+        d = ImageDraw.Draw(log)
+        d.rounded_rectangle((2, 14, 122, 70), 26, fill=colour + (255,), outline=(50, 30, 15, 255), width=4)
+        d.ellipse((90, 16, 120, 68), fill=mix(colour, (255, 230, 180), 0.4) + (255,), outline=(50, 30, 15, 255))
+        out(a + '%d.png' % style, log, palette=16)
+    tentacle = Image.new('RGBA', (70, 220), (0, 0, 0, 0))
+    d = ImageDraw.Draw(tentacle)
+    d.polygon([(8, 219), (62, 219), (44, 10), (30, 0), (22, 12)], fill=(170, 70, 150, 255), outline=(90, 30, 80, 255))
+    for y in range(40, 210, 34):
+        d.ellipse((30, y, 42, y + 12), fill=(240, 190, 230, 255))
+    out(a + 'tentacle.png', tentacle, palette=16)
+    box = Image.new('RGBA', (200, 260), (0, 0, 0, 0))
+    d = ImageDraw.Draw(box)
+    d.rectangle((6, 6, 193, 253), fill=(180, 120, 60, 255), outline=(80, 45, 20, 255), width=6)
+    d.line((6, 130, 193, 130), fill=(80, 45, 20, 255), width=6)
+    out(a + '1020.png', box, palette=16)
+    for c in range(7):
+        icon(a + '1020_%d.png' % c, BALL_COLOURS[c][1], '',
+             'circle', 48)
+    cage = Image.new('RGBA', (180, 220), (0, 0, 0, 0))
+    d = ImageDraw.Draw(cage)
+    d.ellipse((10, 10, 170, 90), outline=(220, 190, 80, 255), width=6)
+    for x in range(20, 170, 24):
+        d.line((x, 50, x, 210), fill=(220, 190, 80, 255), width=4)
+    d.rectangle((10, 200, 170, 214), fill=(200, 160, 60, 255))
+    out(a + '1010.png', cage, palette=16)
+    icon(a + 'bird.png', (250, 220, 60), '', 'circle', 48)
+    other = TEX + 'Scene/AdornmentOther/'
+    for c in range(7):
+        icon(other + 'Birdcage_%d.png' % c, BALL_COLOURS[c][1],
+             '', 'circle', 56)
+
+    def tree(name, children, components=None):
+        node = {'name': name, 'active': True, 'layer': 9, 'children': children}
+        if components:
+            node['components'] = components
+        out_json(ADORN + name + '.prefab.json', node)
+
+    def splash(name):
+        return {'name': name, 'active': True, 'layer': 9,
+                'components': [{'type': 'ParticleSystem', 'startLifetime': 0.6, 'startSpeed': 120,
+                                'startSize': 10, 'emissionRate': 0, 'startColor': [0.7, 0.85, 1, 0.8]}]}
+
+    tree('TreeHole', [sprite_node('model', a + '2.png', (230, 82), 3)])
+    log = sprite_node('model', a + '1011.png', (125, 85), 4)
+    shadow = sprite_node('shadow', '', (120, 40), 3)
+    shadow['position'] = [0, -15, 0]
+    tree('Wood', [log, shadow, splash('effect_wood_yan')],
+         [{'type': 'Animator', 'states': [{'name': 'Wood_In', 'length': 0.4}]}])
+    for name in ('Tentacle', 'Tentacle2', 'Tentacle3', 'Tentacle4'):
+        body = sprite_node('model', a + 'tentacle.png', (70, 220), 2)
+        body['children'] = [splash('up'), splash('down')]
+        tree(name, [body])
+    locks = []
+    for i in range(4):
+        locks.append(sprite_node('lock_%d' % i, a + '1020_2.png', (48, 48), 6))
+    tree('BearItem', [sprite_node('model', a + '1020.png', (200, 260), 4),
+                      {'name': 'Lock', 'active': True, 'layer': 9, 'children': locks}])
+    birds = []
+    for i in range(4):
+        b = sprite_node('bird_%d' % i, a + 'bird.png', (40, 40), 5)
+        b['position'] = [-48 + i * 32, 20, 0]
+        birds.append(b)
+    top = {'name': 'top', 'active': True, 'layer': 9, 'position': [0, 130, 0],
+           'children': [sprite_node('type', other + 'Birdcage_2.png', (56, 56), 7)]}
+    brk = splash('breakEffect')
+    brk['active'] = False
+    tree('Birdcage', [sprite_node('model', a + '1010.png', (180, 220), 4),
+                      {'name': 'birdTrans', 'active': True, 'layer': 9, 'children': birds}, top, brk],
+         [{'type': 'Animator', 'states': [{'name': 'idle', 'length': 0.2}, {'name': 'scale', 'length': 0.3}]}])
+
+
 def main():
     balls()
     shooter()
@@ -858,6 +944,8 @@ def main():
     adornments()
     # The bosses and their buff icons.
     bosses()
+    # Scene blockers and collectors.
+    scene_blockers()
     total = sum(os.path.getsize(os.path.join(ROOT, r)) for r in written)
     for name, (de, ball) in worst:
         print('%s: nearest ball colour %s at delta E %.1f' % (name, ball, de))

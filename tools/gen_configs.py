@@ -189,6 +189,11 @@ AUDIO_KEYS += ['Match_Hat01', 'Match_Hat02', 'Match_Hat03', 'Match_CatOut', 'Mat
                'Match_DinoNest', 'Match_MagicPotion', 'Match_GBMan01', 'GBMan_Magic', 'GBMan_MagicImpact']
 # The win-streak strip's chest closing.
 AUDIO_KEYS += ['WinningStreakClose']
+# Scene blockers and collectors (logs, the trick box, the birdcage) and the layered balls.
+AUDIO_KEYS += ['Log', 'Match_Onigiri', 'Match_OnigiriCollect', 'Match_Pumpkin', 'Match_PumpkinRecover',
+               'Match_BottleMap01', 'Match_BottleMap02', 'Match_Sword', 'Match_SwordBreak', 'TargetBreak',
+               'TrickBox_CollectBall', 'TrickBox_KnifeDrop', 'TrickBox_Open', 'TrickBox_Break',
+               'TrickBox_CollectBear', 'BoxBreak', 'BirdTweet']
 # The blocks above may name a sound twice; each key is listed once, at its first place. (Keep
 # this after the last block.)
 AUDIO_KEYS = list(dict.fromkeys(AUDIO_KEYS))

@@ -14,6 +14,11 @@
 #include "actors/adornments/ScreenEffectSand.h"
 #include "actors/adornments/SeaGrass.h"
 #include "actors/adornments/TemplateDecoration.h"
+// Blockers and collectors.
+#include "level/scene/Birdcage.h"
+#include "level/scene/Tentacle.h"
+#include "level/scene/TreeHole.h"
+#include "level/scene/Wood.h"
 
 namespace {
 bool IsTreeHole(int s) {
@@ -125,7 +130,6 @@ std::string_view AdornmentFactory::OutBallClassForStyle(int s) {
 
 std::unique_ptr<BaseAdornment> AdornmentFactory::Make(std::string_view c) {
     if (c == "SceneSnow") return std::make_unique<SceneSnow>();
-    if (c == "BearItem") return std::make_unique<BearItem>();
     if (c == "DiglettAdornment") return std::make_unique<DiglettAdornment>();
     if (c == "ScenePirateBucket") return std::make_unique<ScenePirateBucket>();
     if (c == "SceneDriftShip") return std::make_unique<SceneDriftShip>();
@@ -140,8 +144,17 @@ std::unique_ptr<BaseAdornment> AdornmentFactory::Make(std::string_view c) {
     if (BlinkDecoration::IsBlinkDecoration(c)) return std::make_unique<BlinkDecoration>(std::string(c));
     if (TemplateDecoration::IsTemplateDecoration(c))
         return std::make_unique<TemplateDecoration>(std::string(c));
-    // TODO(Birdcage): the collectors, blockers and throwers (tree holes, wood, birdcage, oven,
-    // tentacles, ...) get their classes with their kinds; until then they keep the base values.
+    // TODO(BreadMake): the collectors and throwers still without a class (oven, cauldron, ...)
+    // keep the base values until they get their kinds.
+    // Blockers and collectors: tentacles, tree holes, drifting logs, the trick box, the birdcage.
+    if (c == "BearItem") return std::make_unique<BearItem>();
+    if (c == "Tentacle") return std::make_unique<Tentacle>(1);
+    if (c == "Tentacle2") return std::make_unique<Tentacle>(2);
+    if (c == "Tentacle3") return std::make_unique<Tentacle>(3);
+    if (c == "Tentacle4") return std::make_unique<Tentacle>(4);
+    if (c == "TreeHole") return std::make_unique<TreeHole>();
+    if (c == "Wood") return std::make_unique<Wood>();
+    if (c == "Birdcage") return std::make_unique<Birdcage>();
     return std::make_unique<BaseAdornment>(std::string(c));
 }
 

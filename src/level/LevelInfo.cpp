@@ -466,6 +466,8 @@ int LevelInfoReader::MaxListLength(std::string_view key) {
 }
 
 namespace {
+// The trick box's adornment style.
+constexpr int TrickBoxStyle = 1020;
 // "<path>: x = <v> outside -max..max" for the first stored coordinate out of the design's range.
 std::string CheckPoint(double x, double y, double max, const std::string& path) {
     if (std::fabs(x) > max)
@@ -571,6 +573,20 @@ std::string LevelInfoReader::Validate(const LevelInfo& level) {
         if (!BossConfig::GetData(level.bossInfos[i].id))
             return "level.bossInfos[" + std::to_string(i) + "].id: no BossConfig row " +
                    std::to_string(level.bossInfos[i].id);
+    // A trick box opens by halves of two to four colour locks, each wanting at least one colour
+    // ball; any other box could never free its bear.
+    for (size_t i = 0; i < level.adornmentInfos.size(); ++i) {
+        const AdornmentInfo& a = level.adornmentInfos[i];
+        if (a.style != TrickBoxStyle) continue;
+        const std::string at = "level.adornmentInfos[" + std::to_string(i) + "].paramList";
+        if (a.paramList.size() < 2 || a.paramList.size() > 4)
+            return at + ": a trick box needs 2 to 4 locks, found " + std::to_string(a.paramList.size());
+        for (size_t k = 0; k < a.paramList.size(); ++k)
+            if (a.paramList[k].count < 1 || a.paramList[k].style < 0 || a.paramList[k].style >= 100)
+                return at + "[" + std::to_string(k) + "]: a lock wants at least 1 ball of a colour (style " +
+                       std::to_string(a.paramList[k].style) + ", count " +
+                       std::to_string(a.paramList[k].count) + ")";
+    }
     if (level.ballSpeed < -99 || level.ballSpeed > 1000)
         return "level.ballSpeed: " + std::to_string(level.ballSpeed) + " outside -99..1000";
     if (level.nearSpeed < -100 || level.nearSpeed > 1000)

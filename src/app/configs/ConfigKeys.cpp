@@ -1500,6 +1500,23 @@ constexpr std::string_view kAudio_KeyNames[] = {
     "Match_GBMan01",
     "GBMan_Magic",
     "WinningStreakClose",
+    "Log",
+    "Match_Onigiri",
+    "Match_OnigiriCollect",
+    "Match_Pumpkin",
+    "Match_PumpkinRecover",
+    "Match_BottleMap01",
+    "Match_BottleMap02",
+    "Match_Sword",
+    "Match_SwordBreak",
+    "TargetBreak",
+    "TrickBox_CollectBall",
+    "TrickBox_KnifeDrop",
+    "TrickBox_Open",
+    "TrickBox_Break",
+    "TrickBox_CollectBear",
+    "BoxBreak",
+    "BirdTweet",
 };
 }  // namespace
 std::string_view EnumName(Audio_Key key) { return EnumNames::Name(kAudio_KeyNames, static_cast<int>(key)); }

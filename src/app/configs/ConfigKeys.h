@@ -1489,8 +1489,25 @@ enum class Audio_Key : int {
     Match_GBMan01 = 279,
     GBMan_Magic = 280,
     WinningStreakClose = 281,
+    Log = 282,
+    Match_Onigiri = 283,
+    Match_OnigiriCollect = 284,
+    Match_Pumpkin = 285,
+    Match_PumpkinRecover = 286,
+    Match_BottleMap01 = 287,
+    Match_BottleMap02 = 288,
+    Match_Sword = 289,
+    Match_SwordBreak = 290,
+    TargetBreak = 291,
+    TrickBox_CollectBall = 292,
+    TrickBox_KnifeDrop = 293,
+    TrickBox_Open = 294,
+    TrickBox_Break = 295,
+    TrickBox_CollectBear = 296,
+    BoxBreak = 297,
+    BirdTweet = 298,
 };
-constexpr int kAudioKeyCount = 282;
+constexpr int kAudioKeyCount = 299;
 // The member name ("" for a number outside the enumeration).
 std::string_view EnumName(Audio_Key key);
 // The member of that name; ignoreCase compares without regard to letter case.

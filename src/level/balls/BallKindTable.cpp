@@ -84,6 +84,12 @@
 #include "level/balls/kinds/MagicHatBall.h"
 #include "level/balls/kinds/OctopusBall.h"
 #include "level/balls/kinds/PeekabooBall.h"
+// Layered balls and the collect balls of scene objects.
+#include "level/balls/kinds/DartboardBall.h"
+#include "level/balls/kinds/DriftBottleBall.h"
+#include "level/balls/kinds/KnifeBall.h"
+#include "level/balls/kinds/OnigiriBall.h"
+#include "level/balls/kinds/PumpkinBall.h"
 
 namespace {
 template <typename T>
@@ -187,6 +193,12 @@ constexpr auto kKinds = std::to_array<BallKindTable::Kind>({
     {BallStyle::ChristmasBall, "ChristmasBall", &FromPool<ChristmasBall>},
     {BallStyle::BottleBall, "BottleBall", &FromPool<BottleBall>},
     {BallStyle::EggBox, "EggBoxBall", &FromPool<EggBoxBall>},
+    // Layered balls and the collect balls of scene objects.
+    {BallStyle::OnigiriBall, "OnigiriBall", &FromPool<OnigiriBall>},
+    {BallStyle::PumpkinBall, "PumpkinBall", &FromPool<PumpkinBall>},
+    {BallStyle::DriftBottle, "DriftBottleBall", &FromPool<DriftBottleBall>},
+    {BallStyle::FlyKnife, "KnifeBall", &FromPool<KnifeBall>},
+    {BallStyle::DartboardBall, "DartboardBall", &FromPool<DartboardBall>},
     {BallStyle::None, "NormalBall", &FromPool<NormalBall>},
 });
 

@@ -86,7 +86,7 @@ SceneDriftShip* AdornmentElement::GetFlyDriftShip() const {
 
 bool AdornmentElement::BearWantsStyle(BallStyle style) const {
     for (const BearItem* b : m_BearItem)
-        if (b->CollectBallCount(style) > 0) return true;
+        if (b->CollectBallCount(style)) return true;
     return false;
 }
 

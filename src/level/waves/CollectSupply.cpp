@@ -145,7 +145,7 @@ bool CollectSupply::IsContinue(BallElement& e) {
             case 10012:
                 if (adornments)
                     for (const BearItem* b : adornments->m_BearItem)
-                        if (b && b->TargetBall()) bear = true;
+                        if (b && b->TargetBall(e.targetBallDict)) bear = true;
                 break;
             case 10013: {
                 int a = count(153), b = count(154), c = count(155);

@@ -1,0 +1,13 @@
+#pragma once
+// The rice ball: three layers; each run cleared beside it takes one off, and the last one fills
+// the shooter's energy.
+#include "level/balls/kinds/LayeredBall.h"
+
+class OnigiriBall final : public LayeredBall<OnigiriBall, 3> {
+public:
+    static constexpr const char* kTemplate = "Assets/Arts/Prefabs/Scene/Ball/CommonSpriteBall.prefab";
+    static constexpr const char* kName = "OnigiriBall";
+
+    void DrawBall() override { DrawColour(false); }
+    void OnClear(ClearType clearType, int index, ClearAudioType audioType) override;
+};

@@ -1,0 +1,43 @@
+#pragma once
+// One colour lock on the trick box: cleared balls of its colour fly to it and its number counts
+// down on the arrival of its own flights. It accepts as many clears as it needs; it is finished 0.3 s after
+// its last ball arrived.
+#include "core/BallVo.h"
+#include "level/scene/CollectorFlights.h"
+#include "platform/engine/Math.h"
+
+namespace EventType {
+struct ClearBall;
+struct BallFlyEnd;
+}  // namespace EventType
+class GameData;
+
+class BearItemLock {
+public:
+    void InitData(GameData* data, BallStyle style, int num, plat::Vector3 parent);
+    // Stops counting (a hidden lock, a box put away); its flights still land and count nowhere.
+    void Release();
+    void ClearBallCallback(GameData* data, const EventType::ClearBall& e);
+    void BallFlyEndCallback(GameData* data, const EventType::BallFlyEnd& e);
+    // Balls it still has to accept.
+    int GetBallCount() const { return BallCount - RealityCount; }
+    bool isEnd() const;
+    plat::Vector3 Target() const { return m_Parent + localPosition; }
+    // The lock sprite ("1020_<colour>").
+    const char* SpriteName() const;
+
+    bool active = false;
+    BallStyle needStyle = BallStyle::None;
+    BallStyle FlyStyle = BallStyle::None;
+    int BallCount = 0;
+    int RealityCount = 0;
+    int ShowCount = 0;
+    int nextEndFrame = 0;
+    bool blasted = false;
+    plat::Vector3 m_Parent{};
+    plat::Vector3 localPosition{};
+    CollectorFlights flights;
+
+private:
+    mutable char m_Sprite[16] = {};
+};

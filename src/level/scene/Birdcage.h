@@ -1,0 +1,65 @@
+#pragma once
+// The birdcage: it holds four birds and shows a colour and a number. Cleared balls of that
+// colour fly into it and the number counts down as its own flights arrive; at zero the cage breaks
+// (the save-the-birds target drops by four) and the birds fly one after another to the level's
+// target counter, each lowering the shown target by one. While its last ball flies, the level
+// result waits.
+#include <array>
+
+#include "actors/BaseAdornment.h"
+#include "core/TypeEventSystem.h"
+#include "level/scene/CollectorFlights.h"
+
+namespace EventType {
+struct ClearBall;
+struct BallFlyEnd;
+}  // namespace EventType
+
+class Birdcage final : public BaseAdornment {
+public:
+    enum class State : int { CLOSE = 0, OPEN = 1 };
+    static constexpr int BirdCount = 4;
+    // Logic frames from the break until the first bird leaves (one frame, then 0.2 s), between
+    // two birds (0.1 s), and from a bird's leaving until it reaches the counter (its take-off
+    // of 0.767 s and a flight of 1 s).
+    static constexpr int FirstBirdFrames = 11;
+    static constexpr int BirdSpacingFrames = 5;
+    static constexpr int BirdFlightFrames = 88;
+
+    Birdcage() : BaseAdornment("Birdcage") {}
+
+    void UpdateLogic() override;
+    void Release() override;
+
+    void ClearBallCallback(const EventType::ClearBall& e);
+    void BallFlyEndCallback(const EventType::BallFlyEnd& e);
+    bool IsBroken() const { return m_Broken; }
+    // The colour sign's sprite ("Birdcage_<colour>").
+    const char* StyleSpriteName() const;
+
+    State state = State::CLOSE;
+    BallStyle needStyle = BallStyle::None;
+    int remainNum = 0;
+    int showRemainNum = 0;
+    // Logic frames at which each bird reaches the counter (0: not flying).
+    std::array<int, BirdCount> birdArrival{};
+    // The frame the colour and number plate goes (0: none).
+    int topHideFrame = 0;
+    CollectorFlights flights;
+
+protected:
+    void InitData() override;
+    void Draw() override;
+
+private:
+    void Break(int now);
+    void RefreshNum();
+    void ShowChild(const char* name, bool shown);
+
+    bool m_Broken = false;
+    // Whether this cage holds the level result while its last ball flies.
+    bool m_Holding = false;
+    mutable char m_Sprite[24] = {};
+    TypeEventUnregister<EventType::ClearBall> m_Clear;
+    TypeEventUnregister<EventType::BallFlyEnd> m_FlyEnd;
+};
