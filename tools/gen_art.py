@@ -843,6 +843,58 @@ def bosses():
                  boss_node(name, children=[boss_node('icon', [sprite(TEX + 'Scene/Buff/' + name + '.png', (64, 64), 60)])]))
 
 
+# The mole boss, the pirate barrel and the stone tablet with its colour faces: pictures and the
+# object templates with the children their classes look up.
+def scene_collectors():
+    a = TEX + 'Scene/Adornment/'
+
+    def tree(name, children):
+        out_json(ADORN + name + '.prefab.json', {'name': name, 'active': True, 'layer': 9, 'children': children})
+
+    icon(a + '1022.png', (140, 100, 70), 'MOLE', 'circle', 128)
+    tree('DiglettAdornment', [sprite_node('model', a + '1022.png', (150, 150), 4, active=False)])
+    icon(a + '1024.png', (150, 100, 50), 'ARR', 'circle', 128)
+    knives = []
+    for i in range(5):
+        k = sprite_node('knife_%d' % (i + 1), a + '1024_knife.png', (40, 40), 6, active=False)
+        k['position'] = [-40 + 20 * i, 40, 0]
+        knives.append(k)
+    knife = Image.new('RGBA', (48, 48), (0, 0, 0, 0))
+    d = ImageDraw.Draw(knife)
+    d.polygon([(24, 2), (30, 30), (18, 30)], fill=(220, 225, 235, 255), outline=(90, 90, 100, 255))
+    d.rectangle((20, 30, 28, 46), fill=(120, 70, 30, 255))
+    out(a + '1024_knife.png', knife, palette=16)
+    tree('ScenePirateBucket', [sprite_node('model', a + '1024.png', (160, 160), 4),
+                               {'name': 'KnifeList', 'active': True, 'layer': 9, 'children': knives}])
+    stone = Image.new('RGBA', (128, 160), (0, 0, 0, 0))
+    ImageDraw.Draw(stone).rounded_rectangle((4, 4, 123, 155), radius=26, fill=(130, 130, 125, 255),
+                                            outline=(70, 70, 65, 255), width=6)
+    out(a + '1023.png', stone, palette=16)
+    for style, (_, colour) in enumerate(BALL_COLOURS[:7]):
+        for lit in (False, True):
+            img = Image.new('RGBA', (64, 64), (0, 0, 0, 0))
+            d = ImageDraw.Draw(img)
+            d.ellipse((4, 4, 59, 59), fill=(mix(colour, (255, 255, 255), 0.2) if lit else mix(colour, (90, 90, 90), 0.6))
+                      + (255,), outline=(40, 40, 40, 255), width=3)
+            d.ellipse((18, 20, 26, 28), fill=(20, 20, 20, 255))
+            d.ellipse((38, 20, 46, 28), fill=(20, 20, 20, 255))
+            if lit:
+                d.arc((16, 24, 48, 50), 20, 160, fill=(20, 20, 20, 255), width=4)
+            else:
+                d.line((20, 44, 44, 44), fill=(20, 20, 20, 255), width=4)
+            out(a + ('1023_%d_H.png' if lit else '1023_%d.png') % style, img, palette=32)
+    faces = []
+    states = [{'name': n, 'length': t} for n, t in (('Cubesteins_In', 0.5), ('Cubesteins_Smile', 0.4),
+                                                     ('Cubesteins_back', 2.9))]
+    for i in range(4):
+        item = sprite_node('Item', '', (1, 1), 6)
+        item['components'] = [{'type': 'Animator', 'states': states}]
+        item['children'] = [sprite_node('emoji_steins', a + '1023_0.png', (56, 56), 7)]
+        faces.append({'name': 'slot_%d' % (i + 1), 'active': False, 'layer': 9, 'children': [item]})
+    tree('SceneStele', [sprite_node('model', a + '1023.png', (128, 160), 4),
+                        {'name': 'Lock', 'active': False, 'layer': 9, 'children': faces}])
+
+
 def main():
     balls()
     shooter()
@@ -858,6 +910,8 @@ def main():
     adornments()
     # The bosses and their buff icons.
     bosses()
+    # Scene collectors beside the tracks.
+    scene_collectors()
     total = sum(os.path.getsize(os.path.join(ROOT, r)) for r in written)
     for name, (de, ball) in worst:
         print('%s: nearest ball colour %s at delta E %.1f' % (name, ball, de))

@@ -184,6 +184,10 @@ AUDIO_KEYS += ['Match_Jelly', 'Match_RotFood', 'Match_PiranhaOpen', 'Match_Piran
 AUDIO_KEYS += ['Shuriken_Get', 'Shuriken_Ready']
 # Machine parts and festive balls.
 AUDIO_KEYS += ['Match_Parts', 'PartsSteam', 'PartsBreak', 'Match_MerryLights01', 'Match_MerryLights02']
+# The mole boss, the pirate barrel, the stone tablet, the track-side cat and pot, the drift ship.
+AUDIO_KEYS += ['MouseUp', 'SwordInBarrel', 'SwordInPirate', 'PirateLaugh', 'PirateOuch', 'BoxBreak',
+               'Match_StoneTablet', 'Match_StoneTablet_In', 'Match_StoneTablet_Dust', 'Match_StoneTablet_Flash',
+               'Match_Cat_YarnBalls', 'SecretPot_Break', 'SecretPot_ThrowBall', 'ShipGo', 'ShipReach']
 TOL_KEYS = ['returnPlayer', 'payingPlayers', 'increaseDifficulty', 'paintBucket', 'colorBomb', 'hammer', 'drill',
             'aimLine', 'landmine', 'threeBombs']
 HERE = os.path.dirname(os.path.abspath(__file__))

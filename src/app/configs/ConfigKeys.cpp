@@ -1487,6 +1487,21 @@ constexpr std::string_view kAudio_KeyNames[] = {
     "PartsBreak",
     "Match_MerryLights01",
     "Match_MerryLights02",
+    "MouseUp",
+    "SwordInBarrel",
+    "SwordInPirate",
+    "PirateLaugh",
+    "PirateOuch",
+    "BoxBreak",
+    "Match_StoneTablet",
+    "Match_StoneTablet_In",
+    "Match_StoneTablet_Dust",
+    "Match_StoneTablet_Flash",
+    "Match_Cat_YarnBalls",
+    "SecretPot_Break",
+    "SecretPot_ThrowBall",
+    "ShipGo",
+    "ShipReach",
 };
 }  // namespace
 std::string_view EnumName(Audio_Key key) { return EnumNames::Name(kAudio_KeyNames, static_cast<int>(key)); }

@@ -1476,8 +1476,23 @@ enum class Audio_Key : int {
     PartsBreak = 266,
     Match_MerryLights01 = 267,
     Match_MerryLights02 = 268,
+    MouseUp = 269,
+    SwordInBarrel = 270,
+    SwordInPirate = 271,
+    PirateLaugh = 272,
+    PirateOuch = 273,
+    BoxBreak = 274,
+    Match_StoneTablet = 275,
+    Match_StoneTablet_In = 276,
+    Match_StoneTablet_Dust = 277,
+    Match_StoneTablet_Flash = 278,
+    Match_Cat_YarnBalls = 279,
+    SecretPot_Break = 280,
+    SecretPot_ThrowBall = 281,
+    ShipGo = 282,
+    ShipReach = 283,
 };
-constexpr int kAudioKeyCount = 269;
+constexpr int kAudioKeyCount = 284;
 // The member name ("" for a number outside the enumeration).
 std::string_view EnumName(Audio_Key key);
 // The member of that name; ignoreCase compares without regard to letter case.
