@@ -474,6 +474,18 @@ int main() {
         }
         if (Measure(prefix, 0, text, r, nullptr, file) != 0) return 1;
     }
+    // Scene collectors: the mole boss throwing elite moles into track 0, the stone tablet's faces
+    // lighting and counting their sets.
+    for (const auto& [prefix, name] : {std::pair{"moleboss_", "MoleBoss_1"}, std::pair{"stele_", "Stele_1"}}) {
+        const std::string file = std::string(GAME_DATA_DIR) + "/levels/Authored/" + name + ".json";
+        std::string text;
+        Run r = RecordLevel(0, text, 0, file);
+        if (!r.ended) {
+            std::fprintf(stderr, "%s: the bot did not end the level\n", file.c_str());
+            return 1;
+        }
+        if (Measure(prefix, 0, text, r, nullptr, file) != 0) return 1;
+    }
     if (heaviest == 0) {
         std::fprintf(stderr, "no main level ended with the bot\n");
         return 1;
