@@ -30,6 +30,10 @@ const std::string& IconPath(int colour, bool lit) {
 
 void SceneSteleItem::Bind(plat::GameObject* slot) {
     m_Slot = slot ? plat::MakeHandle(slot) : plat::Handle<plat::GameObject>{};
+    // Room for the longest icon path, so swapping icons in play allocates nothing.
+    plat::Transform* icon = slot ? slot->transform()->Find("Item/emoji_steins") : nullptr;
+    if (auto* sprite = icon ? icon->gameObject()->GetComponent<plat::SpriteRenderer>() : nullptr)
+        sprite->sprite.reserve(IconPath(0, true).size() + 8);
 }
 
 plat::Vector2 SceneSteleItem::SlotOffset(int count, int index) {
@@ -47,12 +51,16 @@ void SceneSteleItem::Show(bool shown) {
     if (plat::GameObject* slot = m_Slot.Get()) slot->SetActive(shown);
 }
 
-void SceneSteleItem::PlayState(const char* state) {
-    animation = state;
+void SceneSteleItem::PlayState(FaceState state) {
+    // The animator takes state names as strings: made once, as the longer names pass the
+    // small-string limit.
+    static const std::array<std::string, 3> names = {"Cubesteins_In", "Cubesteins_Smile", "Cubesteins_back"};
+    const std::string& name = names[static_cast<size_t>(state)];
+    animation = name.c_str();
     plat::GameObject* slot = m_Slot.Get();
     plat::Transform* item = slot ? slot->transform()->Find("Item") : nullptr;
     if (auto* anim = item ? item->gameObject()->GetComponent<plat::Animator>() : nullptr)
-        anim->Play(state, -1, 0);
+        anim->Play(name, -1, 0);
 }
 
 void SceneSteleItem::SetIcon(bool lit) {
@@ -79,7 +87,7 @@ void SceneSteleItem::InitData(BallStyle style, int index, int count, plat::Vecto
     }
     SetIcon(false);
     EffectManager::Instance().Play(10591, m_FlyTarget);
-    PlayState("Cubesteins_In");
+    PlayState(FaceState::In);
 }
 
 bool SceneSteleItem::TryLight(BallStyle style, int now) {
@@ -90,7 +98,7 @@ bool SceneSteleItem::TryLight(BallStyle style, int now) {
     isHappy = true;
     SetIcon(true);
     EffectManager::Instance().Play(10592, m_FlyTarget);
-    PlayState("Cubesteins_Smile");
+    PlayState(FaceState::Smile);
     SoundManager::PlayAudioEffect("Match_StoneTablet");
     return true;
 }
@@ -103,7 +111,7 @@ void SceneSteleItem::UpdateLogic(int now) {
     }
     if (!isPlayBack && now >= EndFrame - WarnBeforeEnd) {
         isPlayBack = true;
-        PlayState("Cubesteins_back");
+        PlayState(FaceState::Back);
         SoundManager::PlayAudioEffect("Match_StoneTablet_Flash");
     }
 }

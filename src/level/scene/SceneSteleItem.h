@@ -43,7 +43,8 @@ public:
     const char* animation = "";
 
 private:
-    void PlayState(const char* state);
+    enum class FaceState { In, Smile, Back };
+    void PlayState(FaceState state);
     void SetIcon(bool lit);
 
     plat::Handle<plat::GameObject> m_Slot;
