@@ -14,6 +14,8 @@
 #include "actors/adornments/ScreenEffectSand.h"
 #include "actors/adornments/SeaGrass.h"
 #include "actors/adornments/TemplateDecoration.h"
+#include "level/scene/CatTapTheBall.h"
+#include "level/scene/SpotOutBall.h"
 
 namespace {
 bool IsTreeHole(int s) {
@@ -140,6 +142,9 @@ std::unique_ptr<BaseAdornment> AdornmentFactory::Make(std::string_view c) {
     if (BlinkDecoration::IsBlinkDecoration(c)) return std::make_unique<BlinkDecoration>(std::string(c));
     if (TemplateDecoration::IsTemplateDecoration(c))
         return std::make_unique<TemplateDecoration>(std::string(c));
+    // The track-side cat and ball pot, made by the track set-up.
+    if (c == "CatTapTheBall") return std::make_unique<CatTapTheBall>();
+    if (c == "SpotOutBall") return std::make_unique<SpotOutBall>();
     // TODO(Birdcage): the collectors, blockers and throwers (tree holes, wood, birdcage, oven,
     // tentacles, ...) get their classes with their kinds; until then they keep the base values.
     return std::make_unique<BaseAdornment>(std::string(c));
