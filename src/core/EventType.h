@@ -122,6 +122,8 @@ struct BallFlyTarget {
 };
 struct BallFlyEnd {
     BallStyle ballStyle = BallStyle{};
+    // The collector that launched the flight (0 for none).
+    int collectorId = 0;
 };
 struct BirdcageBreak {};
 struct BirdFlyEnd {};

@@ -18,6 +18,8 @@ void BallFly::InitData() {
     delay = static_cast<float>(args.Get<int>(4)) * 0.1f;
     kneePoint = args.Get<plat::Vector2>(5);
     const float rotation = args.size() > 6 ? args.Get<float>(6) : 0.0f;
+    collectorId = args.size() > 7 ? args.Get<int>(7) : 0;
+    flightId = 0;
     isFlyStart = false;
     flyTime = 1;
     m_LogicPosition = m_LastPosition = startPosition;
@@ -44,7 +46,7 @@ void BallFly::UpdateLogic() {
         isFlyStart = true;
     }
     if (flyTime <= 0) {
-        TypeEventSystem::Send(EventType::BallFlyEnd{ballStyle});
+        TypeEventSystem::Send(EventType::BallFlyEnd{ballStyle, collectorId});
         Release();
         return;
     }

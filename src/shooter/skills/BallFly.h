@@ -1,7 +1,9 @@
 #pragma once
 // A collect flight: a cleared ball flies to a slot of the scene object that collects it, starting
 // after its order index x 0.1 s, and reports its landing with EventType::BallFlyEnd after one
-// second of flight. The collector re-orders pending flights through UpdateInitData.
+// second of flight. The collector re-orders pending flights through UpdateInitData. A flight
+// carries the identity of the collector that launched it (argument 7; 0 for none), so only that
+// collector counts its landing.
 #include "shooter/skills/SkillObject.h"
 
 class BallFly final : public SkillObject {
@@ -19,6 +21,9 @@ public:
     float delay = 0;
     plat::Vector2 kneePoint{};
     bool isFlyStart = false;
+    int collectorId = 0;
+    // Set by the launching collector right after creation; 0 for other flights.
+    int flightId = 0;
 
 protected:
     void OnInit() override;
