@@ -15,6 +15,7 @@
 #include "actors/adornments/SeaGrass.h"
 #include "actors/adornments/TemplateDecoration.h"
 #include "level/scene/CatTapTheBall.h"
+#include "level/scene/DriftStone.h"
 #include "level/scene/SpotOutBall.h"
 
 namespace {
@@ -145,6 +146,9 @@ std::unique_ptr<BaseAdornment> AdornmentFactory::Make(std::string_view c) {
     // The track-side cat and ball pot, made by the track set-up.
     if (c == "CatTapTheBall") return std::make_unique<CatTapTheBall>();
     if (c == "SpotOutBall") return std::make_unique<SpotOutBall>();
+    // The drift ship's stepping stones, made by their ship.
+    for (int kind = 0; kind < 3; ++kind)
+        if (c == DriftStone::ClassFor(kind)) return std::make_unique<DriftStone>(kind);
     // TODO(Birdcage): the collectors, blockers and throwers (tree holes, wood, birdcage, oven,
     // tentacles, ...) get their classes with their kinds; until then they keep the base values.
     return std::make_unique<BaseAdornment>(std::string(c));

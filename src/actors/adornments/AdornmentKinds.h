@@ -1,12 +1,13 @@
 #pragma once
 // The adornment kinds the level element keeps in side lists and asks questions of.
-// TODO(BearItem): the scene behaviour of the bear tricks and the drift ships comes with those
-// kinds; the state the level reads is here with neutral answers. The mole boss, the pirate
-// barrel and the stone tablet have their own classes.
+// TODO(BearItem): the scene behaviour of the bear tricks comes with that kind; the state the
+// level reads is here with a neutral answer. The mole boss, the pirate barrel, the drift ship
+// and the stone tablet have their own classes.
 #include "actors/BaseAdornment.h"
 #include "actors/adornments/SceneSnow.h"
 #include "core/BallVo.h"
 #include "level/scene/DiglettAdornment.h"
+#include "level/scene/SceneDriftShip.h"
 #include "level/scene/ScenePirateBucket.h"
 #include "level/scene/SceneStele.h"
 
@@ -17,10 +18,4 @@ public:
     int CollectBallCount(BallStyle /*style*/) const { return 0; }
     // Whether the bear still needs balls given the counts on the tracks.
     bool TargetBall() const { return false; }
-};
-
-class SceneDriftShip final : public BaseAdornment {
-public:
-    SceneDriftShip() : BaseAdornment("SceneDriftShip") {}
-    bool isFly = false;
 };
