@@ -1,12 +1,14 @@
-// The authored mole boss and stone tablet levels played by the bot: each ends with a result after
-// its adornment acted, and a recorded run replays identically.
+// The authored mole boss, stone tablet and track-side cat and pot levels played by the bot: each ends with a
+// result after its adornment acted, and a recorded run replays identically.
 #include <functional>
 
 #include "AuthoredLevelFixture.h"
 #include "core/EventType.h"
 #include "core/TypeEventSystem.h"
 #include "level/elements/AdornmentElement.h"
+#include "level/scene/CatTapTheBall.h"
 #include "level/scene/DiglettAdornment.h"
+#include "level/scene/SpotOutBall.h"
 
 namespace {
 class SceneCollectorLevel : public AuthoredLevelRun {
@@ -15,6 +17,8 @@ protected:
         LevelRunResult run;
         int tabletUnits = 0;  // tablet target units counted
         int moleScope = 0;    // the mole boss's last throw position when the level ended (0: none)
+        int catTaps = 0;      // taps of the track-side cat
+        int potLeft = 0;      // balls the pot still held (0 also once it broke)
     };
     Outcome PlayCounting(const std::string& path, bool bot) {
         Outcome o;
@@ -26,6 +30,11 @@ protected:
             this, std::function<void(const EventType::GameOver&)>([&o, this](const EventType::GameOver&) {
                 if (DiglettAdornment* mole = Data()->m_AdornmentElement->m_MoleBossAdornment)
                     o.moleScope = mole->scope;
+                for (BaseAdornment* a : Data()->m_AdornmentElement->m_Adornments) {
+                    if (a->ClassName() == "CatTapTheBall")
+                        o.catTaps = 99999 - static_cast<CatTapTheBall*>(a)->ballCount;
+                    if (a->ClassName() == "SpotOutBall") o.potLeft = static_cast<SpotOutBall*>(a)->ballCount;
+                }
             }));
         o.run = Play(path, bot);
         return o;
@@ -33,12 +42,15 @@ protected:
 };
 }  // namespace
 
-TEST_F(SceneCollectorLevel, TheMoleBossAndStoneTabletLevelsEndAfterTheirAdornmentsActedAndReplayIdentically) {
+TEST_F(SceneCollectorLevel,
+       TheMoleBossTabletAndTrackSideLevelsEndAfterTheirAdornmentsActedAndReplayIdentically) {
     struct Case {
         const char* file;
         int tabletUnits;  // tablet units counted by a won run
         bool moleThrows;
-    } cases[] = {{"Stele_1", 4, false}, {"MoleBoss_1", 0, true}};
+        bool trackSide;  // the cat tapped and the pot threw
+    } cases[] = {
+        {"Stele_1", 4, false, false}, {"MoleBoss_1", 0, true, false}, {"TrackSide_1", 0, false, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         ActionManager::Instance().BeginRecord(1000);
@@ -52,6 +64,10 @@ TEST_F(SceneCollectorLevel, TheMoleBossAndStoneTabletLevelsEndAfterTheirAdornmen
             EXPECT_GE(recorded.moleScope, 3) << "the boss threw within its scope [3, 8]";
             EXPECT_LE(recorded.moleScope, 8);
         }
+        if (c.trackSide) {
+            EXPECT_GE(recorded.catTaps, 1);
+            EXPECT_LT(recorded.potLeft, 4) << "the pot threw";
+        }
         EXPECT_TRUE(errors.empty()) << errors.front();
 
         ASSERT_TRUE(PrepareReplay(record));
@@ -63,6 +79,8 @@ TEST_F(SceneCollectorLevel, TheMoleBossAndStoneTabletLevelsEndAfterTheirAdornmen
         EXPECT_EQ(replayed.run.cleared, recorded.run.cleared);
         EXPECT_EQ(replayed.tabletUnits, recorded.tabletUnits);
         EXPECT_EQ(replayed.moleScope, recorded.moleScope);
+        EXPECT_EQ(replayed.catTaps, recorded.catTaps);
+        EXPECT_EQ(replayed.potLeft, recorded.potLeft);
         Restart();
         GameController::g_GameMode = GameMode::Single;
         errors.clear();
