@@ -843,8 +843,9 @@ def bosses():
                  boss_node(name, children=[boss_node('icon', [sprite(TEX + 'Scene/Buff/' + name + '.png', (64, 64), 60)])]))
 
 
-# The mole boss, the pirate barrel and the stone tablet with its colour faces: pictures and the
-# object templates with the children their classes look up.
+# The mole boss, the pirate barrel, the stone tablet with its colour faces, the track-side cat and
+# pot, and the drift ship with its stones: pictures and the object templates with the children
+# their classes look up.
 def scene_collectors():
     a = TEX + 'Scene/Adornment/'
 
@@ -893,6 +894,61 @@ def scene_collectors():
         faces.append({'name': 'slot_%d' % (i + 1), 'active': False, 'layer': 9, 'children': [item]})
     tree('SceneStele', [sprite_node('model', a + '1023.png', (128, 160), 4),
                         {'name': 'Lock', 'active': False, 'layer': 9, 'children': faces}])
+    # The track-side cat and the ball pot with its count and colour hint.
+    icon(a + '136.png', (240, 170, 90), 'CAT', 'circle', 112)
+    tree('CatTapTheBall', [sprite_node('model', a + '136.png', (110, 110), 4)])
+    icon(a + '135.png', (170, 110, 60), 'POT', 'circle', 112)
+    num = {'name': 'num', 'active': True, 'layer': 9,
+           'components': [{'type': 'Text', 'text': '0', 'fontSize': 30, 'color': [1, 1, 1, 1]}]}
+    chain = num
+    for name in ('num', 'Orderbody', 'all', 'root', 'SkeletonUtility'):
+        chain = {'name': name, 'active': True, 'layer': 9, 'children': [chain]}
+    hint = {'name': 'effect_Moreballs', 'active': False, 'layer': 9,
+            'children': [{'name': 'glow_%d' % i, 'active': True, 'layer': 9,
+                          'components': [{'type': 'ParticleSystem', 'startLifetime': 1, 'startSpeed': 60,
+                                          'startSize': 12, 'emissionRate': 8, 'startColor': [1, 1, 1, 1]}]}
+                         for i in (1, 2)]}
+    pot = sprite_node('model', a + '135.png', (110, 110), 4)
+    pot['children'] = [chain, hint]
+    tree('SpotOutBall', [pot])
+    # The drift ship, its box and the three stepping stones.
+    for k, colour in enumerate(((150, 110, 70), (170, 120, 80), (130, 100, 60))):
+        icon(a + '1029_0_%d.png' % k, colour, 'SHIP', 'circle', 96)
+    box = Image.new('RGBA', (80, 64), (0, 0, 0, 0))
+    ImageDraw.Draw(box).rectangle((4, 8, 76, 60), fill=(200, 150, 40, 255), outline=(110, 70, 20, 255), width=5)
+    out(a + '1029_3_0.png', box, palette=16)
+    for k, (w, h) in enumerate(((76, 54), (43, 26), (55, 62))):
+        img = Image.new('RGBA', (w, h), (0, 0, 0, 0))
+        ImageDraw.Draw(img).ellipse((1, 1, w - 2, h - 2), fill=(120, 125, 130, 255), outline=(70, 70, 75, 255),
+                                    width=3)
+        out(a + '1029_1_%d.png' % k, img, palette=16)
+        mask = Image.new('RGBA', (w, h), (0, 0, 0, 0))
+        ImageDraw.Draw(mask).ellipse((0, 0, w - 1, h - 1), fill=(255, 255, 255, 255))
+        out(a + '1029_2_%d.png' % k, mask, palette=4)
+        dust = [{'name': n, 'active': True, 'layer': 9,
+                 'components': [{'type': 'ParticleSystem', 'startLifetime': 0.6, 'startSpeed': 50, 'startSize': 8,
+                                 'emissionRate': 0, 'startColor': [0.8, 0.75, 0.6, 0.8]}]}
+                for n in (('down_001', 'down_002') if k != 1 else ('down_001',))]
+        node = {'name': 'Stones_0%d' % (k + 1), 'active': True, 'layer': 9,
+                'components': [{'type': 'SpriteRenderer', 'sprite': '', 'size': [w, h], 'sortingOrder': 0},
+                               {'type': 'Animator', 'states': [{'name': 'Stones_01', 'length': 0.8}]}],
+                'children': [sprite_node('Img_Stones', a + '1029_1_%d.png' % k, (w, h), 1)] + dust}
+        out_json(ADORN + 'Stones_0%d.prefab.json' % (k + 1), node)
+    ship_states = [{'name': n, 'length': 1} for n in ('Ship_Idle', 'Ship_Out')]
+    ship = {'name': 'Ship', 'active': True, 'layer': 9,
+            'components': [{'type': 'Animator', 'states': ship_states}],
+            'children': [sprite_node('Img_Ship', a + '1029_0_0.png', (90, 90), 30)]}
+    top = {'name': 'top', 'active': True, 'layer': 9,
+           'children': [{'name': 'num', 'active': True, 'layer': 9,
+                         'components': [{'type': 'Text', 'text': '0/0', 'fontSize': 28, 'color': [1, 1, 1, 1]}]}]}
+    scale_states = [{'name': n, 'length': 0.4} for n in ('idle', 'scale', 'DriftShip_num_Out')]
+    drift = {'name': 'DriftShip', 'active': True, 'layer': 9,
+             'components': [{'type': 'Animator', 'states': scale_states}], 'children': [ship, top]}
+    emoji = sprite_node('pirate_emoji', a + '1029_0_0.png', (40, 40), 32)
+    emoji['components'].append({'type': 'Animator', 'states': [{'name': 'pirate_emoji_In', 'length': 0.5}]})
+    tree('DriftShip', [{'name': 'Stone', 'active': True, 'layer': 9}, drift,
+                       sprite_node('Box', a + '1029_3_0.png', (80, 64), 20),
+                       {'name': 'Emoji', 'active': True, 'layer': 9, 'children': [emoji]}])
 
 
 def main():

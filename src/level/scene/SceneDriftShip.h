@@ -65,6 +65,9 @@ public:
 protected:
     void InitData() override;
     void Draw() override;
+    std::string TemplateAddress() const override {
+        return "Assets/Arts/Prefabs/Scene/Adornment/DriftShip.prefab";
+    }
 
 private:
     void BallFlyEnd(const EventType::BallFlyEnd& e);
