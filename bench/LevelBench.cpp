@@ -474,8 +474,12 @@ int main() {
         }
         if (Measure(prefix, 0, text, r, nullptr, file) != 0) return 1;
     }
-    // Scene skills: butterflies flying in and a ninja dog standing ahead of the chain.
-    for (const auto& [prefix, name] : {std::pair{"sceneskills_", "SceneSkills_1"}}) {
+    // Scene skills: butterflies flying in and a ninja dog standing ahead of the chain. Scene
+    // collectors: the mole boss throwing elite moles into track 0, the stone tablet's faces
+    // lighting and counting their sets, the track-side cat wrapping balls and the pot throwing.
+    for (const auto& [prefix, name] :
+         {std::pair{"sceneskills_", "SceneSkills_1"}, std::pair{"moleboss_", "MoleBoss_1"},
+          std::pair{"stele_", "Stele_1"}, std::pair{"trackside_", "TrackSide_1"}}) {
         const std::string file = std::string(GAME_DATA_DIR) + "/levels/Authored/" + name + ".json";
         std::string text;
         Run r = RecordLevel(0, text, 0, file);

@@ -927,6 +927,112 @@ def scene_blockers():
     tree('Birdcage', [sprite_node('model', a + '1010.png', (180, 220), 4),
                       {'name': 'birdTrans', 'active': True, 'layer': 9, 'children': birds}, top, brk],
          [{'type': 'Animator', 'states': [{'name': 'idle', 'length': 0.2}, {'name': 'scale', 'length': 0.3}]}])
+# The mole boss, the pirate barrel, the stone tablet with its colour faces, the track-side cat and
+# pot, and the drift ship with its stones: pictures and the object templates with the children
+# their classes look up.
+def scene_collectors():
+    a = TEX + 'Scene/Adornment/'
+
+    def tree(name, children):
+        out_json(ADORN + name + '.prefab.json', {'name': name, 'active': True, 'layer': 9, 'children': children})
+
+    icon(a + '1022.png', (140, 100, 70), 'MOLE', 'circle', 128)
+    tree('DiglettAdornment', [sprite_node('model', a + '1022.png', (150, 150), 4, active=False)])
+    icon(a + '1024.png', (150, 100, 50), 'ARR', 'circle', 128)
+    knives = []
+    for i in range(5):
+        k = sprite_node('knife_%d' % (i + 1), a + '1024_knife.png', (40, 40), 6, active=False)
+        k['position'] = [-40 + 20 * i, 40, 0]
+        knives.append(k)
+    knife = Image.new('RGBA', (48, 48), (0, 0, 0, 0))
+    d = ImageDraw.Draw(knife)
+    d.polygon([(24, 2), (30, 30), (18, 30)], fill=(220, 225, 235, 255), outline=(90, 90, 100, 255))
+    d.rectangle((20, 30, 28, 46), fill=(120, 70, 30, 255))
+    out(a + '1024_knife.png', knife, palette=16)
+    tree('ScenePirateBucket', [sprite_node('model', a + '1024.png', (160, 160), 4),
+                               {'name': 'KnifeList', 'active': True, 'layer': 9, 'children': knives}])
+    stone = Image.new('RGBA', (128, 160), (0, 0, 0, 0))
+    ImageDraw.Draw(stone).rounded_rectangle((4, 4, 123, 155), radius=26, fill=(130, 130, 125, 255),
+                                            outline=(70, 70, 65, 255), width=6)
+    out(a + '1023.png', stone, palette=16)
+    for style, (_, colour) in enumerate(BALL_COLOURS[:7]):
+        for lit in (False, True):
+            img = Image.new('RGBA', (64, 64), (0, 0, 0, 0))
+            d = ImageDraw.Draw(img)
+            d.ellipse((4, 4, 59, 59), fill=(mix(colour, (255, 255, 255), 0.2) if lit else mix(colour, (90, 90, 90), 0.6))
+                      + (255,), outline=(40, 40, 40, 255), width=3)
+            d.ellipse((18, 20, 26, 28), fill=(20, 20, 20, 255))
+            d.ellipse((38, 20, 46, 28), fill=(20, 20, 20, 255))
+            if lit:
+                d.arc((16, 24, 48, 50), 20, 160, fill=(20, 20, 20, 255), width=4)
+            else:
+                d.line((20, 44, 44, 44), fill=(20, 20, 20, 255), width=4)
+            out(a + ('1023_%d_H.png' if lit else '1023_%d.png') % style, img, palette=32)
+    faces = []
+    states = [{'name': n, 'length': t} for n, t in (('Cubesteins_In', 0.5), ('Cubesteins_Smile', 0.4),
+                                                     ('Cubesteins_back', 2.9))]
+    for i in range(4):
+        item = sprite_node('Item', '', (1, 1), 6)
+        item['components'] = [{'type': 'Animator', 'states': states}]
+        item['children'] = [sprite_node('emoji_steins', a + '1023_0.png', (56, 56), 7)]
+        faces.append({'name': 'slot_%d' % (i + 1), 'active': False, 'layer': 9, 'children': [item]})
+    tree('SceneStele', [sprite_node('model', a + '1023.png', (128, 160), 4),
+                        {'name': 'Lock', 'active': False, 'layer': 9, 'children': faces}])
+    # The track-side cat and the ball pot with its count and colour hint.
+    icon(a + '136.png', (240, 170, 90), 'CAT', 'circle', 112)
+    tree('CatTapTheBall', [sprite_node('model', a + '136.png', (110, 110), 4)])
+    icon(a + '135.png', (170, 110, 60), 'POT', 'circle', 112)
+    num = {'name': 'num', 'active': True, 'layer': 9,
+           'components': [{'type': 'Text', 'text': '0', 'fontSize': 30, 'color': [1, 1, 1, 1]}]}
+    chain = num
+    for name in ('num', 'Orderbody', 'all', 'root', 'SkeletonUtility'):
+        chain = {'name': name, 'active': True, 'layer': 9, 'children': [chain]}
+    hint = {'name': 'effect_Moreballs', 'active': False, 'layer': 9,
+            'children': [{'name': 'glow_%d' % i, 'active': True, 'layer': 9,
+                          'components': [{'type': 'ParticleSystem', 'startLifetime': 1, 'startSpeed': 60,
+                                          'startSize': 12, 'emissionRate': 8, 'startColor': [1, 1, 1, 1]}]}
+                         for i in (1, 2)]}
+    pot = sprite_node('model', a + '135.png', (110, 110), 4)
+    pot['children'] = [chain, hint]
+    tree('SpotOutBall', [pot])
+    # The drift ship, its box and the three stepping stones.
+    for k, colour in enumerate(((150, 110, 70), (170, 120, 80), (130, 100, 60))):
+        icon(a + '1029_0_%d.png' % k, colour, 'SHIP', 'circle', 96)
+    box = Image.new('RGBA', (80, 64), (0, 0, 0, 0))
+    ImageDraw.Draw(box).rectangle((4, 8, 76, 60), fill=(200, 150, 40, 255), outline=(110, 70, 20, 255), width=5)
+    out(a + '1029_3_0.png', box, palette=16)
+    for k, (w, h) in enumerate(((76, 54), (43, 26), (55, 62))):
+        img = Image.new('RGBA', (w, h), (0, 0, 0, 0))
+        ImageDraw.Draw(img).ellipse((1, 1, w - 2, h - 2), fill=(120, 125, 130, 255), outline=(70, 70, 75, 255),
+                                    width=3)
+        out(a + '1029_1_%d.png' % k, img, palette=16)
+        mask = Image.new('RGBA', (w, h), (0, 0, 0, 0))
+        ImageDraw.Draw(mask).ellipse((0, 0, w - 1, h - 1), fill=(255, 255, 255, 255))
+        out(a + '1029_2_%d.png' % k, mask, palette=4)
+        dust = [{'name': n, 'active': True, 'layer': 9,
+                 'components': [{'type': 'ParticleSystem', 'startLifetime': 0.6, 'startSpeed': 50, 'startSize': 8,
+                                 'emissionRate': 0, 'startColor': [0.8, 0.75, 0.6, 0.8]}]}
+                for n in (('down_001', 'down_002') if k != 1 else ('down_001',))]
+        node = {'name': 'Stones_0%d' % (k + 1), 'active': True, 'layer': 9,
+                'components': [{'type': 'SpriteRenderer', 'sprite': '', 'size': [w, h], 'sortingOrder': 0},
+                               {'type': 'Animator', 'states': [{'name': 'Stones_01', 'length': 0.8}]}],
+                'children': [sprite_node('Img_Stones', a + '1029_1_%d.png' % k, (w, h), 1)] + dust}
+        out_json(ADORN + 'Stones_0%d.prefab.json' % (k + 1), node)
+    ship_states = [{'name': n, 'length': 1} for n in ('Ship_Idle', 'Ship_Out')]
+    ship = {'name': 'Ship', 'active': True, 'layer': 9,
+            'components': [{'type': 'Animator', 'states': ship_states}],
+            'children': [sprite_node('Img_Ship', a + '1029_0_0.png', (90, 90), 30)]}
+    top = {'name': 'top', 'active': True, 'layer': 9,
+           'children': [{'name': 'num', 'active': True, 'layer': 9,
+                         'components': [{'type': 'Text', 'text': '0/0', 'fontSize': 28, 'color': [1, 1, 1, 1]}]}]}
+    scale_states = [{'name': n, 'length': 0.4} for n in ('idle', 'scale', 'DriftShip_num_Out')]
+    drift = {'name': 'DriftShip', 'active': True, 'layer': 9,
+             'components': [{'type': 'Animator', 'states': scale_states}], 'children': [ship, top]}
+    emoji = sprite_node('pirate_emoji', a + '1029_0_0.png', (40, 40), 32)
+    emoji['components'].append({'type': 'Animator', 'states': [{'name': 'pirate_emoji_In', 'length': 0.5}]})
+    tree('DriftShip', [{'name': 'Stone', 'active': True, 'layer': 9}, drift,
+                       sprite_node('Box', a + '1029_3_0.png', (80, 64), 20),
+                       {'name': 'Emoji', 'active': True, 'layer': 9, 'children': [emoji]}])
 
 
 def main():
@@ -946,6 +1052,8 @@ def main():
     bosses()
     # Scene blockers and collectors.
     scene_blockers()
+    # Scene collectors beside the tracks.
+    scene_collectors()
     total = sum(os.path.getsize(os.path.join(ROOT, r)) for r in written)
     for name, (de, ball) in worst:
         print('%s: nearest ball colour %s at delta E %.1f' % (name, ball, de))

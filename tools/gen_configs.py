@@ -194,6 +194,10 @@ AUDIO_KEYS += ['Log', 'Match_Onigiri', 'Match_OnigiriCollect', 'Match_Pumpkin', 
                'Match_BottleMap01', 'Match_BottleMap02', 'Match_Sword', 'Match_SwordBreak', 'TargetBreak',
                'TrickBox_CollectBall', 'TrickBox_KnifeDrop', 'TrickBox_Open', 'TrickBox_Break',
                'TrickBox_CollectBear', 'BoxBreak', 'BirdTweet']
+# The mole boss, the pirate barrel, the stone tablet, the track-side cat and pot, the drift ship.
+AUDIO_KEYS += ['MouseUp', 'SwordInBarrel', 'SwordInPirate', 'PirateLaugh', 'PirateOuch', 'BoxBreak',
+               'Match_StoneTablet', 'Match_StoneTablet_In', 'Match_StoneTablet_Dust', 'Match_StoneTablet_Flash',
+               'Match_Cat_YarnBalls', 'SecretPot_Break', 'SecretPot_ThrowBall', 'ShipGo', 'ShipReach']
 # The blocks above may name a sound twice; each key is listed once, at its first place. (Keep
 # this after the last block.)
 AUDIO_KEYS = list(dict.fromkeys(AUDIO_KEYS))

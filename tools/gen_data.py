@@ -349,6 +349,8 @@ EFFECT_IDS = sorted(set(EFFECT_IDS) | set(HOLE_LIGHT_EFFECT_IDS))
 LOOP_EFFECT_IDS |= set(HOLE_LIGHT_EFFECT_IDS)
 # Rotten food's bursts, one per rotten style; the gun ball's, one per ball colour.
 EFFECT_IDS = sorted(set(EFFECT_IDS) | set(range(10168, 10172)) | set(range(10148, 10155)))
+# The pirate barrel's knife bursts, one per knife slot (10630 + slot).
+EFFECT_IDS = sorted(set(EFFECT_IDS) | set(range(10630, 10635)))
 
 
 def effect_row(i):

@@ -16,6 +16,9 @@
 #include "actors/adornments/TemplateDecoration.h"
 // Blockers and collectors.
 #include "level/scene/Birdcage.h"
+#include "level/scene/CatTapTheBall.h"
+#include "level/scene/DriftStone.h"
+#include "level/scene/SpotOutBall.h"
 #include "level/scene/Tentacle.h"
 #include "level/scene/TreeHole.h"
 #include "level/scene/Wood.h"
@@ -155,6 +158,12 @@ std::unique_ptr<BaseAdornment> AdornmentFactory::Make(std::string_view c) {
     if (c == "TreeHole") return std::make_unique<TreeHole>();
     if (c == "Wood") return std::make_unique<Wood>();
     if (c == "Birdcage") return std::make_unique<Birdcage>();
+    // The track-side cat and ball pot, made by the track set-up.
+    if (c == "CatTapTheBall") return std::make_unique<CatTapTheBall>();
+    if (c == "SpotOutBall") return std::make_unique<SpotOutBall>();
+    // The drift ship's stepping stones, made by their ship.
+    for (int kind = 0; kind < 3; ++kind)
+        if (c == DriftStone::ClassFor(kind)) return std::make_unique<DriftStone>(kind);
     return std::make_unique<BaseAdornment>(std::string(c));
 }
 

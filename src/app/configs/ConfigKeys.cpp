@@ -1517,6 +1517,20 @@ constexpr std::string_view kAudio_KeyNames[] = {
     "TrickBox_CollectBear",
     "BoxBreak",
     "BirdTweet",
+    "MouseUp",
+    "SwordInBarrel",
+    "SwordInPirate",
+    "PirateLaugh",
+    "PirateOuch",
+    "Match_StoneTablet",
+    "Match_StoneTablet_In",
+    "Match_StoneTablet_Dust",
+    "Match_StoneTablet_Flash",
+    "Match_Cat_YarnBalls",
+    "SecretPot_Break",
+    "SecretPot_ThrowBall",
+    "ShipGo",
+    "ShipReach",
 };
 }  // namespace
 std::string_view EnumName(Audio_Key key) { return EnumNames::Name(kAudio_KeyNames, static_cast<int>(key)); }

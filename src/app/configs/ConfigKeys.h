@@ -1506,8 +1506,22 @@ enum class Audio_Key : int {
     TrickBox_CollectBear = 296,
     BoxBreak = 297,
     BirdTweet = 298,
+    MouseUp = 299,
+    SwordInBarrel = 300,
+    SwordInPirate = 301,
+    PirateLaugh = 302,
+    PirateOuch = 303,
+    Match_StoneTablet = 304,
+    Match_StoneTablet_In = 305,
+    Match_StoneTablet_Dust = 306,
+    Match_StoneTablet_Flash = 307,
+    Match_Cat_YarnBalls = 308,
+    SecretPot_Break = 309,
+    SecretPot_ThrowBall = 310,
+    ShipGo = 311,
+    ShipReach = 312,
 };
-constexpr int kAudioKeyCount = 299;
+constexpr int kAudioKeyCount = 313;
 // The member name ("" for a number outside the enumeration).
 std::string_view EnumName(Audio_Key key);
 // The member of that name; ignoreCase compares without regard to letter case.

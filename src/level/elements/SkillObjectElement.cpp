@@ -120,7 +120,7 @@ SkillObject* SkillObjectElement::GetSkillObject(SkillObjectType type) {
         case SkillObjectType::SocksFly:
             obj = ObjectPool<SocksFly>::Get();
             break;
-        // TODO(SpotOutBall): the ball-throwing pot that makes these is not built yet.
+        // The track-side pot's thrown balls.
         case SkillObjectType::SpotOutFly:
             obj = ObjectPool<SpotOutFly>::Get();
             break;

@@ -13,6 +13,7 @@
 #include "level/elements/BallElement.h"
 #include "level/elements/BuffElement.h"
 #include "level/elements/ResultElement.h"
+#include "level/scene/DiglettAdornment.h"
 #include "level/strategy/StrategyManager.h"
 #include "level/track/Path.h"
 #include "level/track/PathElement.h"
@@ -178,15 +179,19 @@ LevelInfo* BallWaves::DrawRankingConfig(LevelInfo& playing) {
             // TODO(MoleRankingDataMgr): a player's first entry into the mole event plays the
             // first set of the tier; until the mole ranking keeps its entries every draw skips it.
             const bool firstEntry = false;
-            drawn =
-                DrawTier(tiers, lm.moleRankingDiffict, lm.moleRankingCount, !lm.setSuccess && firstEntry, 1);
+            const bool firstPlan = !lm.setSuccess;
+            drawn = DrawTier(tiers, lm.moleRankingDiffict, lm.moleRankingCount, firstPlan && firstEntry, 1);
             lm.setSuccess = true;
             if (drawn)
                 for (const AdornmentInfo& a : drawn->adornmentInfos)
                     if (a.style == 1022) {
-                        if (GameData* data = GameData::MyGameData(); data && data->m_AdornmentElement)
-                            data->m_AdornmentElement->MoleSkillId = a.param1;
-                        // TODO(DiglettBoss): the mole boss adornment takes its skill (param1) here.
+                        GameData* data = GameData::MyGameData();
+                        if (!data || !data->m_AdornmentElement) continue;
+                        data->m_AdornmentElement->MoleSkillId = a.param1;
+                        // The figure already in the level swaps its row; only the first plan
+                        // restarts its first wind-up.
+                        if (DiglettAdornment* mole = data->m_AdornmentElement->m_MoleBossAdornment)
+                            mole->UpdateSkill(a.param1, firstPlan);
                     }
             break;
         }
