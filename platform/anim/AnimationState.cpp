@@ -103,7 +103,24 @@ struct Depth {
 };
 }  // namespace
 
-AnimationState::~AnimationState() = default;
+AnimationState::~AnimationState() {
+    // The entries go back to the pool (ended for every handle), so a state made again for the
+    // next object does not need new ones.
+    auto& pool = EntryPool();
+    auto give = [&pool](std::unique_ptr<TrackEntry>& e) {
+        if (!e) return;
+        e->Kill();
+        e->Complete.Clear();
+        e->End.Clear();
+        e->Event.Clear();
+        if (pool.size() < kPooledEntries) pool.push_back(std::move(e));
+    };
+    for (auto& tr : m_Tracks) {
+        give(tr.current);
+        for (auto& q : tr.queue) give(q);
+    }
+    for (auto& e : m_Disposed) give(e);
+}
 
 AnimationState::Track& AnimationState::TrackAt(int track) {
     size_t i = static_cast<size_t>(track);
