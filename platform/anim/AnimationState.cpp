@@ -53,20 +53,74 @@ float TrackEntry::animationTime() const {
     return loop ? std::fmod(m_TrackTime, d) : std::min(m_TrackTime, d);
 }
 
+void TrackEntry::Reuse(const SkeletonData* data, size_t anim_, int track, bool loop_) {
+    Renew();
+    loop = loop_;
+    timeScale = 1;
+    delay = 0;
+    mixDuration = 0;
+    Complete.Reset();
+    End.Reset();
+    Event.Reset();
+    m_Data = data;
+    m_Anim = anim_;
+    m_Track = track;
+    m_TrackTime = 0;
+    m_Started = false;
+}
+
 namespace {
 constexpr int kMaxTracks = 256;
+constexpr size_t kPooledEntries = 256;
+// Entries no state holds any more, reused so that playing an animation needs no new memory.
+// Never destroyed: states torn down at process exit may still return theirs.
+std::vector<std::unique_ptr<TrackEntry>>& EntryPool() {
+    static auto* pool = [] {
+        auto* p = new std::vector<std::unique_ptr<TrackEntry>>();
+        p->reserve(kPooledEntries);
+        return p;
+    }();
+    return *pool;
+}
 // Keeps disposed entries alive until no callback can still be running on them.
 struct Depth {
     int& d;
     std::vector<std::unique_ptr<TrackEntry>>& bin;
     Depth(int& depth, std::vector<std::unique_ptr<TrackEntry>>& b) : d(depth), bin(b) { ++d; }
     ~Depth() {
-        if (--d == 0) bin.clear();
+        if (--d != 0) return;
+        auto& pool = EntryPool();
+        for (auto& e : bin) {
+            if (pool.size() >= kPooledEntries) break;
+            // What the callbacks hold goes now, as it did when entries were freed.
+            e->Complete.Clear();
+            e->End.Clear();
+            e->Event.Clear();
+            pool.push_back(std::move(e));
+        }
+        bin.clear();
     }
 };
 }  // namespace
 
-AnimationState::~AnimationState() = default;
+AnimationState::~AnimationState() {
+    // The entries go back to the pool (ended for every handle), so a state made again for the
+    // next object does not need new ones.
+    auto& pool = EntryPool();
+    auto give = [&pool](std::unique_ptr<TrackEntry>& e) {
+        if (!e) return;
+        e->Kill();
+        e->Complete.Clear();
+        e->End.Clear();
+        e->Event.Clear();
+        if (pool.size() < kPooledEntries) pool.push_back(std::move(e));
+    };
+    for (auto& tr : m_Tracks) {
+        give(tr.current);
+        for (auto& q : tr.queue) give(q);
+    }
+    for (auto& e : m_Disposed) give(e);
+}
 
 AnimationState::Track& AnimationState::TrackAt(int track) {
     size_t i = static_cast<size_t>(track);
@@ -89,7 +143,16 @@ TrackEntry* AnimationState::MakeEntry(int track, const std::string& animation, b
         Debug::LogError("Animation track out of range: " + std::to_string(track));
         return nullptr;
     }
-    return new TrackEntry(m_Data, static_cast<size_t>(index), track, loop);
+    auto& pool = EntryPool();
+    if (pool.empty()) {
+        auto* e = new TrackEntry(m_Data, static_cast<size_t>(index), track, loop);
+        e->Complete.Reserve(1);  // its one completion callback, kept when the entry is reused
+        return e;
+    }
+    TrackEntry* e = pool.back().release();
+    pool.pop_back();
+    e->Reuse(m_Data, static_cast<size_t>(index), track, loop);
+    return e;
 }
 
 void AnimationState::Dispose(std::unique_ptr<TrackEntry> e) {

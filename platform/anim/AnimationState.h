@@ -71,6 +71,8 @@ private:
     // By index: declaring more animations may move the data's list.
     const SpineAnimationDef& anim() const { return m_Data->animations[m_Anim]; }
     void Kill() { Object::Kill(); }
+    // A disposed entry taken again from the pool, as new.
+    void Reuse(const SkeletonData* data, size_t anim, int track, bool loop_);
     const SkeletonData* m_Data;
     size_t m_Anim;
     int m_Track;
@@ -82,7 +84,10 @@ using TrackEntryRef = Handle<TrackEntry>;
 
 class AnimationState {
 public:
-    explicit AnimationState(const SkeletonData* data) : m_Data(data) {}
+    explicit AnimationState(const SkeletonData* data) : m_Data(data) {
+        m_Tracks.reserve(1);
+        m_Disposed.reserve(4);
+    }
     AnimationState(const AnimationState&) = delete;
     AnimationState& operator=(const AnimationState&) = delete;
     ~AnimationState();

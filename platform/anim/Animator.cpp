@@ -282,6 +282,7 @@ void Animator::Update(float dt) {
 
 void Animator::Awake() {
     WantUpdate(true);
+    m_Layers.reserve(1);  // the first Play then needs no memory in the middle of play
 }
 
 void Animator::OnEnable() {

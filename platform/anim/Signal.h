@@ -1,5 +1,7 @@
 #pragma once
 // A list of callbacks that can be added and removed by id (the C#-style `+=` / `-=`).
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -23,17 +25,43 @@ public:
             }
     }
     void Clear() { m_Slots.clear(); }
+    // No callbacks and ids from 1 again, as a new signal.
+    void Reset() {
+        m_Slots.clear();
+        m_Next = 1;
+    }
     bool empty() const { return m_Slots.empty(); }
-    // Callbacks added or removed while calling take effect from the next call.
+    void Reserve(std::size_t n) { m_Slots.reserve(n); }
+    // Callbacks added or removed while calling take effect from the next call: the call runs on
+    // a copy. The copies go into lists kept per call depth (never freed, so a signal may be
+    // destroyed by its own callback), so a call needs no new memory once they are warm.
     void operator()(Args... args) const {
         if (m_Slots.empty()) return;
-        auto copy = m_Slots;
+        static auto* scratch = new std::array<Slots, kScratchDepth>();
+        static std::size_t depth = 0;
+        if (depth >= kScratchDepth) {
+            Slots copy = m_Slots;
+            for (auto& [id, fn] : copy)
+                if (fn) fn(args...);
+            return;
+        }
+        Slots& copy = (*scratch)[depth++];
+        copy.assign(m_Slots.begin(), m_Slots.end());
+        struct Leave {
+            Slots& copy;
+            ~Leave() {
+                copy.clear();  // what the callbacks hold goes now, not at the next call
+                --depth;
+            }
+        } leave{copy};
         for (auto& [id, fn] : copy)
             if (fn) fn(args...);
     }
 
 private:
-    std::vector<std::pair<int, Fn>> m_Slots;
+    using Slots = std::vector<std::pair<int, Fn>>;
+    static constexpr std::size_t kScratchDepth = 8;
+    Slots m_Slots;
     int m_Next = 1;
 };
 

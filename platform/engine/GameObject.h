@@ -5,7 +5,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <cstdint>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -15,6 +17,47 @@
 namespace plat {
 
 class Scene;
+
+namespace detail {
+// Component lookups by type: which concrete component classes are a T is remembered per T (by
+// their type_info address), so a lookup costs a table probe instead of a dynamic_cast walking the
+// class tree and comparing type names. Types that a plain static_cast cannot reach (interfaces
+// beside Component, virtual bases) keep the dynamic_cast.
+template <typename T>
+struct ComponentCast {
+    static constexpr bool kDirect = std::is_base_of_v<Component, T> &&
+                                    requires(Component* c) { static_cast<T*>(c); };
+    static T* Cast(Component* c) {
+        if constexpr (!kDirect) {
+            return dynamic_cast<T*>(c);
+        } else {
+            const std::type_info* id = &typeid(*c);
+            Entry* e = Find(id);
+            if (!e) return dynamic_cast<T*>(c);  // table full: no memory, just the slow way
+            if (!e->id) {
+                e->id = id;
+                e->isA = dynamic_cast<T*>(c) != nullptr;
+            }
+            return e->isA ? static_cast<T*>(c) : nullptr;
+        }
+    }
+
+private:
+    struct Entry {
+        const std::type_info* id = nullptr;
+        bool isA = false;
+    };
+    static constexpr std::size_t kSlots = 64;
+    // The slot of `id`, or the free slot where it goes; nullptr when the table is full.
+    static Entry* Find(const std::type_info* id) {
+        thread_local Entry table[kSlots];
+        std::size_t i = (reinterpret_cast<std::uintptr_t>(id) >> 4) & (kSlots - 1);
+        for (std::size_t n = 0; n < kSlots; ++n, i = (i + 1) & (kSlots - 1))
+            if (table[i].id == id || !table[i].id) return &table[i];
+        return nullptr;
+    }
+};
+}  // namespace detail
 
 class GameObject final : public Object {
 public:
@@ -55,13 +98,13 @@ public:
     template <typename T>
     T* GetComponent() const {
         for (auto& c : m_Components)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = detail::ComponentCast<T>::Cast(c.get())) return t;
         return nullptr;
     }
     template <typename T>
     void GetComponents(std::vector<T*>& out) const {
         for (auto& c : m_Components)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = detail::ComponentCast<T>::Cast(c.get())) out.push_back(t);
     }
     template <typename T>
     T* GetComponentInChildren(bool includeInactive = false) const {

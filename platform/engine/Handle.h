@@ -50,6 +50,13 @@ public:
 protected:
     // Marks the object gone for every handle, before its memory is released.
     void Kill() { m_Life->alive = false; }
+    // A killed object reused as a new one: handles to its former life stay empty.
+    void Renew() {
+        if (m_Life.use_count() == 1)
+            m_Life->alive = true;
+        else
+            m_Life = std::make_shared<LifeToken>();
+    }
 
 private:
     std::shared_ptr<LifeToken> m_Life;

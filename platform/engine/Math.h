@@ -108,11 +108,19 @@ inline float Repeat360(float deg) {
 }
 }  // namespace Mathf
 
+// The cosine and sine of a turn of deg degrees, as Rotate uses them.
+struct Turn {
+    float c = 1, s = 0;
+    static Turn Of(float deg) {
+        float r = deg * Mathf::Deg2Rad;
+        return {std::cos(r), std::sin(r)};
+    }
+    Vector2 Apply(Vector2 v) const { return {v.x * c - v.y * s, v.x * s + v.y * c}; }
+};
+
 // Rotates a 2D vector counter-clockwise by deg degrees.
 inline Vector2 Rotate(Vector2 v, float deg) {
-    float r = deg * Mathf::Deg2Rad;
-    float c = std::cos(r), s = std::sin(r);
-    return {v.x * c - v.y * s, v.x * s + v.y * c};
+    return Turn::Of(deg).Apply(v);
 }
 
 }  // namespace plat

@@ -1,7 +1,9 @@
 #include "platform/engine/Transform.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
@@ -21,11 +23,19 @@ Vector3 Transform::lossyScale() const {
     return s;
 }
 
+const Turn& Transform::LocalTurn() const {
+    if (std::bit_cast<std::uint32_t>(m_LocalEuler.z) != std::bit_cast<std::uint32_t>(m_TurnZ)) {
+        m_TurnZ = m_LocalEuler.z;
+        m_Turn = Turn::Of(m_TurnZ);
+    }
+    return m_Turn;
+}
+
 Vector3 Transform::TransformPoint(Vector3 local) const {
     Vector3 p = local;
     for (const Transform* t = this; t; t = t->m_Parent) {
         Vector3 s = Vector3::Scale(p, t->m_LocalScale);
-        Vector2 r = Rotate(Vector2{s.x, s.y}, t->m_LocalEuler.z);
+        Vector2 r = t->LocalTurn().Apply(Vector2{s.x, s.y});
         p = Vector3{r.x, r.y, s.z} + t->m_LocalPosition;
     }
     return p;

@@ -60,6 +60,11 @@ private:
     Vector3 m_LocalPosition{};
     Vector3 m_LocalEuler{};
     Vector3 m_LocalScale{1, 1, 1};
+    // The turn of m_LocalEuler.z, kept for the angle (by its bits) it was worked out for: points
+    // are carried up the parents many times per frame and most angles rarely change.
+    mutable float m_TurnZ = 0;
+    mutable Turn m_Turn;
+    const Turn& LocalTurn() const;
 };
 
 }  // namespace plat

@@ -17,7 +17,7 @@ template <typename Fn>
 void ForEachGroup(const Transform* t, Fn fn) {
     for (; t; t = t->parent()) {
         for (auto& c : t->gameObject()->components()) {
-            auto* g = dynamic_cast<const CanvasGroup*>(c.get());
+            auto* g = detail::ComponentCast<const CanvasGroup>::Cast(c.get());
             if (!g || !g->enabled()) continue;
             fn(*g);
             if (g->ignoreParentGroups) return;

@@ -3,6 +3,7 @@
 // part of the picture given by fillAmount (bars, cool-down dials); sliced images stretch a
 // nine-slice picture, keeping the borders its sprite metadata gives.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/ui/Graphic.h"
@@ -20,6 +21,8 @@ public:
 
     const std::string& sprite() const { return m_Sprite; }
     void SetSprite(std::string path) { m_Sprite = std::move(path); }
+    // The same, copied into the path kept so far (no new memory once it is long enough).
+    void AssignSprite(std::string_view path) { m_Sprite.assign(path); }
     Type type = Type::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
     // Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial: the starting edge.

@@ -114,12 +114,12 @@ void PopText::SetText(std::initializer_list<int> values) {
             break;
         case PopTextType::Sprite:
             if (plat::Image* icon = m_Icon.Get()) {
-                std::string path = "Assets/Arts/Textures/Single/TargetIcon/";
-                path += std::to_string(arg(0));
-                path += '_';
-                path += std::to_string(arg(1));
-                path += ".png";
-                icon->SetSprite(std::move(path));
+                m_IconPath.assign("Assets/Arts/Textures/Single/TargetIcon/");
+                m_IconPath += std::to_string(arg(0));
+                m_IconPath += '_';
+                m_IconPath += std::to_string(arg(1));
+                m_IconPath += ".png";
+                if (icon->sprite() != m_IconPath) icon->AssignSprite(m_IconPath);
             }
             if (score) score->SetText(Plus(arg(2)));
             break;
@@ -206,6 +206,7 @@ PopText* PopTextManager::GetPopText(PopTextType type) {
         return nullptr;
     }
     auto text = std::make_unique<PopText>(type);
+    text->m_IconPath.reserve(64);
     text->Bind(go, china);
     go->SetActive(false);
     m_Texts.push_back(std::move(text));

@@ -72,6 +72,7 @@ private:
     plat::Handle<plat::Image> m_Icon;
     bool m_Active = false;
     int m_Frames = 0;  // frames since the animation started
+    std::string m_IconPath;  // the icon path is built here, so showing a text needs no memory
 };
 
 class PopTextManager : public Singleton<PopTextManager> {

@@ -92,6 +92,9 @@ private:
     GameTarget_Multiwave multiwave;
     plat::Handle<FlyTargetAnimation> flyAnimation;
     std::vector<Landing> m_Landings;
+    // Reused by every flight's dressing (its pictures, the path of the one it shows).
+    std::vector<plat::Image*> m_FlightImages;
+    std::string m_FlightSprite;
     int m_Generation = 0;
     TimerHandle clockTimer;
     TypeEventUnregister<EventType::TargetValueChange> m_OnValue;

@@ -76,35 +76,58 @@ float UiPerGameUnit() {
     return r->rect().height * 0.5f / cam->orthographicSize;
 }
 
-std::string TargetIcon(const std::string& key) {
-    return "Assets/Arts/Textures/Single/TargetIcon/" + key + ".png";
+// The paths are built by appending into a kept string: a flight then needs no new memory.
+void TargetIcon(std::string& out, int a) {
+    out.assign("Assets/Arts/Textures/Single/TargetIcon/");
+    out += std::to_string(a);
 }
-std::string Key(int a, int b) {
-    return std::to_string(a) + "_" + std::to_string(b);
+void TargetIcon(std::string& out, int a, int b) {
+    TargetIcon(out, a);
+    out += '_';
+    out += std::to_string(b);
 }
 
 // The picture a shared flight shows for a style that has no per-colour frames.
-std::string SharedSprite(BallStyle style, int clear, int spriteIndex) {
+void SharedSprite(std::string& out, BallStyle style, int clear, int spriteIndex) {
     const int s = static_cast<int>(style);
     switch (style) {
         case BallStyle::Sky:
         case BallStyle::ChristmasBox:
-            return TargetIcon(Key(s, clear));
+            TargetIcon(out, s, clear);
+            break;
         case BallStyle::Machine:
-            return TargetIcon(clear != s ? Key(s, clear) : Key(3, s));
+            if (clear != s)
+                TargetIcon(out, s, clear);
+            else
+                TargetIcon(out, 3, s);
+            break;
         case BallStyle::GunBall:
-            return "Assets/Arts/Textures/Scene/Ball/gun_00/00" + std::to_string(spriteIndex) + ".png";
+            out.assign("Assets/Arts/Textures/Scene/Ball/gun_00/00");
+            out += std::to_string(spriteIndex);
+            out += ".png";
+            return;
         case BallStyle::GemDiscolour:
-            return TargetIcon(Key(3, s) + "_" + std::to_string(clear));
+            TargetIcon(out, 3, s);
+            out += '_';
+            out += std::to_string(clear);
+            break;
         case BallStyle::Stele:
-            return "Assets/Arts/Textures/Scene/Adornment/1023_" + std::to_string(clear) + "_H.png";
+            out.assign("Assets/Arts/Textures/Scene/Adornment/1023_");
+            out += std::to_string(clear);
+            out += "_H.png";
+            return;
         case BallStyle::Pirate:
-            return TargetIcon(Key(3, s) + "_1");
+            TargetIcon(out, 3, s);
+            out += "_1";
+            break;
         case BallStyle::DinosaurEgg:
-            return TargetIcon(std::to_string(s));
+            TargetIcon(out, s);
+            break;
         default:
-            return TargetIcon(Key(3, s));
+            TargetIcon(out, 3, s);
+            break;
     }
+    out += ".png";
 }
 
 float SharedScale(BallStyle style) {
@@ -151,7 +174,11 @@ int TargetItem::NewLanding() {
             m_Landings[i].used = true;
             return static_cast<int>(i);
         }
-    if (m_Landings.capacity() == 0) m_Landings.reserve(32);
+    if (m_Landings.capacity() == 0) {
+        m_Landings.reserve(32);
+        m_FlightImages.reserve(8);
+        m_FlightSprite.reserve(96);
+    }
     m_Landings.emplace_back();
     m_Landings.back().used = true;
     return static_cast<int>(m_Landings.size() - 1);
@@ -270,7 +297,8 @@ void TargetItem::DressShared(int index, const EventType::TargetValueChange& e, p
     if (!go) return;
     go->transform()->SetLocalPosition({start.x, start.y, 0});
     const BallStyle style = static_cast<BallStyle>(e.subType);
-    std::vector<plat::Image*> images;
+    std::vector<plat::Image*>& images = m_FlightImages;
+    images.clear();
     go->GetComponentsInChildren<plat::Image>(images, true);
     for (plat::Image* img : images) {
         if (img->gameObject()->GetComponent<MyShadow>()) continue;  // the shadow keeps its own picture
@@ -280,17 +308,21 @@ void TargetItem::DressShared(int index, const EventType::TargetValueChange& e, p
                 const SpriteRef& f = frames[static_cast<size_t>(std::max(e.spriteIndex, 0)) % frames.size()];
                 if (f) {
                     // One frame of the ball's sheet, as the chain drew it.
-                    std::string path =
-                        f->frameCount > 1 ? f->path + "#" + std::to_string(f->frameIndex) : f->path;
-                    if (img->sprite() != path) img->SetSprite(std::move(path));
+                    std::string& path = m_FlightSprite;
+                    path.assign(f->path);
+                    if (f->frameCount > 1) {
+                        path += '#';
+                        path += std::to_string(f->frameIndex);
+                    }
+                    if (img->sprite() != path) img->AssignSprite(path);
                 }
             }
             img->transform()->SetLocalEulerAngles({0, 0, e.rotation});
             if (auto* r = img->rectTransform()) r->SetSizeDelta({82, 82});
         } else {
             img->transform()->SetLocalEulerAngles({0, 0, 0});
-            std::string path = SharedSprite(style, e.extraType, e.spriteIndex);
-            if (img->sprite() != path) img->SetSprite(std::move(path));
+            SharedSprite(m_FlightSprite, style, e.extraType, e.spriteIndex);
+            if (img->sprite() != m_FlightSprite) img->AssignSprite(m_FlightSprite);
         }
     }
 }

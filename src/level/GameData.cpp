@@ -90,6 +90,9 @@ GameData* GameData::PlayerData(int player) {
 
 void GameData::ResetAll() {
     m_GameDataList.clear();
+    // The level those states played is gone with them: nothing is loading any more, so the
+    // next level may load.
+    if (LevelManager::HasInstance()) LevelManager::Instance().isLoading = false;
 }
 
 void GameData::EarlyLogicUpdate() {

@@ -225,3 +225,51 @@ TEST_F(SkeletonTest, ComponentFromTemplateWithSkinsAndStartingAnimation) {
     EXPECT_EQ(sk->state().GetCurrent(0)->animationName(), "idle");
     EXPECT_EQ(sk2->skeleton().skinName(), "golden");  // the initial skin applies on wake
 }
+
+// Entries are reused once no state holds them: a handle to an ended entry stays empty, and the
+// reused entry starts without the callbacks or times of its former life.
+TEST_F(SkeletonTest, AReusedEntryIsNewAndOldHandlesStayEmpty) {
+    AnimationState s(&data);
+    int oldCompletes = 0;
+    TrackEntryRef first = s.SetAnimation(0, "out", false);
+    first->Complete.Add([&](TrackEntry&) { ++oldCompletes; });
+    first->timeScale = 3;
+    Run(s, 0.05f);
+    TrackEntryRef second = s.SetAnimation(0, "idle", true);  // "out" ends
+    EXPECT_FALSE(first);
+    TrackEntryRef third = s.SetAnimation(0, "out", false);  // may take the old entry again
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(second);
+    ASSERT_TRUE(third);
+    EXPECT_FLOAT_EQ(third->timeScale, 1);
+    EXPECT_FLOAT_EQ(third->trackTime(), 0);
+    EXPECT_FALSE(third->loop);
+    Run(s, 0.5f);
+    EXPECT_EQ(oldCompletes, 0);  // the old completion handler went with its entry
+    EXPECT_TRUE(third->IsComplete());
+}
+
+// A handler that adds or removes handlers changes only the next call; one that plays again
+// inside its own call sees a consistent list.
+TEST_F(SkeletonTest, HandlersAddedOrRemovedWhileCallingTakeEffectOnTheNextCall) {
+    AnimationState s(&data);
+    std::vector<int> calls;
+    int second = 0;
+    s.Complete.Add([&](TrackEntry&) {
+        calls.push_back(1);
+        if (second == 0) second = s.Complete.Add([&](TrackEntry&) { calls.push_back(2); });
+    });
+    int removable = s.Complete.Add([&](TrackEntry&) {
+        calls.push_back(3);
+        s.Complete.Remove(second);
+    });
+    s.SetAnimation(0, "idle", true);
+    s.Update(0.5f);  // first cycle: 1 adds 2, 3 removes it again, 2 is not called yet
+    EXPECT_EQ(calls, (std::vector<int>{1, 3}));
+    s.Complete.Remove(removable);
+    calls.clear();
+    second = 0;
+    s.Update(0.5f);  // 1 adds 2 again; 2 runs from the call after
+    s.Update(0.5f);
+    EXPECT_EQ(calls, (std::vector<int>{1, 1, 2}));
+}

@@ -160,18 +160,19 @@ void StateMoveInsert::OnExit(const StateArgs&) {
     owner->SetLayer(layer);
     owner->m_IsTween = false;
     owner->SetTailActive(false);
-    if (!insertClear || !owner->playerData) return;
-    // Covers and kinds that react to a ball settling next to them.
-    ClearElement* clear = owner->playerData->m_ClearElement.get();
+    if (!insertClear) return;
+    // Covers and kinds that react to a ball settling next to them. The level's state is read only
+    // for a neighbour that reacts: a ball released out of its chain has none.
+    BaseBall* n = owner->next;
+    BaseBall* p = owner->prev;
+    BaseBall* reacting = nullptr;
     if (isInsertAfter) {
-        BaseBall* n = owner->next;
-        if (!owner->isBreak && n && owner->IsNormal(false) && n->IsInsertClear(owner->Style()))
-            clear->SingleClear(n, ClearType::Normal, ClearAudioType::Normal);
+        if (!owner->isBreak && n && owner->IsNormal(false) && n->IsInsertClear(owner->Style())) reacting = n;
     } else {
-        BaseBall* p = owner->prev;
-        if (p && !p->isBreak && owner->IsNormal(false) && p->IsInsertClear(owner->Style()))
-            clear->SingleClear(p, ClearType::Normal, ClearAudioType::Normal);
+        if (p && !p->isBreak && owner->IsNormal(false) && p->IsInsertClear(owner->Style())) reacting = p;
     }
+    if (reacting && owner->playerData)
+        owner->playerData->m_ClearElement->SingleClear(reacting, ClearType::Normal, ClearAudioType::Normal);
 }
 
 float StateMoveInsert::insertProgress() {

@@ -364,7 +364,9 @@ void BaseBall::Release() {
     ownerPath = nullptr;
     m_IsKilled = true;
     SetColliderEnabled(false);
-    SetName(std::string(ClassName()));
+    // Renamed only when its name changed: a long class name copied again would allocate.
+    if (const plat::GameObject* go = GetGameObjectRaw(); !go || go->name() != ClassName())
+        SetName(std::string(ClassName()));
 }
 
 void BaseBall::SetLayer(int layer_) {

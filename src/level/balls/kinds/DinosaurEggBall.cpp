@@ -27,7 +27,10 @@ void DinosaurEggBall::ResetKind() {
     dideFrame = 0;
     needed = false;
     BallEventList<EventType::MatchClear>::Remove(this);
-    if (playerData) std::erase(playerData->m_BallElement->otherBalls, static_cast<BaseBall*>(this));
+    // Only a hatching egg is among the loose balls; a pooled egg released again by the next
+    // level's warm-up may still point at the old level's state.
+    if (loose && playerData) std::erase(playerData->m_BallElement->otherBalls, static_cast<BaseBall*>(this));
+    loose = false;
 }
 
 void DinosaurEggBall::MatchClearCallback(BaseBall* self, const EventType::MatchClear& e) {
@@ -58,8 +61,9 @@ void DinosaurEggBall::OnClear(ClearType clearType, int index, ClearAudioType aud
     BaseBall::OnClear(clearType, index, audioType);
     // Out of its chain now, the hatching egg is stepped with the loose balls until it goes.
     if (playerData) {
-        auto& loose = playerData->m_BallElement->otherBalls;
-        if (std::find(loose.begin(), loose.end(), this) == loose.end()) loose.push_back(this);
+        auto& list = playerData->m_BallElement->otherBalls;
+        if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
+        loose = true;
     }
 }
 

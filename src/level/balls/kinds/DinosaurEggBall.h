@@ -31,4 +31,5 @@ public:
     int bullet = 0;
     int dideFrame = 0;
     bool needed = false;  // the level's targets collect eggs (noted at the hatching hit)
+    bool loose = false;   // hatched: waiting among the level's loose balls until it goes
 };
