@@ -76,6 +76,8 @@
 // Machine parts and festive balls.
 #include "level/balls/kinds/BuldBall.h"
 #include "level/balls/kinds/MachineBall.h"
+// The darts balls' target.
+#include "level/balls/kinds/DartboardBall.h"
 
 namespace {
 template <typename T>
@@ -170,6 +172,8 @@ constexpr auto kKinds = std::to_array<BallKindTable::Kind>({
     // Machine parts and festive balls.
     {BallStyle::Machine, "MachineBall", &FromPool<MachineBall>},
     {BallStyle::BuldBall, "BuldBall", &FromPool<BuldBall>},
+    // The darts balls' target.
+    {BallStyle::DartboardBall, "DartboardBall", &FromPool<DartboardBall>},
     {BallStyle::None, "NormalBall", &FromPool<NormalBall>},
 });
 
