@@ -55,6 +55,7 @@
 #include "level/LevelManager.h"
 #include "level/LevelRunner.h"
 #include "level/action/ActionManager.h"
+#include "level/elements/EnergyElement.h"
 #include "level/elements/ResultElement.h"
 #include "level/elements/ScoreElement.h"
 #include "platform/anim/AnimComponents.h"

@@ -184,6 +184,9 @@ AUDIO_KEYS += ['Match_Jelly', 'Match_RotFood', 'Match_PiranhaOpen', 'Match_Piran
 AUDIO_KEYS += ['Shuriken_Get', 'Shuriken_Ready']
 # Machine parts and festive balls.
 AUDIO_KEYS += ['Match_Parts', 'PartsSteam', 'PartsBreak', 'Match_MerryLights01', 'Match_MerryLights02']
+# The mirror shooter breaking, the claw body and its gauge, the dartboard broken, the boss fire landing.
+AUDIO_KEYS += ['PirateCannonBreak', 'Pull', 'Clip', 'FishRush', 'GoldRush', 'CatIn', 'MinerOut', 'Match_Octopus',
+               'Match_Octopus_Hit', 'TargetBreak', 'Boss7Impact']
 TOL_KEYS = ['returnPlayer', 'payingPlayers', 'increaseDifficulty', 'paintBucket', 'colorBomb', 'hammer', 'drill',
             'aimLine', 'landmine', 'threeBombs']
 HERE = os.path.dirname(os.path.abspath(__file__))

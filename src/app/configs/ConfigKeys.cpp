@@ -4,48 +4,24 @@
 
 namespace {
 constexpr std::string_view kGlobal_KeyNames[] = {
-    "Theme_Count",
-    "Level_Count",
-    "Prop_Duration",
-    "Prop_Space",
-    "Shoot_Space",
-    "Revive_Count",
-    "Revive_Cost",
-    "Base_Score",
-    "Combo_Score",
-    "Obstacle_Score",
-    "PropClear_Multiple",
-    "EndDis_Score",
-    "SpaceClear_Score",
-    "Step_Score",
-    "PathPush_Score",
-    "Base_Energy",
-    "Combo_Energy",
-    "Prop_Energy",
-    "MaxCombo_Energy",
-    "AceClear_Energy",
-    "GapClear_Energy",
-    "Question_Count",
-    "Life_MaxValue",
-    "Life_AddTime",
-    "Life_UnlimiedTime",
-    "Life_FillUpCoin",
-    "Magnifier_MaxValue",
-    "Magnifier_AddTime",
-    "Magnifier_FillUpCoin",
-    "UnlockTreasureLevel",
-    "ShopVideoCoins",
-    "GameLosePropWeight",
-    "GameLosePropUnlockLevel",
-    "ReturnReward",
-    "ChipConvertGainBall",
-    "SkinFreeBoxTime",
-    "SkinCoinPrice",
-    "SkinFreeDebris",
-    "SkinCoinDebris",
+    "Theme_Count",       "Level_Count",          "Prop_Duration",
+    "Prop_Space",        "Shoot_Space",          "Revive_Count",
+    "Revive_Cost",       "Base_Score",           "Combo_Score",
+    "Obstacle_Score",    "PropClear_Multiple",   "EndDis_Score",
+    "SpaceClear_Score",  "Step_Score",           "PathPush_Score",
+    "Base_Energy",       "Combo_Energy",         "Prop_Energy",
+    "MaxCombo_Energy",   "AceClear_Energy",      "GapClear_Energy",
+    "Question_Count",    "Life_MaxValue",        "Life_AddTime",
+    "Life_UnlimiedTime", "Life_FillUpCoin",      "Magnifier_MaxValue",
+    "Magnifier_AddTime", "Magnifier_FillUpCoin", "UnlockTreasureLevel",
+    "ShopVideoCoins",    "GameLosePropWeight",   "GameLosePropUnlockLevel",
+    "ReturnReward",      "ChipConvertGainBall",  "SkinFreeBoxTime",
+    "SkinCoinPrice",     "SkinFreeDebris",       "SkinCoinDebris",
 };
 }  // namespace
-std::string_view EnumName(Global_Key key) { return EnumNames::Name(kGlobal_KeyNames, static_cast<int>(key)); }
+std::string_view EnumName(Global_Key key) {
+    return EnumNames::Name(kGlobal_KeyNames, static_cast<int>(key));
+}
 std::optional<Global_Key> ParseGlobal_Key(std::string_view name, bool ignoreCase) {
     int i = EnumNames::Find(kGlobal_KeyNames, name, ignoreCase);
     if (i < 0) return std::nullopt;
@@ -1176,7 +1152,9 @@ constexpr std::string_view kLanguage_KeyNames[] = {
     "Role_2",
 };
 }  // namespace
-std::string_view EnumName(Language_Key key) { return EnumNames::Name(kLanguage_KeyNames, static_cast<int>(key)); }
+std::string_view EnumName(Language_Key key) {
+    return EnumNames::Name(kLanguage_KeyNames, static_cast<int>(key));
+}
 std::optional<Language_Key> ParseLanguage_Key(std::string_view name, bool ignoreCase) {
     int i = EnumNames::Find(kLanguage_KeyNames, name, ignoreCase);
     if (i < 0) return std::nullopt;
@@ -1188,7 +1166,9 @@ constexpr std::string_view kActivity_KeyNames[] = {
     "Christmas",
 };
 }  // namespace
-std::string_view EnumName(Activity_Key key) { return EnumNames::Name(kActivity_KeyNames, static_cast<int>(key)); }
+std::string_view EnumName(Activity_Key key) {
+    return EnumNames::Name(kActivity_KeyNames, static_cast<int>(key));
+}
 std::optional<Activity_Key> ParseActivity_Key(std::string_view name, bool ignoreCase) {
     int i = EnumNames::Find(kActivity_KeyNames, name, ignoreCase);
     if (i < 0) return std::nullopt;
@@ -1197,20 +1177,15 @@ std::optional<Activity_Key> ParseActivity_Key(std::string_view name, bool ignore
 
 namespace {
 constexpr std::string_view kToleranceStrategyInfo_keyNames[] = {
-    "returnPlayer",
-    "payingPlayers",
-    "increaseDifficulty",
-    "paintBucket",
-    "colorBomb",
-    "hammer",
-    "drill",
-    "aimLine",
-    "landmine",
-    "threeBombs",
+    "returnPlayer", "payingPlayers", "increaseDifficulty", "paintBucket", "colorBomb", "hammer",
+    "drill",        "aimLine",       "landmine",           "threeBombs",
 };
 }  // namespace
-std::string_view EnumName(ToleranceStrategyInfo_key key) { return EnumNames::Name(kToleranceStrategyInfo_keyNames, static_cast<int>(key)); }
-std::optional<ToleranceStrategyInfo_key> ParseToleranceStrategyInfo_key(std::string_view name, bool ignoreCase) {
+std::string_view EnumName(ToleranceStrategyInfo_key key) {
+    return EnumNames::Name(kToleranceStrategyInfo_keyNames, static_cast<int>(key));
+}
+std::optional<ToleranceStrategyInfo_key> ParseToleranceStrategyInfo_key(std::string_view name,
+                                                                        bool ignoreCase) {
     int i = EnumNames::Find(kToleranceStrategyInfo_keyNames, name, ignoreCase);
     if (i < 0) return std::nullopt;
     return static_cast<ToleranceStrategyInfo_key>(i);
@@ -1487,9 +1462,22 @@ constexpr std::string_view kAudio_KeyNames[] = {
     "PartsBreak",
     "Match_MerryLights01",
     "Match_MerryLights02",
+    "PirateCannonBreak",
+    "Pull",
+    "Clip",
+    "FishRush",
+    "GoldRush",
+    "CatIn",
+    "MinerOut",
+    "Match_Octopus",
+    "Match_Octopus_Hit",
+    "TargetBreak",
+    "Boss7Impact",
 };
 }  // namespace
-std::string_view EnumName(Audio_Key key) { return EnumNames::Name(kAudio_KeyNames, static_cast<int>(key)); }
+std::string_view EnumName(Audio_Key key) {
+    return EnumNames::Name(kAudio_KeyNames, static_cast<int>(key));
+}
 std::optional<Audio_Key> ParseAudio_Key(std::string_view name, bool ignoreCase) {
     int i = EnumNames::Find(kAudio_KeyNames, name, ignoreCase);
     if (i < 0) return std::nullopt;
@@ -1592,7 +1580,9 @@ constexpr std::string_view kGuideItem_KeyNames[] = {
     "SceneStele_3",
 };
 }  // namespace
-std::string_view EnumName(GuideItem_Key key) { return EnumNames::Name(kGuideItem_KeyNames, static_cast<int>(key)); }
+std::string_view EnumName(GuideItem_Key key) {
+    return EnumNames::Name(kGuideItem_KeyNames, static_cast<int>(key));
+}
 std::optional<GuideItem_Key> ParseGuideItem_Key(std::string_view name, bool ignoreCase) {
     int i = EnumNames::Find(kGuideItem_KeyNames, name, ignoreCase);
     if (i < 0) return std::nullopt;

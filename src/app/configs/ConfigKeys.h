@@ -1204,7 +1204,8 @@ constexpr int kToleranceStrategyInfokeyCount = 10;
 // The member name ("" for a number outside the enumeration).
 std::string_view EnumName(ToleranceStrategyInfo_key key);
 // The member of that name; ignoreCase compares without regard to letter case.
-std::optional<ToleranceStrategyInfo_key> ParseToleranceStrategyInfo_key(std::string_view name, bool ignoreCase = true);
+std::optional<ToleranceStrategyInfo_key> ParseToleranceStrategyInfo_key(std::string_view name,
+                                                                        bool ignoreCase = true);
 
 enum class Audio_Key : int {
     BGM_Menu = 0,
@@ -1476,8 +1477,19 @@ enum class Audio_Key : int {
     PartsBreak = 266,
     Match_MerryLights01 = 267,
     Match_MerryLights02 = 268,
+    PirateCannonBreak = 269,
+    Pull = 270,
+    Clip = 271,
+    FishRush = 272,
+    GoldRush = 273,
+    CatIn = 274,
+    MinerOut = 275,
+    Match_Octopus = 276,
+    Match_Octopus_Hit = 277,
+    TargetBreak = 278,
+    Boss7Impact = 279,
 };
-constexpr int kAudioKeyCount = 269;
+constexpr int kAudioKeyCount = 280;
 // The member name ("" for a number outside the enumeration).
 std::string_view EnumName(Audio_Key key);
 // The member of that name; ignoreCase compares without regard to letter case.

@@ -16,6 +16,7 @@
 #include "shooter/skills/DiamondsFly.h"
 #include "shooter/skills/DrillSkill.h"
 #include "shooter/skills/EggBallFly.h"
+#include "shooter/skills/FireFly.h"
 #include "shooter/skills/LightningBolt.h"
 #include "shooter/skills/RocketFly.h"
 #include "shooter/skills/RocketProp.h"
@@ -86,6 +87,10 @@ SkillObject* SkillObjectElement::GetSkillObject(SkillObjectType type) {
             break;
         case SkillObjectType::SnowFly:
             obj = ObjectPool<SnowFly>::Get();
+            break;
+        // The fire boss's fires circling the shooter.
+        case SkillObjectType::FireFly:
+            obj = ObjectPool<FireFly>::Get();
             break;
         default:
             // TODO(SkillObject): the other kinds (drill, arc rockets, ball-making and collect
