@@ -65,6 +65,10 @@ void TowerMirror::InitData(GameData* playerData, int ballCount, int type) {
         TypeEventSystem::Register<EventType::OpeningStageChange>(this, &TowerMirror::OpeningStageChange);
     m_BallCount = ballCount;
     ShowCount();
+    // Each level draws afresh, so a replay draws what the recorded run drew.
+    preBallInfo = {-1, 0};
+    lastBallStyle = BallStyle::Orange;
+    isGenerated = false;
     PlayerData = playerData;
     m_Shaking = false;
     if (IsLoaded())

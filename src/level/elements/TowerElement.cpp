@@ -195,7 +195,8 @@ void TowerElement::Release() {
     if (tower) tower->Release();
     if (m_TowerMirror) {
         if (m_TowerMirror->Type() != TowerMirror::MirrorType::End) m_TowerMirror->Release();
-        m_TowerMirror->OnDestry();
+        // Kept in its pool for the next mirror level rather than made anew each time.
+        ObjectPool<TowerMirror>::Release(m_TowerMirror);
         m_TowerMirror = nullptr;
     }
     curTowerBase = nullptr;
