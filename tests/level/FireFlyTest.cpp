@@ -7,6 +7,8 @@
 #include "level/elements/BuffElement.h"
 #include "level/elements/SkillObjectElement.h"
 #include "shooter/skills/FireFly.h"
+#include "shooter/skills/ReverseFly.h"
+#include "shooter/skills/ReverseSkill.h"
 
 namespace {
 class Fires : public ShooterLevel {
@@ -24,6 +26,8 @@ protected:
         tower->Release();
         ShooterLevel::TearDown();
         ObjectPool<FireFly>::Clear();
+        ObjectPool<ReverseSkill>::Clear();
+        ObjectPool<ReverseFly>::Clear();
     }
     std::vector<FireFly*> Launch(int n, int made) {
         std::vector<FireFly*> out;
@@ -100,5 +104,38 @@ TEST_F(Fires, AFireReleasedAtGameOverSendsNoReopening) {
     data->m_SkillObjectElement->Release();
     Frames(FireFly::kReopenFrames + 5);
     EXPECT_EQ(reopen.count, 0);
+}
+}  // namespace
+
+namespace {
+// The reverse ball's flame: it reverses the shooter's aim on arrival and sets two flames
+// circling it, half a turn apart, until no reverse buff is left.
+TEST_F(Fires, AReverseFlameReversesTheAimAndSetsTwoFlamesCirclingHalfATurnApart) {
+    SkillObjectElement& skills = *data->m_SkillObjectElement;
+    auto* flame =
+        static_cast<ReverseSkill*>(skills.Create(SkillObjectType::ReverseSkill, {plat::Vector3{0, 700, 0}}));
+    ASSERT_NE(flame, nullptr);
+    Frames(flame->TargetCount() + 2);
+    EXPECT_TRUE(data->m_BuffElement->HasBuff(BuffType::Reverse));
+    EXPECT_EQ(skills.HasSkillObjectCount(SkillObjectType::ReverseSkill), 0);
+    ASSERT_EQ(skills.HasSkillObjectCount(SkillObjectType::ReverseFly), 2);
+    // A second flame while the aim is reversed sets no more circling flames.
+    auto* again =
+        static_cast<ReverseSkill*>(skills.Create(SkillObjectType::ReverseSkill, {plat::Vector3{0, 700, 0}}));
+    Frames(again->TargetCount() + 2);
+    EXPECT_EQ(skills.HasSkillObjectCount(SkillObjectType::ReverseFly), 2);
+    Frames(150);
+    std::vector<ReverseFly*> flames;
+    for (SkillObject* o : skills.SkillObjects())
+        if (o->type == SkillObjectType::ReverseFly) flames.push_back(static_cast<ReverseFly*>(o));
+    ASSERT_EQ(flames.size(), 2u);
+    for (ReverseFly* f : flames) EXPECT_NEAR(f->m_LogicPosition.Magnitude(), ReverseFly::kRadius, 0.5f);
+    EXPECT_NEAR((flames[0]->m_LogicPosition - flames[1]->m_LogicPosition).Magnitude(),
+                2 * ReverseFly::kRadius, 1.0f);
+
+    data->m_BuffElement->RemoveBuffByType(BuffType::Reverse, false);
+    for (ReverseFly* f : flames) EXPECT_TRUE(f->IsFading());
+    Frames(ReverseFly::kFadeFrames + 5);
+    EXPECT_EQ(skills.HasSkillObjectCount(SkillObjectType::ReverseFly), 0);
 }
 }  // namespace

@@ -18,6 +18,8 @@
 #include "shooter/skills/EggBallFly.h"
 #include "shooter/skills/FireFly.h"
 #include "shooter/skills/LightningBolt.h"
+#include "shooter/skills/ReverseFly.h"
+#include "shooter/skills/ReverseSkill.h"
 #include "shooter/skills/RocketFly.h"
 #include "shooter/skills/RocketProp.h"
 #include "shooter/skills/SceneButterFly.h"
@@ -69,8 +71,14 @@ SkillObject* SkillObjectElement::GetSkillObject(SkillObjectType type) {
             obj = ObjectPool<SpriteFly>::Get();
             break;
         case SkillObjectType::BeeFly:
-        case SkillObjectType::ReverseSkill:
             obj = ObjectPool<ShooterBuffFly>::Get();
+            break;
+        // The reverse ball's flame and the two flames it sets circling the shooter.
+        case SkillObjectType::ReverseSkill:
+            obj = ObjectPool<ReverseSkill>::Get();
+            break;
+        case SkillObjectType::ReverseFly:
+            obj = ObjectPool<ReverseFly>::Get();
             break;
         case SkillObjectType::VineSpriteFly:
             obj = ObjectPool<VineSpriteFly>::Get();
