@@ -55,6 +55,7 @@
 #include "level/LevelManager.h"
 #include "level/LevelRunner.h"
 #include "level/action/ActionManager.h"
+#include "level/elements/EnergyElement.h"
 #include "level/elements/ResultElement.h"
 #include "level/elements/ScoreElement.h"
 #include "platform/anim/AnimComponents.h"
@@ -463,8 +464,9 @@ int main() {
         const std::string prefix = std::string("kinds_") + name + "_";
         if (Measure(prefix.c_str(), 0, text, r, nullptr, file) != 0) return 1;
     }
-    // Shooter modes: the darts counter turning the queue into darts.
-    for (const auto& [prefix, name] : {std::pair{"darts_", "Darts_1"}}) {
+    // Shooter modes: the darts counter turning the queue into darts, the mirror shooter, the claw.
+    for (const auto& [prefix, name] :
+         {std::pair{"darts_", "Darts_1"}, std::pair{"mirror_", "Mirror_1"}, std::pair{"claw_", "Claw_1"}}) {
         const std::string file = std::string(GAME_DATA_DIR) + "/levels/Authored/" + name + ".json";
         std::string text;
         Run r = RecordLevel(0, text, 0, file);

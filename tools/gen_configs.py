@@ -198,6 +198,9 @@ AUDIO_KEYS += ['Log', 'Match_Onigiri', 'Match_OnigiriCollect', 'Match_Pumpkin', 
 AUDIO_KEYS += ['MouseUp', 'SwordInBarrel', 'SwordInPirate', 'PirateLaugh', 'PirateOuch', 'BoxBreak',
                'Match_StoneTablet', 'Match_StoneTablet_In', 'Match_StoneTablet_Dust', 'Match_StoneTablet_Flash',
                'Match_Cat_YarnBalls', 'SecretPot_Break', 'SecretPot_ThrowBall', 'ShipGo', 'ShipReach']
+# The mirror shooter breaking, the claw body and its gauge, the dartboard broken, the boss fire landing.
+AUDIO_KEYS += ['PirateCannonBreak', 'Pull', 'Clip', 'FishRush', 'GoldRush', 'CatIn', 'MinerOut', 'Match_Octopus',
+               'Match_Octopus_Hit', 'TargetBreak', 'Boss7Impact']
 # The blocks above may name a sound twice; each key is listed once, at its first place. (Keep
 # this after the last block.)
 AUDIO_KEYS = list(dict.fromkeys(AUDIO_KEYS))

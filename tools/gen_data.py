@@ -130,6 +130,9 @@ def bosses():
     buffs += [(10004, 0, 2, 3000, 50)]
     # The boss buffs: slowed shots (snow), reversed aim (fire), silence (lava), the wind's hold on the chains.
     buffs += [(11, 8, 1, 5000, 600), (12, 9, 1, 5000, 0), (13, 10, 1, 4000, 0), (14, 7, 1, 6000, 300)]
+    # Attacks on the shooter: the bees' sting (silenced for 3 s), the fire boss's flames and the
+    # gravestone's reverse skill (aim reversed).
+    buffs += [(10023, 4, 1, 3000, 0), (10024, 6, 1, 5000, 0), (10025, 6, 1, 5000, 0)]
     write('BuffConfig', [{'id': b[0], 'type': b[1], 'depth': b[2], 'duration': b[3], 'value': b[4]} for b in buffs])
     skills = [  # id, type, buffID, values
         (1, 1, 0, 3, 0, 0, 0), (2, 2, 11, 4, 0, 0, 0), (3, 3, 13, 2, 5, 0, 0), (4, 4, 3, 0, 0, 0, 0),

@@ -8,6 +8,7 @@
 #include "core/EngineSystem.h"
 #include "level/GameController.h"
 #include "level/GameData.h"
+#include "level/LevelManager.h"
 #include "level/balls/BaseBall.h"
 #include "level/elements/BallElement.h"
 #include "level/elements/BossElement.h"
@@ -15,6 +16,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Camera.h"
+#include "shooter/MinerBase.h"
 #include "shooter/Tower.h"
 
 namespace devtools {
@@ -108,6 +110,33 @@ float Urgency(const BaseBall* b) {
     const float total = path ? path->TotalDistance() : 0;
     return total > 0 ? b->progress / total : 0;
 }
+// The claw body out: throw the hook at the claw target nearest the end of its track. The hook
+// passes through every other ball, so any line to the target will do.
+bool ClawStep(GameData* data, Tower* tower) {
+    MinerBase* claw = tower->Miner();
+    if (!claw || claw->State() != MinerState::Idle || !data->m_BallElement) return false;
+    const plat::Vector2 origin = tower->BallSpaceCenter();
+    BaseBall* best = nullptr;
+    float bestWorth = -1;
+    data->m_BallElement->AccessAllBalls([&](BaseBall* b, int) {
+        if (!b->IsCanCollision() || b->isGrab || !claw->Catches(b->Style())) return false;
+        const float worth = Urgency(b);
+        if (worth > bestWorth) {
+            bestWorth = worth;
+            best = b;
+        }
+        return false;
+    });
+    plat::Vector2 aim{origin.x, origin.y + 400};
+    if (best) aim = {best->m_LogicPosition.x, best->m_LogicPosition.y};
+    plat::Vector3 world{aim.x, aim.y, 0};
+    if (plat::Transform* root = data->BallRoot()) world = root->position() + world;
+    GameController::TowerRotate(ToScreen(world));
+    GameController::TowerShoot();
+    g_LastShotFrame = GameController::g_CurLogicFrame;
+    ++g_Shots;
+    return true;
+}
 }  // namespace
 
 void AutoPlayer::Install() {
@@ -150,6 +179,7 @@ bool AutoPlayer::Step() {
     if (!GameData::HasMyGameData() || !GameController::IsCanShoot()) return false;
     GameData* data = GameData::MyGameData();
     Tower* tower = data->MyTower();
+    if (tower && tower->BodyState() == TowerBodyState::Miner) return ClawStep(data, tower);
     BaseBall* ready = tower ? tower->ReadyBall() : nullptr;
     if (!ready || !data->m_BallElement) return false;
 

@@ -30,7 +30,9 @@
 #include "rankings/MineMissoinDataMgr.h"
 #include "rankings/RankingDataInfoMgr.h"
 #include "rankings/StarRankingDataMgr.h"
+#include "shooter/MinerBase.h"
 #include "shooter/Tower.h"
+#include "shooter/TowerMirror.h"
 
 void GameController::Init() {
     g_LogicFrameLen = 0.02f;
@@ -212,10 +214,14 @@ void GameController::GameReplay() {
 }
 
 void GameController::TowerRotate(const plat::Vector2& rotation) {
-    // TODO(MinerBase): a claw that is not idle blocks aiming; TODO(TowerMirror): the mirror
-    // shooter turns too.
     if (!GameData::HasMyGameData()) return;
-    if (Tower* tower = GameData::MyGameData()->MyTower()) tower->Rotate(rotation);
+    GameData* data = GameData::MyGameData();
+    // A claw that is out throwing or pulling blocks aiming.
+    if (Tower* tower = data->MyTower())
+        if (!tower->Miner() || tower->Miner()->State() == MinerState::Idle) tower->Rotate(rotation);
+    // The mirror shooter turns with the finger whatever the claw does.
+    if (data->m_TowerElement)
+        if (TowerMirror* mirror = data->m_TowerElement->GetTowerMirror()) mirror->Rotate(rotation);
 }
 
 void GameController::TowerShoot() {
@@ -225,8 +231,13 @@ void GameController::TowerShoot() {
 
 bool GameController::IsCanShoot() {
     if (!GameData::HasMyGameData() || !GameData::MyGameData()->MyTower()) return false;
-    // TODO(MinerBase): an idle claw may shoot whatever the level's state.
-    if (!GameData::MyGameData()->MyTower()->CanShoot()) return false;
+    Tower* tower = GameData::MyGameData()->MyTower();
+    if (!tower->CanShoot()) return false;
+    // An idle claw that is out may throw whatever the level's state (the normal body of a miner
+    // level keeps the usual guard).
+    if (tower->BodyState() == TowerBodyState::Miner && tower->Miner() &&
+        tower->Miner()->State() == MinerState::Idle)
+        return true;
     return IsCanPlay();
 }
 

@@ -28,7 +28,9 @@
 #include "level/elements/BallElement.h"
 #include "level/elements/BeforeElement.h"
 #include "level/elements/BuffElement.h"
+#include "level/elements/EnergyElement.h"
 #include "level/elements/ResultElement.h"
+#include "level/elements/TowerElement.h"
 #include "level/input/TouchView.h"
 #include "level/track/FeelController.h"
 #include "platform/anim/Animator.h"
@@ -37,7 +39,11 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Camera.h"
+#include "shooter/CatMiner.h"
+#include "shooter/Miner.h"
+#include "shooter/MinerTime.h"
 #include "shooter/TowerDarts.h"
+#include "shooter/TowerMirror.h"
 
 using plat::Vector2;
 using plat::Vector3;
@@ -45,6 +51,8 @@ using plat::Vector3;
 namespace {
 // Squared distance at which the linear move counts a position as reached.
 constexpr float kReachSqr = 10.0f;
+// A claw arriving is ready 330 ms (16 logic frames) later.
+constexpr int kMinerInFrames = 16;
 
 bool IsSilentLike(TowerState s) {
     return s == TowerState::Silent || s == TowerState::Bee;
@@ -111,7 +119,28 @@ void Tower::InitData(GameData* playerData_, const std::vector<Vector3>& position
     isclaw = true;
     UpdateRenderPosition(0);
     if (IsLoaded()) Draw();
-    // TODO(MinerBase): the claw body and its gauge (MinerTime) of miner levels are not built yet.
+    LevelManager& lm = LevelManager::Instance();
+    plat::Transform* levelRoot = IsLoaded() ? GetTransform() : nullptr;
+    if (lm.isMiner && !m_Miner) {
+        if (lm.towerBodyState == TowerBodyState::Cat)
+            m_Miner = VornObject::Create<CatMiner>();
+        else
+            m_Miner = VornObject::Create<::Miner>();
+        plat::Transform* minerBody = levelRoot ? levelRoot->Find("minerBody") : nullptr;
+        m_Miner->SetParent(minerBody ? minerBody : levelRoot, false);
+        m_Miner->InitData(this);
+    }
+    if (!m_MinerTime) {
+        m_MinerTime = VornObject::Create<MinerTime>();
+        plat::Transform* seat = levelRoot ? levelRoot->Find("minerTimeTrans") : nullptr;
+        m_MinerTime->SetParent(seat ? seat : levelRoot, false);
+    }
+    if (lm.isMiner)
+        m_MinerTime->InitData(this);
+    else
+        m_MinerTime->Recycle();
+    m_MinerInFrames = 0;
+    m_MinerUp = plat::Rotate(Vector2{0, 1}, towerRotate);
     const bool darts = LevelManager::Instance().towerShootState == TowerShootState::Darts;
     if (darts && !m_TowerDarts) {
         m_TowerDarts = VornObject::Create<::TowerDarts>();
@@ -138,11 +167,19 @@ void Tower::Release() {
     DrawBody();
     for (size_t i = balls.size(); i-- > 0;) balls[i]->TransitionState("died");
     balls.clear();
+    if (m_Miner) {
+        m_Miner->Release();
+        m_Miner->OnDestry();
+        m_Miner.reset();
+    }
+    m_MinerInFrames = 0;
+    bodyState = TowerBodyState::Tower;
     if (m_TowerDarts) {
         m_TowerDarts->Release();
         m_TowerDarts->OnDestry();
         m_TowerDarts.reset();
     }
+    if (m_MinerTime) m_MinerTime->Release();
     for (auto& icon : m_BuffObjects) {
         if (icon) icon->DestroyObj();
         icon.reset();
@@ -380,10 +417,29 @@ void Tower::Rotate(Vector2 rotation) {
     Vector2 screen = world;
     if (plat::Camera* cam = plat::Camera::main()) screen = cam->WorldToScreenPoint(world);
     Vector2 aim = (screen - rotation).Normalized();
+    if (aim.SqrMagnitude() > 0) m_MinerUp = aim;
     if (state == TowerState::Fire || state == TowerState::BossFire) aim = -aim;
     // A finger exactly on the shooter gives no direction: keep the last one.
     if (aim.SqrMagnitude() > 0) m_BodyUp = aim;
     ApplyBodyUp();
+}
+
+float Tower::minerBodyRotaion() const {
+    return std::atan2(-m_MinerUp.x, m_MinerUp.y) * plat::Mathf::Rad2Deg;
+}
+
+Vector2 Tower::BallSpaceCenter() const {
+    Vector3 world = m_LogicPosition;
+    if (IsLoaded() && GetTransform())
+        world = GetTransform()->position();
+    else if (playerData && playerData->TowerRoot())
+        world = playerData->TowerRoot()->position() + m_LogicPosition;
+    if (playerData && playerData->BallRoot()) world = world - playerData->BallRoot()->position();
+    return {world.x, world.y};
+}
+
+TowerMirror* Tower::MirrorShooter() const {
+    return playerData && playerData->m_TowerElement ? playerData->m_TowerElement->GetTowerMirror() : nullptr;
 }
 
 void Tower::RefreshAimLine() {
@@ -413,6 +469,12 @@ bool Tower::NextMoveTarget() {
 
 void Tower::UpdateLogic() {
     if (!balls.empty()) balls[0]->UpdateLogic();
+    if (m_Miner) m_Miner->UpdateLogic();
+    if (m_MinerInFrames > 0 && --m_MinerInFrames == 0) MinerArrived();
+    if (m_MinerTime) {
+        m_MinerTime->UpdateLogic();
+        isclaw = m_MinerTime->IsMinerClow();
+    }
     if (m_TowerDarts) m_TowerDarts->UpdateLogic();
     if (moveType == TowerMoveType::Linear) {
         RecordLastPos();
@@ -439,6 +501,7 @@ void Tower::UpdateRender() {
 void Tower::UpdateRenderPosition(float interpolation) {
     FrameObject::UpdateRenderPosition(interpolation);
     for (size_t i = balls.size(); i-- > 0;) balls[i]->UpdateRenderPosition(interpolation);
+    if (m_Miner) m_Miner->UpdateRenderPosition(interpolation);
 }
 
 void Tower::PlaySwitchAnim(bool isFirst) {
@@ -640,10 +703,40 @@ void Tower::PlayTowerDartsAnim() {
 }
 
 void Tower::MinerTransitionState(TowerBodyState state_) {
-    // TODO(MinerBase): the claw body; only the normal body exists.
     bodyState = state_ == TowerBodyState::Miner ? TowerBodyState::Miner : TowerBodyState::Tower;
-    SetBodyActive("minerBody", bodyState == TowerBodyState::Miner);
-    SetBodyActive("body", bodyState == TowerBodyState::Tower);
+    if (bodyState == TowerBodyState::Miner) {
+        if (m_Miner) m_Miner->TransitionState(MinerState::In);
+        // The claw is ready a third of a second later (counted in logic frames, so a replay
+        // sees it at the same frame).
+        m_MinerInFrames = kMinerInFrames;
+        return;
+    }
+    m_MinerInFrames = 0;
+    if (m_Miner) m_Miner->TransitionState(MinerState::Idle);
+    SetBodyActive("minerBody", m_TowerDarts != nullptr);
+    SetBodyActive("body", true);
+    // A main collect level that needs no more claw targets ends the claw for good.
+    LevelManager& lm = LevelManager::Instance();
+    LevelInfo* level = lm.PlayingLevelConfig();
+    if (m_MinerTime && playerData && playerData->m_ResultElement && lm.playingLevelType == LevelType::Theme &&
+        level && level->MainTargetType() == TargetType::Collect) {
+        const ResultElement& result = *playerData->m_ResultElement;
+        if (!result.BallStyleIsNeed(BallStyle::ChristmasBox) &&
+            !result.BallStyleIsNeed(BallStyle::GoldBall) && !result.BallStyleIsNeed(BallStyle::FishBall))
+            m_MinerTime->Release();
+    }
+}
+
+void Tower::MinerArrived() {
+    const LevelManager& lm = LevelManager::Instance();
+    if (lm.towerBodyState == TowerBodyState::Cat)
+        SoundManager::PlayAudioEffect("FishRush");
+    else if (lm.towerBodyState == TowerBodyState::Miner && lm.playingLevelType != LevelType::Christmas)
+        SoundManager::PlayAudioEffect("GoldRush");
+    TypeEventSystem::Send(EventType::MinerGoldLight{true});
+    SetBodyActive("minerBody", true);
+    SetBodyActive("body", false);
+    if (m_Miner) m_Miner->TransitionState(MinerState::Idle);
 }
 
 void Tower::CheckBallStyle() {
@@ -689,7 +782,11 @@ void Tower::CheckBallStyle() {
 void Tower::Shoot() {
     if (!playerData) return;
     if (bodyState == TowerBodyState::Miner) {
-        // TODO(MinerBase): a claw shot (ActionType::ShootMiner) needs the claw.
+        if (!m_Miner || m_Miner->State() != MinerState::Idle) return;
+        Utils::Vibrate(1);
+        ActionManager::Instance().RecordAndDoAction(
+            ActionInfo(GameController::g_CurLogicFrame, ActionType::ShootMiner, playerData->PlayerID,
+                       ActionManager::ShootArgs(ShootPoint(), m_MinerUp)));
         return;
     }
     Log::I("发射球");
@@ -702,7 +799,14 @@ void Tower::Shoot() {
 
 void Tower::ShootBallAction(const EventType::ShootBallAction& e) {
     if (!playerData || playerData->IsOver()) return;
-    if (bodyState == TowerBodyState::Miner) return;  // TODO(MinerBase): the claw goes to HookOut.
+    if (bodyState == TowerBodyState::Miner) {
+        if (m_Miner && m_Miner->State() == MinerState::Idle) {
+            // The recorded direction aims the claw, so a replay throws the same hook.
+            if (e.shootDir.SqrMagnitude() > 0) m_MinerUp = e.shootDir;
+            m_Miner->TransitionState(MinerState::HookOut);
+        }
+        return;
+    }
     DoShootAction(e.shootPos, e.shootDir);
 }
 
@@ -749,7 +853,13 @@ void Tower::DoShootAction(Vector2 shootPos, Vector2 shootDir) {
         default:
             break;
     }
-    // TODO(TowerMirror): the mirror shooter of mirror levels fires here.
+    if (TowerMirror* mirror = MirrorShooter()) {
+        // The mirror answers the recorded shot, so a replay mirrors it the same way; a reversed
+        // body turns the player's shot, never the mirror's aim.
+        const bool reversed = state == TowerState::Fire || state == TowerState::BossFire;
+        mirror->AimAlong(reversed ? shootDir : -shootDir);
+        mirror->DoShootAction();
+    }
     if (state == TowerState::Silent || state == TowerState::Bee || state == TowerState::FireSilent ||
         state == TowerState::BossSilent)
         return;

@@ -46,6 +46,9 @@ enum class TowerState : int {
 
 class BuffObject;
 class TowerDarts;
+class MinerBase;
+class MinerTime;
+class TowerMirror;
 class Tower final : public FrameObject {
 public:
     Tower();
@@ -103,7 +106,14 @@ public:
     void SetCanShoot(bool v) { canShoot = v; }
     const std::vector<BaseBall*>& Balls() const { return balls; }
     BaseBall* ReadyBall() const { return balls.empty() ? nullptr : balls[0]; }
-    float minerBodyRotaion() const { return 0; }
+    // The z angle of the claw body in degrees: its up axis is the aim, never reversed.
+    float minerBodyRotaion() const;
+    plat::Vector2 MinerUp() const { return m_MinerUp; }
+    // The shooter's centre in the level's ball space (where the hook and the shots start).
+    plat::Vector2 BallSpaceCenter() const;
+    // The claw body of miner levels, and the gauge every shooter owns; none before set-up.
+    MinerBase* Miner() const { return m_Miner.get(); }
+    MinerTime* GetMinerTime() const { return m_MinerTime.get(); }
     // The darts counter of darts levels; none elsewhere.
     ::TowerDarts* Darts() const { return m_TowerDarts.get(); }
 
@@ -156,6 +166,8 @@ private:
     void PlayDelayedShotEffect(int effectId);
     // The counter's hand-over: cool-down restarted, ready seat moved, "tower_Darts" played.
     void PlayTowerDartsAnim();
+    // The claw has arrived: the claw body shows and the claw is ready.
+    void MinerArrived();
 
     void OpeningStageChange(const EventType::OpeningStageChange& e);
     void ShootBallAction(const EventType::ShootBallAction& e);
@@ -176,4 +188,12 @@ private:
     // The boss buff icons over the body, by BuffObjectType; made on the first showing.
     std::array<std::unique_ptr<BuffObject>, 3> m_BuffObjects;
     std::unique_ptr<::TowerDarts> m_TowerDarts;
+    std::unique_ptr<MinerBase> m_Miner;
+    std::unique_ptr<MinerTime> m_MinerTime;
+    // The claw body's up axis (the aim); kept apart from the body's, which a reversed aim turns.
+    plat::Vector2 m_MinerUp{0, 1};
+    // Logic frames until a claw that is arriving becomes ready (330 ms); 0 when none is due.
+    int m_MinerInFrames = 0;
+    // The level's mirror shooter, if any.
+    TowerMirror* MirrorShooter() const;
 };

@@ -6,13 +6,32 @@
 #include "core/EventType.h"
 #include "core/TypeEventSystem.h"
 #include "devtools/AutoPlayer.h"
+#include "level/LevelManager.h"
+#include "level/elements/EnergyElement.h"
 
 namespace {
 class ShooterModeLevel : public LevelRun, public ::testing::WithParamInterface<const char*> {
 protected:
     struct Shots {
-        int darts = 0;
-        void On(const EventType::ShootBall& e) { darts += e.ballStyle == BallStyle::DartsBall ? 1 : 0; }
+        int darts = 0, told = 0, landed = 0, caught = 0;
+        void On(const EventType::ShootBall& e) {
+            darts += e.ballStyle == BallStyle::DartsBall ? 1 : 0;
+            ++told;
+        }
+        void OnOver(const EventType::ShootingOver&) { ++landed; }
+        void OnGroup(const EventType::ClearGroupBall& e) { caught += e.clearType == ClearType::Gold ? 1 : 0; }
+    };
+    // A level file plays as the very first level, where no energy is gathered; in the claw level
+    // the gauge is filled as clears would fill it, on the first shot and every twelfth after.
+    struct GaugeFill {
+        int shots = 0;
+        void On(const EventType::ShootBall&) {
+            if (shots++ % 12 != 0 || !GameData::HasMyGameData()) return;
+            EnergyElement* energy = GameData::MyGameData()->m_EnergyElement.get();
+            if (!energy || !LevelManager::Instance().isMiner) return;
+            energy->SetMinerEnergy(1000);
+            TypeEventSystem::Send(EventType::MinerEnergyFull{});
+        }
     };
     void TearDown() override {
         devtools::AutoPlayer::Uninstall();
@@ -21,6 +40,10 @@ protected:
     }
     LevelRunResult Play(const std::string& path, bool bot, Shots& shots) {
         auto reg = TypeEventSystem::Register<EventType::ShootBall>(&shots, &Shots::On);
+        auto over = TypeEventSystem::Register<EventType::ShootingOver>(&shots, &Shots::OnOver);
+        auto group = TypeEventSystem::Register<EventType::ClearGroupBall>(&shots, &Shots::OnGroup);
+        GaugeFill fill;
+        auto filler = TypeEventSystem::Register<EventType::ShootBall>(&fill, &GaugeFill::On);
         std::string error;
         EXPECT_TRUE(LevelRunner::LoadFile(path, error)) << error;
         if (bot) devtools::AutoPlayer::Install();
@@ -38,9 +61,17 @@ TEST_P(ShooterModeLevel, TheModePlaysEndsWithAResultAndReplaysIdentically) {
     const std::string record = ActionManager::Instance().RecordText();
     EXPECT_NE(recorded.result, "none");
     EXPECT_LT(recorded.frames, 20000);
-    // Darts come in fives.
-    EXPECT_GE(recordedShots.darts, 5);
-    EXPECT_EQ(recordedShots.darts % 5, 0);
+    const std::string mode = GetParam();
+    if (mode == "Darts_1") {
+        // Darts come in fives.
+        EXPECT_GE(recordedShots.darts, 5);
+        EXPECT_EQ(recordedShots.darts % 5, 0);
+    } else if (mode == "Mirror_1") {
+        // The mirror's shots fly too, but only the player's are told as shots.
+        EXPECT_GT(recordedShots.landed, recordedShots.told);
+    } else if (mode == "Claw_1") {
+        EXPECT_GE(recordedShots.caught, 1);
+    }
 
     Restart();
     ActionManager& am = ActionManager::Instance();
@@ -55,7 +86,9 @@ TEST_P(ShooterModeLevel, TheModePlaysEndsWithAResultAndReplaysIdentically) {
     EXPECT_EQ(replayed.shots, recorded.shots);
     EXPECT_EQ(replayed.cleared, recorded.cleared);
     EXPECT_EQ(replayedShots.darts, recordedShots.darts);
+    EXPECT_EQ(replayedShots.landed, recordedShots.landed);
+    EXPECT_EQ(replayedShots.caught, recordedShots.caught);
 }
 
-INSTANTIATE_TEST_SUITE_P(Authored, ShooterModeLevel, ::testing::Values("Darts_1"));
+INSTANTIATE_TEST_SUITE_P(Authored, ShooterModeLevel, ::testing::Values("Darts_1", "Mirror_1", "Claw_1"));
 }  // namespace

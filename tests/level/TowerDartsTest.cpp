@@ -3,7 +3,10 @@
 #include "ShooterLevelFixture.h"
 #include "level/LevelManager.h"
 #include "level/balls/BaseBall.h"
+#include "level/balls/UtilsCore.h"
+#include "level/balls/kinds/DartboardBall.h"
 #include "level/balls/kinds/DartsBall.h"
+#include "level/elements/ClearElement.h"
 #include "level/input/TouchView.h"
 #include "shooter/TowerDarts.h"
 
@@ -27,6 +30,7 @@ protected:
         tower->Release();
         ShooterLevel::TearDown();
         ObjectPool<DartsBall>::Clear();
+        ObjectPool<DartboardBall>::Clear();
         LevelManager::Instance().towerShootState = TowerShootState::None;
     }
     // A dartboard can still come while balls wait to be made; none once every ball is out and
@@ -171,5 +175,50 @@ TEST_F(DartsLevel, TheShootersReleaseDropsTheCounterAndOtherLevelsHaveNone) {
     tower->GenerateBall();
     MatchClears(5);
     EXPECT_FALSE(QueueIsDarts());
+}
+}  // namespace
+
+namespace {
+// The dartboard kind itself tells the counter when it breaks; the level-end sweep does not.
+TEST_F(DartsLevel, ABrokenDartboardTellsTheCounterAndTheLevelEndSweepDoesNot) {
+    struct Told {
+        int n = 0;
+        void On(const EventType::DartsChange&) { ++n; }
+    } told;
+    regs.Add(TypeEventSystem::Register<EventType::DartsChange>(&told, &Told::On));
+    struct Case {
+        ClearType clear;
+        int told;
+    };
+    for (Case c : {Case{ClearType::Result, 0}, Case{ClearType::Normal, 1}}) {
+        SCOPED_TRACE(static_cast<int>(c.clear));
+        told.n = 0;
+        BaseBall* board = UtilsCore::GetBallObj(BallStyle::DartboardBall);
+        ASSERT_NE(dynamic_cast<DartboardBall*>(board), nullptr);
+        board->Init(data, nullptr, 0);
+        board->InitData(BallStyle::DartboardBall, BallStyle::DartboardBall, ExtraObstacleType::None,
+                        SpecialCollectType::None, nullptr, BallStyle::None, BallStyle::None, nullptr);
+        board->TransitionState("going");
+        SetBoardsLeft(false);
+        board->OnClear(c.clear, 0, ClearAudioType::Normal);
+        EXPECT_EQ(told.n, c.told);
+    }
+    // The last board gone while collecting ends the counter.
+    EXPECT_EQ(darts->Type(), TowerDarts::DartsType::End);
+}
+
+TEST_F(DartsLevel, DartboardsGlowForTwoSecondsWhenTheDartsAreHandedOver) {
+    BaseBall* ball = UtilsCore::GetBallObj(BallStyle::DartboardBall);
+    auto* board = dynamic_cast<DartboardBall*>(ball);
+    ASSERT_NE(board, nullptr);
+    board->Init(data, nullptr, 0);
+    board->InitData(BallStyle::DartboardBall, BallStyle::DartboardBall, ExtraObstacleType::None,
+                    SpecialCollectType::None, nullptr, BallStyle::None, BallStyle::None, nullptr);
+    MatchClears(5);
+    EXPECT_NE(board->CloseFrame, 0) << "glowing";
+    GameController::g_CurLogicFrame += DartboardBall::GlowFrames;
+    board->UpdateLogic();
+    EXPECT_EQ(board->CloseFrame, 0) << "no longer glowing";
+    board->TransitionState("died");
 }
 }  // namespace

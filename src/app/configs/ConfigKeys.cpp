@@ -1531,6 +1531,15 @@ constexpr std::string_view kAudio_KeyNames[] = {
     "SecretPot_ThrowBall",
     "ShipGo",
     "ShipReach",
+    "PirateCannonBreak",
+    "Pull",
+    "Clip",
+    "FishRush",
+    "GoldRush",
+    "CatIn",
+    "MinerOut",
+    "Match_Octopus_Hit",
+    "Boss7Impact",
 };
 }  // namespace
 std::string_view EnumName(Audio_Key key) { return EnumNames::Name(kAudio_KeyNames, static_cast<int>(key)); }

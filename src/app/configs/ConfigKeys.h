@@ -1520,8 +1520,17 @@ enum class Audio_Key : int {
     SecretPot_ThrowBall = 310,
     ShipGo = 311,
     ShipReach = 312,
+    PirateCannonBreak = 313,
+    Pull = 314,
+    Clip = 315,
+    FishRush = 316,
+    GoldRush = 317,
+    CatIn = 318,
+    MinerOut = 319,
+    Match_Octopus_Hit = 320,
+    Boss7Impact = 321,
 };
-constexpr int kAudioKeyCount = 313;
+constexpr int kAudioKeyCount = 322;
 // The member name ("" for a number outside the enumeration).
 std::string_view EnumName(Audio_Key key);
 // The member of that name; ignoreCase compares without regard to letter case.

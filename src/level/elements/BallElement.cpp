@@ -21,6 +21,8 @@
 #include "level/waves/CollectSupply.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
+#include "shooter/MinerBase.h"
+#include "shooter/Tower.h"
 
 namespace {
 bool IsBallActive(BaseBall* b) {
@@ -300,7 +302,10 @@ bool BallElement::IsMakeFull() const {
 
 bool BallElement::IsClearAll() {
     LevelInfo* level = LevelManager::Instance().PlayingLevelConfig();
-    // TODO(Tower): a claw still holding a caught ball keeps the level from being cleared.
+    // A claw still holding a caught ball keeps the level from being cleared until it cashes in.
+    if (playerData && playerData->MyTower() && playerData->MyTower()->Miner() &&
+        playerData->MyTower()->Miner()->GoldBall())
+        return false;
     if (level && level->MainTargetType() == TargetType::Multiwave) {
         for (const auto& q : ballVoPool)
             for (auto it = q.rbegin(); it != q.rend(); ++it) {

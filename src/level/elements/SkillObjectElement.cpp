@@ -17,12 +17,15 @@
 #include "shooter/skills/DiamondsFly.h"
 #include "shooter/skills/DrillSkill.h"
 #include "shooter/skills/EggBallFly.h"
+#include "shooter/skills/FireFly.h"
 #include "shooter/skills/FlowerSeed.h"
 #include "shooter/skills/FoodFly.h"
 #include "shooter/skills/GingerMagicFly.h"
 #include "shooter/skills/JokerBallFly.h"
 #include "shooter/skills/LightningBolt.h"
 #include "shooter/skills/OctopusInk.h"
+#include "shooter/skills/ReverseFly.h"
+#include "shooter/skills/ReverseSkill.h"
 #include "shooter/skills/RocketFly.h"
 #include "shooter/skills/RocketProp.h"
 #include "shooter/skills/SceneButterFly.h"
@@ -76,8 +79,14 @@ SkillObject* SkillObjectElement::GetSkillObject(SkillObjectType type) {
             obj = ObjectPool<SpriteFly>::Get();
             break;
         case SkillObjectType::BeeFly:
-        case SkillObjectType::ReverseSkill:
             obj = ObjectPool<ShooterBuffFly>::Get();
+            break;
+        // The reverse ball's flame and the two flames it sets circling the shooter.
+        case SkillObjectType::ReverseSkill:
+            obj = ObjectPool<ReverseSkill>::Get();
+            break;
+        case SkillObjectType::ReverseFly:
+            obj = ObjectPool<ReverseFly>::Get();
             break;
         case SkillObjectType::VineSpriteFly:
             obj = ObjectPool<VineSpriteFly>::Get();
@@ -123,6 +132,10 @@ SkillObject* SkillObjectElement::GetSkillObject(SkillObjectType type) {
         // The track-side pot's thrown balls.
         case SkillObjectType::SpotOutFly:
             obj = ObjectPool<SpotOutFly>::Get();
+            break;
+        // The fire boss's fires circling the shooter.
+        case SkillObjectType::FireFly:
+            obj = ObjectPool<FireFly>::Get();
             break;
         default:
             // TODO(SkillObject): the other kinds (drill, arc rockets, ball-making and collect

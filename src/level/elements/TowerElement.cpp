@@ -6,11 +6,18 @@
 #include "core/TypeEventSystem.h"
 #include "level/GameData.h"
 #include "level/LevelManager.h"
+#include "level/elements/BallElement.h"
 #include "level/input/TouchView.h"
 #include "level/scene/TowerBase.h"
 #include "level/scene/TowerPath.h"
 #include "platform/engine/Debug.h"
 #include "shooter/Tower.h"
+#include "shooter/TowerMirror.h"
+
+namespace {
+// The guide panel that introduces the mirror shooter.
+constexpr int kMirrorGuide = 60;
+}  // namespace
 
 TowerElement::TowerElement(GameData* playerData_)
     : BaseElement(playerData_), moveType(TowerMoveType::Default) {
@@ -36,8 +43,11 @@ void TowerElement::LevelLoadedCallback(const EventType::LevelLoaded&) {
             break;
         case TowerMoveType::Mirror:
             GenerateTowerBase();
-            if (towerBases.size() >= 2 && level->towerInfos.size() >= 2)
+            if (towerBases.size() >= 2 && level->towerInfos.size() >= 2) {
+                if (playerData && playerData->m_BallElement)
+                    playerData->m_BallElement->SetGuideBall(kMirrorGuide);
                 GenerateTowerMirror(level->towerInfos[1]);
+            }
             break;
         default:
             GenerateTowerPath();
@@ -63,8 +73,13 @@ void TowerElement::CreateTowerBase(const TowerInfo& info, int index) {
 
 void TowerElement::GenerateTowerMirror(const TowerInfo& info) {
     if (info.param1 <= 0) return;
-    // TODO(TowerMirror): the mirror shooter of mirror levels is not built yet; such a level plays
-    // with its stands and the one shooter.
+    if (!m_TowerMirror) {
+        m_TowerMirror = ObjectPool<TowerMirror>::Get();
+        if (playerData) m_TowerMirror->SetParent(playerData->TowerRoot(), false);
+    }
+    m_TowerMirror->InitData(playerData, info.param1, info.param2);
+    m_TowerMirror->Activate();
+    if (towerBases.size() >= 2) MirrorMoveToBase(towerBases[1], true);
 }
 
 void TowerElement::GenerateTowerPath() {
@@ -111,8 +126,13 @@ void TowerElement::MoveToBase(TowerBase* towerBase, bool isFirst) {
     curTowerBase = towerBase;
 }
 
-void TowerElement::MirrorMoveToBase(TowerBase*, bool) {
-    // TODO(TowerMirror): moves the mirror shooter when it switches stands.
+void TowerElement::MirrorMoveToBase(TowerBase* towerBase, bool isFirst) {
+    if (!m_TowerMirror || !towerBase || !m_TowerMirror->IsSwitch()) return;
+    m_TowerMirror->m_LogicPosition = towerBase->m_LogicPosition;
+    m_TowerMirror->m_LastPosition = towerBase->m_LogicPosition;
+    m_TowerMirror->SetLocalPosition(towerBase->m_LogicPosition);
+    m_TowerMirror->UpdateRenderPosition(0);
+    m_TowerMirror->PlaySwitchAnim(isFirst);
 }
 
 void TowerElement::OpeningIsOverCallback(const EventType::OpeningStageChange& e) {
@@ -151,6 +171,7 @@ TowerBase* TowerElement::GWTowerBase() const {
 
 void TowerElement::UpdateLogic() {
     if (tower) tower->UpdateLogic();
+    if (m_TowerMirror) m_TowerMirror->UpdateLogic();
 }
 
 void TowerElement::LateUpdateLogic() {
@@ -172,5 +193,11 @@ void TowerElement::Release() {
     towerBases.clear();
     if (towerPath) towerPath->Release();
     if (tower) tower->Release();
+    if (m_TowerMirror) {
+        if (m_TowerMirror->Type() != TowerMirror::MirrorType::End) m_TowerMirror->Release();
+        // Kept in its pool for the next mirror level rather than made anew each time.
+        ObjectPool<TowerMirror>::Release(m_TowerMirror);
+        m_TowerMirror = nullptr;
+    }
     curTowerBase = nullptr;
 }

@@ -12,12 +12,21 @@
 #include "level/elements/SkillObjectElement.h"
 #include "level/track/Path.h"
 #include "level/track/PathElement.h"
+#include "shooter/MinerBase.h"
+#include "shooter/Tower.h"
 #include "shooter/skills/SkillObjectType.h"
 
 namespace {
 int FirstParam(const BaseBall* b) {
     const BallParams& p = b->ExtraParams();
     return p && !p->empty() ? (*p)[0] : 0;
+}
+
+// 1 when the shooter's claw holds a ball of that style.
+int HeldByClaw(GameData* data, BallStyle style) {
+    Tower* tower = data ? data->MyTower() : nullptr;
+    const BaseBall* held = tower && tower->Miner() ? tower->Miner()->GoldBall() : nullptr;
+    return held && held->Style() == style ? 1 : 0;
 }
 }  // namespace
 
@@ -96,9 +105,9 @@ bool CollectSupply::IsContinue(BallElement& e) {
         switch (static_cast<int>(key)) {
             case 101:
             case 132:
-                // TODO(MinerBase): a ball held in the shooter's claw counts as within reach once the
-                // claw exists.
-                shortOf = (static_cast<int>(key) == 101 ? e.stoneBall : e.goldBall) < v;
+                // A ball hanging on the shooter's claw is still on its way to the target.
+                shortOf =
+                    (static_cast<int>(key) == 101 ? e.stoneBall : e.goldBall) + HeldByClaw(data, key) < v;
                 break;
             case 104:
                 shortOf = count(104) + count(105) < v;

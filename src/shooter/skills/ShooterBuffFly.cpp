@@ -35,8 +35,7 @@ void ShooterBuffFly::UpdateLogic() {
         }
         m_LogicPosition = to;
         landFrame = now;
-        // TODO(Buff): the bee and reverse buffs' own effects on the shooter come with their
-        // buff rows; AddBuff logs a buff id without a row.
+        // The buff's row decides what it does to the shooter (stung or reversed, and how long).
         if (playerData && playerData->m_BuffElement)
             playerData->m_BuffElement->AddBuff(type == SkillObjectType::BeeFly ? kBeeBuff : kReverseBuff);
     }

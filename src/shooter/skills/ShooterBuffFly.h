@@ -1,6 +1,6 @@
 #pragma once
 // A flight from a chain ball to the shooter that puts a buff on it there: the bees of a
-// honeycomb hit directly (they stay 3 s after landing) and the gravestone's reverse skill.
+// honeycomb hit directly (they stay 3 s after landing). The reverse ball's flame is ReverseSkill.
 #include "shooter/skills/SkillObject.h"
 
 class ShooterBuffFly final : public SkillObject {

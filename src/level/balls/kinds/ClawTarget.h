@@ -1,10 +1,11 @@
 #pragma once
-// The claw's side of the claw-target kinds (rock, gold ball, Christmas box, fish): each tests
-// itself against the thrown hook on every logic step.
+// The claw's side of the claw-target kinds (rock, gold ball, Christmas box, fish, and the octopus
+// for the cat claw): each tests itself against the thrown hook on every logic step, and the first
+// one the hook meets leaves its chain and hangs on the claw.
 class BaseBall;
 
 namespace ClawTarget {
-// TODO(MinerBase): the shooter's claw body (its state, hook position and rope) is not built, so no
-// shooter has a claw yet and the test finds none; it grabs once the claw exists.
-inline void GrabTest(BaseBall*) {}
+// Grabs `ball` onto the shooter's claw when the claw is throwing, catches this kind and its hook
+// tip meets the ball; true when it did.
+bool GrabTest(BaseBall* ball);
 }  // namespace ClawTarget
