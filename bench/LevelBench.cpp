@@ -474,6 +474,19 @@ int main() {
         }
         if (Measure(prefix, 0, text, r, nullptr, file) != 0) return 1;
     }
+    // The bosses whose skills unfold over logic frames: missiles, gun, cooking, juggled balls.
+    for (const char* name :
+         {"Boss_MechanicalMonster", "Boss_CowboyMonster", "Boss_ChefMonster", "Boss_JokerMonster"}) {
+        const std::string file = std::string(GAME_DATA_DIR) + "/levels/Authored/" + name + ".json";
+        std::string text;
+        Run r = RecordLevel(0, text, 0, file);
+        if (!r.ended) {
+            std::fprintf(stderr, "%s did not end with the bot\n", name);
+            return 1;
+        }
+        const std::string prefix = std::string("sequenced_") + name + "_";
+        if (Measure(prefix.c_str(), 0, text, r, nullptr, file) != 0) return 1;
+    }
     if (heaviest == 0) {
         std::fprintf(stderr, "no main level ended with the bot\n");
         return 1;

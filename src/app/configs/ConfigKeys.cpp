@@ -1487,6 +1487,13 @@ constexpr std::string_view kAudio_KeyNames[] = {
     "PartsBreak",
     "Match_MerryLights01",
     "Match_MerryLights02",
+    "Boss9Attack",
+    "Boss9Rocket",
+    "BossGun",
+    "Boss10Attack",
+    "Boss_Clown_Attack",
+    "MagicCauldron",
+    "FoodDone",
 };
 }  // namespace
 std::string_view EnumName(Audio_Key key) { return EnumNames::Name(kAudio_KeyNames, static_cast<int>(key)); }

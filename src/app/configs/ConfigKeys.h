@@ -1476,8 +1476,15 @@ enum class Audio_Key : int {
     PartsBreak = 266,
     Match_MerryLights01 = 267,
     Match_MerryLights02 = 268,
+    Boss9Attack = 269,
+    Boss9Rocket = 270,
+    BossGun = 271,
+    Boss10Attack = 272,
+    Boss_Clown_Attack = 273,
+    MagicCauldron = 274,
+    FoodDone = 275,
 };
-constexpr int kAudioKeyCount = 269;
+constexpr int kAudioKeyCount = 276;
 // The member name ("" for a number outside the enumeration).
 std::string_view EnumName(Audio_Key key);
 // The member of that name; ignoreCase compares without regard to letter case.

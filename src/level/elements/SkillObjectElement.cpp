@@ -10,12 +10,16 @@
 #include "shooter/skills/BadFoodFly.h"
 #include "shooter/skills/BallFly.h"
 #include "shooter/skills/BoomerangFly.h"
+#include "shooter/skills/BossGunBulletFly.h"
 #include "shooter/skills/CobwebFly.h"
 #include "shooter/skills/ColorFly.h"
 #include "shooter/skills/ColorsSkill.h"
 #include "shooter/skills/DiamondsFly.h"
 #include "shooter/skills/DrillSkill.h"
 #include "shooter/skills/EggBallFly.h"
+#include "shooter/skills/FoodFly.h"
+#include "shooter/skills/GWFly.h"
+#include "shooter/skills/JokerBallFly.h"
 #include "shooter/skills/LightningBolt.h"
 #include "shooter/skills/RocketFly.h"
 #include "shooter/skills/RocketProp.h"
@@ -86,6 +90,21 @@ SkillObject* SkillObjectElement::GetSkillObject(SkillObjectType type) {
             break;
         case SkillObjectType::SnowFly:
             obj = ObjectPool<SnowFly>::Get();
+            break;
+        // The sequenced boss skills' missiles, bullet and thrown balls, and the oven's food.
+        case SkillObjectType::TowerGW:
+        case SkillObjectType::TowerGW1:
+        case SkillObjectType::TowerGW2:
+            obj = ObjectPool<GWFly>::Get();
+            break;
+        case SkillObjectType::BossBulletFly:
+            obj = ObjectPool<BossGunBulletFly>::Get();
+            break;
+        case SkillObjectType::JokerBallFly:
+            obj = ObjectPool<JokerBallFly>::Get();
+            break;
+        case SkillObjectType::FoodFly:
+            obj = ObjectPool<FoodFly>::Get();
             break;
         default:
             // TODO(SkillObject): the other kinds (drill, arc rockets, ball-making and collect
