@@ -1494,6 +1494,7 @@ constexpr std::string_view kAudio_KeyNames[] = {
     "Boss_Clown_Attack",
     "MagicCauldron",
     "FoodDone",
+    "Boss1Impact",
 };
 }  // namespace
 std::string_view EnumName(Audio_Key key) { return EnumNames::Name(kAudio_KeyNames, static_cast<int>(key)); }

@@ -1483,8 +1483,9 @@ enum class Audio_Key : int {
     Boss_Clown_Attack = 273,
     MagicCauldron = 274,
     FoodDone = 275,
+    Boss1Impact = 276,
 };
-constexpr int kAudioKeyCount = 276;
+constexpr int kAudioKeyCount = 277;
 // The member name ("" for a number outside the enumeration).
 std::string_view EnumName(Audio_Key key);
 // The member of that name; ignoreCase compares without regard to letter case.

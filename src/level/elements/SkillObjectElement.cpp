@@ -23,10 +23,13 @@
 #include "shooter/skills/LightningBolt.h"
 #include "shooter/skills/RocketFly.h"
 #include "shooter/skills/RocketProp.h"
+#include "shooter/skills/SandStorm.h"
 #include "shooter/skills/SceneButterFly.h"
 #include "shooter/skills/ShooterBuffFly.h"
 #include "shooter/skills/SnowFly.h"
+#include "shooter/skills/SnowStorm.h"
 #include "shooter/skills/SpriteFly.h"
+#include "shooter/skills/Vine.h"
 #include "shooter/skills/VineSpriteFly.h"
 
 SkillObjectElement::SkillObjectElement(GameData* playerData_) : BaseElement(playerData_) {
@@ -90,6 +93,16 @@ SkillObject* SkillObjectElement::GetSkillObject(SkillObjectType type) {
             break;
         case SkillObjectType::SnowFly:
             obj = ObjectPool<SnowFly>::Get();
+            break;
+        // The boss attacks on the chains: storms and vines.
+        case SkillObjectType::SandStorm:
+            obj = ObjectPool<SandStorm>::Get();
+            break;
+        case SkillObjectType::SnowStorm:
+            obj = ObjectPool<SnowStorm>::Get();
+            break;
+        case SkillObjectType::Vine:
+            obj = ObjectPool<Vine>::Get();
             break;
         // The sequenced boss skills' missiles, bullet and thrown balls, and the oven's food.
         case SkillObjectType::TowerGW:
