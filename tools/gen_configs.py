@@ -186,7 +186,7 @@ AUDIO_KEYS += ['Shuriken_Get', 'Shuriken_Ready']
 AUDIO_KEYS += ['Match_Parts', 'PartsSteam', 'PartsBreak', 'Match_MerryLights01', 'Match_MerryLights02']
 # The sequenced boss skills (missiles, gun, cooking, juggling) and the cauldron and oven.
 AUDIO_KEYS += ['Boss9Attack', 'Boss9Rocket', 'BossGun', 'Boss10Attack', 'Boss_Clown_Attack', 'MagicCauldron', 'FoodDone',
-               'Boss1Impact']
+               'Boss1Impact', 'GunLoad', 'GunShot']
 TOL_KEYS = ['returnPlayer', 'payingPlayers', 'increaseDifficulty', 'paintBucket', 'colorBomb', 'hammer', 'drill',
             'aimLine', 'landmine', 'threeBombs']
 HERE = os.path.dirname(os.path.abspath(__file__))

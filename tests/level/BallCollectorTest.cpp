@@ -90,7 +90,9 @@ TEST_F(BallCollectorTest, TheCauldronWithTwoHittableBallsThrowsAlongTheFirstTrac
         EXPECT_GE(pot->infoList[i].progress, static_cast<float>(static_cast<int>(length * 0.2f)));
         EXPECT_LT(pot->infoList[i].progress, static_cast<float>(static_cast<int>(length * 0.6f)));
         EXPECT_EQ(pot->infoList[i].path, p);
-        if (i > 0) EXPECT_LE(pot->infoList[i - 1].position.x, pot->infoList[i].position.x);
+        if (i > 0) {
+            EXPECT_LE(pot->infoList[i - 1].position.x, pot->infoList[i].position.x);
+        }
     }
 }
 

@@ -1495,6 +1495,8 @@ constexpr std::string_view kAudio_KeyNames[] = {
     "MagicCauldron",
     "FoodDone",
     "Boss1Impact",
+    "GunLoad",
+    "GunShot",
 };
 }  // namespace
 std::string_view EnumName(Audio_Key key) { return EnumNames::Name(kAudio_KeyNames, static_cast<int>(key)); }

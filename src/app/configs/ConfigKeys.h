@@ -1484,8 +1484,10 @@ enum class Audio_Key : int {
     MagicCauldron = 274,
     FoodDone = 275,
     Boss1Impact = 276,
+    GunLoad = 277,
+    GunShot = 278,
 };
-constexpr int kAudioKeyCount = 277;
+constexpr int kAudioKeyCount = 279;
 // The member name ("" for a number outside the enumeration).
 std::string_view EnumName(Audio_Key key);
 // The member of that name; ignoreCase compares without regard to letter case.

@@ -19,6 +19,8 @@
 #include "shooter/skills/EggBallFly.h"
 #include "shooter/skills/FoodFly.h"
 #include "shooter/skills/GWFly.h"
+#include "shooter/skills/GunBulletFly.h"
+#include "shooter/skills/GunSkill.h"
 #include "shooter/skills/JokerBallFly.h"
 #include "shooter/skills/LightningBolt.h"
 #include "shooter/skills/RocketFly.h"
@@ -93,6 +95,13 @@ SkillObject* SkillObjectElement::GetSkillObject(SkillObjectType type) {
             break;
         case SkillObjectType::SnowFly:
             obj = ObjectPool<SnowFly>::Get();
+            break;
+        // The gun a launched gun ball becomes, and its bullets.
+        case SkillObjectType::GunSkill:
+            obj = ObjectPool<GunSkill>::Get();
+            break;
+        case SkillObjectType::GunBulletFly:
+            obj = ObjectPool<GunBulletFly>::Get();
             break;
         // The boss attacks on the chains: storms and vines.
         case SkillObjectType::SandStorm:
