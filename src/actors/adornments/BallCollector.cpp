@@ -5,6 +5,7 @@
 #include "core/EventType.h"
 #include "fx/SoundManager.h"
 #include "level/GameController.h"
+#include "level/GameData.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -37,8 +38,18 @@ plat::Vector3 BallCollector::ModelPosition() const {
     return at;
 }
 
+namespace {
+// Whether `data` is still one of the level states (a state dropped without releasing its
+// adornments leaves their handlers behind).
+bool IsLiveState(const GameData* data) {
+    for (int i = 0; i < GameData::SlotCount(); ++i)
+        if (GameData::PlayerData(i) == data) return true;
+    return false;
+}
+}  // namespace
+
 void BallCollector::ClearBallCallback(const EventType::ClearBall& e) {
-    if (m_IsKilled || !CollectorFlights::Accepts(e, needStyle)) return;
+    if (m_IsKilled || !CollectorFlights::Accepts(e, needStyle) || !IsLiveState(m_PlayerData)) return;
     flights.Launch(e, logicPosition);
 }
 
@@ -53,9 +64,13 @@ void BallCollector::BallFlyEndCallback(const EventType::BallFlyEnd& e) {
     SoundManager::PlayAudioEffect("TargetCollect");
 }
 
-void BallCollector::Release() {
+void BallCollector::Detach() {
     flights.Release();
     m_ClearReg = {};
     m_FlyReg = {};
+}
+
+void BallCollector::Release() {
+    Detach();
     BaseAdornment::Release();
 }

@@ -21,6 +21,8 @@ class BallCollector : public BaseAdornment {
 public:
     using BaseAdornment::BaseAdornment;
     void Release() override;
+    // Drops the handlers and the batch without going back to the pool (the level state goes).
+    void Detach();
 
     // The shown count, "ShowCount/BallCount".
     const char* Text() const { return m_Text; }

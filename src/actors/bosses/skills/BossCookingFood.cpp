@@ -65,6 +65,7 @@ void BossCookingFood::UpdateLogic() {
 
 void BossCookingFood::Release() {
     Reset();
+    nextFrame = 0;  // a pooled skill never waits on a frame of an earlier level
     m_Candidates.clear();
     BossSkillPool<BossCookingFood>::Release(this);
 }

@@ -18,6 +18,10 @@ public:
     int cookingNum = kIdle;
     int nextFrame = 0;
 
+protected:
+    // A boss's new skill starts with no step pending.
+    void InitData() override { nextFrame = 0; }
+
 private:
     std::vector<BaseBallInfo> m_Candidates;
 };
