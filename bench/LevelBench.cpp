@@ -503,6 +503,19 @@ int main() {
         const std::string prefix = std::string("acting_") + name + "_";
         if (Measure(prefix.c_str(), 0, text, r, nullptr, file) != 0) return 1;
     }
+    // The bosses whose skills unfold over logic frames: missiles, gun, cooking, juggled balls.
+    for (const char* name :
+         {"Boss_MechanicalMonster", "Boss_CowboyMonster", "Boss_ChefMonster", "Boss_JokerMonster"}) {
+        const std::string file = std::string(GAME_DATA_DIR) + "/levels/Authored/" + name + ".json";
+        std::string text;
+        Run r = RecordLevel(0, text, 0, file);
+        if (!r.ended) {
+            std::fprintf(stderr, "%s did not end with the bot\n", name);
+            return 1;
+        }
+        const std::string prefix = std::string("sequenced_") + name + "_";
+        if (Measure(prefix.c_str(), 0, text, r, nullptr, file) != 0) return 1;
+    }
     // Scene blockers and collectors (tentacles, tree holes, logs, the trick box, the birdcage)
     // and the layered balls.
     for (const char* name : {"Blockers_1", "Layered_1", "TrickBox_1", "Birdcage_1"}) {
@@ -515,6 +528,17 @@ int main() {
         }
         const std::string prefix = std::string("scene_") + name + "_";
         if (Measure(prefix.c_str(), 0, text, r, nullptr, file) != 0) return 1;
+    }
+    // The collectors that turn cleared balls into new ones: the cauldron and the bread oven.
+    {
+        const std::string file = std::string(GAME_DATA_DIR) + "/levels/Authored/Cauldron_1.json";
+        std::string text;
+        Run r = RecordLevel(0, text, 0, file);
+        if (!r.ended) {
+            std::fprintf(stderr, "Cauldron_1 did not end with the bot\n");
+            return 1;
+        }
+        if (Measure("collectors_", 0, text, r, nullptr, file) != 0) return 1;
     }
     if (heaviest == 0) {
         std::fprintf(stderr, "no main level ended with the bot\n");

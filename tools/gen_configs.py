@@ -201,6 +201,9 @@ AUDIO_KEYS += ['MouseUp', 'SwordInBarrel', 'SwordInPirate', 'PirateLaugh', 'Pira
 # The mirror shooter breaking, the claw body and its gauge, the dartboard broken, the boss fire landing.
 AUDIO_KEYS += ['PirateCannonBreak', 'Pull', 'Clip', 'FishRush', 'GoldRush', 'CatIn', 'MinerOut', 'Match_Octopus',
                'Match_Octopus_Hit', 'TargetBreak', 'Boss7Impact']
+# The sequenced boss skills (missiles, gun, cooking, juggling) and the cauldron and oven.
+AUDIO_KEYS += ['Boss9Attack', 'Boss9Rocket', 'BossGun', 'Boss10Attack', 'Boss_Clown_Attack', 'MagicCauldron', 'FoodDone',
+               'Boss1Impact', 'GunLoad', 'GunShot']
 # The blocks above may name a sound twice; each key is listed once, at its first place. (Keep
 # this after the last block.)
 AUDIO_KEYS = list(dict.fromkeys(AUDIO_KEYS))

@@ -138,9 +138,13 @@ def bosses():
         (1, 1, 0, 3, 0, 0, 0), (2, 2, 11, 4, 0, 0, 0), (3, 3, 13, 2, 5, 0, 0), (4, 4, 3, 0, 0, 0, 0),
         (5, 5, 0, 4, 8, 5, 0), (6, 2, 11, 6, 0, 0, 0), (7, 6, 12, 5, 0, 0, 0), (8, 1, 0, 5, 0, 0, 0),
         (9, 0, 0, 3, 0, 0, 0), (10, 7, 14, 0, 0, 0, 0)]
+    # The later four bosses' sequenced skills: 3 missiles landing one of the buffs 11-13, 3 gun
+    # shots, 3 cooking steps, the three juggled balls.
+    skills += [(11, 8, 0, 3, 11, 12, 13), (12, 9, 0, 3, 0, 0, 0), (13, 10, 0, 3, 0, 0, 0), (14, 11, 0, 0, 0, 0, 0)]
     # Each of the first eight bosses casts the skill of its own kind first (vines, sand, snow,
     # silence, ink, moles, fire, wind); the later four have their own sequenced skills.
     own = {0: [9, 1], 1: [1, 8], 2: [2, 6], 3: [3, 9], 4: [4, 1], 5: [5, 1], 6: [7, 3], 7: [10, 2]}
+    own.update({8: [11], 9: [12], 10: [13], 11: [14]})
     write('BossSkillConfig', [{'id': s[0], 'type': s[1], 'buffID': s[2], 'value1': s[3], 'value2': s[4],
                                'value3': s[5], 'value4': s[6]} for s in skills])
     rows, dialogues = [], []

@@ -5,7 +5,9 @@
 #include "actors/BaseAdornment.h"
 #include "actors/adornments/Adornment.h"
 #include "actors/adornments/AdornmentKinds.h"
+#include "actors/adornments/Alchemy.h"
 #include "actors/adornments/BlinkDecoration.h"
+#include "actors/adornments/BreadMake.h"
 #include "actors/adornments/EnterHole.h"
 #include "actors/adornments/EnterTarget.h"
 #include "actors/adornments/ExitHole.h"
@@ -132,6 +134,9 @@ std::string_view AdornmentFactory::OutBallClassForStyle(int s) {
 }
 
 std::unique_ptr<BaseAdornment> AdornmentFactory::Make(std::string_view c) {
+    // The collectors that turn cleared balls into new ones.
+    if (c == "Alchemy") return std::make_unique<Alchemy>();
+    if (c == "BreadMake") return std::make_unique<BreadMake>();
     if (c == "SceneSnow") return std::make_unique<SceneSnow>();
     if (c == "DiglettAdornment") return std::make_unique<DiglettAdornment>();
     if (c == "ScenePirateBucket") return std::make_unique<ScenePirateBucket>();

@@ -56,7 +56,10 @@ TEST_F(AdornmentLevel, TheSnowmanAndLandmineLevelsEndAfterTheirAdornmentsActedAn
         const char* file;
         int snowmen;    // completed snowmen expected
         int minesLaid;  // mines laid at the start
-    } cases[] = {{"Snowman_1.json", 1, 0}, {"Landmine_1.json", 0, 1}};
+    } cases[] = {{"Snowman_1.json", 1, 0},
+                 {"Landmine_1.json", 0, 1},
+                 // The cauldron and the bread oven.
+                 {"Cauldron_1.json", 0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         const std::string path = std::string(GAME_DATA_DIR) + "/levels/Authored/" + c.file;

@@ -6,6 +6,7 @@
 
 #include "ObstacleBallFixture.h"
 #include "level/balls/kinds/GunBall.h"
+#include "level/elements/SkillObjectElement.h"
 
 namespace {
 using S = BallStyle;
@@ -44,7 +45,10 @@ TEST_F(GunGingerBallTest, AGunBallLoadsOnRunsOfItsColourOnlyAndLaunchesOnTheSeco
     EXPECT_FALSE(gun->isLaunch);
     EXPECT_TRUE(gun->m_IsKilled || gun->StateEquals("died"));
     EXPECT_EQ(std::find(loose.begin(), loose.end(), gun), loose.end());
-    EXPECT_EQ(std::count(clears.begin(), clears.end(), S::GunBall), 1);
+    // The gun takes over at its place and reports the gun ball once it has shot.
+    EXPECT_EQ(data->m_SkillObjectElement->HasSkillObjectCount(SkillObjectType::GunSkill), 1);
+    EXPECT_EQ(std::count(clears.begin(), clears.end(), S::GunBall), 0);
+    data->m_SkillObjectElement->Release();
 }
 
 TEST_F(GunGingerBallTest, AGunBallMadeAgainKeepsItsLoadAndTheSweepTakesItAtOnce) {

@@ -1540,6 +1540,15 @@ constexpr std::string_view kAudio_KeyNames[] = {
     "MinerOut",
     "Match_Octopus_Hit",
     "Boss7Impact",
+    "Boss9Attack",
+    "Boss9Rocket",
+    "BossGun",
+    "Boss10Attack",
+    "Boss_Clown_Attack",
+    "MagicCauldron",
+    "FoodDone",
+    "GunLoad",
+    "GunShot",
 };
 }  // namespace
 std::string_view EnumName(Audio_Key key) { return EnumNames::Name(kAudio_KeyNames, static_cast<int>(key)); }

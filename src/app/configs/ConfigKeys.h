@@ -1529,8 +1529,17 @@ enum class Audio_Key : int {
     MinerOut = 319,
     Match_Octopus_Hit = 320,
     Boss7Impact = 321,
+    Boss9Attack = 322,
+    Boss9Rocket = 323,
+    BossGun = 324,
+    Boss10Attack = 325,
+    Boss_Clown_Attack = 326,
+    MagicCauldron = 327,
+    FoodDone = 328,
+    GunLoad = 329,
+    GunShot = 330,
 };
-constexpr int kAudioKeyCount = 322;
+constexpr int kAudioKeyCount = 331;
 // The member name ("" for a number outside the enumeration).
 std::string_view EnumName(Audio_Key key);
 // The member of that name; ignoreCase compares without regard to letter case.

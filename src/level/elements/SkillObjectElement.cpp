@@ -10,6 +10,7 @@
 #include "shooter/skills/BadFoodFly.h"
 #include "shooter/skills/BallFly.h"
 #include "shooter/skills/BoomerangFly.h"
+#include "shooter/skills/BossGunBulletFly.h"
 #include "shooter/skills/BottleBallFly.h"
 #include "shooter/skills/CobwebFly.h"
 #include "shooter/skills/ColorFly.h"
@@ -20,7 +21,10 @@
 #include "shooter/skills/FireFly.h"
 #include "shooter/skills/FlowerSeed.h"
 #include "shooter/skills/FoodFly.h"
+#include "shooter/skills/GWFly.h"
 #include "shooter/skills/GingerMagicFly.h"
+#include "shooter/skills/GunBulletFly.h"
+#include "shooter/skills/GunSkill.h"
 #include "shooter/skills/JokerBallFly.h"
 #include "shooter/skills/LightningBolt.h"
 #include "shooter/skills/OctopusInk.h"
@@ -28,12 +32,15 @@
 #include "shooter/skills/ReverseSkill.h"
 #include "shooter/skills/RocketFly.h"
 #include "shooter/skills/RocketProp.h"
+#include "shooter/skills/SandStorm.h"
 #include "shooter/skills/SceneButterFly.h"
 #include "shooter/skills/ShooterBuffFly.h"
 #include "shooter/skills/SnowFly.h"
+#include "shooter/skills/SnowStorm.h"
 #include "shooter/skills/SocksFly.h"
 #include "shooter/skills/SpotOutFly.h"
 #include "shooter/skills/SpriteFly.h"
+#include "shooter/skills/Vine.h"
 #include "shooter/skills/VineSpriteFly.h"
 
 SkillObjectElement::SkillObjectElement(GameData* playerData_) : BaseElement(playerData_) {
@@ -117,6 +124,32 @@ SkillObject* SkillObjectElement::GetSkillObject(SkillObjectType type) {
         // Flights that throw a new ball into a chain.
         case SkillObjectType::FoodFly:
             obj = ObjectPool<FoodFly>::Get();
+            break;
+        // The gun a launched gun ball becomes, and its bullets.
+        case SkillObjectType::GunSkill:
+            obj = ObjectPool<GunSkill>::Get();
+            break;
+        case SkillObjectType::GunBulletFly:
+            obj = ObjectPool<GunBulletFly>::Get();
+            break;
+        // The boss attacks on the chains: storms and vines.
+        case SkillObjectType::SandStorm:
+            obj = ObjectPool<SandStorm>::Get();
+            break;
+        case SkillObjectType::SnowStorm:
+            obj = ObjectPool<SnowStorm>::Get();
+            break;
+        case SkillObjectType::Vine:
+            obj = ObjectPool<Vine>::Get();
+            break;
+        // The sequenced boss skills' missiles, bullet and thrown balls, and the oven's food.
+        case SkillObjectType::TowerGW:
+        case SkillObjectType::TowerGW1:
+        case SkillObjectType::TowerGW2:
+            obj = ObjectPool<GWFly>::Get();
+            break;
+        case SkillObjectType::BossBulletFly:
+            obj = ObjectPool<BossGunBulletFly>::Get();
             break;
         case SkillObjectType::JokerBallFly:
             obj = ObjectPool<JokerBallFly>::Get();

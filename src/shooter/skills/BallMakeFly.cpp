@@ -29,7 +29,7 @@ void BallMakeFly::InitData() {
     const Figures f = Kind();
     m_TargetInfo = args.Get<BaseBallInfo>(0);
     StartPosition = args.Get<plat::Vector3>(1);
-    ReadStyle(args.Get<BallStyle>(2));
+    ReadStyle(args.size() > 2 ? args.Get<BallStyle>(2) : BallStyle::None);
     EndPosition = m_TargetInfo.position;
     ball = nullptr;
     shadowShown = true;

@@ -1,6 +1,10 @@
 #include "actors/bosses/skills/BossSkillFactory.h"
 
+#include "actors/bosses/skills/BossCookingFood.h"
+#include "actors/bosses/skills/BossSkillBall.h"
 #include "actors/bosses/skills/BossSkillFire.h"
+#include "actors/bosses/skills/BossSkillGW.h"
+#include "actors/bosses/skills/BossSkillGun.h"
 #include "actors/bosses/skills/BossSkillMole.h"
 #include "actors/bosses/skills/BossSkillPool.h"
 #include "actors/bosses/skills/BossSkillSandStorm.h"
@@ -36,13 +40,13 @@ BaseBossSkill* BossSkillFactory::Get(int skillId) {
         case BossSkillType::Wind:
             return BossSkillPool<BossSkillWind>::Get();
         case BossSkillType::TowerGW:
+            return BossSkillPool<BossSkillGW>::Get();
         case BossSkillType::CowGun:
+            return BossSkillPool<BossSkillGun>::Get();
         case BossSkillType::ChefArrange:
+            return BossSkillPool<BossCookingFood>::Get();
         case BossSkillType::Acrobatics:
-            // TODO(BossSkillGW): the sequenced skills (towers, gun, cooking, acrobatics) are not
-            // built yet; a row of theirs gives its boss no skill.
-            Log::E("Boss技能未实现：", row->type);
-            return nullptr;
+            return BossSkillPool<BossSkillBall>::Get();
     }
     Log::E("Boss技能类型不存在：", row->type);
     return nullptr;

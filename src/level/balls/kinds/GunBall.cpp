@@ -14,6 +14,7 @@
 #include "level/balls/kinds/NeighbourRun.h"
 #include "level/chain/Chain.h"
 #include "level/elements/BallElement.h"
+#include "level/elements/SkillObjectElement.h"
 #include "level/track/Path.h"
 
 namespace {
@@ -75,12 +76,10 @@ void GunBall::UpdateLogic() {
     if (!isLaunch || nextFarme < 1 || GameController::g_CurLogicFrame < nextFarme) return;
     isLaunch = false;
     if (playerData) std::erase(playerData->m_BallElement->otherBalls, static_cast<BaseBall*>(this));
-    // TODO(GunSkill): the gun loads, fires up to three shots at chosen balls and then reports the
-    // gun ball; until it exists the gun ball is reported here, so a gun-ball goal still counts.
-    Log::I("GunBall: the gun skill is not built yet; the gun ball is counted at once");
-    TypeEventSystem::Send(EventType::ClearBall{ClearType::Normal, Style(), ClearStyle(),
-                                               plat::Vector2{m_LogicPosition.x, m_LogicPosition.y}, 0, 0});
-    EffectManager::Instance().Play(ColourEffect(ClearStyle()), m_LogicPosition);
+    // The gun takes over from here: it shoots, then reports the gun ball itself.
+    if (playerData && playerData->m_SkillObjectElement)
+        playerData->m_SkillObjectElement->Create(SkillObjectType::GunSkill,
+                                                 {plat::Vector3{m_LogicPosition.x, m_LogicPosition.y, 0}});
     TransitionState("died");
 }
 

@@ -1,0 +1,98 @@
+#include "actors/adornments/Alchemy.h"
+
+#include "actors/bosses/skills/SequencedSkill.h"
+#include "core/EngineRandom.h"
+#include "fx/EffectManager.h"
+#include "fx/SoundManager.h"
+#include "level/GameData.h"
+#include "level/elements/BallElement.h"
+#include "level/elements/SkillObjectElement.h"
+#include "level/track/Path.h"
+
+void Alchemy::InitData() {
+    needStyle = static_cast<BallStyle>(param1);
+    FlyStyle = BallStyle::Diamonds;
+    BallCount = param2;
+    infoList.clear();
+    infoList.reserve(3);
+    m_Candidates.reserve(128);
+    StartCollecting();
+}
+
+void Alchemy::Draw() {
+    // TODO(AssetPreload): the skin GetAnimName() and the bubble effects' colour by needStyle.
+}
+
+const char* Alchemy::GetAnimName() const {
+    static const char* const names[] = {"orange", "yellow", "blue", "red", "green", "purple", "grey"};
+    const int s = static_cast<int>(needStyle);
+    return s >= 0 && s < 7 ? names[s] : "bread";
+}
+
+void Alchemy::UpdateLogic() {
+    const int now = Now();
+    if (ShowCount < RealityCount && ShowCount < BallCount && nextTextFrame < now) {
+        ShowCount += 1;
+        RefreshText();
+        if (ShowCount < BallCount) {
+            nextTextFrame = now + 2;
+            AwaitAnimIndex = 0;
+        } else {
+            AwaitAnimIndex = 1;
+            EffectManager::Instance().Play(10517, logicPosition);
+            SoundManager::PlayAudioEffect("MagicCauldron");
+            nextTextFrame = now + 10;
+        }
+    }
+    if (AwaitAnimIndex > 0 && nextTextFrame < now) {
+        if (m_PlayerData && m_PlayerData->m_BallElement && m_PlayerData->m_BallElement->IsClearAll()) {
+            nextTextFrame = now + 50;
+            return;
+        }
+        RealityCount -= ShowCount;
+        ShowCount = 0;
+        AnimIndex = 0;
+        AwaitAnimIndex = 0;
+        RefreshText();
+        Throw();
+    }
+}
+
+void Alchemy::Throw() {
+    infoList.clear();
+    SequencedSkill::Candidates(m_PlayerData, 30, true, m_Candidates);
+    const int n = static_cast<int>(m_Candidates.size());
+    if (n >= 3) {
+        for (int i = 0; i < 3; ++i)
+            infoList.push_back(m_Candidates[static_cast<size_t>(EngineRandom::Range(0, n))]);
+    } else if (n > 0) {
+        const BaseBallInfo& first = m_Candidates[0];
+        const float length = first.path ? first.path->TotalDistance() : 0;
+        for (int i = 0; i < 3; ++i) {
+            const int lo = static_cast<int>(length * 0.2f), hi = static_cast<int>(length * 0.6f);
+            const int d = hi > lo ? EngineRandom::Range(lo, hi) : lo;
+            BaseBallInfo spot = first;
+            spot.progress = static_cast<float>(d);
+            if (first.path) spot.position = first.path->GetPositionAtDis(spot.progress);
+            infoList.push_back(spot);
+        }
+        EffectManager::Instance().Play(10517, logicPosition);
+    }
+    // Left to right; the insertion keeps equal positions in draw order.
+    for (size_t i = 1; i < infoList.size(); ++i)
+        for (size_t j = i; j > 0 && infoList[j].position.x < infoList[j - 1].position.x; --j)
+            std::swap(infoList[j], infoList[j - 1]);
+    if (!m_PlayerData || !m_PlayerData->m_SkillObjectElement) return;
+    const plat::Vector3 from = ModelPosition();
+    for (const BaseBallInfo& spot : infoList) {
+        FlyStyle = BallStyle::Orange;
+        if (m_PlayerData->m_BallElement)
+            FlyStyle = m_PlayerData->m_BallElement->RandomBallStyle(false).value_or(BallStyle::Orange);
+        m_PlayerData->m_SkillObjectElement->Create(SkillObjectType::DiamondsFly, {spot, from, FlyStyle});
+    }
+}
+
+void Alchemy::Release() {
+    infoList.clear();
+    BallCollector::Release();
+}

@@ -1,0 +1,80 @@
+#include "actors/adornments/BreadMake.h"
+
+#include <string>
+
+#include "actors/bosses/skills/SequencedSkill.h"
+#include "fx/SoundManager.h"
+#include "level/GameData.h"
+#include "level/elements/SkillObjectElement.h"
+#include "platform/engine/GameObject.h"
+
+void BreadMake::InitData() {
+    needStyle = static_cast<BallStyle>(param2);
+    FlyStyle = static_cast<BallStyle>(param1);
+    BallCount = static_cast<int>(param3) / 2;
+    m_Candidates.reserve(128);
+    StartCollecting();
+    ShowModel(false);
+}
+
+void BreadMake::ShowModel(bool on) {
+    if (plat::GameObject* model = Child("model")) model->SetActive(on);
+}
+
+const char* BreadMake::GetAnimName() const {
+    if (FlyStyle == BallStyle::DonutBall) return "donut";
+    if (FlyStyle == BallStyle::CakeBall) return "cake";
+    return "bread";
+}
+
+int BreadMake::GetAnimFrame() const {
+    static const int frames[3][3] = {{43, 26, 41}, {43, 26, 26}, {43, 65, 28}};
+    const int food = static_cast<int>(FlyStyle) - static_cast<int>(BallStyle::DonutBall);
+    const int stage = AnimIndex - 1;
+    const int d = food >= 0 && food < 3 && stage >= 0 && stage < 3 ? frames[food][stage] : 43;
+    return Now() + d;
+}
+
+bool BreadMake::SelectTargetBall(BaseBallInfo& spot) {
+    SequencedSkill::Candidates(m_PlayerData, 20, false, m_Candidates);
+    if (m_Candidates.empty()) return false;
+    const int n = static_cast<int>(m_Candidates.size());
+    int k = GameData::g_Random.Range(0, n);
+    if (k == 0 && n >= 2) k = 1;
+    // TODO(GuideManager): the tutorial level's oven aims at its guide ball once guide balls carry
+    // their names.
+    spot = m_Candidates[static_cast<size_t>(k)];
+    return true;
+}
+
+void BreadMake::UpdateLogic() {
+    const int now = Now();
+    if (ShowCount < RealityCount && ShowCount < BallCount && nextTextFrame < now) {
+        ShowCount += 1;
+        RefreshText();
+        nextTextFrame = now + 2;
+        const int third = BallCount / 3;
+        AwaitAnimIndex = ShowCount == BallCount ? 3 : third == 0 ? 0 : ShowCount / third;
+    }
+    if (AwaitAnimIndex >= 1 && AnimIndex <= AwaitAnimIndex && nextAnimFrame < now) {
+        if (AnimIndex == 3) {
+            SoundManager::PlayAudioEffect("FoodDone");
+            RealityCount -= ShowCount;
+            ShowCount = 0;
+            AnimIndex = 0;
+            AwaitAnimIndex = 0;
+            RefreshText();
+            ShowModel(false);
+            BaseBallInfo spot;
+            if (SelectTargetBall(spot) && m_PlayerData && m_PlayerData->m_SkillObjectElement)
+                m_PlayerData->m_SkillObjectElement->Create(SkillObjectType::FoodFly,
+                                                           {spot, ModelPosition(), FlyStyle});
+        } else if (AnimIndex < AwaitAnimIndex) {
+            AnimIndex += 1;
+            nextAnimFrame = GetAnimFrame();
+            ShowModel(true);
+            // TODO(AssetPreload): the stage animation GetAnimName() + "_" + stage on the skeleton,
+            // with its effects 10097/10098 on the stage events.
+        }
+    }
+}
