@@ -3,12 +3,14 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <limits>
+#include <string>
 
 namespace plat {
 namespace {
@@ -95,7 +97,11 @@ std::filesystem::path FileIO::TempPathFor(const std::filesystem::path& path) {
 }
 
 bool FileIO::WriteAtomically(const std::filesystem::path& path, std::string_view data, std::string* error) {
-    const std::filesystem::path tmp = TempPathFor(path);
+    // Each write has a temporary file of its own, so two processes (or threads) saving the same
+    // file never rename each other's half-written file; the last rename wins whole.
+    static std::atomic<unsigned> writes{0};
+    std::filesystem::path tmp = TempPathFor(path);
+    tmp += "." + std::to_string(::getpid()) + "." + std::to_string(writes.fetch_add(1));
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         SetError(error, "cannot create", tmp);
@@ -123,6 +129,8 @@ bool FileIO::WriteAtomically(const std::filesystem::path& path, std::string_view
         ::unlink(tmp.c_str());
         return false;
     }
+    // A temporary file a crash left behind under the plain name goes too.
+    ::unlink(TempPathFor(path).c_str());
     // The rename is durable only once the folder entry is on disk.
     std::filesystem::path dir = path.parent_path();
     if (dir.empty()) dir = ".";

@@ -17,7 +17,8 @@ public:
     static std::optional<std::string> ReadAll(const std::filesystem::path& path, size_t maxBytes,
                                               std::string* error);
     // Replaces path with data so that a crash at any point leaves either the old or the new
-    // content: write "<path>.tmp" in the same folder, fsync it, rename over path, fsync the folder.
+    // content: write "<path>.tmp.<process>.<n>" in the same folder, fsync it, rename over path,
+    // fsync the folder (and remove a "<path>.tmp" an earlier crash left).
     static bool WriteAtomically(const std::filesystem::path& path, std::string_view data,
                                 std::string* error = nullptr);
     // Keeps a broken file for a human to look at, as "<path>.broken-<UTC time>" (with a number
@@ -25,7 +26,7 @@ public:
     // when its readable part is still used. The name kept, or nullopt (error explains why).
     static std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path, bool move,
                                                           std::string* error = nullptr);
-    // Name of the temporary file WriteAtomically uses for path.
+    // The plain name of WriteAtomically's temporary file for path (each write adds its own ending).
     static std::filesystem::path TempPathFor(const std::filesystem::path& path);
 };
 

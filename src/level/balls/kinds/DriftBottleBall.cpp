@@ -1,8 +1,10 @@
 #include "level/balls/kinds/DriftBottleBall.h"
 
+#include "core/EventType.h"
 #include "fx/EffectManager.h"
 #include "fx/SoundManager.h"
 #include "level/elements/AdornmentElement.h"
+#include "level/scene/SceneDriftShip.h"
 
 void DriftBottleBall::OnClear(ClearType clearType, int index, ClearAudioType audioType) {
     if (clearType == ClearType::Result) {
@@ -19,9 +21,11 @@ void DriftBottleBall::OnClear(ClearType clearType, int index, ClearAudioType aud
         return;
     }
     AdornmentElement* scene = playerData ? playerData->m_AdornmentElement.get() : nullptr;
-    if (scene && scene->GetFlyDriftShip()) {
-        // TODO(SceneDriftShip): the ship queues the bottle's flight (its ClearBallCallback with a
-        // Normal clear of style DriftBottle at the ball's place) once ships take bottles.
+    if (SceneDriftShip* ship = scene ? scene->GetFlyDriftShip() : nullptr) {
+        // The ship still short of bottles sends this one flying to itself.
+        ship->ClearBallCallback(EventType::ClearBall{ClearType::Normal, BallStyle::DriftBottle, ClearStyle(),
+                                                     plat::Vector2{m_LogicPosition.x, m_LogicPosition.y},
+                                                     SpriteIndex(), modelEulerAngles.z});
     } else {
         EffectManager::Instance().Play(10649, m_LogicPosition);
     }

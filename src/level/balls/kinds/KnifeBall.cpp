@@ -10,6 +10,7 @@
 #include "level/elements/AdornmentElement.h"
 #include "level/elements/BallElement.h"
 #include "level/elements/ResultElement.h"
+#include "level/scene/ScenePirateBucket.h"
 
 void KnifeBall::OnInitData() {
     // A knife without a colour takes one from the level's colours.
@@ -35,9 +36,10 @@ void KnifeBall::OnClear(ClearType clearType, int index, ClearAudioType audioType
         EffectManager::Instance().Play(10640 + static_cast<int>(ClearStyle()), m_LogicPosition);
         AdornmentElement* scene = playerData ? playerData->m_AdornmentElement.get() : nullptr;
         if (scene && scene->m_PrirateBucket) {
-            // TODO(ScenePirateBucket): the bucket launches the knife's flight (its
-            // ClearBallCallback with a Normal clear of style 10015 at the ball's place) once
-            // buckets take knives.
+            // The barrel sends the knife flying from here into itself.
+            scene->m_PrirateBucket->ClearBallCallback(EventType::ClearBall{
+                ClearType::Normal, BallStyle::Pirate, ClearStyle(),
+                plat::Vector2{m_LogicPosition.x, m_LogicPosition.y}, SpriteIndex(), modelEulerAngles.z});
             SoundManager::PlayAudioEffect("Match_Sword");
         } else {
             const bool needed = playerData && playerData->m_ResultElement &&
