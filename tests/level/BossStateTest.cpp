@@ -7,6 +7,7 @@
 #include "app/AssetLoader.h"
 #include "core/TimerManager.h"
 #include "core/UtilsTime.h"
+#include "level/balls/UtilsCore.h"
 #include "shooter/skills/RocketFly.h"
 
 namespace {
@@ -247,4 +248,25 @@ TEST_F(BossFixture, TheForgottenRealmBossLightsAsManyFlamesAsItHasAndItsFirstSki
         for (auto& f : boss->guihuo) EXPECT_FALSE(f.Get()->activeSelf());
         data->m_BossElement->Release();
     }
+}
+
+// In the storm bird level a lightning ball strips the idle boss of its defence and fires no bolt;
+// one cleared while the boss is already defenceless strikes a ball, and neither holds the result.
+TEST_F(BossFixture, ALightningBallTurnsTheStormBirdDefencelessAndOnlyThenFiresABolt) {
+    BaseBoss* bird = Make(7, 1);
+    ASSERT_TRUE(bird->StateMachine("idle"));
+    auto clearOne = [&] {
+        BaseBall* ball = UtilsCore::GetBallObj(BallStyle::FlashBall);
+        ball->Init(data, nullptr, 0);
+        ball->InitData(BallStyle::FlashBall, BallStyle::Red, ExtraObstacleType::None,
+                       SpecialCollectType::None, nullptr, BallStyle::None, BallStyle::None, nullptr);
+        ball->TransitionState("going");
+        ball->OnClear(ClearType::Normal, 0, ClearAudioType::Normal);
+    };
+    clearOne();
+    EXPECT_TRUE(bird->StateMachine("NoDefense"));
+    EXPECT_EQ(data->m_SkillObjectElement->HasSkillObjectCount(SkillObjectType::LightningBolt), 0);
+    clearOne();
+    EXPECT_EQ(data->m_SkillObjectElement->HasSkillObjectCount(SkillObjectType::LightningBolt), 1);
+    EXPECT_EQ(data->m_BallElement->flashCount, 0);
 }

@@ -1,5 +1,6 @@
 #include "level/balls/kinds/FlashBall.h"
 
+#include "actors/BaseBoss.h"
 #include "core/EngineRandom.h"
 #include "core/ObjectPool.h"
 #include "core/UtilsTime.h"
@@ -8,6 +9,7 @@
 #include "level/GameData.h"
 #include "level/balls/NormalBall.h"
 #include "level/elements/BallElement.h"
+#include "level/elements/BossElement.h"
 #include "level/elements/ClearElement.h"
 #include "level/elements/SkillElement.h"
 #include "level/elements/SkillObjectElement.h"
@@ -45,17 +47,34 @@ void FlashBall::Bolt(GameData* data) {
     data->m_ClearElement->SingleClear(target, ClearType::Normal, ClearAudioType::Normal);
 }
 
+namespace {
+constexpr int kStormBird = 7;  // the boss style whose defence the bolt strips
+}  // namespace
+
 void FlashBall::OnClear(ClearType clearType, int index, ClearAudioType audioType) {
     if (clearType != ClearType::Result && playerData) {
         GameData* data = playerData;
-        // TODO(BaseBoss): in the storm bird level the first bolt turns the boss defenceless
-        // ("NoDefense", "LightningToBoss") instead; until bosses have their states every level
-        // fires the bolt.
-        // The bolt waits as a skill object counting logic frames, so a replay fires it on the
-        // same frame and it ends with the level.
-        ++data->m_BallElement->flashCount;
-        data->m_SkillObjectElement->Create(SkillObjectType::LightningBolt,
-                                           {UtilsTime::MilliSecond2Frame(EngineRandom::Range(0, 300))});
+        // A bolt fires after 0 to 299 ms, drawn only when a bolt is sent.
+        auto bolt = [data] {
+            data->m_SkillObjectElement->Create(SkillObjectType::LightningBolt,
+                                               {UtilsTime::MilliSecond2Frame(EngineRandom::Range(0, 300))});
+        };
+        BaseBoss* boss = data->m_BossElement ? data->m_BossElement->Boss() : nullptr;
+        if (boss && data->m_BossElement->Style() == kStormBird) {
+            // In the storm bird level a bolt strips the boss of its defence instead; a bolt while
+            // it is already defenceless or hurt strikes a ball, and never holds the result.
+            if (!boss->StateMachine("NoDefense") && !boss->StateMachine("hurt")) {
+                boss->TransitionState("NoDefense", {true});
+                SoundManager::PlayAudioEffect("LightningToBoss");
+            } else {
+                bolt();
+            }
+        } else {
+            // The bolt waits as a skill object counting logic frames, so a replay fires it on the
+            // same frame and it ends with the level.
+            ++data->m_BallElement->flashCount;
+            bolt();
+        }
     }
     BaseBall::OnClear(clearType, index, audioType);
 }
