@@ -36,6 +36,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <new>
 #include <string>
 #include <utility>
@@ -412,134 +413,66 @@ int main() {
     std::printf("obstacles_file %s\n", obstacleFile.substr(obstacleFile.rfind('/') + 1).c_str());
     if (Measure("obstacles_", 0, obstacleRecord, obstacleRecorded, nullptr, obstacleFile) != 0) return 1;
 
-    // Levels of the chain-ball kinds (moles, blasts, spirits, ninja dogs), each its own figures.
-    for (const char* name : {"Moles_1", "BlastBalls_1", "Spirits_1", "NinjaDogs_1",
-                             // Machine parts and festive balls.
-                             "Machines_1", "Bulbs_1"}) {
+    // An authored level the bot must end, measured under its own prefix.
+    auto authored = [](const std::string& prefix, const std::string& name) {
         const std::string file = std::string(GAME_DATA_DIR) + "/levels/Authored/" + name + ".json";
         std::string text;
         Run r = RecordLevel(0, text, 0, file);
         if (!r.ended) {
-            std::fprintf(stderr, "%s did not end with the bot\n", name);
+            std::fprintf(stderr, "%s did not end with the bot\n", name.c_str());
             return 1;
         }
-        const std::string prefix = std::string("kinds_") + name + "_";
-        if (Measure(prefix.c_str(), 0, text, r, nullptr, file) != 0) return 1;
-    }
+        return Measure(prefix.c_str(), 0, text, r, nullptr, file);
+    };
+    // Each authored level under the prefix plus its name, or under a prefix of its own.
+    auto named = [&](const char* group, std::initializer_list<const char*> names) {
+        for (const char* name : names)
+            if (authored(std::string(group) + name + "_", name) != 0) return 1;
+        return 0;
+    };
+    auto prefixed = [&](std::initializer_list<std::pair<const char*, const char*>> cases) {
+        for (const auto& [prefix, name] : cases)
+            if (authored(prefix, name) != 0) return 1;
+        return 0;
+    };
+    // Levels of the chain-ball kinds (moles, blasts, spirits, ninja dogs), machine parts and
+    // festive balls, each its own figures.
+    if (named("kinds_", {"Moles_1", "BlastBalls_1", "Spirits_1", "NinjaDogs_1", "Machines_1", "Bulbs_1"}) !=
+        0)
+        return 1;
     // The authored levels of covered balls and of balls that give way to shots.
-    for (const auto& [prefix, name] :
-         {std::pair{"covers_", "Covers_1"}, std::pair{"popped_", "ShotPoppedBalls_1"}}) {
-        const std::string file = std::string(GAME_DATA_DIR) + "/levels/Authored/" + name + ".json";
-        std::string text;
-        Run r = RecordLevel(0, text, 0, file);
-        if (!r.ended) {
-            std::fprintf(stderr, "%s: the bot did not end the level\n", file.c_str());
-            return 1;
-        }
-        if (Measure(prefix, 0, text, r, nullptr, file) != 0) return 1;
-    }
+    if (prefixed({{"covers_", "Covers_1"}, {"popped_", "ShotPoppedBalls_1"}}) != 0) return 1;
     // Adornments with logic in play: the snowman fed by snow covers, a landmine near the end.
-    for (const char* name : {"snowman", "landmine"}) {
-        const std::string leaf = name == std::string("snowman") ? "Snowman_1.json" : "Landmine_1.json";
-        const std::string file = std::string(GAME_DATA_DIR) + "/levels/Authored/" + leaf;
-        std::string text;
-        Run r = RecordLevel(0, text, 0, file);
-        if (!r.ended) {
-            std::fprintf(stderr, "%s did not end with the bot\n", leaf.c_str());
-            return 1;
-        }
-        std::printf("%s_file %s\n", name, leaf.c_str());
-        if (Measure((std::string(name) + "_").c_str(), 0, text, r, nullptr, file) != 0) return 1;
+    for (const auto& [name, leaf] :
+         {std::pair{"snowman", "Snowman_1"}, std::pair{"landmine", "Landmine_1"}}) {
+        std::printf("%s_file %s.json\n", name, leaf);
+        if (authored(std::string(name) + "_", leaf) != 0) return 1;
     }
     // Rolling food riding to the food creature; chompers and dragons that open for a while; gun
     // balls and ginger balls.
-    for (const char* name : {"Food_1", "OpenForAWhile_1", "GunGinger_1"}) {
-        const std::string file = std::string(GAME_DATA_DIR) + "/levels/Authored/" + name + ".json";
-        std::string text;
-        Run r = RecordLevel(0, text, 0, file);
-        if (!r.ended) {
-            std::fprintf(stderr, "%s did not end with the bot\n", name);
-            return 1;
-        }
-        const std::string prefix = std::string("kinds_") + name + "_";
-        if (Measure(prefix.c_str(), 0, text, r, nullptr, file) != 0) return 1;
-    }
+    if (named("kinds_", {"Food_1", "OpenForAWhile_1", "GunGinger_1"}) != 0) return 1;
     // Shooter modes: the darts counter turning the queue into darts, the mirror shooter, the claw.
-    for (const auto& [prefix, name] :
-         {std::pair{"darts_", "Darts_1"}, std::pair{"mirror_", "Mirror_1"}, std::pair{"claw_", "Claw_1"}}) {
-        const std::string file = std::string(GAME_DATA_DIR) + "/levels/Authored/" + name + ".json";
-        std::string text;
-        Run r = RecordLevel(0, text, 0, file);
-        if (!r.ended) {
-            std::fprintf(stderr, "%s: the bot did not end the level\n", file.c_str());
-            return 1;
-        }
-        if (Measure(prefix, 0, text, r, nullptr, file) != 0) return 1;
-    }
+    if (prefixed({{"darts_", "Darts_1"}, {"mirror_", "Mirror_1"}, {"claw_", "Claw_1"}}) != 0) return 1;
     // Scene skills: butterflies flying in and a ninja dog standing ahead of the chain. Scene
     // collectors: the mole boss throwing elite moles into track 0, the stone tablet's faces
     // lighting and counting their sets, the track-side cat wrapping balls and the pot throwing.
-    for (const auto& [prefix, name] :
-         {std::pair{"sceneskills_", "SceneSkills_1"}, std::pair{"moleboss_", "MoleBoss_1"},
-          std::pair{"stele_", "Stele_1"}, std::pair{"trackside_", "TrackSide_1"}}) {
-        const std::string file = std::string(GAME_DATA_DIR) + "/levels/Authored/" + name + ".json";
-        std::string text;
-        Run r = RecordLevel(0, text, 0, file);
-        if (!r.ended) {
-            std::fprintf(stderr, "%s: the bot did not end the level\n", file.c_str());
-            return 1;
-        }
-        if (Measure(prefix, 0, text, r, nullptr, file) != 0) return 1;
-    }
+    if (prefixed({{"sceneskills_", "SceneSkills_1"},
+                  {"moleboss_", "MoleBoss_1"},
+                  {"stele_", "Stele_1"},
+                  {"trackside_", "TrackSide_1"}}) != 0)
+        return 1;
     // Hats and cat boxes, octopuses and ginger men, stockings, potions and egg boxes.
-    for (const char* name : {"HatsAndBoxes_1", "OctopusGingerMen_1", "Stockings_1", "PotionsEggs_1"}) {
-        const std::string file = std::string(GAME_DATA_DIR) + "/levels/Authored/" + name + ".json";
-        std::string text;
-        Run r = RecordLevel(0, text, 0, file);
-        if (!r.ended) {
-            std::fprintf(stderr, "%s did not end with the bot\n", name);
-            return 1;
-        }
-        const std::string prefix = std::string("acting_") + name + "_";
-        if (Measure(prefix.c_str(), 0, text, r, nullptr, file) != 0) return 1;
-    }
+    if (named("acting_", {"HatsAndBoxes_1", "OctopusGingerMen_1", "Stockings_1", "PotionsEggs_1"}) != 0)
+        return 1;
     // The bosses whose skills unfold over logic frames: missiles, gun, cooking, juggled balls.
-    for (const char* name :
-         {"Boss_MechanicalMonster", "Boss_CowboyMonster", "Boss_ChefMonster", "Boss_JokerMonster"}) {
-        const std::string file = std::string(GAME_DATA_DIR) + "/levels/Authored/" + name + ".json";
-        std::string text;
-        Run r = RecordLevel(0, text, 0, file);
-        if (!r.ended) {
-            std::fprintf(stderr, "%s did not end with the bot\n", name);
-            return 1;
-        }
-        const std::string prefix = std::string("sequenced_") + name + "_";
-        if (Measure(prefix.c_str(), 0, text, r, nullptr, file) != 0) return 1;
-    }
+    if (named("sequenced_",
+              {"Boss_MechanicalMonster", "Boss_CowboyMonster", "Boss_ChefMonster", "Boss_JokerMonster"}) != 0)
+        return 1;
     // Scene blockers and collectors (tentacles, tree holes, logs, the trick box, the birdcage)
     // and the layered balls.
-    for (const char* name : {"Blockers_1", "Layered_1", "TrickBox_1", "Birdcage_1"}) {
-        const std::string file = std::string(GAME_DATA_DIR) + "/levels/Authored/" + name + ".json";
-        std::string text;
-        Run r = RecordLevel(0, text, 0, file);
-        if (!r.ended) {
-            std::fprintf(stderr, "%s did not end with the bot\n", name);
-            return 1;
-        }
-        const std::string prefix = std::string("scene_") + name + "_";
-        if (Measure(prefix.c_str(), 0, text, r, nullptr, file) != 0) return 1;
-    }
+    if (named("scene_", {"Blockers_1", "Layered_1", "TrickBox_1", "Birdcage_1"}) != 0) return 1;
     // The collectors that turn cleared balls into new ones: the cauldron and the bread oven.
-    {
-        const std::string file = std::string(GAME_DATA_DIR) + "/levels/Authored/Cauldron_1.json";
-        std::string text;
-        Run r = RecordLevel(0, text, 0, file);
-        if (!r.ended) {
-            std::fprintf(stderr, "Cauldron_1 did not end with the bot\n");
-            return 1;
-        }
-        if (Measure("collectors_", 0, text, r, nullptr, file) != 0) return 1;
-    }
+    if (authored("collectors_", "Cauldron_1") != 0) return 1;
     if (heaviest == 0) {
         std::fprintf(stderr, "no main level ended with the bot\n");
         return 1;

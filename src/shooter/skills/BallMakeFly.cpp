@@ -122,6 +122,22 @@ bool BallMakeFly::InsertBallByFC(plat::Vector3 p, plat::Vector3 c, plat::Vector3
     return cos < std::cos(45.0f * plat::Mathf::Deg2Rad);
 }
 
+float BallMakeFly::PlaceMarkingGap(BaseBall* hit, BaseBall* ball, bool after) {
+    Chain* chain = hit->ownerPath->GetChain();
+    float p = hit->progress;
+    if (after) {
+        if (hit->isBreak || !hit->next) {
+            ball->SetIsBreak(true);
+            p -= 82;
+        }
+        chain->InsertAfter(hit, ball);
+    } else {
+        chain->InsertBefore(hit, ball);
+        p += 82;
+    }
+    return p;
+}
+
 void BallMakeFly::InsertBeside(BaseBall* col, bool forceAfter) {
     Path* path = col->ownerPath;
     const Figures f = Kind();

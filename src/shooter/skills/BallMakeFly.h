@@ -16,6 +16,10 @@ public:
     // Side test of an insertion beside chain ball c along track direction d: true when the new
     // ball at p goes behind c (towards the tail).
     static bool InsertBallByFC(plat::Vector3 p, plat::Vector3 c, plat::Vector3 d);
+    // Puts `ball` into the chain of `hit`, after or before it, and returns the progress the ball
+    // eases to: one ball ahead of hit when before it; hit's place when after it, or one ball behind
+    // when hit ends its piece of chain, the new ball then marked as the piece's end.
+    static float PlaceMarkingGap(BaseBall* hit, BaseBall* ball, bool after);
 
     plat::Vector3 StartPosition{};
     plat::Vector3 EndPosition{};

@@ -12,7 +12,7 @@ class BaseBall;
 class SceneButterFly final : public SkillObject {
 public:
     static constexpr float kSpeed = 300;       // units per second
-    static constexpr int kLandFrames = 18;     // 0.367 s from arrival to landing
+    static constexpr int kLandFrames = 18;     // logic frames from arrival to landing
     static constexpr int kMaxKm = 50;          // the height counter's top
     static constexpr float kFarDist2 = 50000;  // farther than this the butterfly rises
 

@@ -145,18 +145,7 @@ void SocksFly::InsertBeside(BaseBall* hit) {
         ball = nullptr;  // made and gone: no other ball comes of this flight
         return;
     }
-    Chain* chain = path->GetChain();
-    float p = hit->progress;
-    if (after) {
-        if (hit->isBreak || !hit->next) {
-            ball->SetIsBreak(true);
-            p -= 82;
-        }
-        chain->InsertAfter(hit, ball);
-    } else {
-        chain->InsertBefore(hit, ball);
-        p += 82;
-    }
+    const float p = BallMakeFly::PlaceMarkingGap(hit, ball, after);
     ball->TransitionState("going");
     ball->TransitionMoveState("insert", BallArgs::Four(p, hit->layer, after, false));
 }

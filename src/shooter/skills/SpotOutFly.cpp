@@ -97,18 +97,7 @@ void SpotOutFly::InsertBeside(BaseBall* hit, bool inFlight) {
             inFlight ? NormalBall::InsertBallByFC(me, c - me, c, g) : BallMakeFly::InsertBallByFC(me, c, g);
     else
         after = NormalBall::InsertBall(g, c - me);
-    Chain* chain = path->GetChain();
-    float p = hit->progress;
-    if (after) {
-        if (hit->isBreak || !hit->next) {
-            ball->SetIsBreak(true);
-            p -= 82;
-        }
-        chain->InsertAfter(hit, ball);
-    } else {
-        chain->InsertBefore(hit, ball);
-        p += 82;
-    }
+    const float p = BallMakeFly::PlaceMarkingGap(hit, ball, after);
     ball->TransitionState("going");
     if (inFlight)
         ball->TransitionMoveState("insert", BallArgs::Five(p, hit->layer, after, true, 0.05f));

@@ -13,7 +13,7 @@ class SpriteFly final : public SkillObject {
 public:
     static constexpr float kSpeed = 1000;    // units per second
     static constexpr int kDelayFrames = 30;  // 0.6 s hovering at the start
-    static constexpr int kHoldFrames = 18;   // 0.367 s at the target before it clears
+    static constexpr int kHoldFrames = 18;   // logic frames at the target before it clears
     static constexpr int kMaxFrames = 500;   // the longest a sprite flies
 
     void UpdateLogic() override;
