@@ -8,6 +8,7 @@
 #include "SkillObjectFixture.h"
 #include "actors/adornments/Alchemy.h"
 #include "actors/adornments/BreadMake.h"
+#include "level/LevelManager.h"
 #include "level/elements/AdornmentElement.h"
 
 namespace {
@@ -152,6 +153,36 @@ TEST_F(BallCollectorTest, TheOvensTargetIsNeverTheFirstBallWhileAnotherIsThere) 
     data->m_PathElement->m_Paths.clear();
     EXPECT_FALSE(oven->SelectTargetBall(only));
     (void)p;
+}
+
+TEST_F(BallCollectorTest, OnTheTutorialLevelTheOvenAimsAtTheGuidesBall) {
+    Path* p = Track({1500, 1418, 1336, 1254});
+    At(p, 3)->vo.name = "GuideBall_10";
+    auto* oven = Place<BreadMake>(1013, static_cast<int>(BallStyle::CakeBall), 2, 6);
+    LevelManager& lm = LevelManager::Instance();
+    const LevelType type = lm.playingLevelType;
+    const int theme = lm.playingTheme, level = lm.playingLevel;
+    lm.playingLevelType = LevelType::Theme;
+    lm.playingTheme = 0;
+    lm.playingLevel = 1300;  // plus level 1301
+    ASSERT_EQ(lm.PlayingPlusLevel(), 1301);
+    for (int i = 0; i < 10; ++i) {
+        BaseBallInfo spot;
+        ASSERT_TRUE(oven->SelectTargetBall(spot));
+        EXPECT_FLOAT_EQ(spot.progress, 1254);
+    }
+    // Elsewhere the name means nothing.
+    lm.playingLevel = 1299;
+    bool other = false;
+    for (int i = 0; i < 20; ++i) {
+        BaseBallInfo spot;
+        ASSERT_TRUE(oven->SelectTargetBall(spot));
+        other = other || spot.progress != 1254;
+    }
+    EXPECT_TRUE(other);
+    lm.playingLevelType = type;
+    lm.playingTheme = theme;
+    lm.playingLevel = level;
 }
 
 }  // namespace

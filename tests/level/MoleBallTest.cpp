@@ -155,6 +155,7 @@ TEST_F(MoleBallTest, AnEliteWaitsInItsEntryForFiftyFramesAndIgnoresEnergyAndBomb
     EXPECT_FALSE(elite->isFirstTarget);
     elite->OnCollision(BallStyle::Red);
     EXPECT_TRUE(elite->isDied);
+    EXPECT_FALSE(elite->IsBlinking());  // an elite leaves without a blink
     // Removed on the next logic step, counted for the mole target.
     elite->UpdateLogic();
     EXPECT_EQ(Chain(p).size(), 2u);
@@ -193,6 +194,7 @@ TEST_F(MoleBallTest, AReusedMoleStartsClean) {
     mole->OnCollision(BallStyle::Red);
     mole->OnCollision(BallStyle::Red);
     ASSERT_TRUE(mole->isDied);
+    EXPECT_TRUE(mole->IsBlinking());  // a dead mole blinks until it leaves
     EXPECT_TRUE(MoleBall::HasMole);
     mole->TransitionState("died");
     EXPECT_FALSE(MoleBall::HasMole);
@@ -204,6 +206,7 @@ TEST_F(MoleBallTest, AReusedMoleStartsClean) {
     EXPECT_EQ(again->state, MoleRunnerBall::State::None);
     EXPECT_FALSE(again->generateDelay.has_value());
     EXPECT_EQ(again->pushStartTargetFrame, 0);
+    EXPECT_FALSE(again->IsBlinking());
 }
 
 TEST_F(MoleBallTest, ABackedOutMoleKeepsItsHelmetAndSpeed) {

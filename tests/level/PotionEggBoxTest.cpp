@@ -7,6 +7,7 @@
 #include <set>
 
 #include "ObstacleBallFixture.h"
+#include "level/LevelInfo.h"
 #include "level/balls/kinds/BottleBall.h"
 #include "level/balls/kinds/EggBoxBall.h"
 #include "level/elements/ResultElement.h"
@@ -141,5 +142,34 @@ TEST_F(PotionEggBoxTest, PlacedWithoutParametersBothTakeLevelColours) {
                   colours.end());
     BaseBall* potion = Put(p, 2, S::BottleBall);
     EXPECT_TRUE(IsColourStyle(potion->ClearStyle()));
+}
+
+// The egg box and the stocking read three flight colours together: a level file that gives
+// fewer is refused with the field named, before any ball could read past the list.
+TEST(EggColourParams, ListsCutShortInALevelFileAreRefusedNamingTheField) {
+    auto track = [](const std::string& fixed) {
+        return R"({"pathInfos":[{"nodeGroups":[{"nodeInfos":[{"x":0,"y":0},{"x":900,"y":0}]}],"fixedBallInfos":[{"style":0},)" +
+               fixed + "]}]}";
+    };
+    struct Case {
+        int style;
+        std::string params;
+        bool accepted;
+    } cases[] = {
+        {static_cast<int>(S::EggBox), "[1,2]", false},
+        {static_cast<int>(S::EggBox), "[3]", false},
+        {static_cast<int>(S::EggBox), "[1,2,3]", true},
+        {static_cast<int>(S::EggBox), "", true},
+        {static_cast<int>(S::ChristmasBall), "[4,5]", false},
+        {static_cast<int>(S::ChristmasBall), "[0,1,2]", true},
+    };
+    for (const Case& c : cases) {
+        const std::string fixed = "{\"style\":" + std::to_string(c.style) +
+                                  (c.params.empty() ? "" : ",\"extraParams\":" + c.params) + "}";
+        std::string error;
+        auto level = LevelInfoReader::ParseLevel(track(fixed), "eggs.json", error);
+        EXPECT_EQ(static_cast<bool>(level), c.accepted) << fixed << ": " << error;
+        if (!c.accepted) EXPECT_NE(error.find("fixedBallInfos[1].extraParams"), std::string::npos) << error;
+    }
 }
 }  // namespace

@@ -5,6 +5,9 @@
 #include "actors/bosses/skills/SequencedSkill.h"
 #include "fx/SoundManager.h"
 #include "level/GameData.h"
+#include "level/LevelManager.h"
+#include "level/balls/BaseBall.h"
+#include "level/elements/BallElement.h"
 #include "level/elements/SkillObjectElement.h"
 #include "platform/engine/GameObject.h"
 
@@ -41,9 +44,24 @@ bool BreadMake::SelectTargetBall(BaseBallInfo& spot) {
     const int n = static_cast<int>(m_Candidates.size());
     int k = GameData::g_Random.Range(0, n);
     if (k == 0 && n >= 2) k = 1;
-    // TODO(GuideManager): the tutorial level's oven aims at its guide ball once guide balls carry
-    // their names.
     spot = m_Candidates[static_cast<size_t>(k)];
+    // On one tutorial level the oven aims at the guide's ball (the last one met in the same walk);
+    // the draw above is made all the same.
+    LevelManager& lm = LevelManager::Instance();
+    if (lm.playingLevelType == LevelType::Theme && lm.PlayingPlusLevel() == 1301) {
+        int track = -1, taken = 0;
+        m_PlayerData->m_BallElement->AccessAllBalls([&](BaseBall* b, int pathIndex) {
+            if (pathIndex != track) {
+                track = pathIndex;
+                taken = 0;
+            }
+            if (taken >= 20) return false;
+            ++taken;
+            if (b->Vo().name.find("GuideBall_10") != std::string::npos)
+                spot = SequencedSkill::SpotOf(b, pathIndex);
+            return false;
+        });
+    }
     return true;
 }
 

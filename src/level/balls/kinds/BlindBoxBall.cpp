@@ -67,8 +67,8 @@ void BlindBoxBall::UpdateLogic() {
     if (!isAnim && Now() >= targetFrame - flickerFrame) {
         isAnim = true;
         PlayAnim("box_jokerboom", true);
-        SoundManager::PlayAudioEffect("Match_ClownBoxBoom");
-        warningSound = true;
+        SoundItem* sound = SoundManager::PlayAudioEffect("Match_ClownBoxBoom");
+        Sounditem = sound ? plat::MakeHandle(sound) : plat::Handle<SoundItem>{};
     }
     if (Now() >= targetFrame) {
         isTimeEnd = true;
@@ -79,8 +79,8 @@ void BlindBoxBall::UpdateLogic() {
 }
 
 void BlindBoxBall::StopWarning() {
-    // TODO(SoundItem): stop the looping warning clip itself once sounds hand out their items.
-    warningSound = false;
+    if (SoundItem* sound = Sounditem.Get()) sound->Stop(false);
+    Sounditem = {};
 }
 
 void BlindBoxBall::OnClear(ClearType clearType, int index, ClearAudioType audioType) {

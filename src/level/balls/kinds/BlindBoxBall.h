@@ -5,7 +5,9 @@
 // Its stage and the clown's deadline survive a back-out through its description's parameters.
 #include "core/EventType.h"
 #include "core/TypeEventSystem.h"
+#include "fx/SoundItem.h"
 #include "level/balls/kinds/SpecialBall.h"
+#include "platform/engine/Handle.h"
 
 class BlindBoxBall final : public SpecialBall {
 public:
@@ -26,7 +28,7 @@ public:
     int flickerFrame = 125;
     bool isTimeEnd = false;
     bool isAnim = false;
-    bool warningSound = false;  // the clown's warning sound plays
+    plat::Handle<SoundItem> Sounditem;  // the clown's warning sound while it plays
     BlindType m_Type = BlindType::None;
 
 protected:

@@ -9,6 +9,11 @@ void DiglettBall::OnInit() {
     SetAssetAddress(kTemplate);
 }
 
+void DiglettBall::UpdateRenderPosition(float interpolation) {
+    SpecialBall::UpdateRenderPosition(interpolation);
+    Rotate();
+}
+
 void DiglettBall::DrawBall() {
     SpecialBall::DrawBall();
     PlayAnim("walk", true);

@@ -9,6 +9,8 @@ public:
 
     ::CollisionType CollisionType() const override { return ::CollisionType::Mole; }
     void DrawBall() override;
+    // Turns the model along its track.
+    void UpdateRenderPosition(float interpolation) override;
     void OnCollision(BallStyle ballStyle) override;
     void OnClear(ClearType clearType, int index, ClearAudioType audioType) override;
     void Release() override;

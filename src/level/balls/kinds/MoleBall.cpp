@@ -27,7 +27,10 @@ void MoleBall::Die() {
 }
 
 void MoleBall::OnDied() {
-    // TODO(Tween): the blink while the "stop" animation plays.
+    // The blink runs until the "stop" animation ends; without the skeleton's art that end never
+    // comes, and the blink lasts the mole's last second until its removal.
+    // TODO(SkeletonAnimation): stop the blink when "stop" completes.
+    StartColorShake();
     PlayAnim("stop", false);
 }
 

@@ -11,11 +11,32 @@
 
 namespace {
 constexpr int kSlowBuff = 10001, kStopBuff = 10002, kFreezeBuff = 10005;
-}
+constexpr int kBlinkFrames = 10;  // one 0.2 s blink: 5 frames hidden, 5 shown
+}  // namespace
 
 void MoleRunnerBall::Awake() {
     SpecialBall::Awake();
     if (generateDelay) PlayGenerateAnimation(*generateDelay);
+    StopColorShake();
+}
+
+void MoleRunnerBall::StartColorShake() {
+    StopColorShake();
+    m_BlinkFrom = Now();
+}
+
+void MoleRunnerBall::StopColorShake() {
+    m_BlinkFrom = -1;
+    if (IsLoaded()) SetColor(plat::Color::FromName(ClassName()));
+}
+
+void MoleRunnerBall::UpdateRenderPosition(float interpolation) {
+    SpecialBall::UpdateRenderPosition(interpolation);
+    Rotate();
+    if (m_BlinkFrom < 0 || !IsLoaded()) return;
+    plat::Color c = plat::Color::FromName(ClassName());
+    c.a = (Now() - m_BlinkFrom) % kBlinkFrames >= kBlinkFrames / 2 ? 1.0f : 0.0f;
+    SetColor(c);
 }
 
 int MoleRunnerBall::SurplusClear() const {
@@ -26,6 +47,7 @@ int MoleRunnerBall::SurplusClear() const {
 
 void MoleRunnerBall::OnInitData() {
     SoundManager::PlayAudioEffect("TargetCollect2");
+    if (IsLoaded()) StopColorShake();
     const BallParams& p = ExtraParams();
     if (p && p->size() >= 2) {
         moleType = (*p)[0];
@@ -117,5 +139,6 @@ void MoleRunnerBall::Release() {
     pushStartTargetFrame = 0;
     deidTargetFrame = 0;
     m_Skin = "";
+    StopColorShake();
     SpecialBall::Release();
 }

@@ -18,11 +18,17 @@ public:
     void DrawBall() override;
     void RefreshVo() override;
     void PlayGenerateAnimation(float delay) override;
+    // Turns the model along its track, and shows the death blink.
+    void UpdateRenderPosition(float interpolation) override;
 
     // Display state; nothing happens when it is unchanged.
     void ChangeState(State s);
     void RefreshSkin(bool isHit);
     const char* Skin() const { return m_Skin; }
+    // The death blink: hidden for the first half, shown for the second of every 0.2 s.
+    void StartColorShake();
+    void StopColorShake();
+    bool IsBlinking() const { return m_BlinkFrom >= 0; }
 
     int moleType = 0;
     int moleSpeedScale = 0;
@@ -52,4 +58,7 @@ protected:
 
 private:
     const char* m_Skin = "";
+    // Logic frame the blink started on; -1 while none runs. The blink follows the level's
+    // frame counter, so it needs no timer of its own.
+    int m_BlinkFrom = -1;
 };
