@@ -169,7 +169,9 @@ TEST(EggColourParams, ListsCutShortInALevelFileAreRefusedNamingTheField) {
         std::string error;
         auto level = LevelInfoReader::ParseLevel(track(fixed), "eggs.json", error);
         EXPECT_EQ(static_cast<bool>(level), c.accepted) << fixed << ": " << error;
-        if (!c.accepted) EXPECT_NE(error.find("fixedBallInfos[1].extraParams"), std::string::npos) << error;
+        if (!c.accepted) {
+            EXPECT_NE(error.find("fixedBallInfos[1].extraParams"), std::string::npos) << error;
+        }
     }
 }
 }  // namespace
