@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "actors/bosses/skills/BossSkillPool.h"
-#include "core/Log.h"
 #include "fx/SoundManager.h"
 #include "level/GameData.h"
+#include "level/balls/kinds/MoleBall.h"
 #include "level/chain/Chain.h"
 #include "level/track/Path.h"
 #include "level/track/PathElement.h"
@@ -20,13 +20,8 @@ void BossSkillMole::InitData() {
 
 void BossSkillMole::OnEnter() {
     SoundManager::PlayAudioEffect("Boss6Attack");
-    // The draw gives 3 ... moleMakeRange; a smaller range would ask for an empty draw.
-    int top = moleMakeRange + 1;
-    if (moleMakeRange < 3) {
-        Log::E("Boss地鼠技能范围过小：", moleMakeRange, "，按3处理");
-        top = 4;
-    }
-    const int count = GameData::g_Random.Range(3, top);
+    // The draw gives 3 ... moleMakeRange; a smaller range is logged and taken as 3.
+    const int count = MoleBall::MakeCount(moleMakeRange, GameData::g_Random);
     if (!playerData || !playerData->m_PathElement) return;
     const auto& paths = playerData->m_PathElement->Paths();
     if (paths.empty() || !paths.front()) return;
