@@ -88,6 +88,14 @@ protected:
         data->m_BallElement->shootBalls.clear();
         data->m_BossElement->Release();
         data->m_SkillObjectElement->Release();
+        // Pooled balls a skill put into the fixture's chains (moles) outlive the fixture's own
+        // balls: they go back to their pools now, or a later test's game over would reach them.
+        for (const auto& p : paths) {
+            std::vector<BaseBall*> pooled;
+            for (BaseBall* b = p->GetChain()->Head(); b; b = b->next)
+                if (!dynamic_cast<TestBall*>(b)) pooled.push_back(b);
+            for (BaseBall* b : pooled) b->TransitionState("died");
+        }
         data->m_PathElement->m_Paths.clear();
         LevelManager::Instance().playingLevelConfig = nullptr;
         GameData::ResetAll();

@@ -67,7 +67,7 @@ void BlindBoxBall::UpdateLogic() {
     if (!isAnim && Now() >= targetFrame - flickerFrame) {
         isAnim = true;
         PlayAnim("box_jokerboom", true);
-        SoundItem* sound = SoundManager::PlayAudioEffect("Match_ClownBoxBoom");
+        SoundItem* sound = SoundManager::PlayAudioEffect(kWarningSound);
         Sounditem = sound ? plat::MakeHandle(sound) : plat::Handle<SoundItem>{};
     }
     if (Now() >= targetFrame) {
@@ -79,7 +79,9 @@ void BlindBoxBall::UpdateLogic() {
 }
 
 void BlindBoxBall::StopWarning() {
-    if (SoundItem* sound = Sounditem.Get()) sound->Stop(false);
+    // A voice that ended goes back to the sound manager and may play another clip by now.
+    if (SoundItem* sound = Sounditem.Get())
+        if (sound->isPlaying && sound->clipName == kWarningSound) sound->Stop(false);
     Sounditem = {};
 }
 

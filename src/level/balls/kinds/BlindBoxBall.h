@@ -14,6 +14,7 @@ public:
     static constexpr const char* kTemplate = "Assets/Arts/Prefabs/Scene/Ball/BlindBoxBall.prefab";
     enum class BlindType : int { None = 0, Box = 1, Clown = 2 };
     static constexpr int kWaitFrames = 400;  // the clown stays 8 s
+    static constexpr const char* kWarningSound = "Match_ClownBoxBoom";
 
     void UpdateLogic() override;
     int SurplusClear() const override;
