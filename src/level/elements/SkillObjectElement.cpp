@@ -16,6 +16,7 @@
 #include "shooter/skills/ColorFly.h"
 #include "shooter/skills/ColorsSkill.h"
 #include "shooter/skills/DiamondsFly.h"
+#include "shooter/skills/DriftBottleFly.h"
 #include "shooter/skills/DrillSkill.h"
 #include "shooter/skills/EggBallFly.h"
 #include "shooter/skills/FireFly.h"
@@ -182,6 +183,10 @@ SkillObject* SkillObjectElement::GetSkillObject(SkillObjectType type) {
             break;
         case SkillObjectType::GhostFly:
             obj = ObjectPool<GhostFly>::Get();
+            break;
+        // The drift bottles flying to their ship.
+        case SkillObjectType::DriftBallFly:
+            obj = ObjectPool<DriftBottleFly>::Get();
             break;
         default:
             // A number no kind has (or the laser, which has no object of its own).
