@@ -473,6 +473,8 @@ int main() {
     if (named("scene_", {"Blockers_1", "Layered_1", "TrickBox_1", "Birdcage_1"}) != 0) return 1;
     // The collectors that turn cleared balls into new ones: the cauldron and the bread oven.
     if (authored("collectors_", "Cauldron_1") != 0) return 1;
+    // Spider webs jumping to their neighbours beside gun balls.
+    if (authored("webs_", "WebGun_1") != 0) return 1;
     if (heaviest == 0) {
         std::fprintf(stderr, "no main level ended with the bot\n");
         return 1;

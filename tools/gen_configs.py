@@ -204,6 +204,8 @@ AUDIO_KEYS += ['PirateCannonBreak', 'Pull', 'Clip', 'FishRush', 'GoldRush', 'Cat
 # The sequenced boss skills (missiles, gun, cooking, juggling) and the cauldron and oven.
 AUDIO_KEYS += ['Boss9Attack', 'Boss9Rocket', 'BossGun', 'Boss10Attack', 'Boss_Clown_Attack', 'MagicCauldron', 'FoodDone',
                'Boss1Impact', 'GunLoad', 'GunShot']
+# The spider's web jumping to its neighbour.
+AUDIO_KEYS += ['SpiderWebJump']
 # The blocks above may name a sound twice; each key is listed once, at its first place. (Keep
 # this after the last block.)
 AUDIO_KEYS = list(dict.fromkeys(AUDIO_KEYS))

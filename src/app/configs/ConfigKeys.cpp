@@ -1549,6 +1549,7 @@ constexpr std::string_view kAudio_KeyNames[] = {
     "FoodDone",
     "GunLoad",
     "GunShot",
+    "SpiderWebJump",
 };
 }  // namespace
 std::string_view EnumName(Audio_Key key) { return EnumNames::Name(kAudio_KeyNames, static_cast<int>(key)); }

@@ -1538,8 +1538,9 @@ enum class Audio_Key : int {
     FoodDone = 328,
     GunLoad = 329,
     GunShot = 330,
+    SpiderWebJump = 331,
 };
-constexpr int kAudioKeyCount = 331;
+constexpr int kAudioKeyCount = 332;
 // The member name ("" for a number outside the enumeration).
 std::string_view EnumName(Audio_Key key);
 // The member of that name; ignoreCase compares without regard to letter case.

@@ -16,13 +16,16 @@
 #include "shooter/skills/ColorFly.h"
 #include "shooter/skills/ColorsSkill.h"
 #include "shooter/skills/DiamondsFly.h"
+#include "shooter/skills/DriftBottleFly.h"
 #include "shooter/skills/DrillSkill.h"
 #include "shooter/skills/EggBallFly.h"
 #include "shooter/skills/FireFly.h"
 #include "shooter/skills/FlowerSeed.h"
 #include "shooter/skills/FoodFly.h"
 #include "shooter/skills/GWFly.h"
+#include "shooter/skills/GhostFly.h"
 #include "shooter/skills/GingerMagicFly.h"
+#include "shooter/skills/GrantFly.h"
 #include "shooter/skills/GunBulletFly.h"
 #include "shooter/skills/GunSkill.h"
 #include "shooter/skills/JokerBallFly.h"
@@ -30,6 +33,7 @@
 #include "shooter/skills/OctopusInk.h"
 #include "shooter/skills/ReverseFly.h"
 #include "shooter/skills/ReverseSkill.h"
+#include "shooter/skills/Rocket.h"
 #include "shooter/skills/RocketFly.h"
 #include "shooter/skills/RocketProp.h"
 #include "shooter/skills/SandStorm.h"
@@ -170,9 +174,22 @@ SkillObject* SkillObjectElement::GetSkillObject(SkillObjectType type) {
         case SkillObjectType::FireFly:
             obj = ObjectPool<FireFly>::Get();
             break;
+        // Flights no level object sends: a granted ball, a homing rocket, a ghost.
+        case SkillObjectType::GrantFly:
+            obj = ObjectPool<GrantFly>::Get();
+            break;
+        case SkillObjectType::Rocket:
+            obj = ObjectPool<Rocket>::Get();
+            break;
+        case SkillObjectType::GhostFly:
+            obj = ObjectPool<GhostFly>::Get();
+            break;
+        // The drift bottles flying to their ship.
+        case SkillObjectType::DriftBallFly:
+            obj = ObjectPool<DriftBottleFly>::Get();
+            break;
         default:
-            // TODO(SkillObject): the other kinds (drill, arc rockets, ball-making and collect
-            // flights, boss attacks) are not built yet; asking for one makes nothing.
+            // A number no kind has (or the laser, which has no object of its own).
             Log::E("没有这种技能物体：", static_cast<int>(type));
             return nullptr;
     }

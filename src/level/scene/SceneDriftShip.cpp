@@ -5,12 +5,15 @@
 #include "fx/SoundManager.h"
 #include "level/GameController.h"
 #include "level/GameData.h"
+#include "level/elements/SkillObjectElement.h"
+#include "level/scene/CollectorFlights.h"
 #include "level/scene/DriftStone.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/SpriteRenderer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Text.h"
+#include "shooter/skills/DriftBottleFly.h"
 
 namespace {
 int Now() {
@@ -124,8 +127,11 @@ void SceneDriftShip::InitData() {
     }
     PlayState(Child("DriftShip/Ship"), kShipIdle);
     PlayState(Child("DriftShip"), kIdle);
-    m_Flights.Setup(m_PlayerData);
-    m_FlyReg = TypeEventSystem::Register<EventType::BallFlyEnd>(this, &SceneDriftShip::BallFlyEnd);
+    ballFlyDatas.clear();
+    ballFlyDatas.reserve(16);  // a burst of bottles then queues without allocating
+    static int s_NextOwner = 0;
+    if (++s_NextOwner <= 0) s_NextOwner = 1;
+    m_FlightOwnerId = s_NextOwner;
 }
 
 void SceneDriftShip::Draw() {
@@ -185,13 +191,31 @@ void SceneDriftShip::ClearBallCallback(const EventType::ClearBall& e) {
     if (!m_PlayerData) return;
     ++estimateNum;
     isFly = estimateNum < targetNum;
-    // TODO(DriftBallFly): the ship's own bottle flight; until it exists the bottles fly as a
-    // collector batch (one knee point, 0.1 s apart, highest first) and land here counted.
-    if (!m_Flights.Launch(e, logicPosition)) KnifeFlyEnd();
+    ballFlyDatas.emplace_back(e.position.x, e.position.y, 0.0f, logicPosition.x, logicPosition.y,
+                              logicPosition.z, e.ballStyle, e.spriteIndex, nullptr);
 }
 
-void SceneDriftShip::BallFlyEnd(const EventType::BallFlyEnd& e) {
-    if (m_Flights.IsArrival(e, e.ballStyle)) KnifeFlyEnd();
+void SceneDriftShip::LaunchQueued() {
+    const plat::Vector3 target = ballFlyDatas.back().targetPosition;
+    const plat::Vector2 knee = CollectorFlights::ComputeKnee(ballFlyDatas, target);
+    // Highest start first; a stable insertion that allocates nothing.
+    for (size_t i = 1; i < ballFlyDatas.size(); ++i)
+        for (size_t j = i; j > 0 && ballFlyDatas[j - 1].startPosition.y < ballFlyDatas[j].startPosition.y;
+             --j)
+            std::swap(ballFlyDatas[j - 1], ballFlyDatas[j]);
+    SkillObjectElement* skills = m_PlayerData ? m_PlayerData->m_SkillObjectElement.get() : nullptr;
+    for (size_t i = 0; i < ballFlyDatas.size(); ++i) {
+        const BallFlyData& d = ballFlyDatas[i];
+        SkillObject* obj = skills ? skills->Create(SkillObjectType::DriftBallFly,
+                                                   {d.startPosition, d.targetPosition, d.ballStyle,
+                                                    d.ballIndex, static_cast<int>(i), knee})
+                                  : nullptr;
+        if (obj && !obj->m_IsKilled)
+            static_cast<DriftBottleFly*>(obj)->SetShip(this, m_FlightOwnerId);
+        else
+            KnifeFlyEnd();  // no flight could be made: the bottle counts at once
+    }
+    ballFlyDatas.clear();
 }
 
 void SceneDriftShip::KnifeFlyEnd() {
@@ -202,6 +226,7 @@ void SceneDriftShip::KnifeFlyEnd() {
 
 void SceneDriftShip::UpdateLogic() {
     if (m_IsKilled || !m_PlayerData) return;
+    if (!ballFlyDatas.empty()) LaunchQueued();
     const int now = Now();
     if (showNum < RealityCount && showNum < targetNum && nextTextFrame < now) {
         ++showNum;
@@ -259,8 +284,8 @@ void SceneDriftShip::ReleaseStones() {
 
 void SceneDriftShip::Release() {
     ReleaseStones();
-    m_FlyReg.Dispose();
-    m_Flights.Release();
+    ballFlyDatas.clear();
+    m_FlightOwnerId = 0;
     isFly = false;
     BaseAdornment::Release();
 }

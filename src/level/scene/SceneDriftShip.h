@@ -9,7 +9,7 @@
 #include "actors/BaseAdornment.h"
 #include "core/EventType.h"
 #include "core/TypeEventSystem.h"
-#include "level/scene/CollectorFlights.h"
+#include "level/scene/BallFlyData.h"
 #include "platform/engine/Math.h"
 
 class DriftStone;
@@ -42,6 +42,11 @@ public:
     int GetNum() const { return targetNum - estimateNum; }
     // A bottle has arrived.
     void KnifeFlyEnd();
+    // The identity of this ship's current life, carried by the bottles it sends for (0 when
+    // released), so a bottle still in the air from an earlier life counts nowhere.
+    int FlightOwnerId() const { return m_FlightOwnerId; }
+    // Bottles queued this logic frame, waiting for the launch in the ship's next step.
+    const std::vector<BallFlyData>& QueuedFlights() const { return ballFlyDatas; }
     void UpdateLogic() override;
     void Release() override;
 
@@ -70,15 +75,16 @@ protected:
     }
 
 private:
-    void BallFlyEnd(const EventType::BallFlyEnd& e);
+    // Sends every queued bottle through one knee point, the highest start first.
+    void LaunchQueued();
     void CreateAdornment(int kind, plat::Vector2 at, int layer, int rotation);
     void SetStonePos(float time, int type);
     void ShowText();
     void ReleaseStones();
 
     std::vector<DriftStone*> m_Stones;
-    CollectorFlights m_Flights;
-    TypeEventUnregister<EventType::BallFlyEnd> m_FlyReg;
+    std::vector<BallFlyData> ballFlyDatas;
+    int m_FlightOwnerId = 0;
     plat::Vector2 m_BoxPos{};
     plat::Vector2 m_ShipPos{};
     bool m_BoxShown = true;

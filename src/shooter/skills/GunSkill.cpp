@@ -6,6 +6,7 @@
 #include "core/EventType.h"
 #include "core/ObjectPool.h"
 #include "core/TypeEventSystem.h"
+#include "fx/AnimatorEvent.h"
 #include "fx/SoundManager.h"
 #include "level/GameController.h"
 #include "level/GameData.h"
@@ -18,6 +19,7 @@
 #include "platform/engine/GameObject.h"
 
 void GunSkill::OnInit() {
+    RegisterAnimatorEventComponent();
     SetAssetAddress("Scene/SkillObject/GunSkill");
 }
 
