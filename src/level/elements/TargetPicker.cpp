@@ -16,8 +16,12 @@ bool IsColour(const BaseBall* b) {
     const int s = static_cast<int>(b->Style());
     return s >= 0 && s < 100;
 }
+// Many kinds have no priority row by design (they score by the rowless rules), so a missing
+// row is looked up quietly: no log line, no allocation, for every ball of every pick.
 const TargetPriorityConfigData* Row(const BaseBall* b) {
-    return TargetPriorityConfig::GetData(static_cast<int>(b->Style()));
+    const auto& rows = TargetPriorityConfig::Instance().DataDic();
+    auto it = rows.find(static_cast<int>(b->Style()));
+    return it == rows.end() ? nullptr : it->second;
 }
 bool IsKingGuard(const BaseBall* b) {
     return b && (b->Style() == BallStyle::KingGuardBall || b->Style() == BallStyle::KingGuardBall2);

@@ -81,8 +81,8 @@ int BearItem::BlastFrames(plat::Transform* lock) {
     plat::Transform* lockObj = lock ? lock->Find("bear_lock") : nullptr;
     auto* animator = lockObj ? lockObj->gameObject()->GetComponent<plat::Animator>() : nullptr;
     // Without the blast animation its end follows at once.
-    if (!animator || !animator->HasState("bear_lock_blast")) return 0;
-    return UtilsTime::Seconds2Frame(animator->GetClipLength("bear_lock_blast"));
+    if (!animator || !animator->HasState(BearItemLock::BlastState())) return 0;
+    return UtilsTime::Seconds2Frame(animator->GetClipLength(BearItemLock::BlastState()));
 }
 
 void BearItem::DrawLock(size_t i) {
@@ -104,7 +104,7 @@ void BearItem::DrawLock(size_t i) {
     if (!lock.pendingState) return;
     if (auto* animator = lockObj->gameObject()->GetComponent<plat::Animator>()) {
         animator->SetEnabled(true);
-        if (animator->HasState(lock.pendingState)) animator->Play(lock.pendingState, -1, 0);
+        if (animator->HasState(*lock.pendingState)) animator->Play(*lock.pendingState, -1, 0);
     }
     lock.pendingState = nullptr;
 }

@@ -10,6 +10,19 @@
 #include "level/GameData.h"
 #include "level/elements/ResultElement.h"
 
+const std::string& BearItemLock::NormalState() {
+    static const std::string s = "bear_normal";
+    return s;
+}
+const std::string& BearItemLock::CountState() {
+    static const std::string s = "bear_lock_num_An";
+    return s;
+}
+const std::string& BearItemLock::BlastState() {
+    static const std::string s = "bear_lock_blast";
+    return s;
+}
+
 void BearItemLock::InitData(GameData* data, BallStyle style, int num, plat::Vector3 parent) {
     needStyle = FlyStyle = style;
     m_Parent = parent;
@@ -19,7 +32,7 @@ void BearItemLock::InitData(GameData* data, BallStyle style, int num, plat::Vect
     nextEndFrame = 0;
     blasted = false;
     blastEndFrame = 0;
-    pendingState = "bear_normal";
+    pendingState = &NormalState();
     active = true;
 }
 
@@ -58,7 +71,7 @@ void BearItemLock::BallFlyEndCallback(GameData* data, const EventType::BallFlyEn
         nextEndFrame = now + 15;
         blasted = true;
         blastEndFrame = now + blastFrames;
-        pendingState = "bear_lock_blast";
+        pendingState = &BlastState();
         if (data && data->m_ResultElement) data->m_ResultElement->m_AnimTime = now + 17;
         SoundManager::PlayAudioEffect("TrickBox_KnifeDrop");
         return;
@@ -67,7 +80,7 @@ void BearItemLock::BallFlyEndCallback(GameData* data, const EventType::BallFlyEn
     // The count animation plays at most every 0.1 s, and not while the end set by the last
     // accepted clear lies ahead.
     if (nextEndFrame < now) {
-        pendingState = "bear_lock_num_An";
+        pendingState = &CountState();
         nextEndFrame = now + 5;
     }
 }

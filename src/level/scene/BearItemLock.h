@@ -2,6 +2,8 @@
 // One colour lock on the trick box: cleared balls of its colour fly to it and its number counts
 // down on the arrival of its own flights. It accepts as many clears as it needs; it is finished 0.3 s after
 // its last ball arrived, or once its blast has played when that is shorter.
+#include <string>
+
 #include "core/BallVo.h"
 #include "level/scene/CollectorFlights.h"
 #include "platform/engine/Math.h"
@@ -14,6 +16,11 @@ class GameData;
 
 class BearItemLock {
 public:
+    // The lock's animator states, made once so playing one allocates nothing mid-level.
+    static const std::string& NormalState();
+    static const std::string& CountState();
+    static const std::string& BlastState();
+
     void InitData(GameData* data, BallStyle style, int num, plat::Vector3 parent);
     // Stops counting (a hidden lock, a box put away); its flights still land and count nowhere.
     void Release();
@@ -42,7 +49,7 @@ public:
     int blastEndFrame = 0;
     // The lock's animator state to play next ("bear_normal", "bear_lock_num_An",
     // "bear_lock_blast"), taken by the box's drawing; none when nothing changed.
-    const char* pendingState = nullptr;
+    const std::string* pendingState = nullptr;
     plat::Vector3 m_Parent{};
     plat::Vector3 localPosition{};
     CollectorFlights flights;
