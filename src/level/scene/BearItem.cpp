@@ -68,6 +68,9 @@ void BearItem::Draw() {
             bg->SetLocalEulerAngles({0, 0, 0});
         }
         if (plat::Transform* lockObj = children[i]->Find("bear_lock")) lockObj->gameObject()->SetActive(true);
+        if (plat::Transform* bg = children[i]->Find("bear_lock/lock_blue"))
+            if (auto* sr = bg->gameObject()->GetComponent<plat::SpriteRenderer>())
+                sr->sprite = Adornment::SpritePath(bearItemList[i].SpriteName());
         DrawLock(i);
     }
 }
@@ -89,9 +92,6 @@ void BearItem::DrawLock(size_t i) {
     BearItemLock& lock = bearItemList[i];
     plat::Transform* view = LockView(i);
     if (!view) return;
-    if (plat::Transform* bg = view->Find("bear_lock/lock_blue"))
-        if (auto* sr = bg->gameObject()->GetComponent<plat::SpriteRenderer>())
-            sr->sprite = Adornment::SpritePath(lock.SpriteName());
     if (plat::Transform* num = view->Find("bear_lock/lock_blue/num"))
         if (auto* text = num->gameObject()->GetComponent<plat::Text>()) {
             text->SetText(std::to_string(lock.ShowCount));

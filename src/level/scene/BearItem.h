@@ -62,7 +62,7 @@ private:
     void OpenHalf(bool upper, int now);
     void FreeBear(int now);
     void PlayBox(const char* name);
-    // Lock i's view: its colour sprite, its number and the animator state it asks for.
+    // Lock i's number and the animator state it asks for.
     void DrawLock(size_t i);
     plat::Transform* LockView(size_t i) const;
     // Logic frames of a lock's blast animation on its template.
