@@ -911,8 +911,16 @@ def scene_blockers():
         body['children'] = [splash('up'), splash('down')]
         tree(name, [body])
     locks = []
+    lock_states = [{'name': n, 'length': t} for n, t in (('bear_normal', 0.5), ('bear_lock_num_An', 0.2),
+                                                         ('bear_lock_blast', 0.5))]
     for i in range(4):
-        locks.append(sprite_node('lock_%d' % i, a + '1020_2.png', (48, 48), 6))
+        bg = sprite_node('lock_blue', a + '1020_2.png', (48, 48), 6)
+        bg['position'] = [0, -35.4, 0]
+        bg['children'] = [{'name': 'num', 'active': True, 'layer': 9,
+                           'components': [{'type': 'Text', 'text': '0', 'fontSize': 26, 'color': [1, 1, 1, 1]}]}]
+        lock = {'name': 'bear_lock', 'active': True, 'layer': 9, 'children': [bg],
+                'components': [{'type': 'Animator', 'states': lock_states}]}
+        locks.append({'name': 'lock_%d' % i, 'active': True, 'layer': 9, 'children': [lock]})
     tree('BearItem', [sprite_node('model', a + '1020.png', (200, 260), 4),
                       {'name': 'Lock', 'active': True, 'layer': 9, 'children': locks}])
     birds = []

@@ -103,6 +103,9 @@ void GameData::UpdateLogic() {
 }
 void GameData::LateUpdateLogic() {
     for (auto& d : m_GameDataList) d->m_StateMachine.LateUpdate();
+    // The result check decides at the end of a logic frame, whatever the state, so a record
+    // and its replay settle on the same frame however engine frames fall.
+    ResultElement::StepResultChecks();
 }
 void GameData::UpdateRenderPosition(float interpolation) {
     for (auto& d : m_GameDataList) d->m_StateMachine.UpdateRenderPosition(interpolation);

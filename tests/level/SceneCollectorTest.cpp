@@ -16,6 +16,9 @@
 #include "level/elements/SkillObjectElement.h"
 #include "level/scene/BearItem.h"
 #include "level/scene/Birdcage.h"
+#include "platform/anim/Animator.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Text.h"
 
 namespace {
 using S = BallStyle;
@@ -250,4 +253,33 @@ TEST_F(SceneCollectors, TwoCagesOfOneColourCountOnlyTheirOwnFlightsAndTheWaitEnd
     const int flights = Flights();
     Cleared(S::Yellow);
     EXPECT_EQ(Flights(), flights);
+}
+
+TEST_F(SceneCollectors, ALockShowsItsNumberAndIsGoneOnceItsBlastHasPlayed) {
+    BearItem* box = Box({{2, 2}, {3, 1}});
+    ASSERT_NE(box->View(), nullptr);
+    plat::Transform* lock = box->View()->transform()->Find("Lock")->children()[0];
+    plat::GameObject* lockObj = lock->Find("bear_lock")->gameObject();
+    auto* num = lock->Find("bear_lock/lock_blue/num")->gameObject()->GetComponent<plat::Text>();
+    auto* animator = lockObj->GetComponent<plat::Animator>();
+    ASSERT_NE(num, nullptr);
+    ASSERT_NE(animator, nullptr);
+    EXPECT_EQ(num->text(), "2");
+    EXPECT_EQ(animator->currentStateName(), "bear_normal");
+    Cleared(S::Blue, 2);
+    Arrived(S::Blue, Id(box, 0));
+    EXPECT_EQ(num->text(), "1");
+    Arrived(S::Blue, Id(box, 0));
+    const int last = Now();
+    EXPECT_EQ(num->text(), "0");
+    EXPECT_EQ(animator->currentStateName(), "bear_lock_blast");
+    const int blast = box->Lock(0).blastFrames;
+    ASSERT_GT(blast, 15) << "the template's blast outlasts the lock's 0.3 s";
+    // Finished after 0.3 s (the half opens), hidden when the blast has played.
+    StepTo(box, last + 16);
+    EXPECT_TRUE(box->up);
+    EXPECT_TRUE(lockObj->activeSelf());
+    StepTo(box, last + blast);
+    EXPECT_FALSE(lockObj->activeSelf());
+    EXPECT_EQ(box->Lock(0).nextEndFrame, 1);
 }

@@ -2,12 +2,29 @@
 // reserved balls are skipped until their hit lands, and a reservation given back counts again.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "SkillObjectFixture.h"
+#include "level/balls/kinds/GuardBall.h"
 #include "level/elements/SkillElement.h"
 #include "level/elements/TargetPicker.h"
 
 namespace {
-using TargetPickerTest = SkillObjectFixture;
+class TargetPickerTest : public SkillObjectFixture {
+protected:
+    // The chain positions the picker offers over many seeds, without reserving.
+    std::set<size_t> Offered(Path* p) {
+        std::set<size_t> out;
+        for (uint32_t seed = 1; seed <= 24; ++seed) {
+            GameData::g_Random = SRandom(seed);
+            BaseBall* got = data->m_SkillElement->NewSelectTargetBall(true, BallStyle::None);
+            size_t i = 0;
+            for (BaseBall* b = p->GetChain()->Head(); b && b != got; b = b->next) ++i;
+            if (got) out.insert(i);
+        }
+        return out;
+    }
+};
 
 TEST_F(TargetPickerTest, AColourBallCarryingAPropIsPreferredToPlainOnesOfItsColour) {
     Path* p = Track(Evenly(2000, 6));
@@ -46,5 +63,59 @@ TEST_F(TargetPickerTest, AskingWhetherATargetExistsReservesNothingButDrawsOnce) 
     SRandom expected(9);
     expected.Range(0, 3);
     EXPECT_EQ(GameData::g_Random.State(), expected.State());
+}
+
+// A crown between guards sends the shot to a guard: the side whose guards need fewer hits, the
+// tail side on a tie, and there the outermost guard not yet reserved.
+struct CrownCase {
+    int headGuards, tailGuards;
+    int lockedTail;  // outermost tail guards already reserved
+    size_t want;     // chain index of the expected target
+};
+class CrownRule : public TargetPickerTest, public ::testing::WithParamInterface<CrownCase> {};
+
+TEST_P(CrownRule, AFencedCrownPassesTheShotToAGuard) {
+    const CrownCase& c = GetParam();
+    const int n = c.headGuards + c.tailGuards + 3;
+    Path* p = Track(Evenly(2000, n));
+    size_t i = 1;
+    for (int g = 0; g < c.headGuards; ++g, ++i)
+        static_cast<GuardBall*>(Reward(p, i, BallStyle::GuardBall))->layerNum = 1;
+    Reward(p, i++, BallStyle::CrownBall);
+    for (int g = 0; g < c.tailGuards; ++g, ++i) {
+        auto* guard = static_cast<GuardBall*>(Reward(p, i, BallStyle::GuardBall));
+        // Two hits for a reserved guard, so it still has one open and the side's sum holds.
+        const bool locked = c.tailGuards - g <= c.lockedTail;
+        guard->layerNum = locked ? 2 : 1;
+        guard->clearLockCount = locked ? 1 : 0;
+    }
+    GameData::g_Random = SRandom(3);
+    BaseBall* got = data->m_SkillElement->NewSelectTargetBall(false, BallStyle::None);
+    EXPECT_EQ(got, At(p, c.want));
+    ASSERT_NE(got, nullptr);
+    EXPECT_EQ(got->Style(), At(p, c.want)->Style());
+    EXPECT_TRUE(got->isSpriteSelect);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fences, CrownRule,
+                         ::testing::Values(CrownCase{2, 3, 0, 1},    // head sum 2 < 3: outermost head
+                                           CrownCase{2, 2, 0, 5},    // tie: outermost tail guard
+                                           CrownCase{3, 2, 0, 6},    // tail sum 2 < 3
+                                           CrownCase{3, 2, 1, 5},    // outermost reserved: next one in
+                                           CrownCase{0, 2, 0, 1}));  // one side bare: the crown itself
+
+TEST_F(TargetPickerTest, AGemOrKingGuardHeldByTwoLikeNeighboursIsNoTargetUntilOneIsTaken) {
+    for (BallStyle piece : {BallStyle::GemDiscolour, BallStyle::KingGuardBall2}) {
+        SCOPED_TRACE(static_cast<int>(piece));
+        data->m_PathElement->m_Paths.clear();
+        Path* p = Track(Evenly(2000, 5));
+        for (size_t i = 1; i <= 3; ++i) Reward(p, i, piece);
+        EXPECT_EQ(Offered(p), (std::set<size_t>{1, 3}));
+        // The front piece reserved (a gem) or hit (a king guard): the middle one is open again.
+        BaseBall* front = At(p, 1);
+        front->isSpriteSelect = true;
+        front->clearLockCount = 1;
+        EXPECT_EQ(Offered(p), (std::set<size_t>{2, 3}));
+    }
 }
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "actors/BaseAdornment.h"
 #include "actors/BaseBoss.h"
 #include "core/EventType.h"
 #include "core/Log.h"
@@ -12,6 +13,7 @@
 #include "level/balls/BaseBall.h"
 #include "level/balls/BaseBallStates.h"
 #include "level/balls/UtilsCore.h"
+#include "level/elements/AdornmentElement.h"
 #include "level/elements/BallElement.h"
 #include "level/elements/BossElement.h"
 
@@ -137,6 +139,20 @@ bool ClearElement::CircleClearHasBall(plat::Vector2 center, float radius) {
         if (b->Style() == BallStyle::CycloneNinjaDog && !b->m_IsKilled &&
             SqrDistance(b, center) < reach * reach)
             return true;
+    return false;
+}
+
+bool ClearElement::AdornmentElement(plat::Vector2 center, float radius) {
+    const float reach = radius + 62.5f;
+    for (BaseAdornment* a : playerData->m_AdornmentElement->m_Adornments) {
+        if (!a || a->m_IsKilled) continue;
+        const int s = a->Style();
+        const bool wood = s == 1011 || (s >= 1014 && s <= 1017);
+        const bool tentacle = s >= 1025 && s <= 1028;
+        if (!wood && !tentacle) continue;
+        const float dx = a->logicPosition.x - center.x, dy = a->logicPosition.y - center.y;
+        if (dx * dx + dy * dy < reach * reach) return true;
+    }
     return false;
 }
 

@@ -26,6 +26,8 @@ public:
     void CircleClear(plat::Vector2 center, float radius, ClearType clearType, ClearAudioType audioType,
                      BallStyle ballStyle, bool isWood);
     bool CircleClearHasBall(plat::Vector2 center, float radius);
+    // Whether a log or a tentacle still in play lies within radius + 62.5 of center.
+    bool AdornmentElement(plat::Vector2 center, float radius);
     // selectBall and up to count neighbours on each side, up to any gap.
     void AdjoinClear(BaseBall* selectBall, int count, ClearType clearType, ClearAudioType audioType);
     std::vector<BaseBall*> GetAdjoinBalls(BaseBall* selectBall, int count);

@@ -38,7 +38,7 @@ constexpr float kRewardPauseSeconds = 1.5f;
 EngineSystem s_CheckStep;
 
 void InstallCheckSystem() {
-    s_CheckStep.Ensure(plat::FramePhase::Routines, [] { ResultElement::StepResultChecks(); });
+    s_CheckStep.Ensure(plat::FramePhase::Routines, [] { ResultElement::StepPausedChecks(); });
 }
 
 void StopBallInLoop() {
@@ -345,9 +345,21 @@ void ResultElement::StepResultChecks() {
     }
 }
 
+void ResultElement::StepPausedChecks() {
+    for (int i = 0; i < GameData::SlotCount(); ++i) {
+        GameData* d = GameData::PlayerData(i);
+        if (d && d->m_ResultElement) d->m_ResultElement->StepPausedCheck();
+    }
+}
+
 void ResultElement::StepResultCheck() {
     if (m_Check.active) StepCheck(m_Check);
     if (m_BadFoodCheck.active) StepCheck(m_BadFoodCheck);
+}
+
+void ResultElement::StepPausedCheck() {
+    if (m_Check.active) StepPaused(m_Check);
+    if (m_BadFoodCheck.active) StepPaused(m_BadFoodCheck);
 }
 
 void ResultElement::StepCheck(Check& c) {
@@ -370,6 +382,14 @@ void ResultElement::StepCheck(Check& c) {
             Lose(c);
             return;
         case Phase::RewardPause:
+        case Phase::LoseBanner:
+            return;  // real-time pauses, stepped by StepPaused
+    }
+}
+
+void ResultElement::StepPaused(Check& c) {
+    switch (c.phase) {
+        case Phase::RewardPause:
             c.seconds -= plat::Time::unscaledDeltaTime();
             if (c.seconds > 0) return;
             GameController::GameContinue();
@@ -384,6 +404,8 @@ void ResultElement::StepCheck(Check& c) {
             c.active = false;
             OpenContinue();
             return;
+        default:
+            return;  // the waits for the level to settle run in logic frames
     }
 }
 

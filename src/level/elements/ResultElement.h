@@ -62,10 +62,15 @@ public:
     void DoubleRewards(int ratio);
     void BadFoodLose();
 
-    // One engine frame of the running checks of this element.
+    // One logic frame of the running checks of this element: the wait for the level to settle
+    // and the decision, so a replay decides on the very frame the recording did.
     void StepResultCheck();
-    // One engine frame of the checks of every level slot (installed as an engine system).
+    // One logic frame of the checks of every level slot (run at the end of each logic frame).
     static void StepResultChecks();
+    // One engine frame of the pauses that follow a decision while the level logic is paused
+    // (the reward level's hold, the lose banner); they count real time.
+    void StepPausedCheck();
+    static void StepPausedChecks();
     bool IsCheckRunning() const { return m_Check.active; }
 
     TargetType targetType = TargetType::ClearAll;
@@ -135,6 +140,7 @@ private:
     void OpenContinue();
     void RunForcedCheck(bool result);
     void StepCheck(Check& c);
+    void StepPaused(Check& c);
     bool AllTargetsAreMetCollects() const;
 
     Check m_Check;

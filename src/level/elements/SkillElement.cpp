@@ -297,8 +297,10 @@ bool SkillElement::StartRelease() {
         case SkillType::Hammer: {
             // TODO(QV_Adaptation): the hit point is lowered by the game-UI anchor's world y.
             const plat::Vector2 at{hit.x, hit.y};
-            // TODO(BaseAdornment): a scene object within reach also takes the blow.
-            if (!data->m_ClearElement->CircleClearHasBall(at, kHammerRadius)) return false;
+            // A log or tentacle within reach takes the blow too, so it alone is worth the prop.
+            if (!data->m_ClearElement->AdornmentElement(at, kHammerRadius) &&
+                !data->m_ClearElement->CircleClearHasBall(at, kHammerRadius))
+                return false;
             if (!Spend()) return false;
             isReleasing = true;
             Statistics();

@@ -7,6 +7,7 @@
 #include "level/LevelManager.h"
 #include "level/balls/BaseBall.h"
 #include "level/elements/BallElement.h"
+#include "level/elements/ClearElement.h"
 #include "level/elements/ResultElement.h"
 #include "level/track/Path.h"
 
@@ -15,9 +16,31 @@ bool IsColour(const BaseBall* b) {
     const int s = static_cast<int>(b->Style());
     return s >= 0 && s < 100;
 }
+// Many kinds have no priority row by design (they score by the rowless rules), so a missing
+// row is looked up quietly: no log line, no allocation, for every ball of every pick.
 const TargetPriorityConfigData* Row(const BaseBall* b) {
-    return TargetPriorityConfig::GetData(static_cast<int>(b->Style()));
+    const auto& rows = TargetPriorityConfig::Instance().DataDic();
+    auto it = rows.find(static_cast<int>(b->Style()));
+    return it == rows.end() ? nullptr : it->second;
 }
+bool IsKingGuard(const BaseBall* b) {
+    return b && (b->Style() == BallStyle::KingGuardBall || b->Style() == BallStyle::KingGuardBall2);
+}
+
+// One side of a fenced crown: the open hits of its guards and the guard chosen to take the shot.
+struct GuardSide {
+    int sum = 0;
+    BaseBall* chosen = nullptr;
+    BaseBall* chosenOpen = nullptr;  // outermost with open hits, locked or not
+    void Add(BaseBall* g) {
+        const int open = g->SurplusClear() - g->clearLockCount;
+        if (open <= 0) return;
+        sum += open;
+        chosenOpen = g;
+        if (g->clearLockCount == 0) chosen = g;
+    }
+    BaseBall* Chosen() const { return chosen ? chosen : chosenOpen; }
+};
 }  // namespace
 
 TargetPicker::TargetPicker(GameData* playerData_) : playerData(playerData_) {
@@ -30,6 +53,32 @@ void TargetPicker::Unreserve(BaseBall* ball) {
     if (ball->clearLockCount > 0) --ball->clearLockCount;
 }
 
+BaseBall* TargetPicker::CrownTarget(BaseBall* crown) {
+    GuardSide tail, head;
+    // Toward the tail: a gap lies behind a ball whose isBreak is set.
+    for (BaseBall* g = crown; !g->isBreak && g->next && g->next->ClearStyle() == BallStyle::GuardBall;)
+        tail.Add(g = g->next);
+    for (BaseBall* g = crown; g->prev && !g->prev->isBreak && g->prev->ClearStyle() == BallStyle::GuardBall;)
+        head.Add(g = g->prev);
+    if (tail.sum == 0 || head.sum == 0) return crown;
+    BaseBall* t = tail.Chosen();
+    BaseBall* h = head.Chosen();
+    if (!t || !h) return crown;
+    return head.sum < tail.sum ? h : t;
+}
+
+bool TargetPicker::IsShieldedPiece(const BaseBall* b) {
+    const BaseBall* p = b->prev;
+    const BaseBall* n = b->next;
+    if (!p || !n) return false;
+    if (b->Style() == BallStyle::GemDiscolour)
+        return p->Style() == BallStyle::GemDiscolour && !p->isSpriteSelect &&
+               n->Style() == BallStyle::GemDiscolour && !n->isSpriteSelect;
+    if (IsKingGuard(b))
+        return IsKingGuard(p) && p->clearLockCount <= 0 && IsKingGuard(n) && n->clearLockCount <= 0;
+    return false;
+}
+
 int TargetPicker::NoteScore(BaseBall* b) {
     const TargetPriorityConfigData* row = Row(b);
     if (!row) return 1560;
@@ -37,6 +86,7 @@ int TargetPicker::NoteScore(BaseBall* b) {
 }
 
 void TargetPicker::Rank(BaseBall* b, int score) {
+    if (b == m_Crown && m_CrownTarget) b = m_CrownTarget;
     if (score < m_BestScore) {
         m_Best.clear();
         m_BestScore = score;
@@ -46,6 +96,8 @@ void TargetPicker::Rank(BaseBall* b, int score) {
 
 int TargetPicker::Score(BaseBall* b, int bonus, bool& noteIt) const {
     noteIt = false;
+    m_Crown = nullptr;
+    m_CrownTarget = nullptr;
     const ResultElement& result = *playerData->m_ResultElement;
     const bool collect = result.targetType == TargetType::Collect;
     const bool saveBird = result.targetType == TargetType::SaveBird;
@@ -60,17 +112,31 @@ int TargetPicker::Score(BaseBall* b, int bonus, bool& noteIt) const {
     if ((collect && (result.BallStyleIsNeed(style) || snowNeeded) && b->IsClear()) ||
         (saveBird && result.BallStyleIsNeed(style) && b->IsClear())) {
         c = row ? lock + type + (b->IsReduce() ? 0 : priority) : 1;
-        if (style == BallStyle::NinjaDogBall && b->SurplusClear() >= 2) c = 99999;
-        // TODO(BallKinds): the crown, gem and king-guard rules come with those ball kinds.
+        if (ClearElement::IsGuardedCrown(b)) {
+            m_Crown = b;
+            m_CrownTarget = CrownTarget(b);
+        } else if (IsShieldedPiece(b)) {
+            c = -1;
+        } else if (style == BallStyle::NinjaDogBall && b->SurplusClear() >= 2) {
+            c = 99999;
+        }
     } else if ((b->IsObstacle() || b->IsHasExtraObstacle()) && b->IsClear() && row) {
         const bool oneHit = b->SurplusClear() - b->clearLockCount == 1;
         if (oneHit && (b->IsGainBall() || style == BallStyle::Sprite || style == BallStyle::FlashBall ||
                        style == BallStyle::GunBall)) {
             c = lock + type + priority + bonus + 10000;
             noteIt = true;
+        } else if (style == BallStyle::CrownBall) {
+            // The guard that takes the crown's place brings its own locks.
+            m_Crown = b;
+            m_CrownTarget = CrownTarget(b);
+            c = m_CrownTarget->clearLockCount * 1000 + type + priority + bonus;
         } else {
             c = lock + type + (b->IsReduce() ? 0 : priority) + 500 + bonus;
-            if (style == BallStyle::NinjaDogBall && b->SurplusClear() >= 2) c = 99999;
+            if (IsShieldedPiece(b))
+                c = -1;
+            else if (style == BallStyle::NinjaDogBall && b->SurplusClear() >= 2)
+                c = 99999;
         }
     } else if (IsColour(b)) {
         c = lock + type + priority + bonus + (b->IsHasExtraProp() ? 9999 : 10000);

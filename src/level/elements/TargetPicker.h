@@ -25,9 +25,18 @@ private:
     int Score(BaseBall* b, int bonus, bool& noteIt) const;
     // A noted front ball's score once a needed ball waits behind it on its track.
     static int NoteScore(BaseBall* b);
+    // Ranks b, or the guard a fenced crown's score went to.
     void Rank(BaseBall* b, int score);
+    // The guard a crown fenced by guards passes its score to, or the crown itself.
+    static BaseBall* CrownTarget(BaseBall* crown);
+    // A gem beside two unreserved gems, or a king guard between two unhit king guards: shooting
+    // it is wasted while its neighbours hold.
+    static bool IsShieldedPiece(const BaseBall* b);
 
     GameData* playerData;
     std::vector<BaseBall*> m_Best;
     int m_BestScore = 99999;
+    // The last scored crown and the guard that takes its place in the ranking.
+    mutable const BaseBall* m_Crown = nullptr;
+    mutable BaseBall* m_CrownTarget = nullptr;
 };

@@ -114,7 +114,10 @@ void StateResult::OnExit(const StateArgs&) {
 }
 
 void StateResult::OnStay(const StateArgs&) {
-    if (result) return;
+    // Until the settlement stops the level logic, the banner waits count logic frames, so the
+    // frame the level ends on replays exactly.
+    Step(GameController::g_LogicFrameLen);
+    if (result || !owner->StateEquals("result")) return;
     owner->m_PathElement->UpdateLogic();
     owner->m_TriggerElement->UpdateLogic();
 }
@@ -136,6 +139,10 @@ void StateResult::PassGameResultCallback(const EventType::PassGameResult&) {
 }
 
 void StateResult::StepAll() {
+    // While the level logic runs, the state steps in its logic frames (OnStay); once the
+    // settlement has stopped it (or the player paused), the banner's tail, the sweep of the
+    // remaining balls and the distance count go on in engine time.
+    if (GameController::g_GameState == GameState::Playing) return;
     for (int i = 0; i < GameData::SlotCount(); ++i) {
         GameData* d = GameData::PlayerData(i);
         if (!d || !d->StateEquals("result")) continue;

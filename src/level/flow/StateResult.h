@@ -29,9 +29,9 @@ public:
     void OnRenderStay(float interpolation) override;
     void OnExit(const StateArgs& args) override;
 
-    // One engine frame of the count; `dt` is the frame's time in seconds.
+    // One step of the count; `dt` is the step's time in seconds.
     void Step(float dt);
-    // Steps the result state of every slot that is in "result".
+    // Steps the result state of every slot in "result" while the level logic is stopped.
     static void StepAll();
 
     // The failure percentage reported for a lost level (0 to 100; 0 when the total is 0 and

@@ -1,19 +1,23 @@
 #include "level/scene/BearItem.h"
 
 #include <algorithm>
+#include <string>
 
 #include "actors/adornments/Adornment.h"
 #include "core/EventType.h"
+#include "core/UtilsTime.h"
 #include "fx/EffectManager.h"
 #include "fx/SoundManager.h"
 #include "level/GameController.h"
 #include "level/GameData.h"
 #include "level/elements/AdornmentElement.h"
 #include "level/elements/ResultElement.h"
+#include "platform/anim/Animator.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/SpriteRenderer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/Text.h"
 
 plat::Vector3 BearItem::GetPos(size_t n, size_t i) {
     static constexpr plat::Vector3 kFour[] = {{-42, 55, 0}, {42, 55, 0}, {-42, -90, 0}, {42, -90, 0}};
@@ -37,6 +41,7 @@ void BearItem::InitData() {
             lock.InitData(m_PlayerData, static_cast<BallStyle>(paramList[i].style), paramList[i].count,
                           logicPosition);
             lock.localPosition = GetPos(paramList.size(), i);
+            lock.blastFrames = BlastFrames(LockView(i));
         } else {
             lock.Release();
         }
@@ -54,14 +59,54 @@ void BearItem::Draw() {
     if (!locks) return;
     const auto& children = locks->children();
     for (size_t i = 0; i < children.size(); ++i) {
-        plat::GameObject* go = children[i]->gameObject();
         const bool used = i < m_Used;
-        go->SetActive(used);
+        children[i]->gameObject()->SetActive(used);
         if (!used) continue;
         children[i]->SetLocalPosition(bearItemList[i].localPosition);
-        if (auto* sr = go->GetComponent<plat::SpriteRenderer>())
-            sr->sprite = Adornment::SpritePath(bearItemList[i].SpriteName());
+        if (plat::Transform* bg = children[i]->Find("bear_lock/lock_blue")) {
+            bg->SetLocalPosition({0, -35.4f, 0});
+            bg->SetLocalEulerAngles({0, 0, 0});
+        }
+        if (plat::Transform* lockObj = children[i]->Find("bear_lock")) lockObj->gameObject()->SetActive(true);
+        if (plat::Transform* bg = children[i]->Find("bear_lock/lock_blue"))
+            if (auto* sr = bg->gameObject()->GetComponent<plat::SpriteRenderer>())
+                sr->sprite = Adornment::SpritePath(bearItemList[i].SpriteName());
+        DrawLock(i);
     }
+}
+
+plat::Transform* BearItem::LockView(size_t i) const {
+    plat::Transform* locks = View() ? View()->transform()->Find("Lock") : nullptr;
+    return locks && i < locks->children().size() ? locks->children()[i] : nullptr;
+}
+
+int BearItem::BlastFrames(plat::Transform* lock) {
+    plat::Transform* lockObj = lock ? lock->Find("bear_lock") : nullptr;
+    auto* animator = lockObj ? lockObj->gameObject()->GetComponent<plat::Animator>() : nullptr;
+    // Without the blast animation its end follows at once.
+    if (!animator || !animator->HasState(BearItemLock::BlastState())) return 0;
+    return UtilsTime::Seconds2Frame(animator->GetClipLength(BearItemLock::BlastState()));
+}
+
+void BearItem::DrawLock(size_t i) {
+    BearItemLock& lock = bearItemList[i];
+    plat::Transform* view = LockView(i);
+    if (!view) return;
+    if (plat::Transform* num = view->Find("bear_lock/lock_blue/num"))
+        if (auto* text = num->gameObject()->GetComponent<plat::Text>()) {
+            text->SetText(std::to_string(lock.ShowCount));
+            text->SetColor(plat::Color::white());
+        }
+    plat::Transform* lockObj = view->Find("bear_lock");
+    if (!lockObj) return;
+    // The burst has played: the lock is gone from the box.
+    if (lock.blasted && lock.blastEndFrame == 0) lockObj->gameObject()->SetActive(false);
+    if (!lock.pendingState) return;
+    if (auto* animator = lockObj->gameObject()->GetComponent<plat::Animator>()) {
+        animator->SetEnabled(true);
+        if (animator->HasState(*lock.pendingState)) animator->Play(*lock.pendingState, -1, 0);
+    }
+    lock.pendingState = nullptr;
 }
 
 void BearItem::PlayBox(const char* name) {
@@ -80,7 +125,11 @@ void BearItem::ClearBallCallback(const EventType::ClearBall& e) {
 
 void BearItem::BallFlyEndCallback(const EventType::BallFlyEnd& e) {
     if (m_IsKilled) return;
-    for (size_t i = 0; i < m_Used; ++i) bearItemList[i].BallFlyEndCallback(m_PlayerData, e);
+    for (size_t i = 0; i < m_Used; ++i) {
+        const int shown = bearItemList[i].ShowCount;
+        bearItemList[i].BallFlyEndCallback(m_PlayerData, e);
+        if (bearItemList[i].ShowCount != shown) DrawLock(i);
+    }
 }
 
 bool BearItem::HalfDone(bool upper) const {
@@ -136,6 +185,11 @@ void BearItem::FreeBear(int now) {
 void BearItem::UpdateLogic() {
     if (m_IsKilled) return;
     const int now = GameController::g_CurLogicFrame;
+    for (size_t i = 0; i < m_Used; ++i) {
+        const bool blasting = bearItemList[i].blastEndFrame != 0;
+        bearItemList[i].UpdateLogic(now);
+        if (blasting && bearItemList[i].blastEndFrame == 0) DrawLock(i);
+    }
     if (now >= nextEndFrame) UpDown(now);
     if (up && down && nextEndFrame != 0 && nextEndFrame < now) {
         nextEndFrame = 0;

@@ -62,6 +62,11 @@ private:
     void OpenHalf(bool upper, int now);
     void FreeBear(int now);
     void PlayBox(const char* name);
+    // Lock i's number and the animator state it asks for.
+    void DrawLock(size_t i);
+    plat::Transform* LockView(size_t i) const;
+    // Logic frames of a lock's blast animation on its template.
+    static int BlastFrames(plat::Transform* lock);
 
     size_t m_Used = 0;
     bool m_Freed = false;

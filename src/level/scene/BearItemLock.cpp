@@ -10,6 +10,19 @@
 #include "level/GameData.h"
 #include "level/elements/ResultElement.h"
 
+const std::string& BearItemLock::NormalState() {
+    static const std::string s = "bear_normal";
+    return s;
+}
+const std::string& BearItemLock::CountState() {
+    static const std::string s = "bear_lock_num_An";
+    return s;
+}
+const std::string& BearItemLock::BlastState() {
+    static const std::string s = "bear_lock_blast";
+    return s;
+}
+
 void BearItemLock::InitData(GameData* data, BallStyle style, int num, plat::Vector3 parent) {
     needStyle = FlyStyle = style;
     m_Parent = parent;
@@ -18,6 +31,8 @@ void BearItemLock::InitData(GameData* data, BallStyle style, int num, plat::Vect
     flights.Setup(data);
     nextEndFrame = 0;
     blasted = false;
+    blastEndFrame = 0;
+    pendingState = &NormalState();
     active = true;
 }
 
@@ -55,7 +70,8 @@ void BearItemLock::BallFlyEndCallback(GameData* data, const EventType::BallFlyEn
     if (ShowCount == 0) {
         nextEndFrame = now + 15;
         blasted = true;
-        EffectManager::Instance().Play(static_cast<int>(needStyle) + 10400, Target());
+        blastEndFrame = now + blastFrames;
+        pendingState = &BlastState();
         if (data && data->m_ResultElement) data->m_ResultElement->m_AnimTime = now + 17;
         SoundManager::PlayAudioEffect("TrickBox_KnifeDrop");
         return;
@@ -63,5 +79,15 @@ void BearItemLock::BallFlyEndCallback(GameData* data, const EventType::BallFlyEn
     SoundManager::PlayAudioEffect("TrickBox_CollectBall");
     // The count animation plays at most every 0.1 s, and not while the end set by the last
     // accepted clear lies ahead.
-    if (nextEndFrame < now) nextEndFrame = now + 5;
+    if (nextEndFrame < now) {
+        pendingState = &CountState();
+        nextEndFrame = now + 5;
+    }
+}
+
+void BearItemLock::UpdateLogic(int now) {
+    if (!active || blastEndFrame == 0 || now < blastEndFrame) return;
+    blastEndFrame = 0;
+    EffectManager::Instance().Play(static_cast<int>(needStyle) + 10400, Target());
+    nextEndFrame = 1;
 }

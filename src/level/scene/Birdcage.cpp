@@ -9,6 +9,7 @@
 #include "level/GameData.h"
 #include "level/elements/BallElement.h"
 #include "platform/anim/Animator.h"
+#include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/SpriteRenderer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Text.h"
@@ -22,6 +23,8 @@ void Birdcage::InitData() {
     m_Broken = false;
     m_Holding = false;
     birdArrival.fill(0);
+    birdLeave.fill(0);
+    birdTweet.fill(0);
     topHideFrame = 0;
     flights.Setup(m_PlayerData);
     ShowChild("top", true);
@@ -87,9 +90,12 @@ void Birdcage::Break(int now) {
     ShowChild("breakEffect", true);
     SoundManager::PlayAudioEffect("BoxBreak");
     topHideFrame = now + 1;
-    for (int i = 0; i < BirdCount; ++i)
-        birdArrival[static_cast<size_t>(i)] =
-            now + FirstBirdFrames + i * BirdSpacingFrames + BirdFlightFrames;
+    for (int i = 0; i < BirdCount; ++i) {
+        const size_t k = static_cast<size_t>(i);
+        birdLeave[k] = now + FirstBirdFrames + i * BirdSpacingFrames;
+        birdTweet[k] = birdLeave[k] + BirdTweetFrames;
+        birdArrival[k] = birdLeave[k] + BirdFlightFrames;
+    }
     TypeEventSystem::Send(EventType::BirdcageBreak{});
 }
 
@@ -102,11 +108,32 @@ void Birdcage::UpdateLogic() {
     }
     plat::Transform* birds = View() ? View()->transform()->Find("birdTrans") : nullptr;
     for (size_t i = 0; i < birdArrival.size(); ++i) {
+        plat::GameObject* bird =
+            birds && i < birds->children().size() ? birds->children()[i]->gameObject() : nullptr;
+        if (birdLeave[i] != 0 && now >= birdLeave[i]) {
+            birdLeave[i] = 0;
+            TakeOff(bird);
+        }
+        if (birdTweet[i] != 0 && now >= birdTweet[i]) {
+            birdTweet[i] = 0;
+            SoundManager::PlayAudioEffect("BirdTweet");
+        }
         if (birdArrival[i] == 0 || now < birdArrival[i]) continue;
         birdArrival[i] = 0;
-        if (birds && i < birds->children().size()) birds->children()[i]->gameObject()->SetActive(false);
+        if (bird) bird->SetActive(false);
         SoundManager::PlayAudioEffect("TargetCollect2");
         TypeEventSystem::Send(EventType::BirdFlyEnd{});
+    }
+}
+
+// The bird leaves its perch above the other scene objects: the transition animation, then its
+// flying loop (when the bird has a skeleton).
+void Birdcage::TakeOff(plat::GameObject* bird) {
+    if (!bird) return;
+    bird->SetLayer(13);
+    if (auto* skeleton = bird->GetComponent<plat::SkeletonAnimation>()) {
+        skeleton->state().SetAnimation(0, "guodu", false);
+        skeleton->state().AddAnimation(0, "idle_fly", true, 0);
     }
 }
 
@@ -115,6 +142,8 @@ void Birdcage::Release() {
     m_FlyEnd.Dispose();
     flights.Release();
     birdArrival.fill(0);
+    birdLeave.fill(0);
+    birdTweet.fill(0);
     // Released while its last ball flew: it no longer holds the result.
     if (m_Holding && m_PlayerData && m_PlayerData->m_BallElement &&
         m_PlayerData->m_BallElement->birdcageCount > 0)

@@ -25,6 +25,8 @@ public:
     static constexpr int FirstBirdFrames = 11;
     static constexpr int BirdSpacingFrames = 5;
     static constexpr int BirdFlightFrames = 88;
+    // Logic frames from a bird's leaving until it tweets (its turn towards the counter).
+    static constexpr int BirdTweetFrames = 21;
 
     Birdcage() : BaseAdornment("Birdcage") {}
 
@@ -43,6 +45,9 @@ public:
     int showRemainNum = 0;
     // Logic frames at which each bird reaches the counter (0: not flying).
     std::array<int, BirdCount> birdArrival{};
+    // Logic frames at which each bird takes off and tweets (0: done or not due).
+    std::array<int, BirdCount> birdLeave{};
+    std::array<int, BirdCount> birdTweet{};
     // The frame the colour and number plate goes (0: none).
     int topHideFrame = 0;
     CollectorFlights flights;
@@ -53,6 +58,7 @@ protected:
 
 private:
     void Break(int now);
+    void TakeOff(plat::GameObject* bird);
     void RefreshNum();
     void ShowChild(const char* name, bool shown);
 
