@@ -25,7 +25,10 @@
 #include "shooter/skills/GingerMagicFly.h"
 #include "shooter/skills/GunBulletFly.h"
 #include "shooter/skills/GunSkill.h"
+#include "shooter/skills/Ink.h"
 #include "shooter/skills/JokerBallFly.h"
+#include "shooter/skills/KnifeFly.h"
+#include "shooter/skills/Lava.h"
 #include "shooter/skills/LightningBolt.h"
 #include "shooter/skills/OctopusInk.h"
 #include "shooter/skills/ReverseFly.h"
@@ -169,6 +172,16 @@ SkillObject* SkillObjectElement::GetSkillObject(SkillObjectType type) {
         // The fire boss's fires circling the shooter.
         case SkillObjectType::FireFly:
             obj = ObjectPool<FireFly>::Get();
+            break;
+        // The boss's lava ball at the shooter, its ink blots, and the knives flying into the barrel.
+        case SkillObjectType::Lava:
+            obj = ObjectPool<Lava>::Get();
+            break;
+        case SkillObjectType::Ink:
+            obj = ObjectPool<Ink>::Get();
+            break;
+        case SkillObjectType::KnifeFly:
+            obj = ObjectPool<KnifeFly>::Get();
             break;
         default:
             // TODO(SkillObject): the other kinds (drill, arc rockets, ball-making and collect
