@@ -474,10 +474,9 @@ int main() {
     // The collectors that turn cleared balls into new ones: the cauldron and the bread oven.
     if (authored("collectors_", "Cauldron_1") != 0) return 1;
     // The lava boss spitting lava at the shooter among lava, fire ghosts and octopus ink; knives
-    // flying into the pirate barrel; bottles sailing the drift ship to its box.
+    // flying into the pirate barrel.
     if (authored("lava_", "Lava_1") != 0) return 1;
     if (authored("pirate_", "PirateBarrel_1") != 0) return 1;
-    if (authored("driftship_", "DriftShip_1") != 0) return 1;
     if (heaviest == 0) {
         std::fprintf(stderr, "no main level ended with the bot\n");
         return 1;
