@@ -1,10 +1,9 @@
 #pragma once
 // A knife from a cleared knife ball into the pirate barrel: it waits 0.35 s at the clear point,
 // then flies 0.75 s through its knee point into the barrel, which counts it on landing. The drawn
-// flight runs on real time through the fly animation; the logic only counts the flight's time
-// and keeps the knife at its start.
+// flight runs on real time along the fly animation's curves (its duration, not the logic clock);
+// the logic only counts the flight's time and keeps the knife at its start.
 #include "platform/engine/Handle.h"
-#include "platform/routines/Routines.h"
 #include "shooter/skills/SkillObject.h"
 
 namespace plat {
@@ -22,6 +21,8 @@ public:
 
     void UpdateLogic() override;
     void LateUpdateLogic() override {}
+    // Steps the drawn flight by the real time of the drawn frame.
+    void UpdateRender() override;
     void Release() override;
 
     plat::Handle<plat::SpriteRenderer> spriteRenderer;
@@ -47,5 +48,10 @@ protected:
 
 private:
     void SetShadowHigh(float high);
-    plat::RoutineHandle m_Flight;
+    // The drawn flight: started, seconds flown, and where and how big it started. Stepped in
+    // place each drawn frame, so a knife in the air allocates nothing.
+    bool m_Drawing = false;
+    float m_DrawnTime = 0;
+    plat::Vector2 m_DrawnFrom{};
+    float m_DrawnScale = 1;
 };
