@@ -475,6 +475,10 @@ int main() {
     if (authored("collectors_", "Cauldron_1") != 0) return 1;
     // Spider webs jumping to their neighbours beside gun balls.
     if (authored("webs_", "WebGun_1") != 0) return 1;
+    // The lava boss spitting lava at the shooter among lava, fire ghosts and octopus ink; knives
+    // flying into the pirate barrel.
+    if (authored("lava_", "Lava_1") != 0) return 1;
+    if (authored("pirate_", "PirateBarrel_1") != 0) return 1;
     if (heaviest == 0) {
         std::fprintf(stderr, "no main level ended with the bot\n");
         return 1;

@@ -1043,6 +1043,82 @@ def scene_collectors():
                        {'name': 'Emoji', 'active': True, 'layer': 9, 'children': [emoji]}])
 
 
+# Attacks on the shooter and the knife flight: the boss's lava ball, the ink blots of the boss and
+# the octopus (dark splashes drawn over the scene), and the knife flying into the pirate barrel.
+def shooter_attacks():
+    s = TEX + 'Scene/SkillObject/'
+    lava = Image.new('RGBA', (96, 96), (0, 0, 0, 0))
+    d = ImageDraw.Draw(lava)
+    d.ellipse((4, 4, 91, 91), fill=(250, 120, 30, 255), outline=(140, 40, 10, 255), width=5)
+    d.ellipse((22, 18, 56, 48), fill=(255, 210, 90, 255))
+    out(s + 'Lava.png', lava, palette=32)
+
+    def blot(size, seed):
+        rnd = random.Random(seed)
+        img = Image.new('RGBA', (size, size), (0, 0, 0, 0))
+        d = ImageDraw.Draw(img)
+        c = size / 2
+        d.ellipse((c - size * 0.3, c - size * 0.3, c + size * 0.3, c + size * 0.3), fill=(20, 16, 40, 235))
+        for _ in range(14):
+            a = rnd.uniform(0, 2 * math.pi)
+            r = rnd.uniform(0.2, 0.4) * size
+            k = rnd.uniform(0.05, 0.1) * size
+            x, y = c + math.cos(a) * r, c + math.sin(a) * r
+            d.ellipse((x - k, y - k, x + k, y + k), fill=(20, 16, 40, 235))
+        return img
+    out(s + 'Ink.png', blot(256, 6), palette=8)
+    out(s + 'OctopusInk.png', blot(160, 34), palette=8)
+    knife = Image.new('RGBA', (40, 96), (0, 0, 0, 0))
+    d = ImageDraw.Draw(knife)
+    d.polygon([(20, 2), (34, 60), (6, 60)], fill=(220, 225, 235, 255), outline=(90, 95, 110, 255))
+    d.rectangle((14, 60, 26, 92), fill=(120, 70, 30, 255), outline=(60, 30, 10, 255))
+    d.rectangle((4, 58, 36, 64), fill=(200, 170, 60, 255))
+    out(s + 'KnifeFly.png', knife, palette=16)
+    shadow = Image.new('RGBA', (40, 20), (0, 0, 0, 0))
+    ImageDraw.Draw(shadow).ellipse((1, 1, 38, 18), fill=(0, 0, 0, 110))
+    out(s + 'KnifeShadow.png', shadow, palette=4)
+    glow = {'name': 'effect', 'active': True, 'layer': 9,
+            'components': [{'type': 'ParticleSystem', 'startLifetime': 0.6, 'startSpeed': 40, 'startSize': 14,
+                            'emissionRate': 12, 'loop': True, 'startColor': [1, 0.55, 0.15, 0.8],
+                            'sortingOrder': 41}]}
+    out_json('Scene/SkillObject/Lava.json',
+             {'name': 'Lava', 'active': True, 'layer': 9,
+              'children': [sprite_node('model', s + 'Lava.png', (80, 80), 42), glow]})
+    # The blots lie over the balls and the tracks: the boss's at its own scale of 500, the
+    # octopus's a smaller splash.
+    out_json('Scene/SkillObject/Ink.json',
+             {'name': 'Ink', 'active': True, 'layer': 9,
+              'children': [sprite_node('model', s + 'Ink.png', (500, 500), 60)]})
+    out_json('Scene/SkillObject/OctopusInk.json',
+             {'name': 'OctopusInk', 'active': True, 'layer': 9,
+              'children': [sprite_node('model', s + 'OctopusInk.png', (220, 220), 60)]})
+    ball = sprite_node('ball', s + 'KnifeFly.png', (34, 80), 44)
+    shade = sprite_node('ball_shadow', s + 'KnifeShadow.png', (36, 18), 43)
+    shade['components'].append({'type': 'MyShadow'})
+    ball['children'] = [shade]
+    out_json('Scene/SkillObject/KnifeFly.json',
+             {'name': 'KnifeFly', 'active': True, 'layer': 9,
+              'components': [{'type': 'Animator', 'states': [{'name': 'KnifeFly_In', 'length': 0.35}]}],
+              'children': [ball, {'name': 'FlyXinXin', 'active': True, 'layer': 9}]})
+    # The knife ball itself: a pale ball with a knife on it, tinted by its colour.
+    b = TEX + 'Scene/Ball/'
+    img = shaded_ball(96, (236, 236, 236))
+    d = ImageDraw.Draw(img)
+    d.polygon([(48, 14), (58, 58), (38, 58)], fill=(250, 250, 255, 255), outline=(70, 70, 80, 255))
+    d.rectangle((43, 58, 53, 82), fill=(110, 70, 40, 255))
+    out(b + '178.png', img, palette=48)
+    out_json('Assets/Arts/Prefabs/Scene/Ball/KnifeBall.prefab.json',
+             {'name': 'KnifeBall', 'active': True, 'layer': 9, 'children': [
+                 {'name': 'shadow', 'active': True, 'layer': 9, 'position': [4, -6, 0],
+                  'components': [{'type': 'SpriteRenderer', 'sprite': b + 'black_ball_shadow.png', 'size': [82, 82],
+                                  'color': [1, 1, 1, 0.35], 'sortingOrder': 4}]},
+                 {'name': 'model', 'active': True, 'layer': 9,
+                  'components': [{'type': 'SpriteRenderer', 'sprite': b + '178.png', 'size': [82, 82],
+                                  'sortingOrder': 5}, {'type': 'BoxCollider2D', 'size': [82, 82]}]},
+                 {'name': 'obstacle', 'active': True, 'layer': 9}, {'name': 'collect', 'active': True, 'layer': 9},
+                 {'name': 'tail', 'active': False, 'layer': 9}]})
+
+
 def main():
     balls()
     shooter()
@@ -1062,6 +1138,8 @@ def main():
     scene_blockers()
     # Scene collectors beside the tracks.
     scene_collectors()
+    # Attacks on the shooter and the knife flight.
+    shooter_attacks()
     total = sum(os.path.getsize(os.path.join(ROOT, r)) for r in written)
     for name, (de, ball) in worst:
         print('%s: nearest ball colour %s at delta E %.1f' % (name, ball, de))

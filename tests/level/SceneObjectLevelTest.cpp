@@ -91,7 +91,9 @@ INSTANTIATE_TEST_SUITE_P(Authored, SceneObjectLevels,
                                                      0,
                                                      0},
                                            LevelCase{"TrickBox_1", {{BallStyle::Bear, 1}}, 0, 0, 0},
-                                           LevelCase{"Birdcage_1", {}, 0, 0, 1}),
+                                           LevelCase{"Birdcage_1", {}, 0, 0, 1},
+                                           LevelCase{"PirateBarrel_1", {{BallStyle::Pirate, 2}}, 0, 0, 0},
+                                           LevelCase{"DriftShip_1", {{BallStyle::ShipBox, 1}}, 0, 0, 0}),
                          [](const ::testing::TestParamInfo<LevelCase>& i) {
                              return std::string(i.param.name);
                          });

@@ -13,11 +13,13 @@
 #include "level/elements/AdornmentElement.h"
 #include "level/elements/BallElement.h"
 #include "level/elements/ResultElement.h"
+#include "level/elements/SkillObjectElement.h"
 #include "level/scene/DiglettAdornment.h"
 #include "level/scene/ScenePirateBucket.h"
 #include "level/scene/SceneStele.h"
 #include "level/track/Path.h"
 #include "level/track/PathElement.h"
+#include "shooter/skills/KnifeFly.h"
 
 namespace {
 class SceneTargetObjects : public LevelRun {
@@ -54,6 +56,17 @@ protected:
             Frame(f);
             a->UpdateLogic();
         }
+    }
+    // Steps the skill objects until no knife is in the air; the frames it took.
+    int LandKnives() {
+        int n = 0;
+        while (Data()->m_SkillObjectElement->HasSkillObjectCount(SkillObjectType::KnifeFly) > 0 && n < 1000) {
+            ++GameController::g_CurLogicFrame;
+            Data()->m_SkillObjectElement->UpdateLogic();
+            Data()->m_SkillObjectElement->LateUpdateLogic();
+            ++n;
+        }
+        return n;
     }
     static void Clear(BallStyle style) {
         TypeEventSystem::Send(
@@ -193,6 +206,8 @@ TEST_F(SceneTargetObjects, ThePirateBarrelOpensOnItsFifthKnifeCountsItsTargetAnd
         for (int k = 1; k <= 4; ++k) {
             EXPECT_TRUE(bucket->IsFlySkillKnife());
             bucket->ClearBallCallback(knife);
+            EXPECT_EQ(bucket->m_KnifeCount, k - 1) << "the knife is still flying";
+            EXPECT_GT(LandKnives(), 0);
             EXPECT_EQ(bucket->m_KnifeCount, k);
             EXPECT_FALSE(bucket->isPlayAnim);
             EXPECT_STREQ(bucket->Animation(), "hit_nothing");
@@ -202,8 +217,9 @@ TEST_F(SceneTargetObjects, ThePirateBarrelOpensOnItsFifthKnifeCountsItsTargetAnd
         EXPECT_EQ(on, 4) << "each knife takes a free slot";
         EXPECT_TRUE(bucket->IsContinue(0));
         EXPECT_FALSE(bucket->IsContinue(1)) << "one knife ball on the tracks is enough";
-        Frame(f);
         bucket->ClearBallCallback(knife);
+        LandKnives();
+        f = GameController::g_CurLogicFrame;
         ASSERT_TRUE(bucket->isPlayAnim);
         EXPECT_FALSE(bucket->IsFlySkillKnife()) << "no knife while it opens";
         EXPECT_TRUE(bucket->IsContinue(9));
@@ -226,6 +242,57 @@ TEST_F(SceneTargetObjects, ThePirateBarrelOpensOnItsFifthKnifeCountsItsTargetAnd
     EXPECT_EQ(Adornments()->m_PrirateBucket, nullptr);
     for (BaseAdornment* a : Adornments()->m_Adornments) EXPECT_NE(a, bucket);
     EXPECT_FALSE(bucket->IsFlySkillKnife());
+}
+
+TEST_F(SceneTargetObjects, AKnifeWaitsFliesIntoTheBarrelAndCountsOnlyWhenItLands) {
+    Playing();
+    Data()->m_ResultElement->collectBallDict[BallStyle::Pirate] = 1;
+    auto* bucket = static_cast<ScenePirateBucket*>(Place(1024, 1));
+    bucket->m_Probability = {-1, -1, -1, -1, 100};
+    const EventType::ClearBall knife{
+        ClearType::Normal, BallStyle::Pirate, BallStyle::Red, plat::Vector2{-300, 500}, 0, 0};
+    bucket->ClearBallCallback(knife);
+    SkillObjectElement* skills = Data()->m_SkillObjectElement.get();
+    ASSERT_EQ(skills->HasSkillObjectCount(SkillObjectType::KnifeFly), 1);
+    KnifeFly* fly = nullptr;
+    for (SkillObject* o : skills->SkillObjects())
+        if (o->type == SkillObjectType::KnifeFly) fly = static_cast<KnifeFly*>(o);
+    ASSERT_NE(fly, nullptr);
+    const plat::Vector3 barrel = bucket->logicPosition;
+    EXPECT_FLOAT_EQ(fly->targetPosition.x, barrel.x);
+    EXPECT_NEAR(fly->targetPosition.y, barrel.y - 176.9f, 1e-3f) << "it lands below the barrel's middle";
+    EXPECT_FLOAT_EQ(fly->kneePoint.x, (barrel.x - 300) / 2);
+    EXPECT_FLOAT_EQ(fly->kneePoint.y, std::min(500.0f, barrel.y) - 200);
+    EXPECT_FLOAT_EQ(fly->shadowHigh, 0.75f);
+    // The wait, then the flight; the shadow's height follows the time left, the logic position
+    // stays at the clear point, and the barrel counts nothing before the landing.
+    int frames = 0;
+    float lastHigh = fly->shadowHigh;
+    while (skills->HasSkillObjectCount(SkillObjectType::KnifeFly) > 0 && frames < 200) {
+        ++GameController::g_CurLogicFrame;
+        skills->UpdateLogic();
+        skills->LateUpdateLogic();
+        ++frames;
+        if (fly->m_IsKilled) break;
+        EXPECT_LE(fly->shadowHigh, lastHigh);
+        lastHigh = fly->shadowHigh;
+        EXPECT_FLOAT_EQ(fly->m_LogicPosition.x, -300);
+        EXPECT_EQ(bucket->m_KnifeCount, 0);
+    }
+    EXPECT_LT(lastHigh, 0.05f);
+    EXPECT_GE(frames, 18 + 37);
+    EXPECT_LE(frames, 18 + 39);
+    EXPECT_EQ(bucket->m_KnifeCount, 1) << "the landing is counted once";
+
+    // A knife still in the air when the level ends is released and never counted.
+    bucket->ClearBallCallback(knife);
+    for (int i = 0; i < 30; ++i) {
+        ++GameController::g_CurLogicFrame;
+        skills->UpdateLogic();
+    }
+    TypeEventSystem::Send(EventType::GameOver{false, 0});
+    EXPECT_EQ(skills->HasSkillObjectCount(SkillObjectType::KnifeFly), 0);
+    EXPECT_EQ(bucket->m_KnifeCount, 1);
 }
 
 TEST_F(SceneTargetObjects, TheStoneTabletLightsOneFacePerColourAndFrameAndCountsACompleteSet) {

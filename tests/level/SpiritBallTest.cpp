@@ -5,6 +5,7 @@
 #include "ChainKindFixture.h"
 #include "level/balls/kinds/FireBall.h"
 #include "level/balls/kinds/HoneycombBall.h"
+#include "level/balls/kinds/Lava2Ball.h"
 #include "level/balls/kinds/SpriteBall.h"
 #include "level/balls/kinds/VineSpriteBall.h"
 #include "shooter/skills/SpriteFly.h"
@@ -77,7 +78,10 @@ TEST_F(SpiritBallTest, AFireGhostBurnsItsTouchingNeighboursWhenItsTimeIsUp) {
     other->targetFrame = 900;
     GameController::g_CurLogicFrame = 650;
     ghost->UpdateLogic();
-    EXPECT_EQ(At(p, 0)->Style(), BallStyle::Lava2);
+    ASSERT_EQ(At(p, 0)->Style(), BallStyle::Lava2);
+    // The double lava carries the burn effect along, and forgets it when it goes.
+    auto* lava = static_cast<Lava2Ball*>(At(p, 0));
+    EXPECT_NE(lava->effect.Get(), nullptr);
     EXPECT_EQ(At(p, 1), other);
     EXPECT_EQ(other->targetFrame, 750);  // angry at once, burning 2 s later
     EXPECT_EQ(Cleared(BallStyle::FireBall), 1);
@@ -85,6 +89,8 @@ TEST_F(SpiritBallTest, AFireGhostBurnsItsTouchingNeighboursWhenItsTimeIsUp) {
     GameController::g_CurLogicFrame = 750;
     other->UpdateLogic();
     EXPECT_EQ(Chain(p), (std::vector<float>{2000, 1636}));
+    lava->Release();
+    EXPECT_EQ(lava->effect.Get(), nullptr);
 }
 
 TEST_F(SpiritBallTest, TimersSurviveABackOutAsTimeLeft) {

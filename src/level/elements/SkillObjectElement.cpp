@@ -28,7 +28,10 @@
 #include "shooter/skills/GrantFly.h"
 #include "shooter/skills/GunBulletFly.h"
 #include "shooter/skills/GunSkill.h"
+#include "shooter/skills/Ink.h"
 #include "shooter/skills/JokerBallFly.h"
+#include "shooter/skills/KnifeFly.h"
+#include "shooter/skills/Lava.h"
 #include "shooter/skills/LightningBolt.h"
 #include "shooter/skills/OctopusInk.h"
 #include "shooter/skills/ReverseFly.h"
@@ -187,6 +190,16 @@ SkillObject* SkillObjectElement::GetSkillObject(SkillObjectType type) {
         // The drift bottles flying to their ship.
         case SkillObjectType::DriftBallFly:
             obj = ObjectPool<DriftBottleFly>::Get();
+            break;
+        // The boss's lava ball at the shooter, its ink blots, and the knives flying into the barrel.
+        case SkillObjectType::Lava:
+            obj = ObjectPool<Lava>::Get();
+            break;
+        case SkillObjectType::Ink:
+            obj = ObjectPool<Ink>::Get();
+            break;
+        case SkillObjectType::KnifeFly:
+            obj = ObjectPool<KnifeFly>::Get();
             break;
         default:
             // A number no kind has (or the laser, which has no object of its own).

@@ -13,7 +13,6 @@
 #include "level/elements/SkillObjectElement.h"
 #include "level/scene/AdornmentSkeleton.h"
 #include "platform/anim/SkeletonAnimation.h"
-#include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 
@@ -96,15 +95,8 @@ void ScenePirateBucket::ClearBallCallback(const EventType::ClearBall& e) {
     const plat::Vector3 start{e.position.x, e.position.y, 0};
     const plat::Vector2 knee{(logicPosition.x + e.position.x) / 2,
                              std::min(e.position.y, logicPosition.y) - 200};
-    if (m_PlayerData->m_SkillObjectElement->Create(
-            SkillObjectType::KnifeFly, {start, logicPosition, e.ballStyle, e.spriteIndex, 0, knee}))
-        return;
-    // TODO(KnifeFly): until the knife's flight exists the knife lands at once.
-    if (!m_SeamLogged) {
-        m_SeamLogged = true;
-        plat::Debug::Log("knife flight missing: knives land in the barrel at once");
-    }
-    KnifeFlyEnd();
+    m_PlayerData->m_SkillObjectElement->Create(SkillObjectType::KnifeFly,
+                                               {start, logicPosition, e.ballStyle, e.spriteIndex, 0, knee});
 }
 
 void ScenePirateBucket::KnifeFlyEnd(bool byLiveFlight) {

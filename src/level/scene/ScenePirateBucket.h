@@ -67,5 +67,4 @@ private:
     int m_OpenStart = 0;
     int m_OpenStep = 0;
     bool m_OpenFinal = false;
-    bool m_SeamLogged = false;
 };

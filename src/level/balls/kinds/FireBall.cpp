@@ -7,6 +7,7 @@
 #include "fx/EffectManager.h"
 #include "fx/SoundManager.h"
 #include "level/GameData.h"
+#include "level/balls/kinds/Lava2Ball.h"
 #include "level/elements/ClearElement.h"
 
 void FireBall::OnInit() {
@@ -52,9 +53,15 @@ void FireBall::Burn(BaseBall* ball) {
     const plat::Vector3 d = ball->m_LogicPosition - m_LogicPosition;
     if (d.x * d.x + d.y * d.y >= kBurnReach * kBurnReach) return;
     if (ball->IsNormal(false) && ball->IsNoneObstacle()) {
-        // TODO(LavaBall): the lava ball carries the burn effect along once its kind exists.
+        // The double lava that takes the ball's place carries the burn effect along.
+        BaseBall* before = ball->prev;
+        BaseBall* after = ball->next;
+        const plat::Vector3 at = ball->m_LogicPosition;
         BaseBall::GenerateAndReplaceBall(BallStyle::Lava2, BallStyle::Lava2, ball);
-        EffectManager::Instance().Play(10573, ball->m_LogicPosition);
+        BaseBall* lava = after ? after->prev : before ? before->next : nullptr;
+        EffectManager::EffectHandle burn = EffectManager::Instance().Play(10573, at);
+        if (lava && lava != ball && lava->Style() == BallStyle::Lava2)
+            static_cast<Lava2Ball*>(lava)->effect = burn;
     } else if (ball->Style() == BallStyle::FireBall) {
         static_cast<FireBall*>(ball)->SetBomb();
     } else if (playerData) {

@@ -1,6 +1,7 @@
 #include "level/balls/kinds/Lava2Ball.h"
 
 #include "core/TypeEventSystem.h"
+#include "fx/BaseEffect.h"
 #include "fx/EffectManager.h"
 #include "fx/SoundManager.h"
 #include "level/balls/kinds/BallEventList.h"
@@ -11,7 +12,7 @@ void Lava2Ball::OnInitData() {
 }
 
 void Lava2Ball::ResetKind() {
-    // TODO(FireBall): the fire ghost's effect handed to a double lava is forgotten here.
+    effect = {};
     BallEventList<EventType::MatchClear>::Remove(this);
 }
 
@@ -33,4 +34,15 @@ void Lava2Ball::OnClear(ClearType clearType, int index, ClearAudioType audioType
     SetClearStyle(BallStyle::Lava);
     DrawBall();
     TransitionState("going");
+}
+
+void Lava2Ball::UpdateRenderPosition(float interpolation) {
+    KindBall::UpdateRenderPosition(interpolation);
+    BaseEffect* e = effect.Get();
+    if (!e) return;
+    if (e->IsReleased()) {
+        effect = {};
+        return;
+    }
+    e->SetPosition(m_LogicPosition);
 }

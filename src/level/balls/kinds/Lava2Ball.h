@@ -1,6 +1,8 @@
 #pragma once
 // Double lava: two hits; the first (a run beside it or a clear that reaches it) turns it into
-// lava in place and counts one double lava.
+// lava in place and counts one double lava. A fire ghost that turned a colour ball into one hands
+// it the effect it played there, which then rides along with the ball while it is shown.
+#include "fx/EffectManager.h"
 #include "level/balls/kinds/KindBall.h"
 
 class Lava2Ball final : public KindBall<Lava2Ball> {
@@ -17,4 +19,7 @@ public:
     void DrawBall() override { DrawColour(false); }
     void OnClear(ClearType clearType, int index, ClearAudioType audioType) override;
     void ResetKind();
+    void UpdateRenderPosition(float interpolation) override;
+
+    EffectManager::EffectHandle effect;
 };
