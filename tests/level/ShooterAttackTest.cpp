@@ -105,7 +105,9 @@ TEST_F(ShooterAttacks, EachInkBlotStaysFiveSecondsFromItsOwnSplashAtItsScale) {
     ASSERT_NE(first, nullptr);
     EXPECT_FLOAT_EQ(first->m_LogicPosition.x, -200);
     EXPECT_FLOAT_EQ(first->m_LogicPosition.y, 300);
-    if (plat::Transform* t = first->GetTransform()) EXPECT_FLOAT_EQ(t->localScale().x, 0.5f);
+    if (plat::Transform* t = first->GetTransform()) {
+        EXPECT_FLOAT_EQ(t->localScale().x, 0.5f);
+    }
     Frames(10);
     data->m_SkillObjectElement->Create(SkillObjectType::Ink, SkillArgs{plat::Vector2{150, -80}, 0.6f});
     EXPECT_EQ(Live(SkillObjectType::Ink), 2);
