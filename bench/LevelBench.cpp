@@ -479,6 +479,7 @@ int main() {
     // flying into the pirate barrel.
     if (authored("lava_", "Lava_1") != 0) return 1;
     if (authored("pirate_", "PirateBarrel_1") != 0) return 1;
+    if (authored("driftship_", "DriftShip_1") != 0) return 1;
     if (heaviest == 0) {
         std::fprintf(stderr, "no main level ended with the bot\n");
         return 1;
