@@ -10,8 +10,11 @@ The plan also places the shooter modes (darts, claw, mirror shooter), extra shoo
 cages for the save-the-birds goal, side walls and decoration beside the tracks.
 
 The tool only writes the fields it owns (the goal, the step limit, the covers, the shuffled
-special balls, the waves, the walls, the bases, the claw gauge and its own adornments), so it can be run again after tools/tune_levels.py has moved speeds
-and ball counts; run tools/gen_level_modes.py afterwards to rebuild the variants and modes.
+special balls, the waves, the walls, the bases, the claw gauge and its own adornments), so it
+can be run again after tools/tune_levels.py has moved speeds and ball counts; run
+tools/gen_level_modes.py afterwards to rebuild the variants and modes. Run
+`tools/tune_levels.py visible` before it when track shapes change: the bases, cages and
+decoration are placed clear of the tracks.
 
     tools/level_variety.py            rewrite the main levels' variety from the plan
     tools/level_variety.py --show     print the plan, one line per level
@@ -93,9 +96,9 @@ PLAN = {
     40: ({VINE: 2, SNOW: 2}, {}, None),
     41: ({}, {}, None),
     42: ({}, {REVERSE: 1, SPRITE: 1, BUBBLE: 2}, None),
-    43: ({CHAIN2: 2}, {WOOL: 2, DISCOLOUR: 1}, None),
+    43: ({}, {}, "birds"),
     44: ({}, {}, reward(95)),
-    45: ({}, {}, "birds"),
+    45: ({ICE: 3}, {GUN: 1, DRAGON: 1}, None),
     46: ({COBWEB: 2}, {MINIBOMB: 2}, collect(1, 24, 120)),
     47: ({SNOW: 2}, {BULB: 4, CLOUD: 2}, None),
     48: ({VINE2: 2}, {JOKER: 1, DISCOLOUR: 2}, None),
@@ -142,7 +145,7 @@ BASES = {22: 2, 34: 3, 48: 2, 56: 2}
 
 # Save the birds: per level the cages beside the track and how many balls of its colour open
 # each; every cage holds four birds, and the level gives a number of moves.
-BIRD_CAGES = {45: (1, 40), 52: (2, 22), 57: (2, 18)}
+BIRD_CAGES = {43: (1, 24), 52: (2, 22), 57: (2, 18)}
 CAGE_MOVES, BIRDS_PER_CAGE = 150, 4
 
 # Decoration: grass and trees beside the tracks from level 2 on, snow or sand over the screen on
