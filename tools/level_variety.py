@@ -347,7 +347,8 @@ def content(number, level=None):
     if goal == MULTIWAVE:
         out.append("3 waves")
     elif goal == "birds":
-        out.append(f"save the birds ({BIRD_CAGES[number][0]} cages)")
+        cages = BIRD_CAGES[number][0]
+        out.append(f"save the birds ({cages} cage{'s' if cages > 1 else ''})")
     elif goal:
         t, sub, value, steps = goal
         out.append({3: f"collect {value} {COLOUR_NAMES.get(sub, sub)} in {steps} moves",
