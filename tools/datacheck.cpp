@@ -344,9 +344,85 @@ void CheckLevelFrame(const nlohmann::json& level, const std::string& where) {
             if ((*towers)[i].is_object()) outside((*towers)[i], "shooter " + std::to_string(i));
 }
 
+// A bar of the level's HUD in design-frame units (y up, origin at the frame's centre).
+struct HudBar {
+    std::string name;
+    double left, right, bottom, top;
+};
+std::vector<HudBar> g_HudBars;
+
+// The level HUD's bottom bar (the props and the energy bottle), where the layout pins it to one
+// point of the screen (a fixed rectangle); a stretched bar has no fixed place and is left out.
+void ReadHudBars(const std::filesystem::path& data) {
+    g_HudBars.clear();
+    const auto hud = ReadJsonFile(data / "Assets/Arts/Prefabs/UI/GameWindow.prefab.json");
+    if (!hud || !hud->is_object()) {
+        Problem(
+            "GameWindow.prefab.json: missing or broken, the level holes are not checked against its bars");
+        return;
+    }
+    constexpr double kWidth = 1080, kHeight = 1920;
+    for (const auto& child : hud->value("children", nlohmann::json::array())) {
+        if (!child.is_object()) continue;
+        const std::string name = child.value("name", "");
+        if (name != "bottom") continue;
+        for (const auto& c : child.value("components", nlohmann::json::array())) {
+            if (!c.is_object() || c.value("type", "") != "RectTransform") continue;
+            auto pair = [&](const char* key, double fallback, int i) {
+                const auto v = c.find(key);
+                return v != c.end() && v->is_array() && v->size() == 2 && (*v)[i].is_number()
+                           ? (*v)[i].get<double>()
+                           : fallback;
+            };
+            const double ax = pair("anchorMin", 0.5, 0), ay = pair("anchorMin", 0.5, 1);
+            if (ax != pair("anchorMax", -1, 0) || ay != pair("anchorMax", -1, 1)) continue;
+            const double w = pair("sizeDelta", 0, 0), h = pair("sizeDelta", 0, 1);
+            const double x = (ax - 0.5) * kWidth + pair("anchoredPosition", 0, 0) - pair("pivot", 0.5, 0) * w;
+            const double y =
+                (ay - 0.5) * kHeight + pair("anchoredPosition", 0, 1) - pair("pivot", 0.5, 1) * h;
+            if (w > 0 && h > 0) g_HudBars.push_back({name, x, x + w, y, y + h});
+        }
+    }
+}
+
+// Every track's start and end hole and every shooter base stay clear of the HUD's bottom bar, by
+// the radius of a hole, so none of them is hidden under the interface.
+void CheckLevelHoles(const nlohmann::json& level, const std::string& where) {
+    constexpr double kHoleRadius = 40, kStored = 50;
+    auto covered = [&](const nlohmann::json& p, const std::string& what) {
+        const auto x = p.find("x"), y = p.find("y");
+        if (x == p.end() || y == p.end() || !x->is_number() || !y->is_number()) return;
+        const double fx = x->get<double>() / kStored, fy = y->get<double>() / kStored;
+        for (const HudBar& bar : g_HudBars) {
+            if (fx <= bar.left - kHoleRadius || fx >= bar.right + kHoleRadius ||
+                fy <= bar.bottom - kHoleRadius || fy >= bar.top + kHoleRadius)
+                continue;
+            char buf[96];
+            std::snprintf(buf, sizeof buf, " (%.0f, %.0f)", fx, fy);
+            Problem(where + ": " + what + buf + " lies under the level's " + bar.name + " bar");
+            return;
+        }
+    };
+    if (auto paths = level.find("pathInfos"); paths != level.end() && paths->is_array())
+        for (size_t t = 0; t < paths->size(); ++t) {
+            const auto& groups = (*paths)[t].value("nodeGroups", nlohmann::json::array());
+            if (!groups.is_array() || groups.empty()) continue;
+            const auto& head = groups.front().value("nodeInfos", nlohmann::json::array());
+            const auto& tail = groups.back().value("nodeInfos", nlohmann::json::array());
+            if (!head.empty() && head.front().is_object())
+                covered(head.front(), "track " + std::to_string(t) + " start hole");
+            if (!tail.empty() && tail.back().is_object())
+                covered(tail.back(), "track " + std::to_string(t) + " end hole");
+        }
+    if (auto towers = level.find("towerInfos"); towers != level.end() && towers->is_array())
+        for (size_t i = 0; i < towers->size(); ++i)
+            if ((*towers)[i].is_object()) covered((*towers)[i], "shooter " + std::to_string(i));
+}
+
 void CheckLevelFrames(const std::filesystem::path& data) {
     std::error_code ec;
     const auto root = data / "levels";
+    ReadHudBars(data);
     for (auto it = std::filesystem::recursive_directory_iterator(root, ec);
          !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
         if (!it->is_regular_file() || it->path().extension() != ".json") continue;
@@ -359,9 +435,13 @@ void CheckLevelFrames(const std::filesystem::path& data) {
         // An event list holds its levels under "levelInfos".
         if (auto list = j->find("levelInfos"); list != j->end() && list->is_array()) {
             for (size_t i = 0; i < list->size(); ++i)
-                if ((*list)[i].is_object()) CheckLevelFrame((*list)[i], rel + " level " + std::to_string(i));
+                if ((*list)[i].is_object()) {
+                    CheckLevelFrame((*list)[i], rel + " level " + std::to_string(i));
+                    CheckLevelHoles((*list)[i], rel + " level " + std::to_string(i));
+                }
         } else {
             CheckLevelFrame(*j, rel);
+            CheckLevelHoles(*j, rel);
         }
     }
 }
@@ -387,7 +467,8 @@ void CheckLevelModes() {
     for (const auto& row : EventConfig::Instance().dataArray)
         if (!lm.GetLevelInfo(LevelType::Event, row.id, std::max(0, row.levelCount - 1)))
             Problem("EventConfig " + std::to_string(row.id) + ": " + lm.LastError());
-    for (LevelType type : {LevelType::MinerChallenge, LevelType::Clown, LevelType::Mole, LevelType::Christmas}) {
+    for (LevelType type :
+         {LevelType::MinerChallenge, LevelType::Clown, LevelType::Mole, LevelType::Christmas}) {
         LevelManager::RankingMode* mode = lm.RankingModeOf(type);
         const auto& maps = lm.GetLevelInfo(type, 0, 0) ? mode->maps : std::vector<LevelInfo>{};
         if (maps.empty()) {
@@ -405,7 +486,8 @@ void CheckLevelModes() {
             for (const LevelInfo& set : tiers[t])
                 if (set.pathInfos.size() != tracks)
                     Problem(mode->setPrefix + "*: a set of tier " + std::to_string(t) + " has " +
-                            std::to_string(set.pathInfos.size()) + " tracks, the maps " + std::to_string(tracks));
+                            std::to_string(set.pathInfos.size()) + " tracks, the maps " +
+                            std::to_string(tracks));
     }
 }
 

@@ -99,12 +99,12 @@ def main():
             runs[lv].append(summary)
     for lv in levels:
         runs[lv].sort(key=lambda r: r["seed"])
-    head, body = table(levels, runs, a.pace, a.noise, a.seeds)
-    print(head)
-    print(body)
     if a.json:
         with open(a.json, "w", encoding="utf-8") as f:
             json.dump({str(k): v for k, v in runs.items()}, f)
+    head, body = table(levels, runs, a.pace, a.noise, a.seeds)
+    print(head)
+    print(body)
     if a.write:
         with open(a.write, "w", encoding="utf-8") as f:
             f.write("# Level curve\n\nMeasured with `tools/level_curve.py` (the headless game, "

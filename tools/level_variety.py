@@ -6,9 +6,15 @@ plan below names, per level, the covers put on random chain balls, the special b
 into the chain, and a goal other than clearing the chain (collect a colour, survive, a reward
 level with few moves, several waves). Every 10th level keeps its boss.
 
+The plan also places the shooter modes (darts, claw, mirror shooter), extra shooter bases, bird
+cages for the save-the-birds goal, side walls and decoration beside the tracks.
+
 The tool only writes the fields it owns (the goal, the step limit, the covers, the shuffled
-special balls and the waves), so it can be run again after tools/tune_levels.py has moved speeds
-and ball counts; run tools/gen_level_modes.py afterwards to rebuild the variants and modes.
+special balls, the waves, the walls, the bases, the claw gauge and its own adornments), so it
+can be run again after tools/tune_levels.py has moved speeds and ball counts; run
+tools/gen_level_modes.py afterwards to rebuild the variants and modes. Run
+`tools/tune_levels.py visible` before it when track shapes change: the bases, cages and
+decoration are placed clear of the tracks.
 
     tools/level_variety.py            rewrite the main levels' variety from the plan
     tools/level_variety.py --show     print the plan, one line per level
@@ -27,6 +33,7 @@ SPRITE, CLOUD, SAND, LAVA, MINIBOMB, DISCOLOUR, DIAMONDS, BUBBLE, SHELL = 100, 1
 GHOST, BARREL, BARREL2, WHITECLOUD, GRASS, HONEYCOMB, FLASH, SKY = 113, 114, 115, 116, 120, 121, 124, 125
 GUN, CHOMPER, FIREGHOST, DRAGON, BULB, GINGER, VINESPRITE, GEMS, WOOL = 133, 156, 160, 165, 169, 171, 172, 173, 175
 BLINDBOX, DARTBOARD, NINJADOG, REVERSE, JOKER = 150, 182, 184, 186, 9999
+STONE, GOLD = 101, 132  # what the claw pulls in
 COLOURS = [3, 2, 4, 1, 5, 0]  # red, blue, green, yellow, purple, orange: the order levels add them
 
 # Kinds that take a clear colour of the level (the colour that opens, loads or shows them).
@@ -87,9 +94,9 @@ PLAN = {
     38: ({}, {}, MULTIWAVE),
     39: ({}, {FIREGHOST: 1, VINESPRITE: 1}, None),
     40: ({VINE: 2, SNOW: 2}, {}, None),
-    41: ({CANDY: 2, VINE: 2}, {CHOMPER: 1}, None),
+    41: ({}, {}, None),
     42: ({}, {REVERSE: 1, SPRITE: 1, BUBBLE: 2}, None),
-    43: ({CHAIN2: 2}, {WOOL: 2, DISCOLOUR: 1}, None),
+    43: ({}, {}, "birds"),
     44: ({}, {}, reward(95)),
     45: ({ICE: 3}, {GUN: 1, DRAGON: 1}, None),
     46: ({COBWEB: 2}, {MINIBOMB: 2}, collect(1, 24, 120)),
@@ -98,13 +105,13 @@ PLAN = {
     49: ({}, {}, living(100)),
     50: ({ICE: 2, CHAIN: 2}, {}, None),
     51: ({CANDY: 2}, {DARTBOARD: 2, GHOST: 2}, None),
-    52: ({}, {NINJADOG: 1, FLASH: 1, SAND: 2}, None),
+    52: ({}, {NINJADOG: 1, FLASH: 1, SAND: 2}, "birds"),
     53: ({CHAIN: 2, ICE: 2}, {CHOMPER: 2}, None),
     54: ({}, {}, MULTIWAVE),
     55: ({VINE: 3}, {SKY: 1, GEMS: 1, BLINDBOX: 1}, None),
     56: ({SNOW: 3}, {WOOL: 2, HONEYCOMB: 1}, collect(5, 32, 130)),
-    57: ({COBWEB: 2}, {GUN: 1, GINGER: 1, BUBBLE: 2}, None),
-    58: ({ICE: 2, CANDY: 2}, {LAVA: 1, DIAMONDS: 1}, None),
+    57: ({COBWEB: 2}, {GUN: 1, GINGER: 1, BUBBLE: 2}, "birds"),
+    58: ({ICE: 2, CANDY: 2}, {LAVA: 1, DIAMONDS: 1, DARTBOARD: 2}, None),
     59: ({VINE2: 2}, {DRAGON: 1, MINIBOMB: 1}, None),
     60: ({CHAIN2: 2}, {}, None),
 }
@@ -121,6 +128,128 @@ def walls(level):
     return [{"style": 0, "x": side * WALL_X * 50, "y": tower["y"], "r": 0, "width": WALL_WIDTH,
              "height": WALL_HEIGHT, "hEnterValue": 0, "hExitValue": 0, "vEnterValue": 0, "vExitValue": 0}
             for side in (-1, 1)]
+
+
+# Shooter modes beyond the plain shooter. Dartboards (DARTBOARD in the plan) turn the shooter into
+# the darts thrower by themselves and gold (GOLD, with a STONE or two) into the claw; a claw level
+# is listed here too, for its gauge. None is planned yet: with the claw out the bot stops firing,
+# so no claw level can be finished at a person's pace (the authored claw level neither).
+# The mirror levels get a second shooter that copies every shot from a base across.
+CLAW_LEVELS = []
+CLAW_GAUGE = 100
+MIRROR_LEVELS = [41, 47, 55]
+MIRROR_SHOTS = 12
+
+# Levels with more than one shooter base (the player taps a base to move the shooter there).
+BASES = {22: 2, 34: 3, 48: 2, 56: 2}
+
+# Save the birds: per level the cages beside the track and how many balls of its colour open
+# each; every cage holds four birds, and the level gives a number of moves.
+BIRD_CAGES = {43: (1, 24), 52: (2, 22), 57: (2, 18)}
+CAGE_MOVES, BIRDS_PER_CAGE = 150, 4
+
+# Decoration: grass and trees beside the tracks from level 2 on, snow or sand over the screen on
+# levels with snow covers or sand balls.
+MAP_GRASS, MAP_TREES = (90, 91, 92), (190, 191, 192)
+SCREEN_SNOW, SCREEN_SAND = 299, 199
+OWNED_ADORNMENTS = set(MAP_GRASS) | set(MAP_TREES) | {SCREEN_SNOW, SCREEN_SAND, 1010}
+
+# The part of the design frame that the level's top and bottom bars leave uncovered.
+VISIBLE_X, VISIBLE_TOP, VISIBLE_BOTTOM = 510, 620, -660
+CLEARANCE = 130  # how far a base, cage or decoration stays from any track
+
+
+def track_points(level, step=12):
+    """Points along every track, about every `step` units (cubic pieces of 3 points each)."""
+    out = []
+    for p in level["pathInfos"]:
+        for g in p["nodeGroups"]:
+            n = [(q["x"] / 50, q["y"] / 50) for q in g["nodeInfos"]]
+            for i in range(0, len(n) - 3, 3):
+                a, b, c, d = n[i:i + 4]
+                for k in range(step + 1):
+                    t = k / step
+                    u = 1 - t
+                    out.append((u * u * u * a[0] + 3 * u * u * t * b[0] + 3 * u * t * t * c[0] + t * t * t * d[0],
+                                u * u * u * a[1] + 3 * u * u * t * b[1] + 3 * u * t * t * c[1] + t * t * t * d[1]))
+    return out
+
+
+def clearance(pts, x, y):
+    return min(((px - x) ** 2 + (py - y) ** 2) ** 0.5 for px, py in pts) if pts else 1e9
+
+
+def free_spots(level, taken, count, near=None, margin=CLEARANCE):
+    """Up to `count` places clear of the tracks, the shooters and each other; nearest `near`
+    first when given, else the most open places first."""
+    if count <= 0:
+        return []
+    pts = track_points(level)
+    towers = [(t["x"] / 50, t["y"] / 50) for t in level.get("towerInfos", [])]
+    cands = []
+    for gx in range(-VISIBLE_X + 60, VISIBLE_X - 59, 30):
+        for gy in range(VISIBLE_BOTTOM + 60, VISIBLE_TOP - 59, 30):
+            c = clearance(pts, gx, gy)
+            if c < margin:
+                continue
+            cands.append((c, gx, gy))
+    if near is not None:
+        cands.sort(key=lambda c: ((c[1] - near[0]) ** 2 + (c[2] - near[1]) ** 2, -c[0]))
+    else:
+        cands.sort(key=lambda c: (-c[0], c[1], c[2]))
+    out = []
+    for _, x, y in cands:
+        if all((x - ox) ** 2 + (y - oy) ** 2 >= (2 * margin) ** 2 for ox, oy in towers + taken + out):
+            out.append((x, y))
+            if len(out) == count:
+                break
+    return out
+
+
+def adornment(style, x, y, layer, param1=0, param2=0):
+    return {"style": style, "x": round(x * 50), "y": round(y * 50), "r": 0, "layer": layer, "param1": param1,
+            "param2": param2, "param3": 0, "param4": 0, "paramList": [], "multParamList": []}
+
+
+def set_towers(number, level):
+    """The shooter's bases: the first stays; base and mirror levels get more beside it."""
+    towers = level.get("towerInfos") or [{"x": 0, "y": 0, "param1": 0, "param2": 0}]
+    first = dict(towers[0], param1=0, param2=0)
+    if level.get("towerMoveType", 0) not in (0, 2) or level.get("bossInfos"):
+        return
+    level["towerInfos"] = [first]
+    level["towerMoveType"] = 0
+    want = BASES.get(number, 2 if number in MIRROR_LEVELS else 1)
+    if want > 1:
+        home = (first["x"] / 50, first["y"] / 50)
+        spots = free_spots(level, [], want - 1, near=home, margin=110)
+        level["towerInfos"] += [{"x": round(x * 50), "y": round(y * 50), "param1": 0, "param2": 0}
+                                for x, y in spots]
+    if number in MIRROR_LEVELS and len(level["towerInfos"]) >= 2:
+        level["towerMoveType"] = 2
+        level["towerInfos"][1]["param1"] = MIRROR_SHOTS
+
+
+def set_adornments(number, level, covers, specials):
+    keep = [a for a in level.get("adornmentInfos", []) if a.get("style") not in OWNED_ADORNMENTS]
+    taken = []
+    cages, balls = BIRD_CAGES.get(number, (0, 0))
+    colours = level_colours(level["pathInfos"][0])
+    for i, (x, y) in enumerate(free_spots(level, taken, cages)):
+        keep.append(adornment(1010, x, y, 3, colours[i % len(colours)], balls))
+        taken.append((x, y))
+    if number >= 2:
+        spots = free_spots(level, taken, 2, margin=110)
+        for i, (x, y) in enumerate(spots):
+            style = (MAP_GRASS if i == 0 else MAP_TREES)[number % 3]
+            keep.append(adornment(style, x, y, 1))
+            taken.append((x, y))
+    if SNOW in covers:
+        keep.append(adornment(SCREEN_SNOW, 0, 0, 0))
+    elif SAND in specials:
+        keep.append(adornment(SCREEN_SAND, 0, 0, 0))
+    level["adornmentInfos"] = keep
+    return sum(1 for a in keep if a["style"] == 1010)
 
 
 def level_path(number):
@@ -174,12 +303,18 @@ def apply(number, level):
                                                    level_colours(p), i)
         p["ballInfoList"] = waves(p) if goal == MULTIWAVE else []
     level["triggerInfos"] = walls(level) if number in WALLS else []
+    set_towers(number, level)
+    level["minerFull"] = CLAW_GAUGE if number in CLAW_LEVELS else 0
+    cages = set_adornments(number, level, covers, specials)
     if boss:
         level["levelTargetInfos"] = [{"type": 2, "subType": 0, "value": 0}]
         level["stepCount"], level["stepLimit"] = 0, True
     elif goal == MULTIWAVE:
         level["levelTargetInfos"] = [{"type": 6, "subType": 0, "value": 3}]
         level["stepCount"], level["stepLimit"] = 0, True
+    elif goal == "birds":
+        level["levelTargetInfos"] = [{"type": 5, "subType": 0, "value": BIRDS_PER_CAGE * cages}]
+        level["stepCount"], level["stepLimit"] = CAGE_MOVES, False
     elif goal:
         t, sub, value, steps = goal
         level["levelTargetInfos"] = [{"type": t, "subType": sub, "value": value}]
@@ -198,7 +333,8 @@ BALL_NAMES = {SPRITE: "elf", CLOUD: "cloud", SAND: "sand", LAVA: "lava", MINIBOM
               HONEYCOMB: "honeycomb", FLASH: "lightning", SKY: "sky flower", GUN: "gun", CHOMPER: "chomper",
               FIREGHOST: "fire ghost", DRAGON: "dragon eyes", BULB: "light bulb", GINGER: "ginger",
               VINESPRITE: "vine spirit", GEMS: "ore gem", WOOL: "wool", BLINDBOX: "surprise box",
-              DARTBOARD: "dartboard", NINJADOG: "ninja dog", REVERSE: "reverse", JOKER: "joker"}
+              DARTBOARD: "dartboard", NINJADOG: "ninja dog", REVERSE: "reverse", JOKER: "joker",
+              STONE: "stone", GOLD: "gold"}
 COLOUR_NAMES = {0: "orange", 1: "yellow", 2: "blue", 3: "red", 4: "green", 5: "purple", 6: "white"}
 
 
@@ -210,12 +346,23 @@ def content(number, level=None):
         out.append("boss")
     if goal == MULTIWAVE:
         out.append("3 waves")
+    elif goal == "birds":
+        cages = BIRD_CAGES[number][0]
+        out.append(f"save the birds ({cages} cage{'s' if cages > 1 else ''})")
     elif goal:
         t, sub, value, steps = goal
         out.append({3: f"collect {value} {COLOUR_NAMES.get(sub, sub)} in {steps} moves",
                     1: f"survive {value} s", 4: f"reward level, {steps} moves"}[t])
     out += [f"{COVER_NAMES[t]} x{c}" for t, c in sorted(covers.items())]
     out += [f"{BALL_NAMES[st]} x{c}" for st, c in sorted(specials.items())]
+    if DARTBOARD in specials:
+        out.append("darts")
+    if number in CLAW_LEVELS:
+        out.append("claw")
+    if number in MIRROR_LEVELS:
+        out.append("mirror shooter")
+    if number in BASES:
+        out.append(f"{BASES[number]} bases")
     if number in WALLS:
         out.append("side walls")
     return ", ".join(out) or "-"
@@ -223,8 +370,10 @@ def content(number, level=None):
 
 def describe(number):
     covers, specials, goal = PLAN.get(number, ({}, {}, None))
-    side = "  walls" if number in WALLS else ""
-    return f"{number:2d}: covers {covers or '-'}  balls {specials or '-'}  goal {goal or 'clear'}{side}"
+    extra = "".join(f"  {word}" for word, on in (
+        ("walls", number in WALLS), ("claw", number in CLAW_LEVELS), ("mirror", number in MIRROR_LEVELS),
+        (f"bases {BASES.get(number)}", number in BASES), (f"cages {BIRD_CAGES.get(number, (0,))[0]}", number in BIRD_CAGES)) if on)
+    return f"{number:2d}: covers {covers or '-'}  balls {specials or '-'}  goal {goal or 'clear'}{extra}"
 
 
 def main():

@@ -3,6 +3,9 @@
 
     tools/tune_levels.py fit                  fit every track into the design frame and make
                                               chapter 3 from chapter 2's shapes, mirrored
+    tools/tune_levels.py visible              move every track whose start or end hole, or whose
+                                              shooter, lies under the level's top or bottom bar
+                                              into the part of the frame the bars leave open
     tools/tune_levels.py idle                 slow every level whose untouched chain runs out in
                                               less than 45 s (level 1: 92 s)
     tools/tune_levels.py tune [--rounds N] [--seeds S] [--levels 1-60]
@@ -95,7 +98,13 @@ def node(x, y):
             "times": 0, "param1": 0, "param2": 0, "param3": 0, "param4": 0, "extraParams": []}
 
 
-def serpentine(rows=4, top=880, gap=180, half=390, end_x=-200):
+# The part of the design frame that the level's top bar (300 high) and bottom bar (260 high) leave
+# open, less the radius of a hole: holes and shooters stay inside it.
+VISIBLE_TOP, VISIBLE_BOTTOM = 960 - 300 - 40, -960 + 260 + 40
+SERPENTINE_TOP, SERPENTINE_GAP = VISIBLE_TOP, 160
+
+
+def serpentine(rows=4, top=SERPENTINE_TOP, gap=SERPENTINE_GAP, half=390, end_x=-200):
     """Control points of a track that runs in rows from the top-left, right and left again,
     turning in half circles (cubic pieces: 3 points each after the first)."""
     r = gap / 2
@@ -121,12 +130,57 @@ def serpentine(rows=4, top=880, gap=180, half=390, end_x=-200):
 
 def set_serpentines(level):
     first = serpentine()
-    # The second track is the first turned half a turn about the shooter at the centre.
-    tracks = [first, [(-x, -y) for x, y in first]]
+    # The second track is the first turned half a turn about the shooter, which sits halfway
+    # between the open part's top and bottom.
+    cy = (VISIBLE_TOP + VISIBLE_BOTTOM) / 2
+    tracks = [first, [(-x, 2 * cy - y) for x, y in first]]
     for p, pts in zip(level["pathInfos"], tracks):
         p["nodeGroups"] = [{"nodeInfos": [node(x, y) for x, y in pts]}]
     level["towerInfos"][0]["x"] = 0
-    level["towerInfos"][0]["y"] = 0
+    level["towerInfos"][0]["y"] = round(cy * STORED)
+
+
+def hidden(level):
+    """Whether a hole (a track's first or last point) or a shooter lies under a bar."""
+    spots = []
+    for p in level["pathInfos"]:
+        nodes = [n for g in p["nodeGroups"] for n in g["nodeInfos"]]
+        if nodes:
+            spots += [nodes[0], nodes[-1]]
+    spots += level.get("towerInfos", [])
+    return any(not VISIBLE_BOTTOM <= s["y"] / STORED <= VISIBLE_TOP for s in spots)
+
+
+def squeeze(level):
+    """Moves the tracks and shooters up or down and squeezes them in height (one straight map,
+    so the pieces stay smooth) until every point lies in the open part of the frame."""
+    ys = [n["y"] / STORED for n in points(level)] + [t["y"] / STORED for t in level.get("towerInfos", [])]
+    lo, hi = min(ys), max(ys)
+    new_lo, new_hi = max(lo, VISIBLE_BOTTOM), min(hi, VISIBLE_TOP)
+    if hi - lo > new_hi - new_lo:
+        scale = (new_hi - new_lo) / (hi - lo)
+    else:
+        scale = 1.0
+    shift = new_lo - lo * scale if lo < VISIBLE_BOTTOM or hi * scale > VISIBLE_TOP else 0
+    if lo * scale + shift < VISIBLE_BOTTOM:
+        shift = VISIBLE_BOTTOM - lo * scale
+    for n in list(points(level)) + level.get("towerInfos", []):
+        n["y"] = round((n["y"] / STORED * scale + shift) * STORED)
+    return scale
+
+
+def cmd_visible(_):
+    for number in range(1, 61):
+        level = load(number)
+        if number in SERPENTINE_LEVELS:
+            set_serpentines(level)
+            save(number, level)
+            print(f"level {number}: serpentines laid in the open part")
+        elif hidden(level):
+            scale = squeeze(level)
+            save(number, level)
+            print(f"level {number}: tracks squeezed to {scale:.3f} of their height")
+    return 0
 
 
 def cmd_fit(_):
@@ -154,7 +208,7 @@ def cmd_fit(_):
 
 
 def colours(level):
-    return len(level["pathInfos"][0]["ballInfos"])
+    return sum(1 for b in level["pathInfos"][0]["ballInfos"] if 0 <= b["style"] < 100)
 
 
 def ease(level, step):
@@ -279,6 +333,7 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawTextHelpFormatter)
     sub = ap.add_subparsers(dest="cmd", required=True)
     sub.add_parser("fit")
+    sub.add_parser("visible")
     i = sub.add_parser("idle")
     i.add_argument("--game", default=os.path.join(ROOT, "build", "release", "game"))
     i.add_argument("--levels", default="1-60")
@@ -292,7 +347,7 @@ def main():
     t.add_argument("--band", type=float, default=0.1)
     t.add_argument("--jobs", type=int, default=max(1, min(6, os.cpu_count() or 1)))
     a = ap.parse_args()
-    return {"fit": cmd_fit, "idle": cmd_idle, "tune": cmd_tune}[a.cmd](a)
+    return {"fit": cmd_fit, "visible": cmd_visible, "idle": cmd_idle, "tune": cmd_tune}[a.cmd](a)
 
 
 if __name__ == "__main__":

@@ -36,6 +36,9 @@ protected:
         LevelRunner::Prepare();
     }
     void Stop() {
+        // The level's scene first, as leaving a level does: its objects drop their event
+        // subscriptions before the level state they point to goes.
+        if (GameData::HasMyGameData()) GameData::MyGameData()->ReleaseScene();
         ObjectPool<Tower>::Clear();
         ObjectPool<NormalBall>::Clear();
         GameData::ResetAll();
