@@ -351,8 +351,9 @@ struct HudBar {
 };
 std::vector<HudBar> g_HudBars;
 
-// The level HUD's bottom bar (the props and the energy bottle), where the layout pins it to one
-// point of the screen (a fixed rectangle); a stretched bar has no fixed place and is left out.
+// The level HUD's top bar (targets, moves, score) and bottom bar (the props and the energy
+// bottle), where the layout pins them to one point of the screen (a fixed rectangle); a stretched
+// bar has no fixed place and is left out.
 void ReadHudBars(const std::filesystem::path& data) {
     g_HudBars.clear();
     const auto hud = ReadJsonFile(data / "Assets/Arts/Prefabs/UI/GameWindow.prefab.json");
@@ -365,7 +366,7 @@ void ReadHudBars(const std::filesystem::path& data) {
     for (const auto& child : hud->value("children", nlohmann::json::array())) {
         if (!child.is_object()) continue;
         const std::string name = child.value("name", "");
-        if (name != "bottom") continue;
+        if (name != "bottom" && name != "top") continue;
         for (const auto& c : child.value("components", nlohmann::json::array())) {
             if (!c.is_object() || c.value("type", "") != "RectTransform") continue;
             auto pair = [&](const char* key, double fallback, int i) {
@@ -385,7 +386,7 @@ void ReadHudBars(const std::filesystem::path& data) {
     }
 }
 
-// Every track's start and end hole and every shooter base stay clear of the HUD's bottom bar, by
+// Every track's start and end hole and every shooter base stay clear of the HUD's bars, by
 // the radius of a hole, so none of them is hidden under the interface.
 void CheckLevelHoles(const nlohmann::json& level, const std::string& where) {
     constexpr double kHoleRadius = 40, kStored = 50;

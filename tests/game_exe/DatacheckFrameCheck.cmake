@@ -11,13 +11,20 @@ file(WRITE ${OUT}/data/levels/Authored/OffRight.json
   " \"towerInfos\": [{\"x\": 0, \"y\": -48100}]}")
 file(WRITE ${OUT}/data/levels/Authored/OffList.json
   "{\"levelInfos\": [{\"pathInfos\": [{\"nodeGroups\": [{\"nodeInfos\": [{\"x\": -30000, \"y\": 0, ${node}}, {\"x\": 0, \"y\": 0, ${node}}]}]}]}]}")
+# A track starting under the top bar and ending under the bottom bar (inside the frame, but
+# covered by the HUD).
+file(WRITE ${OUT}/data/levels/Authored/UnderBars.json
+  "{\"pathInfos\": [{\"nodeGroups\": [{\"nodeInfos\": [{\"x\": 0, \"y\": 32000, ${node}}, {\"x\": 10000, \"y\": 0, ${node}}, {\"x\": 10000, \"y\": -10000, ${node}}, {\"x\": 0, \"y\": -35000, ${node}}]}]}],"
+  " \"towerInfos\": [{\"x\": 0, \"y\": 0}]}")
 execute_process(COMMAND ${DATACHECK} ${OUT}/data RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
 if(NOT rc EQUAL 1)
   message(FATAL_ERROR "datacheck on levels off the frame exited '${rc}', want 1\n${out}\n${err}")
 endif()
 foreach(want "levels/Authored/OffRight.json: track 0 point 1 of piece 0 (550, 400) outside the 1080 x 1920 frame"
              "levels/Authored/OffRight.json: shooter 0 (0, -962) outside the 1080 x 1920 frame"
-             "levels/Authored/OffList.json level 0: track 0 point 0 of piece 0 (-600, 0) outside")
+             "levels/Authored/OffList.json level 0: track 0 point 0 of piece 0 (-600, 0) outside"
+             "levels/Authored/UnderBars.json: track 0 start hole (0, 640) lies under the level's top bar"
+             "levels/Authored/UnderBars.json: track 0 end hole (0, -700) lies under the level's bottom bar")
   string(FIND "${out}" "${want}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "datacheck did not report '${want}':\n${out}")
@@ -33,4 +40,8 @@ execute_process(COMMAND ${DATACHECK} ${DATA} RESULT_VARIABLE rc OUTPUT_VARIABLE 
 string(FIND "${out}" "frame" at)
 if(NOT at EQUAL -1)
   message(FATAL_ERROR "a shipped level leaves the frame:\n${out}")
+endif()
+string(FIND "${out}" " bar" at)
+if(NOT at EQUAL -1)
+  message(FATAL_ERROR "a shipped level has a hole or shooter under a HUD bar:\n${out}")
 endif()
