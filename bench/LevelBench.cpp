@@ -27,6 +27,8 @@
 // covers sending snowflake flights to a snowman, and a mine blowing up near the track end.
 // Then the same for the longest main boss level the bot ends (prefixed "boss_"): the boss fills
 // its gauge, casts, is hurt and dies or escapes in the replayed frames.
+// LEVELBENCH_ONLY=TEXT measures only the cases whose prefix contains TEXT ("main" names the
+// first case, "drawn" the drawn one), e.g. LEVELBENCH_ONLY=boss_ or LEVELBENCH_ONLY=Snowman.
 // LEVELBENCH_TRACE=1 also prints the call stack of each counted allocation (the
 // first 4,096) to stderr, to find the code that allocates.
 #include <execinfo.h>
@@ -93,6 +95,14 @@ constexpr int kMaxEngineFrames = kMaxLogicFrames * 4 + 2000;
 // Engine frame times of the drawn replays (reserved before they start), for the percentile.
 std::vector<double> g_TickTimes;
 bool g_KeepTicks = false;
+// The case filter (LEVELBENCH_ONLY); empty measures every case.
+std::string g_Only;
+
+// Whether the case printed under `prefix` is measured.
+bool Wanted(const std::string& prefix) {
+    if (g_Only.empty()) return true;
+    return (prefix.empty() ? std::string("main") : prefix).find(g_Only) != std::string::npos;
+}
 
 // When set, the level file played instead of main level numbers.
 
@@ -317,6 +327,7 @@ int MeasureDrawn(int level, const std::string& record, const Run& recorded) {
 
 int main() {
     g_Trace = std::getenv("LEVELBENCH_TRACE") != nullptr;
+    if (const char* only = std::getenv("LEVELBENCH_ONLY")) g_Only = only;
     g_OnCountedAlloc = TraceAlloc;
     void* warm[2];
     backtrace(warm, 2);  // loads the unwinder before anything is counted
@@ -338,7 +349,8 @@ int main() {
     int level = 0, heaviest = 0, heaviestBalls = -1;
     Run recorded, heaviestRecorded;
     std::string record, heaviestRecord;
-    for (int n = 1; n <= levels; ++n) {
+    const bool wantMain = Wanted(""), wantDrawn = Wanted("drawn");
+    for (int n = 1; n <= levels && (wantMain || wantDrawn); ++n) {
         if (!MainLevel(n)) continue;
         std::string text;
         Run r = RecordLevel(n, text);
@@ -354,18 +366,19 @@ int main() {
             record = std::move(text);
         }
     }
-    if (level == 0) {
+    if (level == 0 && (wantMain || wantDrawn)) {
         std::fprintf(stderr, "no main level ended with the bot\n");
         return 1;
     }
 
-    if (Measure("", level, record, recorded) != 0) return 1;
+    if (wantMain && Measure("", level, record, recorded) != 0) return 1;
 
     // A level with props in play: the longest the bot ends holding one of each booster ball.
     int propLevel = 0;
     Run propRecorded;
     std::string propRecord;
-    for (int n = 1; n <= levels; ++n) {
+    const bool wantProps = Wanted("props_");
+    for (int n = 1; n <= levels && wantProps; ++n) {
         if (!MainLevel(n)) continue;
         std::string text;
         Run r = RecordLevel(n, text, 1);
@@ -376,7 +389,7 @@ int main() {
         }
     }
     GiveBoosters(0);
-    if (propLevel == 0) {
+    if (propLevel == 0 && wantProps) {
         std::fprintf(stderr, "no main level ended with the bot holding boosters\n");
         return 1;
     }
@@ -388,15 +401,17 @@ int main() {
                  e.ballStyle == BallStyle::ColoursBall))
                 ++fired;
         }));
-    if (Measure("props_", propLevel, propRecord, propRecorded, &fired) != 0) return 1;
+    if (wantProps && Measure("props_", propLevel, propRecord, propRecorded, &fired) != 0) return 1;
     firedCount = {};
 
     // The authored obstacle-ball level the bot plays longest (and ends).
     std::string obstacleFile;
     Run obstacleRecorded;
     std::string obstacleRecord;
+    const bool wantObstacles = Wanted("obstacles_");
     for (const char* name : {"ColourChange_1", "StagedObstacles_1", "NeighbourRun_1", "Wool_1",
                              "RollingStones_1", "ColourGated_1", "JoinedPieces_1", "Guards_1"}) {
+        if (!wantObstacles) break;
         const std::string file = std::string(GAME_DATA_DIR) + "/levels/Authored/" + name + ".json";
         std::string text;
         Run r = RecordLevel(0, text, 0, file);
@@ -406,17 +421,23 @@ int main() {
             obstacleRecord = std::move(text);
         }
     }
-    if (obstacleFile.empty()) {
+    if (obstacleFile.empty() && wantObstacles) {
         std::fprintf(stderr, "no obstacle level ended with the bot\n");
         return 1;
     }
-    std::printf("obstacles_file %s\n", obstacleFile.substr(obstacleFile.rfind('/') + 1).c_str());
-    if (Measure("obstacles_", 0, obstacleRecord, obstacleRecorded, nullptr, obstacleFile) != 0) return 1;
+    if (wantObstacles) {
+        std::printf("obstacles_file %s\n", obstacleFile.substr(obstacleFile.rfind('/') + 1).c_str());
+        if (Measure("obstacles_", 0, obstacleRecord, obstacleRecorded, nullptr, obstacleFile) != 0) return 1;
+    }
 
     // An authored level the bot must end, measured under its own prefix.
     auto authored = [](const std::string& prefix, const std::string& name) {
+        if (!Wanted(prefix)) return 0;
         const std::string file = std::string(GAME_DATA_DIR) + "/levels/Authored/" + name + ".json";
         std::string text;
+        // Alone in the process the level's first run would be its recording; a first run does
+        // not start in the phase of the later ones, so one run goes before it.
+        if (!g_Only.empty()) RecordLevel(0, text, 0, file);
         Run r = RecordLevel(0, text, 0, file);
         if (!r.ended) {
             std::fprintf(stderr, "%s did not end with the bot\n", name.c_str());
@@ -445,6 +466,7 @@ int main() {
     // Adornments with logic in play: the snowman fed by snow covers, a landmine near the end.
     for (const auto& [name, leaf] :
          {std::pair{"snowman", "Snowman_1"}, std::pair{"landmine", "Landmine_1"}}) {
+        if (!Wanted(std::string(name) + "_")) continue;
         std::printf("%s_file %s.json\n", name, leaf);
         if (authored(std::string(name) + "_", leaf) != 0) return 1;
     }
@@ -480,20 +502,22 @@ int main() {
     if (authored("lava_", "Lava_1") != 0) return 1;
     if (authored("pirate_", "PirateBarrel_1") != 0) return 1;
     if (authored("driftship_", "DriftShip_1") != 0) return 1;
-    if (heaviest == 0) {
+    if (heaviest == 0 && wantDrawn) {
         std::fprintf(stderr, "no main level ended with the bot\n");
         return 1;
     }
-    if (MeasureDrawn(heaviest, heaviestRecord, heaviestRecorded) != 0) return 1;
+    if (wantDrawn && MeasureDrawn(heaviest, heaviestRecord, heaviestRecorded) != 0) return 1;
 
     // A boss level: the longest the bot ends among the main levels that stand a boss.
     int bossLevel = 0;
     Run bossRecorded;
     std::string bossRecord;
-    for (int n = 1; n <= levels; ++n) {
+    const bool wantBoss = Wanted("boss_");
+    for (int n = 1; n <= levels && wantBoss; ++n) {
         const LevelInfo* info = MainLevel(n);
         if (!info || info->bossInfos.empty()) continue;
         std::string text;
+        if (!g_Only.empty()) RecordLevel(n, text);  // see `authored`
         Run r = RecordLevel(n, text);
         if (r.ended && r.frames > bossRecorded.frames) {
             bossLevel = n;
@@ -501,11 +525,11 @@ int main() {
             bossRecord = std::move(text);
         }
     }
-    if (bossLevel == 0) {
+    if (bossLevel == 0 && wantBoss) {
         std::fprintf(stderr, "no boss level ended with the bot\n");
         return 1;
     }
-    if (Measure("boss_", bossLevel, bossRecord, bossRecorded) != 0) return 1;
+    if (wantBoss && Measure("boss_", bossLevel, bossRecord, bossRecorded) != 0) return 1;
     if (g_Trace) {
         for (int i = 0; i < g_StackCount; ++i) {
             std::fprintf(stderr, "STACK\n");

@@ -2,11 +2,6 @@
 
 #include "core/Log.h"
 
-const StateArgs& StateMachine::NoArgs() {
-    static const StateArgs empty;
-    return empty;
-}
-
 void StateMachine::AddState(std::unique_ptr<StateBase> state) {
     if (!state) return;
     std::string key = state->type;
@@ -30,20 +25,4 @@ void StateMachine::TransitionState(std::string_view type, const StateArgs& args)
     if (lastState) lastState->OnExit(NoArgs());
     curState = next;
     curState->OnEnter(args);
-}
-
-void StateMachine::EarlyUpdate() {
-    if (curState) curState->OnEarlyStay(NoArgs());
-}
-
-void StateMachine::Update() {
-    if (curState) curState->OnStay(NoArgs());
-}
-
-void StateMachine::LateUpdate() {
-    if (curState) curState->OnLateStay(NoArgs());
-}
-
-void StateMachine::UpdateRenderPosition(float interpolation) {
-    if (curState) curState->OnRenderStay(interpolation);
 }

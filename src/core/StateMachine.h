@@ -52,17 +52,29 @@ public:
 
     void TransitionState(std::string_view type, const StateArgs& args = NoArgs());
 
-    void EarlyUpdate();
-    void Update();
-    void LateUpdate();
-    void UpdateRenderPosition(float interpolation);
+    // Inline: every ball steps two machines in each phase of every logic frame.
+    void EarlyUpdate() {
+        if (curState) curState->OnEarlyStay(NoArgs());
+    }
+    void Update() {
+        if (curState) curState->OnStay(NoArgs());
+    }
+    void LateUpdate() {
+        if (curState) curState->OnLateStay(NoArgs());
+    }
+    void UpdateRenderPosition(float interpolation) {
+        if (curState) curState->OnRenderStay(interpolation);
+    }
 
     bool StateEquals(std::string_view state) const { return curState && curState->type == state; }
     StateBase* CurState() const { return curState; }
     StateBase* LastState() const { return lastState; }
     StateBase* GetState(std::string_view type) const;
 
-    static const StateArgs& NoArgs();
+    static const StateArgs& NoArgs() {
+        static const StateArgs empty;
+        return empty;
+    }
 
 private:
     struct NameHash {

@@ -175,8 +175,7 @@ void StateGoing::OnEnter(const StateArgs& args) {
 void StateGoing::OnStay(const StateArgs&) {
     if (owner->ProgressChecking()) return;
     owner->RecordLastPos();
-    owner->RefreshPosition();
-    owner->RefreshRotation();
+    owner->RefreshPositionAndRotation();
     owner->Rotate();
     owner->RefreshLayer();
     owner->PathNodeActionCheck();
@@ -352,8 +351,7 @@ void StateToEnd::OnStay(const StateArgs&) {
                                        p > path->tempTotalDistance + 100);
     if (rolling) {
         owner->RecordLastPos();
-        owner->RefreshPosition();
-        owner->RefreshRotation();
+        owner->RefreshPositionAndRotation();
         owner->Rotate();
         owner->RefreshLayer();
         owner->PathIsChangeCheck();

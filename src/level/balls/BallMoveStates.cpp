@@ -40,8 +40,7 @@ float SignedAngleFromUp(plat::Vector3 d) {
 }
 void FollowTrack(BaseBall* b) {
     b->RecordLastPos();
-    b->RefreshPosition();
-    b->RefreshRotation();
+    b->RefreshPositionAndRotation();
     b->Rotate();
 }
 }  // namespace
@@ -211,8 +210,7 @@ void StateMoveSquash::OnEnter(const StateArgs& args) {
     Log::I("进入挤压状态");
     startFrames = ArgOr(args, 0, Now());
     targetFrames = ArgOr(args, 1, Now());
-    owner->RefreshPosition();
-    owner->RefreshRotation();
+    owner->RefreshPositionAndRotation();
     owner->Rotate();
 }
 

@@ -42,8 +42,7 @@ bool Either(BaseBall* l, BaseBall* r, BallStyle a, BallStyle b) {
 }
 void FollowTrack(BaseBall* b) {
     b->RecordLastPos();
-    b->RefreshPosition();
-    b->RefreshRotation();
+    b->RefreshPositionAndRotation();
     b->Rotate();
 }
 void ComboBreak() {

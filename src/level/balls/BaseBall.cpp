@@ -149,18 +149,6 @@ void BaseBall::TransitionMoveState(std::string_view state, const StateArgs& args
     moveStateMachine.TransitionState(state, args);
 }
 
-bool BaseBall::StateEquals(std::string_view state) const {
-    return stateMachine.StateEquals(state);
-}
-
-bool BaseBall::MoveStateEquals(std::string_view state) const {
-    return moveStateMachine.StateEquals(state);
-}
-
-StateBase* BaseBall::GetMoveState(std::string_view state) const {
-    return moveStateMachine.StateEquals(state) ? moveStateMachine.CurState() : nullptr;
-}
-
 void BaseBall::SetExtraObstacle(ExtraObstacleType type, bool isBase, float angle, const StateArgs& args) {
     if (type == ExtraObstacleType::None) {
         // The cover let go of the ball (it released itself) or was taken off.

@@ -75,10 +75,13 @@ public:
     bool HasState(std::string_view state) const;
     void TransitionState(std::string_view state, const StateArgs& args = StateMachine::NoArgs());
     void TransitionMoveState(std::string_view state, const StateArgs& args = StateMachine::NoArgs());
-    bool StateEquals(std::string_view state) const;
-    bool MoveStateEquals(std::string_view state) const;
+    // Inline: asked for every ball several times a frame, mostly with a literal name.
+    bool StateEquals(std::string_view state) const { return stateMachine.StateEquals(state); }
+    bool MoveStateEquals(std::string_view state) const { return moveStateMachine.StateEquals(state); }
     // The move state object of that name when it is the current one, else nullptr.
-    StateBase* GetMoveState(std::string_view state) const;
+    StateBase* GetMoveState(std::string_view state) const {
+        return moveStateMachine.StateEquals(state) ? moveStateMachine.CurState() : nullptr;
+    }
     StateMachine& LifeMachine() { return stateMachine; }
     StateMachine& MoveMachine() { return moveStateMachine; }
 
@@ -135,6 +138,8 @@ public:
     // --- track following ---
     void RefreshPosition();
     void RefreshRotation();
+    // Both of the above from one position lookup.
+    void RefreshPositionAndRotation();
     void Rotate();
     void RefreshLayer();
     void PathNodeActionCheck();

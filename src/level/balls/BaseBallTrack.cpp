@@ -29,6 +29,13 @@ void BaseBall::RefreshRotation() {
     if (ownerPath) modelDirction = -ownerPath->GetDirectionAtDis(progress);
 }
 
+void BaseBall::RefreshPositionAndRotation() {
+    if (!ownerPath) return;
+    const plat::Vector3 p = ownerPath->GetPositionAtDis(progress);
+    SetLogicPosition(p);
+    modelDirction = -ownerPath->GetDirectionAtDis(progress, p);
+}
+
 void BaseBall::Rotate() {
     if (!modelTrans.Get() || m_IsTween) return;
     const plat::Vector3 up{0, 1, 0};
@@ -116,7 +123,8 @@ bool BaseBall::IsToTempEnd() const {
 }
 
 float BaseBall::size() {
-    if (auto* insert = dynamic_cast<StateMoveInsert*>(GetMoveState("insert"))) return insert->insertProgress() * 82;
+    if (auto* insert = dynamic_cast<StateMoveInsert*>(GetMoveState("insert")))
+        return insert->insertProgress() * 82;
     return 82;
 }
 

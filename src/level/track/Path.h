@@ -105,9 +105,12 @@ public:
     void ClearPointList();
     void RecordNodeInfo();
     void DrawLine();
-    float TotalDistance() const;
+    // The length of the sampled points; kept with the point lists (asked by every ball every frame).
+    float TotalDistance() const { return m_TotalDistance; }
     plat::Vector3 GetPositionAtDis(float progress) const;
     plat::Vector3 GetDirectionAtDis(float progress) const;
+    // The direction at `progress` when its position `p` (GetPositionAtDis(progress)) is known.
+    plat::Vector3 GetDirectionAtDis(float progress, plat::Vector3 p) const;
     void GetPosFromGroup(float progress, int& groupIndex, float& groupProgress) const;
     plat::Vector3 GetBackDirectionAtDis(float startProgress, float progress) const;
     plat::Vector3 GetPositionAtEndHowfar(float distance) const {
@@ -148,6 +151,7 @@ protected:
 
 private:
     void EmitPoint(int group, plat::Vector3 p);
+    void RecountTotalDistance();
 
     GameData* m_PlayerData = nullptr;
     int m_PathStyle = 0;
@@ -158,6 +162,7 @@ private:
     float lastHeadProgress = 0;
 
     std::vector<std::vector<plat::Vector3>> m_MovePointList;
+    float m_TotalDistance = 0;  // see TotalDistance; recounted whenever m_MovePointList changes
     std::vector<std::vector<plat::Vector3>> m_DrawPointList;
     std::vector<float> m_NodeProgressList;
     std::vector<float> m_GroupHeadProgressList;

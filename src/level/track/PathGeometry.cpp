@@ -106,6 +106,7 @@ void Path::GetDrawPoints() {
         }
         S += static_cast<float>(static_cast<int>(M.size()) - 1) * 10;
     }
+    RecountTotalDistance();
 }
 
 void Path::ClearPointList() {
@@ -113,12 +114,13 @@ void Path::ClearPointList() {
     for (auto& l : m_DrawPointList) l.clear();
     m_NodeProgressList.clear();
     m_GroupHeadProgressList.clear();
+    RecountTotalDistance();
 }
 
-float Path::TotalDistance() const {
+void Path::RecountTotalDistance() {
     size_t points = 0;
     for (const auto& l : m_MovePointList) points += l.size();
-    return static_cast<float>(points) * 10;
+    m_TotalDistance = static_cast<float>(points) * 10;
 }
 
 plat::Vector3 Path::GetPositionAtDis(float progress) const {
@@ -142,7 +144,10 @@ plat::Vector3 Path::GetPositionAtDis(float progress) const {
 }
 
 plat::Vector3 Path::GetDirectionAtDis(float progress) const {
-    plat::Vector3 p = GetPositionAtDis(progress);
+    return GetDirectionAtDis(progress, GetPositionAtDis(progress));
+}
+
+plat::Vector3 Path::GetDirectionAtDis(float progress, plat::Vector3 p) const {
     int groupIndex = 0;
     float groupProgress = 0;
     GetPosFromGroup(progress, groupIndex, groupProgress);

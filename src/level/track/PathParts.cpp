@@ -45,14 +45,13 @@ void Path::RefreshProgressFromTail(BaseBall* breakBall, bool isIgnoreKickBack) {
     if (!tail) return;
     if (!breakBall) breakBall = tail->prev;
     const bool inserting = tail->MoveStateEquals("insert");
-    bool stopped = false;
     bool first = true;
+    // Once a ball stops the re-laying, the balls before it keep their progress.
     for (BaseBall* b = breakBall; b; b = b->prev) {
+        if (b->isBreak || !b->next) break;
         bool moving = b->MoveStateEquals("normal") || (isIgnoreKickBack && b->MoveStateEquals("kickback"));
-        if (!stopped && !b->isBreak && (moving || (inserting && first)) && b->next)
-            b->progress = b->next->progress + b->next->size();
-        else
-            stopped = true;
+        if (!moving && !(inserting && first)) break;
+        b->progress = b->next->progress + b->next->size();
         first = false;
     }
 }
