@@ -358,6 +358,8 @@ LOOP_EFFECT_IDS |= set(HOLE_LIGHT_EFFECT_IDS)
 EFFECT_IDS = sorted(set(EFFECT_IDS) | set(range(10168, 10172)) | set(range(10148, 10155)))
 # The pirate barrel's knife bursts, one per knife slot (10630 + slot).
 EFFECT_IDS = sorted(set(EFFECT_IDS) | set(range(10630, 10635)))
+# The trick box lock's burst when its last ball lands, one per ball colour (10400 + colour).
+EFFECT_IDS = sorted(set(EFFECT_IDS) | set(range(10400, 10410)))
 
 
 def effect_row(i):

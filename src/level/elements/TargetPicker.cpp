@@ -15,8 +15,12 @@ bool IsColour(const BaseBall* b) {
     const int s = static_cast<int>(b->Style());
     return s >= 0 && s < 100;
 }
+// A style without a priority row is an ordinary case (it scores by its other rules), so the
+// lookup does not log: the picker runs in logic frames, over every ball.
 const TargetPriorityConfigData* Row(const BaseBall* b) {
-    return TargetPriorityConfig::GetData(static_cast<int>(b->Style()));
+    const auto& rows = TargetPriorityConfig::Instance().DataDic();
+    auto it = rows.find(static_cast<int>(b->Style()));
+    return it == rows.end() ? nullptr : it->second;
 }
 }  // namespace
 
