@@ -180,8 +180,6 @@ def maps():
     # Reward balls, moles, the mini bomb, lightning ball, surprise box, spirits and ninja dogs.
     rows += [{'id': s, 'type': 2, 'priority': s - 100}
              for s in (100, 106, 111, 117, 118, 119, 121, 124, 150, 158, 160, 161, 162, 172, 184, 186)]
-    # Crowns, gems and king guards: the picker's fenced-crown and shielded-piece rules need a row.
-    rows += [{'id': s, 'type': 2, 'priority': s - 100} for s in (164, 173, 180, 181)]
     write('TargetPriorityConfig', rows)
     write('ActivityConfig', [{'id': 0, 'progress': [20, 50, 100], 'progressRewards': R((COIN, 0, 200), (HAMMER, 0, 1),
                                                                                         (CHEST[1], 0, 1)),
@@ -360,8 +358,8 @@ LOOP_EFFECT_IDS |= set(HOLE_LIGHT_EFFECT_IDS)
 EFFECT_IDS = sorted(set(EFFECT_IDS) | set(range(10168, 10172)) | set(range(10148, 10155)))
 # The pirate barrel's knife bursts, one per knife slot (10630 + slot).
 EFFECT_IDS = sorted(set(EFFECT_IDS) | set(range(10630, 10635)))
-# The trick box lock's burst, one per ball colour (10400 + colour).
-EFFECT_IDS = sorted(set(EFFECT_IDS) | set(range(10400, 10407)))
+# The trick box lock's burst when its last ball lands, one per ball colour (10400 + colour).
+EFFECT_IDS = sorted(set(EFFECT_IDS) | set(range(10400, 10410)))
 
 
 def effect_row(i):

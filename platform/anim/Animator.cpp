@@ -63,13 +63,13 @@ void Animator::AddTrack(const std::string& state, AnimatorTrack track) {
     m_States[static_cast<size_t>(i)].tracks.push_back(std::move(track));
 }
 
-int Animator::FindState(const std::string& n) const {
+int Animator::FindState(std::string_view n) const {
     for (size_t i = 0; i < m_States.size(); ++i)
         if (m_States[i].name == n) return static_cast<int>(i);
     return -1;
 }
 
-bool Animator::HasState(const std::string& n) const {
+bool Animator::HasState(std::string_view n) const {
     return FindState(n) >= 0;
 }
 
@@ -88,10 +88,10 @@ Animator::Layer& Animator::LayerAt(int layer) {
     return m_Layers[i];
 }
 
-void Animator::Play(const std::string& state, int layer, float normalizedTime) {
+void Animator::Play(std::string_view state, int layer, float normalizedTime) {
     int s = FindState(state);
     if (s < 0) {
-        Debug::LogError("Animator " + name() + ": state '" + state + "' not found");
+        Debug::LogError("Animator " + name() + ": state '" + std::string(state) + "' not found");
         return;
     }
     Layer& l = LayerAt(layer);

@@ -8,6 +8,7 @@
 #include <limits>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -59,12 +60,12 @@ public:
     void AddState(const std::string& name, float length, bool loop = false, float stateSpeed = 1);
     void AddEvent(const std::string& state, AnimationEvent ev);
     void AddTrack(const std::string& state, AnimatorTrack track);
-    bool HasState(const std::string& name) const;
+    bool HasState(std::string_view name) const;
     // Seconds of one cycle of the state; 0 (and an error) when the state is unknown.
     float GetClipLength(const std::string& name) const;
 
     // Unknown states log an error and change nothing. layer < 0 means layer 0.
-    void Play(const std::string& state, int layer = -1, float normalizedTime = kKeepTime);
+    void Play(std::string_view state, int layer = -1, float normalizedTime = kKeepTime);
     // No blending exists: a cross-fade switches at once.
     void CrossFade(const std::string& state, float transitionDuration, int layer = -1,
                    float normalizedTime = kKeepTime);
@@ -111,7 +112,7 @@ private:
         int i = 0;
         bool b = false;
     };
-    int FindState(const std::string& name) const;
+    int FindState(std::string_view name) const;
     Layer& LayerAt(int layer);
     void AdvanceLayer(size_t layerIndex, float dt);
     void Fire(const AnimationEvent& ev);

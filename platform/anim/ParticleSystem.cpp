@@ -13,7 +13,9 @@ template <typename Fn>
 void ParticleSystem::ForEach(bool withChildren, Fn fn) {
     fn(*this);
     if (!withChildren || !gameObject()) return;
-    std::vector<ParticleSystem*> all;
+    // One list reused by every call (play and stop run in the level's frames); fn never nests.
+    static std::vector<ParticleSystem*> all;
+    all.clear();
     gameObject()->GetComponentsInChildren(all, true);
     for (ParticleSystem* p : all)
         if (p != this) fn(*p);

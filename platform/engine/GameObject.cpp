@@ -7,14 +7,18 @@
 
 namespace plat {
 
-Transform* Component::transform() const { return m_GameObject ? m_GameObject->transform() : nullptr; }
+Transform* Component::transform() const {
+    return m_GameObject ? m_GameObject->transform() : nullptr;
+}
 
 const std::string& Component::name() const {
     static const std::string empty;
     return m_GameObject ? m_GameObject->name() : empty;
 }
 
-bool Component::isActiveAndEnabled() const { return m_Enabled && m_GameObject && m_GameObject->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return m_Enabled && m_GameObject && m_GameObject->activeInHierarchy();
+}
 
 void Component::SetEnabled(bool on) {
     if (m_Enabled == on) return;
@@ -42,7 +46,12 @@ void Component::SetEnabledState(bool nowOn) {
     }
 }
 
-GameObject::GameObject(std::string name) : m_Name(std::move(name)), m_Transform(this) {}
+GameObject::GameObject(std::string name) : m_Name(std::move(name)), m_Transform(this) {
+    // Room for a few children from the start: game objects hang covers, marks and pieces on
+    // pooled objects during play, where a first child must not allocate.
+    m_Transform.m_Children.reserve(4);
+    m_Owned.reserve(4);
+}
 
 GameObject::~GameObject() {
     Kill();

@@ -166,6 +166,13 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 
     m_Parent = newParent;
     if (newParent) {
+        // Lists grow by at least eight, so objects moving between parents in play (covers, marks,
+        // pooled pieces) rarely find a full list.
+        auto grow = [](auto& list) {
+            if (list.size() == list.capacity()) list.reserve(std::max<size_t>(8, list.size() * 2));
+        };
+        grow(newParent->m_Children);
+        grow(newParent->m_Owner->m_Owned);
         newParent->m_Children.push_back(this);
         newParent->m_Owner->m_Owned.push_back(std::move(self));
         m_Owner->m_Scene = newParent->m_Owner->m_Scene;

@@ -36,6 +36,9 @@ struct State {
     std::unordered_map<std::string, Entry> cache;
     std::unordered_map<GameObject*, Instance> instances;
     size_t pruneAt = 64;
+    // Records made since the last sweep: a new instance may reuse a dead one's memory and take
+    // its record over, so the table alone need not grow for dead records to pile up.
+    size_t sinceSweep = 0;
     std::deque<Request> queue;
     int systemId = 0;
     bool resetHooked = false;
@@ -123,7 +126,8 @@ std::shared_ptr<const std::string> AcquireText(const std::string& address, std::
 
 void RecordInstance(GameObject* go, const std::string& address) {
     auto& s = S();
-    if (s.instances.size() >= s.pruneAt) {
+    if (s.instances.size() >= s.pruneAt || ++s.sinceSweep >= 64) {
+        s.sinceSweep = 0;
         // Instances destroyed by other means (scene unloads) give their reference back here.
         for (auto it = s.instances.begin(); it != s.instances.end();) {
             if (it->second.obj.Get() == it->first) {
@@ -300,6 +304,7 @@ void Addressables::Reset() {
     s.cache.clear();
     s.instances.clear();
     s.pruneAt = 64;
+    s.sinceSweep = 0;
 }
 
 void Addressables::EnsureInstalled() {

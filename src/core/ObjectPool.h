@@ -11,20 +11,35 @@
 template <typename T>
 class ObjectPool {
 public:
-    // A live object from the pool, activated; or a newly made one. An object whose scene object
-    // does not exist (still loading, or destroyed) stays on top of the pool and a new one is made.
+    // An idle object from the pool, activated; or a newly made one. An idle object whose scene
+    // object was destroyed (with its parent or its scene) leaves the idle list for good, so it
+    // never blocks the ones below it; one still loading its template stays and a new one is
+    // made. An object whose template is missing plays without a scene object and is reused.
     static T* Get() {
         auto& s = Free();
-        if (!s.empty()) {
+        while (!s.empty()) {
             T* top = s.back();
-            if (top && top->isLife()) {
-                s.pop_back();
-                top->Activate();
-                return top;
-            }
+            if (top && top->IsLoading()) break;
+            s.pop_back();
+            if (!top || top->LostSceneObject()) continue;
+            top->Activate();
+            return top;
         }
         All().push_back(VornObject::Create<T>());
         return All().back().get();
+    }
+    // Makes idle objects until `count` are idle, so the first ones a level asks for are made
+    // while it loads rather than in its logic frames. Each keeps its template referenced.
+    static void Prewarm(size_t count) {
+        auto& s = Free();
+        std::erase_if(s, [](T* o) { return !o || o->LostSceneObject(); });
+        if (s.capacity() < count) s.reserve(count);
+        while (s.size() < count) {
+            All().push_back(VornObject::Create<T>());
+            T* made = All().back().get();
+            made->Recycle();
+            s.push_back(made);
+        }
     }
     // Hides obj and keeps it for reuse; releasing it twice keeps one entry.
     static void Release(T* obj) {

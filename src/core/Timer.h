@@ -15,6 +15,8 @@ public:
     virtual void Release();
     virtual void Update(float /*deltaTime*/) {}
     virtual void LogicUpdate() {}
+    // Drops the actions (and what they captured) of a timer that has ended.
+    virtual void ClearActions() {}
 
     int id = 0;
 };

@@ -7,34 +7,54 @@
 void TimerHandle::Release() {
     int id = m_Id;
     m_Id = 0;
-    if (id == 0 || !TimerManager::HasInstance()) return;
+    if (id == 0 || !TimerManager::Live()) return;
     if (Timer* t = TimerManager::Instance().Find(id)) t->Release();
 }
 
 Timer* TimerHandle::Get() const {
-    if (m_Id == 0 || !TimerManager::HasInstance()) return nullptr;
+    if (m_Id == 0 || !TimerManager::Live()) return nullptr;
     return TimerManager::Instance().Find(m_Id);
 }
 
 void TimerManager::Init() {
-    for (auto& [id, t] : timerDict)
-        if (m_Walking > 0) m_Released.push_back(std::move(t));
+    for (Timer* t : timers) {
+        if (m_Walking > 0)
+            m_Released.push_back(t);
+        else
+            Idle(t);
+    }
     timers.clear();
-    timerDict.clear();
     idCount = 0;
 }
 
 template <typename T>
 T* TimerManager::Make() {
+    for (size_t i = m_Idle.size(); i-- > 0;) {
+        if (auto* t = dynamic_cast<T*>(m_Idle[i])) {
+            m_Idle.erase(m_Idle.begin() + static_cast<std::ptrdiff_t>(i));
+            *t = T();
+            return static_cast<T*>(List(t));
+        }
+    }
     return static_cast<T*>(AddTimer(std::make_unique<T>()));
 }
 
 Timer* TimerManager::AddTimer(std::unique_ptr<Timer> timer) {
     Timer* raw = timer.get();
-    timers.push_back(raw);
-    raw->id = ++idCount;
-    timerDict[raw->id] = std::move(timer);
-    return raw;
+    m_Owned.push_back(std::move(timer));
+    return List(raw);
+}
+
+Timer* TimerManager::List(Timer* timer) {
+    timers.push_back(timer);
+    timer->id = ++idCount;
+    return timer;
+}
+
+void TimerManager::Idle(Timer* timer) {
+    timer->id = 0;
+    timer->ClearActions();
+    m_Idle.push_back(timer);
 }
 
 TimerHandle TimerManager::Delay(int delay, TimerAction action) {
@@ -81,18 +101,21 @@ TimerHandle TimerManager::FixUpdate(TimerAction changecall) {
 }
 
 Timer* TimerManager::Find(int id) const {
-    auto it = timerDict.find(id);
-    return it == timerDict.end() ? nullptr : it->second.get();
+    if (id <= 0) return nullptr;
+    auto it =
+        std::lower_bound(timers.begin(), timers.end(), id, [](const Timer* t, int v) { return t->id < v; });
+    return it != timers.end() && (*it)->id == id ? *it : nullptr;
 }
 
 void TimerManager::DeleteTimer(Timer* timer) {
-    if (!timer) return;
+    if (!timer || timer->id == 0) return;
     auto pos = std::find(timers.begin(), timers.end(), timer);
-    if (pos != timers.end()) timers.erase(pos);
-    auto it = timerDict.find(timer->id);
-    if (it == timerDict.end() || it->second.get() != timer) return;
-    if (m_Walking > 0) m_Released.push_back(std::move(it->second));
-    timerDict.erase(it);
+    if (pos == timers.end()) return;
+    timers.erase(pos);
+    if (m_Walking > 0)
+        m_Released.push_back(timer);
+    else
+        Idle(timer);
 }
 
 void TimerManager::DeleteTimer(int id) {
@@ -104,7 +127,9 @@ void TimerManager::Walk(Tick tick) {
     struct Guard {
         TimerManager& m;
         ~Guard() {
-            if (--m.m_Walking == 0) m.m_Released.clear();
+            if (--m.m_Walking > 0) return;
+            for (Timer* t : m.m_Released) m.Idle(t);
+            m.m_Released.clear();
         }
     } guard{*this};
     ++m_Walking;

@@ -1,10 +1,11 @@
 #pragma once
 // Owner of every timer. Real-time timers are ticked by Update once per drawn frame (they keep
 // running while a level is paused); logic-frame timers by LogicUpdate once per logic frame of
-// the level. Every factory returns the owner's handle (see TimerHandle).
+// the level. Every factory returns the owner's handle (see TimerHandle). A finished timer is
+// kept idle and reused by the next timer of its kind, so timers made in the level's frames
+// allocate nothing once as many have run at once before.
 #include <functional>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "core/Singleton.h"
@@ -12,6 +13,15 @@
 
 class TimerManager : public Singleton<TimerManager> {
 public:
+    TimerManager() { s_Live = true; }
+    // Handles dropped after the manager (at process exit) must not reach into it: the
+    // singleton's pointer is not reliably cleared once its destructor has run.
+    ~TimerManager() {
+        s_Live = false;
+        timers.clear();
+    }
+    static bool Live() { return s_Live && HasInstance(); }
+
     // Drops every timer and restarts the ids at 1.
     void Init();
 
@@ -45,18 +55,26 @@ public:
     int IdCount() const { return idCount; }
 
 private:
+    // Lists an idle or new timer of kind T under the next id.
     template <typename T>
     T* Make();
     template <typename Tick>
     void Walk(Tick tick);
+    Timer* List(Timer* timer);
+    // Drops the timer's actions and keeps it for reuse.
+    void Idle(Timer* timer);
 
+    // Live timers in id order (ids only grow), so a lookup is a binary search.
     std::vector<Timer*> timers;
-    std::unordered_map<int, std::unique_ptr<Timer>> timerDict;
+    // Every timer made, live or idle.
+    std::vector<std::unique_ptr<Timer>> m_Owned;
+    std::vector<Timer*> m_Idle;
     int idCount = 0;
-    // Timers released during a walk are freed after it, so a timer may release itself from its
-    // own action.
-    std::vector<std::unique_ptr<Timer>> m_Released;
+    // Timers released during a walk become idle after it, so a timer may release itself from
+    // its own action.
+    std::vector<Timer*> m_Released;
     int m_Walking = 0;
     int m_OwnLogicFrames = 0;
     std::function<int()> m_LogicFrameSource;
+    static inline bool s_Live = false;
 };

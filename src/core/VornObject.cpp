@@ -51,9 +51,11 @@ void VornObject::Load() {
                 if (obj) AssetLoader::ReleaseInstance(obj);
                 return;
             }
+            m_Loading = false;
             OnLoadCompleted(obj);
         };
         bool async = kind != LoadKind::Adornment;
+        m_Loading = true;
         AssetLoader::InstantiateAsync(m_AssetAddress, done, parent.Get(), worldPositionStays, async);
         return;
     }

@@ -57,6 +57,10 @@ public:
     const std::string& AssetAddress() const { return m_AssetAddress; }
     void SetAssetAddress(std::string address) { m_AssetAddress = std::move(address); }
     bool IsLoaded() const { return m_IsLoaded; }
+    // An asynchronous template load is under way.
+    bool IsLoading() const { return m_Loading; }
+    // The object had a scene object and it is gone (destroyed with its parent or its scene).
+    bool LostSceneObject() const { return m_IsLoaded && !isLife(); }
     std::optional<bool> IsActive() const { return isActive; }
 
     void SetParent(plat::Transform* parentTransform, bool worldPositionStays);
@@ -119,6 +123,7 @@ protected:
     bool worldPositionStays = false;
     std::string m_AssetAddress;
     bool m_IsLoaded = false;
+    bool m_Loading = false;
 
 private:
     void CreateSteps();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <any>
+#include <array>
 #include <cmath>
 
 #include "actors/bosses/buffs/ReverseBuffObject.h"
@@ -820,10 +821,23 @@ void Tower::PlayDelayedShotEffect(int effectId) {
     float angle = 0;
     if (plat::Transform* root = GetTransform())
         if (plat::Transform* t = root->Find("body/shoot_trans")) angle = t->eulerAngles().z;
+    // The effect waits in a small ring so the timer's action captures one index and fits the
+    // callback's own storage; eight are far more than can wait 0.3 s at once.
+    struct Pending {
+        int effectId;
+        Vector3 at;
+        float angle;
+    };
+    static std::array<Pending, 8> s_Pending{};
+    static size_t s_Next = 0;
+    const size_t slot = s_Next++ % s_Pending.size();
+    s_Pending[slot] = {effectId, at, angle};
     TimerManager::Instance()
         .Delay(300,
-               [effectId, at, angle] {
-                   if (auto e = EffectManager::Instance().Play(effectId, at)) e->SetRotation({0, 0, angle});
+               [slot] {
+                   const Pending& p = s_Pending[slot];
+                   if (auto e = EffectManager::Instance().Play(p.effectId, p.at))
+                       e->SetRotation({0, 0, p.angle});
                })
         .Detach();
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,22 @@ TEST_F(TimerTest, IdsStartAtOneAfterInitAndKeepGrowing) {
     tm.DeleteTimer(3);
     EXPECT_FALSE(c.IsAlive());
     EXPECT_EQ(tm.Count(), 1u);
+}
+
+// Ended timers are kept for reuse; what their actions captured must not stay alive with them.
+TEST_F(TimerTest, AnEndedOrCancelledTimerLetsGoOfWhatItsActionsCaptured) {
+    auto token = std::make_shared<int>(0);
+    auto fired = tm.FixDelay(0, [token] { ++*token; });
+    auto cancelled = tm.Repeat(10, 10, [token] {});
+    auto change = tm.ValueChange(
+        0, 1, 0, [token] {}, [token](float) {});
+    EXPECT_EQ(token.use_count(), 5);
+    tm.LogicUpdate();  // the fixed delay fires and ends
+    cancelled.Release();
+    tm.Update(0.02f);  // the value change ends
+    EXPECT_EQ(*token, 1);
+    EXPECT_EQ(token.use_count(), 1);
+    EXPECT_EQ(tm.Count(), 0u);
 }
 
 }  // namespace

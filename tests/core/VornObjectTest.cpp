@@ -169,13 +169,68 @@ TEST_F(VornObjectTest, PoolReusesLiveObjectsOnly) {
     EXPECT_NE(b, a);
     ASSERT_TRUE(b->isLife());
 
-    // A destroyed object stays on top and new ones are made.
+    // A destroyed object leaves the idle list and does not hide the idle ones below it.
+    ObjectPool<Probe>::Release(a);
     ObjectPool<Probe>::Release(b);
     b->Destroy();
+    plat::Engine::Tick();  // destruction is deferred to the end of the frame
     EXPECT_FALSE(b->isLife());
+    EXPECT_TRUE(b->LostSceneObject());
+    EXPECT_EQ(ObjectPool<Probe>::Get(), a);
+    EXPECT_EQ(ObjectPool<Probe>::PooledCount(), 0u);
+    ObjectPool<Probe>::Release(b);
     Probe* c = ObjectPool<Probe>::Get();
     EXPECT_NE(c, b);
-    EXPECT_EQ(ObjectPool<Probe>::PooledCount(), 1u);
+    EXPECT_TRUE(c->isLife());
+}
+
+// A kind whose template is missing plays without a scene object; its pool reuses it rather than
+// making (and failing to load) a new one each time. One still loading stays idle until loaded.
+class MissingProbe : public Probe {
+public:
+    MissingProbe() : Probe("Assets/Prefabs/NoSuch.prefab") {}
+};
+
+TEST_F(VornObjectTest, PoolReusesUnloadedObjectsButWaitsForLoadingOnes) {
+    MissingProbe* m = ObjectPool<MissingProbe>::Get();
+    ASSERT_FALSE(m->IsLoaded());
+    ObjectPool<MissingProbe>::Release(m);
+    EXPECT_EQ(ObjectPool<MissingProbe>::Get(), m);
+    ObjectPool<MissingProbe>::Release(m);
+
+    AsyncProbe* loading = ObjectPool<AsyncProbe>::Get();
+    ASSERT_TRUE(loading->IsLoading());
+    ObjectPool<AsyncProbe>::Release(loading);
+    AsyncProbe* other = ObjectPool<AsyncProbe>::Get();
+    EXPECT_NE(other, loading) << "an object still loading is not handed out";
+    for (int i = 0; i < 3 && loading->IsLoading(); ++i) plat::Engine::Tick();
+    ASSERT_TRUE(loading->isLife());
+    EXPECT_EQ(ObjectPool<AsyncProbe>::Get(), loading);
+    ObjectPool<MissingProbe>::Clear();
+    ObjectPool<AsyncProbe>::Clear();
+}
+
+TEST_F(VornObjectTest, PrewarmMakesIdleObjectsOnceAndReplacesDestroyedOnes) {
+    ObjectPool<Probe>::Prewarm(3);
+    ASSERT_EQ(ObjectPool<Probe>::PooledCount(), 3u);
+    Probe* first = ObjectPool<Probe>::Get();
+    ASSERT_TRUE(first->isLife());
+    EXPECT_TRUE(first->GetGameObjectRaw()->activeSelf());
+    ObjectPool<Probe>::Release(first);
+    ObjectPool<Probe>::Prewarm(3);  // already warm: nothing made
+    EXPECT_EQ(ObjectPool<Probe>::PooledCount(), 3u);
+    EXPECT_EQ(ObjectPool<Probe>::Get(), first);
+    ObjectPool<Probe>::Release(first);
+
+    first->Destroy();
+    plat::Engine::Tick();
+    ObjectPool<Probe>::Prewarm(3);
+    EXPECT_EQ(ObjectPool<Probe>::PooledCount(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        Probe* p = ObjectPool<Probe>::Get();
+        EXPECT_NE(p, first);
+        EXPECT_TRUE(p->isLife());
+    }
 }
 
 TEST_F(VornObjectTest, InterpolationAndSnapping) {

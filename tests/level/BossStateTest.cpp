@@ -5,6 +5,7 @@
 #include "actors/BossFactory.h"
 #include "actors/bosses/ForgetMonster.h"
 #include "app/AssetLoader.h"
+#include "core/ObjectPool.h"
 #include "core/TimerManager.h"
 #include "core/UtilsTime.h"
 #include "level/balls/UtilsCore.h"
@@ -229,6 +230,8 @@ TEST_F(BossFixture, TheForgottenRealmBossLightsAsManyFlamesAsItHasAndItsFirstSki
     ])");
     ConfigRegistry::UnloadAll();
     AssetLoader::Reset();  // earlier tests found no template under this address
+    // Their idle bosses play on without one (a pool reuses them), so this test makes new ones.
+    ObjectPool<ForgetMonster>::Clear();
     struct Case {
         int id, lit;
     };

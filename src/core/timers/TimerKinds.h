@@ -10,6 +10,7 @@ using TimerAction = std::function<void()>;
 class TimerDelay final : public Timer {
 public:
     void Add(int delay, TimerAction action);
+    void ClearActions() override { endAction = nullptr; }
     void Release() override;
     void Update(float deltaTime) override;
 
@@ -20,6 +21,7 @@ public:
 class TimerFrame final : public Timer {
 public:
     void Add(int delayFrame, TimerAction action);
+    void ClearActions() override { endAction = nullptr; }
     void Release() override;
     void Update(float deltaTime) override;
 
@@ -30,6 +32,7 @@ public:
 class TimerRepeat final : public Timer {
 public:
     void Add(int delay, int space, TimerAction action);
+    void ClearActions() override { changeAction = nullptr; }
     void Release() override;
     void Update(float deltaTime) override;
 
@@ -40,6 +43,10 @@ public:
 class TimerValueChange final : public Timer {
 public:
     void Add(float from, float to, int duration, TimerAction endcall, std::function<void(float)> changecall);
+    void ClearActions() override {
+        endAction = nullptr;
+        changeAction = nullptr;
+    }
     void Release() override;
     void Update(float deltaTime) override;
 
@@ -51,6 +58,7 @@ public:
 class TimerFixDelay final : public Timer {
 public:
     void Add(int delay, TimerAction action);
+    void ClearActions() override { endAction = nullptr; }
     void Release() override;
     void LogicUpdate() override;
 
@@ -61,6 +69,7 @@ public:
 class TimerFixRepeat final : public Timer {
 public:
     void Add(int delay, int space, TimerAction action);
+    void ClearActions() override { changeAction = nullptr; }
     void Release() override;
     void LogicUpdate() override;
 
@@ -71,6 +80,7 @@ public:
 class TimerFixUpdate final : public Timer {
 public:
     void Add(TimerAction action);
+    void ClearActions() override { changeAction = nullptr; }
     void Release() override;
     void LogicUpdate() override;
 

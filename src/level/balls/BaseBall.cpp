@@ -266,7 +266,10 @@ void BaseBall::SetStyle(BallStyle style, BallStyle clearStyle) {
     ball->SetLocalPosition(m_LogicPosition);
     ball->SetProgress(progress);
     ball->lastProgress = lastProgress;
-    ball->TransitionState("going", BallArgs::One(m_LogicPosition));
+    // Placed here rather than through the state's argument: a position does not fit a state
+    // argument's own storage, and this runs in logic frames (sand storms).
+    ball->m_LastPosition = ball->m_LogicPosition = m_LogicPosition;
+    ball->TransitionState("going");
     ball->TransitionMoveState("normal");
     ball->beClearOnce = beClearOnce;
     TransitionState("died");

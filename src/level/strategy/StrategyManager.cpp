@@ -54,8 +54,12 @@ void PushFixedList(const std::vector<FixedBallInfo>& list, const char* word, int
         if (it->guide >= 1) {
             ++guide;
             name = word;
-            if (setIndex >= 0) name += "_" + std::to_string(setIndex);
-            name += "_" + std::to_string(guide);
+            if (setIndex >= 0) {
+                name += '_';
+                name += std::to_string(setIndex);
+            }
+            name += '_';
+            name += std::to_string(guide);
         }
         temp.emplace_back(static_cast<BallStyle>(it->style), static_cast<BallStyle>(it->clearStyle),
                           ExtraPropType::None, static_cast<ExtraObstacleType>(it->obstacle),
@@ -141,11 +145,28 @@ void StrategyManager::GenerateAllPathBallVo(const LevelInfo& levelInfo,
     Log::I("生成轨道所有球Vo列表");
     if (levelInfo.pathInfos.empty()) return;
     TargetType T = levelInfo.MainTargetType();
-    std::vector<BallVo> temp;
-    std::vector<BallStyle> colours;
-    std::vector<Group> groups;
-    std::vector<Group> chain;
-    std::vector<BallGenerator*> scatter;
+    // Scratch lists kept across calls (a later wave is generated in a logic frame): groups that
+    // end a pass go back to `spare` with their storage, so a wave like an earlier one allocates
+    // nothing. Not re-entered.
+    static std::vector<BallVo> temp;
+    static std::vector<BallStyle> colours;
+    static std::vector<Group> groups;
+    static std::vector<Group> chain;
+    static std::vector<Group> spare;
+    static std::vector<BallGenerator*> scatter;
+    auto takeGroup = [] {
+        Group g;
+        if (!spare.empty()) {
+            g = std::move(spare.back());
+            spare.pop_back();
+            g.clear();
+        }
+        return g;
+    };
+    auto recycle = [](std::vector<Group>& list) {
+        for (Group& g : list) spare.push_back(std::move(g));
+        list.clear();
+    };
     static const std::vector<int> kCoreWeights{50, 30, 20};
     static const std::vector<int> kLayerWeights{70, 30};
 
@@ -169,14 +190,14 @@ void StrategyManager::GenerateAllPathBallVo(const LevelInfo& levelInfo,
                 PushFixedList(*S.fixedBallInfos, "GuideBall", j, temp, addStyleCall, "固定球列表");
 
             colours.clear();
-            groups.clear();
+            recycle(groups);
             scatter.clear();
             for (const BallInfo& b : *S.ballInfos) {
                 BallStyle s = static_cast<BallStyle>(b.style);
                 if (IsColour(b.style) && std::find(colours.begin(), colours.end(), s) == colours.end())
                     colours.push_back(s);
                 for (int c = 0; c < b.count; ++c) {
-                    groups.emplace_back();
+                    groups.push_back(takeGroup());
                     groups.back().emplace_back(s, s, ExtraPropType::None, ExtraObstacleType::None,
                                                SpecialCollectType::None);
                     if (IsColour(b.style) && addStyleCall) addStyleCall(s, 1, "散球");
@@ -184,7 +205,7 @@ void StrategyManager::GenerateAllPathBallVo(const LevelInfo& levelInfo,
             }
             for (const ComboInfo& ci : *S.comboInfos) {
                 for (int c = 0; c < ci.count; ++c) {
-                    Group g;
+                    Group g = takeGroup();
                     BallStyle colour = RandomBallStyle(colours, std::nullopt);
                     int core = 2 + UtilsMath::RandomArray(kCoreWeights, GameData::g_Random);
                     for (int k = 0; k < core; ++k) {
@@ -214,7 +235,7 @@ void StrategyManager::GenerateAllPathBallVo(const LevelInfo& levelInfo,
             for (const SeriesInfo& si : *S.seriesInfos) {
                 for (int c = 0; c < si.count; ++c) {
                     BallStyle colour = RandomBallStyle(colours, std::nullopt);
-                    Group g;
+                    Group g = takeGroup();
                     for (int k = 0; k < si.style; ++k) {
                         g.emplace_back(colour, colour, ExtraPropType::None, ExtraObstacleType::None,
                                        SpecialCollectType::None);
@@ -251,7 +272,7 @@ void StrategyManager::GenerateAllPathBallVo(const LevelInfo& levelInfo,
             scatter.clear();
             for (const FixedBallInfos& fg : *S.centerFixedBallInfos) {
                 for (int c = 0; c < fg.count; ++c) {
-                    Group g;
+                    Group g = takeGroup();
                     for (auto it = fg.fixedBallInfos.rbegin(); it != fg.fixedBallInfos.rend(); ++it) {
                         BallGenerator gen(static_cast<BallStyle>(it->style),
                                           static_cast<BallStyle>(it->clearStyle), ExtraPropType::None,
@@ -266,7 +287,7 @@ void StrategyManager::GenerateAllPathBallVo(const LevelInfo& levelInfo,
                 }
             }
 
-            chain.clear();
+            recycle(chain);
             if (auto first = RandomList(groups, std::nullopt, std::nullopt))
                 chain.push_back(std::move(*first));
             int insertions = 0;
@@ -283,6 +304,8 @@ void StrategyManager::GenerateAllPathBallVo(const LevelInfo& levelInfo,
             }
             for (const Group& g : chain)
                 for (const BallGenerator& gen : g) temp.push_back(gen.ToBallVo());
+            recycle(chain);
+            recycle(groups);
 
             if (!S.fixedBallInfos_2->empty() && (S.fixedBallsIsLoop_2 || cursor.isOne))
                 PushFixedList(*S.fixedBallInfos_2, "GuideBall2_", j, temp, addStyleCall, "固定球队尾列表");

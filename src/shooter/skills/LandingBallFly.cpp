@@ -7,6 +7,7 @@
 #include "level/GameData.h"
 #include "level/GameRoot.h"
 #include "level/balls/BaseBall.h"
+#include "level/balls/BaseBallStates.h"
 #include "level/balls/NormalBall.h"
 #include "level/balls/UtilsCore.h"
 #include "level/chain/Chain.h"
@@ -101,7 +102,7 @@ void LandingBallFly::InsertBeside(BaseBall* ball, BaseBall* hit, bool forceAfter
     }
     ball->TransitionState("going");
     if (sideArgs)
-        ball->TransitionMoveState("insert", StateArgs{target, hit->layer, after, false});
+        ball->TransitionMoveState("insert", BallArgs::Four(target, hit->layer, after, false));
     else
-        ball->TransitionMoveState("insert", StateArgs{target, hit->layer});
+        ball->TransitionMoveState("insert", BallArgs::Two(target, hit->layer));
 }

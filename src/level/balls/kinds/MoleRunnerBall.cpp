@@ -61,7 +61,7 @@ void MoleRunnerBall::DrawBall() {
 }
 
 void MoleRunnerBall::RefreshVo() {
-    vo.extraParams = std::make_shared<std::vector<int>>(std::vector<int>{moleType, moleSpeedScale});
+    m_VoParams.Write(vo.extraParams, {moleType, moleSpeedScale});
 }
 
 void MoleRunnerBall::PlayGenerateAnimation(float delay) {

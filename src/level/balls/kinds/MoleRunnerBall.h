@@ -5,6 +5,7 @@
 // dies and sounds.
 #include <optional>
 
+#include "level/balls/kinds/OwnParams.h"
 #include "level/balls/kinds/SpecialBall.h"
 
 class MoleRunnerBall : public SpecialBall {
@@ -32,6 +33,7 @@ public:
 
     int moleType = 0;
     int moleSpeedScale = 0;
+    OwnParams m_VoParams;
     State state = State::None;
     std::optional<float> generateDelay;
     int pushStartTargetFrame = 0;
