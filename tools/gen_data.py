@@ -180,6 +180,8 @@ def maps():
     # Reward balls, moles, the mini bomb, lightning ball, surprise box, spirits and ninja dogs.
     rows += [{'id': s, 'type': 2, 'priority': s - 100}
              for s in (100, 106, 111, 117, 118, 119, 121, 124, 150, 158, 160, 161, 162, 172, 184, 186)]
+    # Crowns, gems and king guards: the picker's fenced-crown and shielded-piece rules need a row.
+    rows += [{'id': s, 'type': 2, 'priority': s - 100} for s in (164, 173, 180, 181)]
     write('TargetPriorityConfig', rows)
     write('ActivityConfig', [{'id': 0, 'progress': [20, 50, 100], 'progressRewards': R((COIN, 0, 200), (HAMMER, 0, 1),
                                                                                         (CHEST[1], 0, 1)),

@@ -19,10 +19,10 @@ protected:
         sprite->sprite = "first.png";
         anim = go->AddComponent<plat::Animator>();
         anim->AddState("gun_in", 0.2f);
-        anim->AddEvent("gun_in", {1.0f, "AnimEnabledEvent"});
+        anim->AddEvent("gun_in", {1.0f, "AnimEnabledEvent", {}});
         anim->AddState("gun_idle", 1.0f, true);
         anim->AddState("gun_out", 0.2f);
-        anim->AddEvent("gun_out", {0.0f, "AnimIdleEvent"});
+        anim->AddEvent("gun_out", {0.0f, "AnimIdleEvent", {}});
         relay = go->AddComponent<AnimatorEvent>();
         go->SetActive(true);
     }
@@ -61,7 +61,7 @@ TEST_F(AnimatorEventTest, TheEnableClipRemembersThePictureAndTheIdleClipPutsItBa
 }
 
 TEST_F(AnimatorEventTest, OtherEventsAndADestroyedRelayChangeNothing) {
-    anim->AddEvent("gun_out", {0.5f, "SomethingElse"});
+    anim->AddEvent("gun_out", {0.5f, "SomethingElse", {}});
     relay->AnimEnabledEvent();
     sprite->sprite = "aiming.png";
     go->RemoveComponent(relay);
