@@ -217,6 +217,11 @@ public:
     plat::Vector2 shootDirction{};
     plat::Vector3 modelDirction{};
     plat::Vector3 modelEulerAngles{};
+    // The last direction Rotate turned the model to and its angle: a ball on a straight stretch
+    // keeps its direction for many frames, and the angle is a pure function of it.
+    plat::Vector3 m_RotatedDirection{};
+    float m_RotatedAngle = 0;
+    bool m_HasRotatedDirection = false;
     bool isSpriteSelect = false;
     bool isButterflySelect = false;
     bool isDyeSelect = false;

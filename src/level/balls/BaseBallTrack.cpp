@@ -38,6 +38,10 @@ void BaseBall::RefreshPositionAndRotation() {
 
 void BaseBall::Rotate() {
     if (!modelTrans.Get() || m_IsTween) return;
+    if (m_HasRotatedDirection && modelDirction == m_RotatedDirection) {
+        SetModelEulerAngles({0, 0, m_RotatedAngle});
+        return;
+    }
     const plat::Vector3 up{0, 1, 0};
     float lenProduct = up.Magnitude() * modelDirction.Magnitude();
     float angle = 0;
@@ -47,6 +51,9 @@ void BaseBall::Rotate() {
         angle = std::acos(c) * plat::Mathf::Rad2Deg;
     }
     if (!(modelDirction.x < 0)) angle = -angle;
+    m_RotatedDirection = modelDirction;
+    m_RotatedAngle = angle;
+    m_HasRotatedDirection = true;
     SetModelEulerAngles({0, 0, angle});
 }
 
