@@ -232,8 +232,16 @@ void Animator::AdvanceLayer(size_t li, float dt) {
         float limit = more ? 1.0f : (loop ? localEnd : std::min(localEnd, 1.0f));
         while (m_Layers[li].nextEvent < state().events.size() &&
                state().events[m_Layers[li].nextEvent].normalizedTime <= limit) {
-            AnimationEvent ev = state().events[m_Layers[li].nextEvent++];
-            Fire(ev);
+            const AnimationEvent& def = state().events[m_Layers[li].nextEvent++];
+            if (m_FiringDepth == 0) {
+                m_Firing = def;
+                ++m_FiringDepth;
+                Fire(m_Firing);
+                --m_FiringDepth;
+            } else {
+                const AnimationEvent copy = def;  // fired from inside a listener of this animator
+                Fire(copy);
+            }
             if (m_Layers[li].state != stateIndex) return;  // a listener switched state
         }
         if (!more) break;

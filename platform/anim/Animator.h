@@ -120,6 +120,10 @@ private:
 
     std::vector<StateDef> m_States;
     std::vector<Layer> m_Layers;
+    // The event being fired, copied out of its state (a listener may add events to the list); kept
+    // so that its names reuse their storage instead of allocating on every event.
+    AnimationEvent m_Firing;
+    int m_FiringDepth = 0;
     std::unordered_map<std::string, Param> m_Params;
     std::vector<std::pair<int, EventListener>> m_Listeners;
     int m_NextListener = 1;
