@@ -106,13 +106,13 @@ PLAN = {
     50: ({ICE: 2, CHAIN: 2}, {}, None),
     51: ({CANDY: 2}, {DARTBOARD: 2, GHOST: 2}, None),
     52: ({}, {NINJADOG: 1, FLASH: 1, SAND: 2}, "birds"),
-    53: ({CHAIN: 2, ICE: 2}, {CHOMPER: 2}, None),
+    53: ({}, {GOLD: 3, STONE: 1}, None),
     54: ({}, {}, MULTIWAVE),
     55: ({VINE: 3}, {SKY: 1, GEMS: 1, BLINDBOX: 1}, None),
     56: ({SNOW: 3}, {WOOL: 2, HONEYCOMB: 1}, collect(5, 32, 130)),
     57: ({COBWEB: 2}, {GUN: 1, GINGER: 1, BUBBLE: 2}, "birds"),
     58: ({ICE: 2, CANDY: 2}, {LAVA: 1, DIAMONDS: 1, DARTBOARD: 2}, None),
-    59: ({VINE2: 2}, {DRAGON: 1, MINIBOMB: 1}, None),
+    59: ({VINE2: 2}, {DRAGON: 1, MINIBOMB: 1, GOLD: 2}, None),
     60: ({CHAIN2: 2}, {}, None),
 }
 
@@ -132,11 +132,11 @@ def walls(level):
 
 # Shooter modes beyond the plain shooter. Dartboards (DARTBOARD in the plan) turn the shooter into
 # the darts thrower by themselves and gold (GOLD, with a STONE or two) into the claw; a claw level
-# is listed here too, for its gauge. None is planned yet: with the claw out the bot stops firing,
-# so no claw level can be finished at a person's pace (the authored claw level neither).
+# is listed here too, for its gauge. The claw comes alone first, then mixed with covers and
+# other specials.
 # The mirror levels get a second shooter that copies every shot from a base across.
-CLAW_LEVELS = []
-CLAW_GAUGE = 100
+CLAW_LEVELS = [53, 59]
+CLAW_GAUGE = 200
 MIRROR_LEVELS = [41, 47, 55]
 MIRROR_SHOTS = 12
 

@@ -404,7 +404,10 @@ bool LevelManager::LoadLevelFile(const std::string& path) {
     }
     m_FileLevel = std::make_unique<LevelInfo>(std::move(*level));
     m_UseFileLevel = true;
-    bool ok = LoadLevel(LevelType::Theme, 0, 0, false);
+    // The file plays as the main level it names, so what unlocks with the level number (the
+    // energy bar and the claw gauge from the second level on) is there as in that level.
+    const int index = std::max(0, m_FileLevel->levelIndex);
+    bool ok = LoadLevel(LevelType::Theme, 0, index, false);
     m_UseFileLevel = false;
     return ok;
 }

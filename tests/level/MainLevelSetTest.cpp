@@ -16,7 +16,7 @@ class MainLevelSet : public LevelRun {};
 
 // What a loaded level shows of the elements the chapters introduce one by one.
 struct Seen {
-    bool darts = false, mirror = false, bases = false, cages = false;
+    bool darts = false, mirror = false, bases = false, cages = false, claw = false;
     TargetType goal = TargetType::ClearAll;
 };
 }  // namespace
@@ -35,6 +35,7 @@ TEST_F(MainLevelSet, EveryGoalAndShooterModeAppearsAndStartsOnItsOwnLevel) {
         Seen s;
         s.goal = info->MainTargetType();
         s.darts = LevelManager::Instance().towerShootState == TowerShootState::Darts;
+        s.claw = LevelManager::Instance().isMiner;
         GameData* d = Data();
         ASSERT_NE(d, nullptr);
         if (d->m_TowerElement) {
@@ -62,18 +63,20 @@ TEST_F(MainLevelSet, EveryGoalAndShooterModeAppearsAndStartsOnItsOwnLevel) {
     const int mirror = first([](const Seen& s) { return s.mirror; });
     const int bases = first([](const Seen& s) { return s.bases && !s.mirror; });
     const int birds = first([](const Seen& s) { return s.goal == TargetType::SaveBird; });
+    const int claw = first([](const Seen& s) { return s.claw; });
     EXPECT_GT(darts, 0);
     EXPECT_GT(mirror, 0);
     EXPECT_GT(bases, 0);
     EXPECT_GT(birds, 0);
+    EXPECT_GT(claw, 0);
     // Each is introduced on a level of its own, not two new things at once.
     std::map<int, int> starts;
-    for (int level : {darts, mirror, bases, birds}) ++starts[level];
+    for (int level : {darts, mirror, bases, birds, claw}) ++starts[level];
     for (const auto& [level, count] : starts) EXPECT_EQ(count, 1) << "level " << level;
     // A boss level keeps its boss: no other goal and no shooter mode on it.
     for (const auto& [level, s] : seen)
         if (level % 10 == 0) {
             EXPECT_EQ(s.goal, TargetType::Boss) << level;
-            EXPECT_FALSE(s.mirror || s.darts) << level;
+            EXPECT_FALSE(s.mirror || s.darts || s.claw) << level;
         }
 }

@@ -1,5 +1,8 @@
 // The authored levels of the shooter's modes, played headless by the bot: the mode takes part
-// (darts are fired), the level ends with a result and a recorded run replays identically.
+// (darts are fired, the claw catches), the level ends with a result and a recorded run replays
+// identically.
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "LevelRunFixture.h"
@@ -21,18 +24,6 @@ protected:
         void OnOver(const EventType::ShootingOver&) { ++landed; }
         void OnGroup(const EventType::ClearGroupBall& e) { caught += e.clearType == ClearType::Gold ? 1 : 0; }
     };
-    // A level file plays as the very first level, where no energy is gathered; in the claw level
-    // the gauge is filled as clears would fill it, on the first shot and every twelfth after.
-    struct GaugeFill {
-        int shots = 0;
-        void On(const EventType::ShootBall&) {
-            if (shots++ % 12 != 0 || !GameData::HasMyGameData()) return;
-            EnergyElement* energy = GameData::MyGameData()->m_EnergyElement.get();
-            if (!energy || !LevelManager::Instance().isMiner) return;
-            energy->SetMinerEnergy(1000);
-            TypeEventSystem::Send(EventType::MinerEnergyFull{});
-        }
-    };
     void TearDown() override {
         devtools::AutoPlayer::Uninstall();
         GameController::g_GameMode = GameMode::Single;
@@ -42,8 +33,6 @@ protected:
         auto reg = TypeEventSystem::Register<EventType::ShootBall>(&shots, &Shots::On);
         auto over = TypeEventSystem::Register<EventType::ShootingOver>(&shots, &Shots::OnOver);
         auto group = TypeEventSystem::Register<EventType::ClearGroupBall>(&shots, &Shots::OnGroup);
-        GaugeFill fill;
-        auto filler = TypeEventSystem::Register<EventType::ShootBall>(&fill, &GaugeFill::On);
         std::string error;
         EXPECT_TRUE(LevelRunner::LoadFile(path, error)) << error;
         if (bot) devtools::AutoPlayer::Install();
@@ -70,7 +59,10 @@ TEST_P(ShooterModeLevel, TheModePlaysEndsWithAResultAndReplaysIdentically) {
         // The mirror's shots fly too, but only the player's are told as shots.
         EXPECT_GT(recordedShots.landed, recordedShots.told);
     } else if (mode == "Claw_1") {
+        // The gauge fills from the bot's own clears, the claw comes out and the hook pulls gold
+        // in; the level is won.
         EXPECT_GE(recordedShots.caught, 1);
+        EXPECT_EQ(recorded.result, "win");
     }
 
     Restart();
@@ -91,4 +83,29 @@ TEST_P(ShooterModeLevel, TheModePlaysEndsWithAResultAndReplaysIdentically) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Authored, ShooterModeLevel, ::testing::Values("Darts_1", "Mirror_1", "Claw_1"));
+
+// A level file plays as the main level it names: from the second level on the energy bar and
+// the claw gauge gather energy, in the first they stay locked.
+TEST_F(LevelRun, ALevelFilePlaysAsTheLevelItNames) {
+    struct Case {
+        int levelIndex;
+        bool unlocked;
+    };
+    for (const Case c : {Case{0, false}, Case{1, true}, Case{10, true}, Case{-3, false}}) {
+        SCOPED_TRACE(c.levelIndex);
+        std::ifstream in(std::string(GAME_DATA_DIR) + "/levels/Authored/Claw_1.json");
+        nlohmann::json level = nlohmann::json::parse(in, nullptr, false);
+        ASSERT_FALSE(level.is_discarded());
+        level["levelIndex"] = c.levelIndex;
+        const std::string path = std::string(::testing::TempDir()) + "/named_level.json";
+        std::ofstream(path) << level.dump();
+        std::string error;
+        ASSERT_TRUE(LevelRunner::LoadFile(path, error)) << error;
+        ASSERT_TRUE(TickUntil(
+            [] { return GameData::HasMyGameData() && GameData::MyGameData()->m_EnergyElement; }, 200));
+        EXPECT_EQ(LevelManager::Instance().playingLevel, c.levelIndex < 0 ? 0 : c.levelIndex);
+        EXPECT_EQ(Data()->m_EnergyElement->IsUnlock(), c.unlocked);
+        Restart();
+    }
+}
 }  // namespace
