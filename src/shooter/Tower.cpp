@@ -136,10 +136,13 @@ void Tower::InitData(GameData* playerData_, const std::vector<Vector3>& position
         plat::Transform* seat = levelRoot ? levelRoot->Find("minerTimeTrans") : nullptr;
         m_MinerTime->SetParent(seat ? seat : levelRoot, false);
     }
-    if (lm.isMiner)
-        m_MinerTime->InitData(this);
-    else
-        m_MinerTime->Recycle();
+    if (lm.isMiner) m_MinerTime->InitData(this);
+    for (int type = 0; type < static_cast<int>(m_SpareBuffObjects.size()); ++type)
+        if (!m_BuffObjects[static_cast<size_t>(type)] && !m_SpareBuffObjects[static_cast<size_t>(type)]) {
+            m_SpareBuffObjects[static_cast<size_t>(type)] = MakeBuffObject(type);
+            if (auto& spare = m_SpareBuffObjects[static_cast<size_t>(type)]) spare->Release();
+        } else
+            m_MinerTime->Recycle();
     m_MinerInFrames = 0;
     m_MinerUp = plat::Rotate(Vector2{0, 1}, towerRotate);
     const bool darts = LevelManager::Instance().towerShootState == TowerShootState::Darts;
@@ -181,10 +184,11 @@ void Tower::Release() {
         m_TowerDarts.reset();
     }
     if (m_MinerTime) m_MinerTime->Release();
-    for (auto& icon : m_BuffObjects) {
-        if (icon) icon->DestroyObj();
-        icon.reset();
-    }
+    for (auto* icons : {&m_BuffObjects, &m_SpareBuffObjects})
+        for (auto& icon : *icons) {
+            if (icon) icon->DestroyObj();
+            icon.reset();
+        }
     Recycle();
     preBallInfo.first = -1;
 }
@@ -329,22 +333,30 @@ void Tower::CreateBuffObject(int type, bool isCreate) {
         return;
     }
     if (!icon) {
-        switch (static_cast<BuffObjectType>(type)) {
-            case BuffObjectType::BossFire:
-                icon = VornObject::Create<ReverseBuffObject>();
-                break;
-            case BuffObjectType::BossSnow:
-                icon = VornObject::Create<ShootSpeedBuffObject>();
-                break;
-            case BuffObjectType::BossSilent:
-                icon = VornObject::Create<SilentBuffObject>();
-                break;
-        }
+        std::unique_ptr<BuffObject>& spare = m_SpareBuffObjects[static_cast<size_t>(type)];
+        icon = spare ? std::move(spare) : MakeBuffObject(type);
         if (!icon) return;
-        plat::Transform* body = IsLoaded() && GetTransform() ? GetTransform()->Find("body") : nullptr;
-        icon->SetParent(body ? body : GetTransform(), false);
     }
     icon->InitData(static_cast<BuffObjectType>(type));
+}
+
+std::unique_ptr<BuffObject> Tower::MakeBuffObject(int type) {
+    std::unique_ptr<BuffObject> icon;
+    switch (static_cast<BuffObjectType>(type)) {
+        case BuffObjectType::BossFire:
+            icon = VornObject::Create<ReverseBuffObject>();
+            break;
+        case BuffObjectType::BossSnow:
+            icon = VornObject::Create<ShootSpeedBuffObject>();
+            break;
+        case BuffObjectType::BossSilent:
+            icon = VornObject::Create<SilentBuffObject>();
+            break;
+    }
+    if (!icon) return icon;
+    plat::Transform* body = IsLoaded() && GetTransform() ? GetTransform()->Find("body") : nullptr;
+    icon->SetParent(body ? body : GetTransform(), false);
+    return icon;
 }
 
 BuffObject* Tower::BuffIcon(int type) const {

@@ -187,6 +187,10 @@ private:
     StateArgs m_ShootArgs;
     // The boss buff icons over the body, by BuffObjectType; made on the first showing.
     std::array<std::unique_ptr<BuffObject>, 3> m_BuffObjects;
+    // Icons made hidden when the level starts, taken when their buff first comes, so a buff in
+    // the middle of play loads no template.
+    std::array<std::unique_ptr<BuffObject>, 3> m_SpareBuffObjects;
+    std::unique_ptr<BuffObject> MakeBuffObject(int type);
     std::unique_ptr<::TowerDarts> m_TowerDarts;
     std::unique_ptr<MinerBase> m_Miner;
     std::unique_ptr<MinerTime> m_MinerTime;
