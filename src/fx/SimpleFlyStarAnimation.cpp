@@ -268,21 +268,40 @@ plat::Routine SimpleFlyStarAnimation::Move(plat::Transform* trans, plat::Vector2
                                            std::function<void()> completeFunc) {
     if (!trans) co_return;
     auto obj = trans->gameObject()->handle();
-    const plat::Vector2 p0 = XY(trans->localPosition());
-    const plat::Vector2 p2{targetPoint.x, targetPoint.y};
-    const float from = trans->localScale().x;
-    for (float t = 0;; t += plat::Time::deltaTime()) {
+    Arc arc = BeginArc(trans, kneePoint, targetPoint, targetScale);
+    for (;;) {
         plat::GameObject* o = obj.Get();
         if (!o) co_return;
-        const float f = t / time;
-        const plat::Vector2 b = Bezier(p0, kneePoint, p2, curve.Evaluate(f));
-        o->transform()->SetLocalPosition({b.x, b.y, o->transform()->localPosition().z});
-        const float s = from + (targetScale - from) * std::clamp(scaleCurve.Evaluate(f), 0.0f, 1.0f);
-        o->transform()->SetLocalScale({s, s, 1});
-        if (t > time) break;
+        if (!StepArc(o->transform(), arc)) break;
         co_await plat::WaitFrames(1);
     }
     if (completeFunc) completeFunc();
+}
+
+SimpleFlyStarAnimation::Arc SimpleFlyStarAnimation::BeginArc(const plat::Transform* trans,
+                                                             plat::Vector2 kneePoint,
+                                                             plat::Vector3 targetPoint, float targetScale) {
+    Arc arc;
+    arc.from = XY(trans->localPosition());
+    arc.knee = kneePoint;
+    arc.target = targetPoint;
+    arc.fromScale = trans->localScale().x;
+    arc.targetScale = targetScale;
+    arc.active = true;
+    return arc;
+}
+
+bool SimpleFlyStarAnimation::StepArc(plat::Transform* trans, Arc& arc) const {
+    if (!arc.active || !trans) return arc.active = false;
+    const float f = time > 0 ? arc.t / time : 1;
+    const plat::Vector2 b = Bezier(arc.from, arc.knee, {arc.target.x, arc.target.y}, curve.Evaluate(f));
+    trans->SetLocalPosition({b.x, b.y, trans->localPosition().z});
+    const float s =
+        arc.fromScale + (arc.targetScale - arc.fromScale) * std::clamp(scaleCurve.Evaluate(f), 0.0f, 1.0f);
+    trans->SetLocalScale({s, s, 1});
+    if (arc.t > time) return arc.active = false;
+    arc.t += plat::Time::deltaTime();
+    return true;
 }
 
 void SimpleFlyStarAnimation::Punch(plat::Transform* trans, float reference, float dip, float rest) {

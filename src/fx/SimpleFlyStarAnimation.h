@@ -51,6 +51,18 @@ public:
                        std::function<void()> moveComplete);
     plat::Routine Move(plat::Transform* trans, plat::Vector2 kneePoint, plat::Vector3 targetPoint,
                        float targetScale, std::function<void()> completeFunc);
+    // The same arc stepped by its owner once per drawn frame, for flights that run often in play
+    // (a routine allocates its frame): begin it from the transform's place and scale, then step
+    // it until it answers false.
+    struct Arc {
+        plat::Vector2 from{}, knee{};
+        plat::Vector3 target{};
+        float fromScale = 1, targetScale = 1, t = 0;
+        bool active = false;
+    };
+    static Arc BeginArc(const plat::Transform* trans, plat::Vector2 kneePoint, plat::Vector3 targetPoint,
+                        float targetScale);
+    bool StepArc(plat::Transform* trans, Arc& arc) const;
     void DaJi(plat::Transform* trans) { Punch(trans, 1, 0.9f, 1); }
     void DaJiStar(plat::Transform* trans) { Punch(trans, 1, 0.8f, 0.9f); }
     void DaJiIcon(plat::Transform* trans) { Punch(trans, 1.2f, 1, 1.2f); }

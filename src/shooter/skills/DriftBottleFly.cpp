@@ -63,8 +63,7 @@ void DriftBottleFly::UpdateLogic() {
         if (!IsLoaded()) return;
         SetLocalPosition(startPosition);
         if (plat::Transform* t = GetTransform(); t && m_FlyAnimation)
-            plat::Routines::Start(GetGameObject(),
-                                  m_FlyAnimation->Move(t, kneePoint, targetPosition, 1, nullptr));
+            m_Arc = SimpleFlyStarAnimation::BeginArc(t, kneePoint, targetPosition, 1);
         isFlyStart = true;
     }
     if (flyTime <= 0) {
@@ -78,7 +77,18 @@ void DriftBottleFly::UpdateLogic() {
     flyTime -= 0.02f;
 }
 
+void DriftBottleFly::UpdateRender() {
+    if (!m_Arc.active) return;
+    plat::Transform* t = IsLoaded() ? GetTransform() : nullptr;
+    if (!t || !m_FlyAnimation) {
+        m_Arc.active = false;
+        return;
+    }
+    m_FlyAnimation->StepArc(t, m_Arc);
+}
+
 void DriftBottleFly::Release() {
+    m_Arc.active = false;
     if (plat::GameObject* go = IsLoaded() ? GetGameObject() : nullptr) plat::Routines::StopAll(go);
     if (plat::GameObject* ball = IsLoaded() ? GetGameObject("ball") : nullptr) {
         ball->transform()->SetLocalPosition({0, 0, 0});

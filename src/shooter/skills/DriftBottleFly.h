@@ -3,16 +3,17 @@
 // its batch, flies an arc through the ship's knee point for its distance / 1000 seconds (0.6 to
 // 1.2) and on landing counts at its ship, if that ship is still the one that sent for it. The
 // drawn arc runs on real time; the wait and the flight count logic frames.
+#include "fx/SimpleFlyStarAnimation.h"
 #include "shooter/skills/SkillObject.h"
 
 class SceneDriftShip;
-class SimpleFlyStarAnimation;
 
 class DriftBottleFly final : public SkillObject {
 public:
     static constexpr float kTargetDrop = 176.9f;  // the landing point lies this far below the ship
 
     void UpdateLogic() override;
+    void UpdateRender() override;
     void Release() override;
     // The ship to report to and the identity of its current life (the ship's FlightOwnerId).
     void SetShip(SceneDriftShip* ship_, int shipId_);
@@ -35,4 +36,5 @@ protected:
 
 private:
     SimpleFlyStarAnimation* m_FlyAnimation = nullptr;
+    SimpleFlyStarAnimation::Arc m_Arc;  // the drawn arc, stepped each drawn frame
 };

@@ -66,12 +66,8 @@ void KnifeFly::UpdateLogic() {
         }
         if (!IsLoaded()) return;
         SetLocalPosition(startPosition);
-        if (plat::Transform* t = GetTransform(); t && flyAnimation.Get()) {
-            m_Drawing = true;
-            m_DrawnTime = 0;
-            m_DrawnFrom = {startPosition.x, startPosition.y};
-            m_DrawnScale = t->localScale().x;
-        }
+        if (plat::Transform* t = GetTransform(); t && flyAnimation.Get())
+            m_Arc = SimpleFlyStarAnimation::BeginArc(t, kneePoint, targetPosition, 1);
         isFlyStart = true;
     }
     if (flyTime <= 0) {
@@ -90,29 +86,18 @@ void KnifeFly::UpdateLogic() {
 }
 
 void KnifeFly::UpdateRender() {
-    if (!m_Drawing) return;
+    if (!m_Arc.active) return;
     plat::Transform* t = GetTransform();
     const SimpleFlyStarAnimation* fly = flyAnimation.Get();
     if (!t || !fly) {
-        m_Drawing = false;
+        m_Arc.active = false;
         return;
     }
-    // The fly animation's move through a knee point: a quadratic curve eased by its curve, the
-    // scale eased by its scale curve, over its own duration.
-    const float f = fly->time > 0 ? m_DrawnTime / fly->time : 1;
-    const float k = fly->curve.Evaluate(f);
-    const float u = 1 - k;
-    const plat::Vector2 p{u * u * m_DrawnFrom.x + 2 * u * k * kneePoint.x + k * k * targetPosition.x,
-                          u * u * m_DrawnFrom.y + 2 * u * k * kneePoint.y + k * k * targetPosition.y};
-    t->SetLocalPosition({p.x, p.y, t->localPosition().z});
-    const float s = m_DrawnScale + (1 - m_DrawnScale) * std::clamp(fly->scaleCurve.Evaluate(f), 0.0f, 1.0f);
-    t->SetLocalScale({s, s, 1});
-    if (m_DrawnTime > fly->time) m_Drawing = false;
-    m_DrawnTime += plat::Time::deltaTime();
+    fly->StepArc(t, m_Arc);
 }
 
 void KnifeFly::Release() {
-    m_Drawing = false;
+    m_Arc.active = false;
     if (plat::SpriteRenderer* s = spriteRenderer.Get()) {
         s->transform()->SetLocalPosition({0, 0, 0});
         s->transform()->SetLocalScale({1, 1, 1});

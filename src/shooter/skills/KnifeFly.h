@@ -3,6 +3,7 @@
 // then flies 0.75 s through its knee point into the barrel, which counts it on landing. The drawn
 // flight runs on real time along the fly animation's curves (its duration, not the logic clock);
 // the logic only counts the flight's time and keeps the knife at its start.
+#include "fx/SimpleFlyStarAnimation.h"
 #include "platform/engine/Handle.h"
 #include "shooter/skills/SkillObject.h"
 
@@ -11,7 +12,6 @@ class Animator;
 class SpriteRenderer;
 }  // namespace plat
 class MyShadow;
-class SimpleFlyStarAnimation;
 
 class KnifeFly final : public SkillObject {
 public:
@@ -50,8 +50,5 @@ private:
     void SetShadowHigh(float high);
     // The drawn flight: started, seconds flown, and where and how big it started. Stepped in
     // place each drawn frame, so a knife in the air allocates nothing.
-    bool m_Drawing = false;
-    float m_DrawnTime = 0;
-    plat::Vector2 m_DrawnFrom{};
-    float m_DrawnScale = 1;
+    SimpleFlyStarAnimation::Arc m_Arc;  // the drawn flight, stepped each drawn frame
 };

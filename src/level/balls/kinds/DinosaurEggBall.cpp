@@ -78,5 +78,5 @@ void DinosaurEggBall::UpdateLogic() {
 }
 
 void DinosaurEggBall::RefreshVo() {
-    vo.extraParams = KindParams::Make({bullet});
+    m_Params.Write(vo.extraParams, {bullet});
 }

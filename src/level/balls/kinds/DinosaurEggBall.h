@@ -3,6 +3,7 @@
 // beside it. The second hit hatches it: it leaves its chain and counts at once, and stays on
 // screen for its hatching, 65 logic frames at most.
 #include "level/balls/kinds/KindBall.h"
+#include "level/balls/kinds/OwnParams.h"
 
 namespace EventType {
 struct MatchClear;
@@ -32,4 +33,5 @@ public:
     int dideFrame = 0;
     bool needed = false;  // the level's targets collect eggs (noted at the hatching hit)
     bool loose = false;   // hatched: waiting among the level's loose balls until it goes
+    OwnParams m_Params;   // the list the ball's vo points at, rewritten in place
 };

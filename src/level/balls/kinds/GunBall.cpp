@@ -84,5 +84,5 @@ void GunBall::UpdateLogic() {
 }
 
 void GunBall::RefreshVo() {
-    vo.extraParams = KindParams::Make({bullet});
+    m_Params.Write(vo.extraParams, {bullet});
 }

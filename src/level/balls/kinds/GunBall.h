@@ -2,6 +2,7 @@
 // The gun ball: two runs of its own colour beside it load it (or two clears that reach it); the
 // second launches it out of its chain, and two logic frames later it becomes the gun.
 #include "level/balls/kinds/KindBall.h"
+#include "level/balls/kinds/OwnParams.h"
 
 class GunBall final : public KindBall<GunBall> {
 public:
@@ -25,4 +26,5 @@ public:
     int bullet = 0;         // clears taken
     int nextFarme = 0;      // the frame a launched gun ball becomes the gun
     bool isLaunch = false;  // out of its chain, waiting for nextFarme
+    OwnParams m_Params;     // the list the ball's vo points at, rewritten in place
 };

@@ -7,6 +7,7 @@
 #include "level/balls/kinds/BallEventList.h"
 #include "level/balls/kinds/KindBall.h"
 #include "level/balls/kinds/KindParams.h"
+#include "level/balls/kinds/OwnParams.h"
 #include "level/elements/ClearElement.h"
 
 template <typename Derived, int DefaultLayers>
@@ -24,7 +25,7 @@ public:
         BallEventList<EventType::MatchClear>::Add(this, &MatchClearCallback);
     }
     void OnCollision(BallStyle) override {}
-    void RefreshVo() override { this->vo.extraParams = KindParams::Make({layerNum}); }
+    void RefreshVo() override { m_Params.Write(this->vo.extraParams, {layerNum}); }
     void ResetKind() {
         layerNum = DefaultLayers;
         BallEventList<EventType::MatchClear>::Remove(this);
@@ -35,4 +36,7 @@ public:
     }
 
     int layerNum = DefaultLayers;
+
+private:
+    OwnParams m_Params;  // the list the ball's vo points at, rewritten in place
 };

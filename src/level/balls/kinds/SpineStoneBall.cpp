@@ -97,5 +97,5 @@ void SpineStoneBall::SetLayer(int layer_) {
 }
 
 void SpineStoneBall::RefreshVo() {
-    vo.extraParams = KindParams::Make({layerNum});
+    m_Params.Write(vo.extraParams, {layerNum});
 }

@@ -3,6 +3,7 @@
 // when a gap closes. The last spine stone of a track whose queue has run out shakes for 1.5 s and
 // then shatters by itself.
 #include "level/balls/kinds/KindBall.h"
+#include "level/balls/kinds/OwnParams.h"
 
 namespace EventType {
 struct CheckSpineStoneBall;
@@ -29,4 +30,5 @@ public:
     int layerNum = 2;
     bool isCheck = true;
     int delayDieFrame = 0;
+    OwnParams m_Params;  // the list the ball's vo points at, rewritten in place
 };
