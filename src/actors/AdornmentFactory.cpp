@@ -152,8 +152,6 @@ std::unique_ptr<BaseAdornment> AdornmentFactory::Make(std::string_view c) {
     if (BlinkDecoration::IsBlinkDecoration(c)) return std::make_unique<BlinkDecoration>(std::string(c));
     if (TemplateDecoration::IsTemplateDecoration(c))
         return std::make_unique<TemplateDecoration>(std::string(c));
-    // TODO(BreadMake): the collectors and throwers still without a class (oven, cauldron, ...)
-    // keep the base values until they get their kinds.
     // Blockers and collectors: tentacles, tree holes, drifting logs, the trick box, the birdcage.
     if (c == "BearItem") return std::make_unique<BearItem>();
     if (c == "Tentacle") return std::make_unique<Tentacle>(1);
