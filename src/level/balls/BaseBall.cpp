@@ -275,10 +275,10 @@ void BaseBall::SetStyle(BallStyle style, BallStyle clearStyle) {
     TransitionState("died");
 }
 
-void BaseBall::GenerateAndReplaceBall(BallStyle style, BallStyle clearStyle, BaseBall* oldBall) {
-    if (!oldBall) return;
+BaseBall* BaseBall::GenerateAndReplaceBall(BallStyle style, BallStyle clearStyle, BaseBall* oldBall) {
+    if (!oldBall) return nullptr;
     BaseBall* ball = UtilsCore::GetBallObj(style);
-    if (!ball) return;
+    if (!ball) return nullptr;
     if (oldBall->playerData) ball->SetParent(oldBall->playerData->BallRoot(), false);
     ball->SetLocalPosition(oldBall->LocalPosition());
     ball->Init(oldBall->playerData, oldBall->ownerPath, 0);
@@ -296,6 +296,7 @@ void BaseBall::GenerateAndReplaceBall(BallStyle style, BallStyle clearStyle, Bas
     ball->TransitionMoveState("normal");
     ball->RefreshLayer();
     oldBall->TransitionState("died");
+    return ball;
 }
 
 void BaseBall::UpdateSkin() {

@@ -98,7 +98,7 @@ public:
 
     // --- kind changes ---
     void SetStyle(BallStyle style, BallStyle clearStyle);
-    static void GenerateAndReplaceBall(BallStyle style, BallStyle clearStyle, BaseBall* oldBall);
+    static BaseBall* GenerateAndReplaceBall(BallStyle style, BallStyle clearStyle, BaseBall* oldBall);
     void UpdateSkin();
     void PlayAnimation();
     void StopAnimation();

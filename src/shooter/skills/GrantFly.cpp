@@ -82,24 +82,10 @@ void GrantFly::LateUpdateLogic() {
 }
 
 BaseBall* GrantFly::GenerateAndReplaceBall(BallStyle style, BallStyle clearStyle, BaseBall* oldBall) {
-    BaseBall* ball = UtilsCore::GetBallObj(style);
-    if (!ball) return nullptr;
-    if (playerData && playerData->BallRoot()) ball->SetParent(playerData->BallRoot(), false);
-    ball->SetLocalPosition(oldBall->LocalPosition());
-    ball->Init(oldBall->playerData, oldBall->ownerPath, 0);
-    ball->InitData(style, clearStyle, ExtraObstacleType::None, SpecialCollectType::None, nullptr,
-                   BallStyle::None, BallStyle::None, nullptr);
-    if (!oldBall->next) Log::E("111");
-    if (!oldBall->prev) Log::E("222");
-    if (oldBall->ownerPath) oldBall->ownerPath->GetChain()->Replace(oldBall, ball);
-    ball->SetProgress(oldBall->progress);
-    ball->lastProgress = oldBall->lastProgress;
-    ball->m_LastPosition = ball->m_LogicPosition = oldBall->m_LogicPosition;
-    ball->TransitionState("going");
-    ball->TransitionMoveState("normal");
-    ball->isSpriteSelect = false;
+    // The granted ball takes the old one's place unselected, so the picker may choose it again.
     oldBall->isSpriteSelect = false;
-    oldBall->TransitionState("died");
+    BaseBall* ball = BaseBall::GenerateAndReplaceBall(style, clearStyle, oldBall);
+    if (ball) ball->isSpriteSelect = false;
     return ball;
 }
 
