@@ -29,6 +29,7 @@
 // its gauge, casts, is hurt and dies or escapes in the replayed frames.
 // LEVELBENCH_ONLY=TEXT measures only the cases whose prefix contains TEXT ("main" names the
 // first case, "drawn" the drawn one), e.g. LEVELBENCH_ONLY=boss_ or LEVELBENCH_ONLY=Snowman.
+// LEVELBENCH_RUNS=N measures N replays per case instead of 5 (a longer sample for a profiler).
 // LEVELBENCH_TRACE=1 also prints the call stack of each counted allocation (the
 // first 4,096) to stderr, to find the code that allocates.
 #include <execinfo.h>
@@ -88,7 +89,7 @@ void TraceAlloc() {
 }  // namespace
 
 namespace {
-constexpr int kMeasuredRuns = 5;
+int kMeasuredRuns = 5;
 // A level that has not ended after this many logic frames (20 minutes of play) is given up.
 constexpr int kMaxLogicFrames = 60000;
 constexpr int kMaxEngineFrames = kMaxLogicFrames * 4 + 2000;
@@ -328,6 +329,7 @@ int MeasureDrawn(int level, const std::string& record, const Run& recorded) {
 int main() {
     g_Trace = std::getenv("LEVELBENCH_TRACE") != nullptr;
     if (const char* only = std::getenv("LEVELBENCH_ONLY")) g_Only = only;
+    if (const char* runs = std::getenv("LEVELBENCH_RUNS")) kMeasuredRuns = std::max(1, std::atoi(runs));
     g_OnCountedAlloc = TraceAlloc;
     void* warm[2];
     backtrace(warm, 2);  // loads the unwinder before anything is counted
