@@ -60,12 +60,10 @@ void LayoutGroup::CollectChildren(std::vector<RectTransform*>& out) const {
     }
 }
 
-void LayoutGroup::PlaceChild(RectTransform* child, float x, float y, float w, float h) const {
-    child->SetAnchorMin({0, 1});
-    child->SetAnchorMax({0, 1});
-    child->SetSizeDelta({w, h});
+void LayoutGroup::PlaceChild(RectTransform* child, const Rect& parent, float x, float y, float w,
+                             float h) const {
     Vector2 pv = child->pivot();
-    child->SetAnchoredPosition({x + w * pv.x, -(y + h * (1 - pv.y))});
+    child->PlaceAtTopLeft(parent, {w, h}, {x + w * pv.x, -(y + h * (1 - pv.y))});
 }
 
 void HorizontalOrVerticalLayoutGroup::Deserialize(const nlohmann::json& j) {
@@ -84,6 +82,8 @@ void HorizontalOrVerticalLayoutGroup::Rebuild() {
     if (kids.empty()) return;
     if (reverseArrangement) std::reverse(kids.begin(), kids.end());
     Rect r = OwnRect();
+    // What the children anchor into, worked out once for all of them.
+    const Rect inside = GetComponent<RectTransform>() ? r : RectTransform::RectOf(transform());
     const bool v = m_Vertical;
     // Main axis = along the row/column; cross axis = across it. Distances from the top-left.
     float mainAvail = (v ? r.height - padding.vertical() : r.width - padding.horizontal());
@@ -96,7 +96,7 @@ void HorizontalOrVerticalLayoutGroup::Rebuild() {
     float gaps = spacing * (n - 1);
 
     auto sizeOf = [&](RectTransform* k) {
-        Rect kr = k->rect();
+        Rect kr = k->RectIn(inside);
         return v ? Vector2{kr.height, kr.width} : Vector2{kr.width, kr.height};  // (main, cross)
     };
     float total = gaps;
@@ -116,10 +116,10 @@ void HorizontalOrVerticalLayoutGroup::Rebuild() {
         float mainPos = pos + (slot - mainSize) * alignMain;
         float crossPos = (crossAvail - crossSize) * alignCross;
         if (v)
-            PlaceChild(k, static_cast<float>(padding.left) + crossPos,
+            PlaceChild(k, inside, static_cast<float>(padding.left) + crossPos,
                        static_cast<float>(padding.top) + mainPos, crossSize, mainSize);
         else
-            PlaceChild(k, static_cast<float>(padding.left) + mainPos,
+            PlaceChild(k, inside, static_cast<float>(padding.left) + mainPos,
                        static_cast<float>(padding.top) + crossPos, mainSize, crossSize);
         pos += slot + spacing;
     }
@@ -142,6 +142,7 @@ void GridLayoutGroup::Rebuild() {
     CollectChildren(kids);
     if (kids.empty()) return;
     Rect r = OwnRect();
+    const Rect inside = GetComponent<RectTransform>() ? r : RectTransform::RectOf(transform());
     int n = static_cast<int>(kids.size());
     int count = std::max(1, constraintCount);
     int cols, rows;
@@ -182,7 +183,8 @@ void GridLayoutGroup::Rebuild() {
         int cy = startAxis == Axis::Horizontal ? i / cols : i % rows;
         if (flipX) cx = usedCols - 1 - cx;
         if (flipY) cy = usedRows - 1 - cy;
-        PlaceChild(kids[static_cast<size_t>(i)], startX + static_cast<float>(cx) * (cellSize.x + spacing.x),
+        PlaceChild(kids[static_cast<size_t>(i)], inside,
+                   startX + static_cast<float>(cx) * (cellSize.x + spacing.x),
                    startY + static_cast<float>(cy) * (cellSize.y + spacing.y), cellSize.x, cellSize.y);
     }
 }

@@ -35,8 +35,9 @@ public:
 
 protected:
     void CollectChildren(std::vector<RectTransform*>& out) const;
-    // Puts a child's top-left corner at (x, y) from the group's top-left (y downwards), sized w x h.
-    void PlaceChild(RectTransform* child, float x, float y, float w, float h) const;
+    // Puts a child's top-left corner at (x, y) from the group's top-left (y downwards), sized w x h;
+    // `parent` is the group's rectangle the child anchors into.
+    void PlaceChild(RectTransform* child, const Rect& parent, float x, float y, float w, float h) const;
     float AlignX() const { return static_cast<float>(static_cast<int>(childAlignment) % 3) * 0.5f; }
     float AlignY() const { return static_cast<float>(static_cast<int>(childAlignment) / 3) * 0.5f; }
     Rect OwnRect() const;

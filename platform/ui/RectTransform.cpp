@@ -12,10 +12,7 @@ Rect RectTransform::RectOf(const Transform* t) {
     if (!t) return {};
     const GameObject* go = t->gameObject();
     if (auto* rt = go->GetComponent<RectTransform>()) return rt->rect();
-    if (auto* c = go->GetComponent<Canvas>(); c && c->isRootCanvas()) {
-        Vector2 d = Canvas::designResolution();
-        return {-d.x * 0.5f, -d.y * 0.5f, d.x, d.y};
-    }
+    if (auto* c = go->GetComponent<Canvas>(); c && c->isRootCanvas()) return DesignRect();
     return {};
 }
 
@@ -31,25 +28,51 @@ Rect RectTransform::parentRect() const {
     return t ? RectOf(t->parent()) : Rect{};
 }
 
-Rect RectTransform::rect() const {
+bool RectTransform::IsRootCanvas() const {
     const GameObject* go = gameObject();
-    if (go) {
-        if (auto* c = go->GetComponent<Canvas>(); c && c->isRootCanvas()) {
-            Vector2 d = Canvas::designResolution();
-            return {-d.x * 0.5f, -d.y * 0.5f, d.x, d.y};
-        }
-    }
-    Rect p = parentRect();
+    if (!go) return false;
+    auto* c = go->GetComponent<Canvas>();
+    return c && c->isRootCanvas();
+}
+
+Rect RectTransform::rect() const {
+    return IsRootCanvas() ? DesignRect() : SizedIn(parentRect());
+}
+
+Rect RectTransform::RectIn(const Rect& parent) const {
+    return IsRootCanvas() ? DesignRect() : SizedIn(parent);
+}
+
+Rect RectTransform::DesignRect() {
+    Vector2 d = Canvas::designResolution();
+    return {-d.x * 0.5f, -d.y * 0.5f, d.x, d.y};
+}
+
+Rect RectTransform::SizedIn(const Rect& p) const {
     float w = p.width * (m_AnchorMax.x - m_AnchorMin.x) + m_SizeDelta.x;
     float h = p.height * (m_AnchorMax.y - m_AnchorMin.y) + m_SizeDelta.y;
     return {-m_Pivot.x * w, -m_Pivot.y * h, w, h};
 }
 
 Vector2 RectTransform::AnchorReference() const {
-    Rect p = parentRect();
+    return AnchorReferenceIn(parentRect());
+}
+
+Vector2 RectTransform::AnchorReferenceIn(const Rect& p) const {
     float ax = m_AnchorMin.x + (m_AnchorMax.x - m_AnchorMin.x) * m_Pivot.x;
     float ay = m_AnchorMin.y + (m_AnchorMax.y - m_AnchorMin.y) * m_Pivot.y;
     return {p.x + p.width * ax, p.y + p.height * ay};
+}
+
+void RectTransform::PlaceAtTopLeft(const Rect& parent, Vector2 size, Vector2 pos) {
+    m_AnchorMin = {0, 1};
+    m_AnchorMax = {0, 1};
+    m_SizeDelta = size;
+    Transform* t = transform();
+    if (!t) return;
+    Vector2 ref = AnchorReferenceIn(parent);
+    Vector3 lp = t->localPosition();
+    t->SetLocalPosition({ref.x + pos.x, ref.y + pos.y, lp.z});
 }
 
 Vector2 RectTransform::anchoredPosition() const {

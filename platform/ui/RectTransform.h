@@ -35,6 +35,12 @@ public:
     void GetWorldCorners(Vector3 out[4]) const;
     // The rectangle of the parent this one anchors into (zero rect when none).
     Rect parentRect() const;
+    // rect() when the parent's rectangle is already known (a layout pass over many children).
+    Rect RectIn(const Rect& parent) const;
+    // Anchors both corners at the parent's top-left, sizes to `size` and puts the anchored
+    // position at `pos`, in one step: the same end state as SetAnchorMin, SetAnchorMax,
+    // SetSizeDelta and SetAnchoredPosition, without walking up to the parent each time.
+    void PlaceAtTopLeft(const Rect& parent, Vector2 size, Vector2 pos);
 
     // A point in canvas units (the root canvas's space) to this rectangle's local space, and back.
     Vector2 CanvasToLocal(Vector2 canvasPoint) const;
@@ -53,6 +59,11 @@ public:
 
 private:
     Vector2 AnchorReference() const;
+    Vector2 AnchorReferenceIn(const Rect& parent) const;
+    bool IsRootCanvas() const;
+    // The root canvas's rectangle: the design resolution around its centre.
+    static Rect DesignRect();
+    Rect SizedIn(const Rect& parent) const;
 
     Vector2 m_AnchorMin{0.5f, 0.5f};
     Vector2 m_AnchorMax{0.5f, 0.5f};

@@ -233,8 +233,10 @@ void StateGoing::CollisionCheck() {
         hit->OnShooted(owner);
         if (!owner->m_IsKilled) owner->OnCollision(shotStyle);
     }
-    if (owner->m_IsKilled || !owner->StateEquals("going")) return;
+    // Still riding: this going state is the ball's current one.
+    if (owner->m_IsKilled || owner->stateMachine.CurState() != this) return;
     // Streak rockets in flight and boomerangs clear the chain balls they touch.
+    if (data->m_SkillObjectElement->BallClearingFlightCount() == 0) return;
     for (SkillObject* s : data->m_SkillObjectElement->SkillObjects()) {
         float radius;
         if (s->type == SkillObjectType::RocketFly) {

@@ -120,7 +120,6 @@ void NormalBall::SetLayer(int layer_) {
     if (extraObstacle) extraObstacle->SetLayer(layer + 1);
     if (extraProp) extraProp->SetLayer(layer + 2);
     if (specialCollect) specialCollect->SetLayer(layer + 1);
-    if (mark) mark->SetLayer(layer + 2);
 }
 
 void NormalBall::SetMask(bool isMask_) {

@@ -216,12 +216,15 @@ SkillObject* SkillObjectElement::Create(SkillObjectType type, const SkillArgs& a
     obj->InitData(playerData, type, args);
     if (obj->m_IsKilled) return obj;
     skillObjects.push_back(obj);
+    if (ClearsBallsItTouches(obj->type)) ++m_BallClearingFlights;
     return obj;
 }
 
 void SkillObjectElement::Remove(SkillObject* skillObject) {
     auto it = std::find(skillObjects.begin(), skillObjects.end(), skillObject);
-    if (it != skillObjects.end()) skillObjects.erase(it);
+    if (it == skillObjects.end()) return;
+    if (ClearsBallsItTouches((*it)->type)) --m_BallClearingFlights;
+    skillObjects.erase(it);
 }
 
 template <typename F>
@@ -237,6 +240,7 @@ void SkillObjectElement::Walk(F&& f) {
 void SkillObjectElement::Release() {
     Walk([](SkillObject* o) { o->Release(); });
     skillObjects.clear();
+    m_BallClearingFlights = 0;
 }
 
 void SkillObjectElement::UpdateLogic() {

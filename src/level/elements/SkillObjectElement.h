@@ -32,6 +32,9 @@ public:
     bool HasSkillObject(SkillObjectType type) const { return HasSkillObjectCount(type) > 0; }
     int HasSkillObjectCount(SkillObjectType type) const;
     const std::vector<SkillObject*>& SkillObjects() const { return skillObjects; }
+    // Live streak rockets and boomerangs: the only objects that clear the chain balls they touch,
+    // so a riding ball looks for them only while there are any.
+    int BallClearingFlightCount() const { return m_BallClearingFlights; }
 
 private:
     void GameOverCallback(const EventType::GameOver& e);
@@ -40,5 +43,10 @@ private:
     template <typename F>
     void Walk(F&& f);
 
+    static bool ClearsBallsItTouches(SkillObjectType type) {
+        return type == SkillObjectType::RocketFly || type == SkillObjectType::BoomerangFly;
+    }
+
     std::vector<SkillObject*> skillObjects;
+    int m_BallClearingFlights = 0;
 };

@@ -4,6 +4,7 @@
 // enter from the ball supply, and the operations on the chain's parts (gaps, suction, merging).
 // Everything that moves along a track asks it for positions by progress (distance from the start).
 #include <array>
+#include <cmath>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -107,7 +108,24 @@ public:
     void DrawLine();
     // The length of the sampled points; kept with the point lists (asked by every ball every frame).
     float TotalDistance() const { return m_TotalDistance; }
-    plat::Vector3 GetPositionAtDis(float progress) const;
+    // Inline for the common case, a point of the first group: every riding ball asks it twice
+    // per logic frame.
+    plat::Vector3 GetPositionAtDis(float progress) const {
+        if (progress >= 0 && !m_MovePointList.empty()) {
+            const float f = progress / 10;
+            const float whole = std::floor(f);
+            const auto& M = m_MovePointList.front();
+            if (whole < 2.0e9f) {
+                const long long i = static_cast<long long>(whole);
+                if (i < static_cast<long long>(M.size()) - 1) {
+                    const float frac = plat::Mathf::Clamp01(f - whole);
+                    return M[static_cast<size_t>(i)] +
+                           (M[static_cast<size_t>(i) + 1] - M[static_cast<size_t>(i)]) * frac;
+                }
+            }
+        }
+        return PositionAtDisInLaterGroup(progress);
+    }
     plat::Vector3 GetDirectionAtDis(float progress) const;
     // The direction at `progress` when its position `p` (GetPositionAtDis(progress)) is known.
     plat::Vector3 GetDirectionAtDis(float progress, plat::Vector3 p) const;
@@ -161,6 +179,8 @@ private:
     std::unique_ptr<StateMachine> m_StateMachine;
     float lastHeadProgress = 0;
 
+    // GetPositionAtDis past the first group (and the logged error for a negative progress).
+    plat::Vector3 PositionAtDisInLaterGroup(float progress) const;
     std::vector<std::vector<plat::Vector3>> m_MovePointList;
     float m_TotalDistance = 0;  // see TotalDistance; recounted whenever m_MovePointList changes
     std::vector<std::vector<plat::Vector3>> m_DrawPointList;
