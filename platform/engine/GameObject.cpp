@@ -54,6 +54,7 @@ GameObject::GameObject(std::string name) : m_Name(std::move(name)), m_Transform(
 }
 
 GameObject::~GameObject() {
+    ++Transform::s_HierarchyGeneration;
     Kill();
     // Children first, then own components, newest first.
     m_Owned.clear();
@@ -68,6 +69,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     GameObject* raw = obj.get();
     if (parent) {
         raw->m_Transform.m_Parent = parent;
+        ++Transform::s_HierarchyGeneration;
         raw->m_Scene = parent->gameObject()->m_Scene;
         parent->m_Children.push_back(&raw->m_Transform);
         parent->gameObject()->m_Owned.push_back(std::move(obj));

@@ -17,12 +17,14 @@ Scene::~Scene() {
 void Scene::AdoptRoot(std::unique_ptr<GameObject> obj) {
     obj->m_Scene = this;
     obj->m_Transform.m_Parent = nullptr;
+    ++Transform::s_HierarchyGeneration;
     m_RootOrder.push_back(&obj->m_Transform);
     m_Roots.push_back(std::move(obj));
 }
 
 std::unique_ptr<GameObject> Scene::ReleaseRoot(GameObject* obj) {
-    m_RootOrder.erase(std::remove(m_RootOrder.begin(), m_RootOrder.end(), &obj->m_Transform), m_RootOrder.end());
+    m_RootOrder.erase(std::remove(m_RootOrder.begin(), m_RootOrder.end(), &obj->m_Transform),
+                      m_RootOrder.end());
     auto it = std::find_if(m_Roots.begin(), m_Roots.end(), [&](auto& p) { return p.get() == obj; });
     if (it == m_Roots.end()) return nullptr;
     auto out = std::move(*it);

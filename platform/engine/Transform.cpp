@@ -165,6 +165,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (!self) return;
 
     m_Parent = newParent;
+    ++s_HierarchyGeneration;
     if (newParent) {
         // Lists grow by at least eight, so objects moving between parents in play (covers, marks,
         // pooled pieces) rarely find a full list.

@@ -50,8 +50,12 @@ public:
     void SetAsLastSibling();
     bool IsChildOf(const Transform* other) const;
     const std::vector<Transform*>& children() const { return m_Children; }
+    // Counts every change of some object's parent (and every object destroyed): caches of a
+    // parent chain are still good while it has not moved.
+    static unsigned long long HierarchyGeneration() { return s_HierarchyGeneration; }
 
 private:
+    static inline unsigned long long s_HierarchyGeneration = 0;
     friend class GameObject;
     friend class Scene;
     GameObject* m_Owner;

@@ -49,10 +49,14 @@ Canvas* Graphic::canvas() const {
 
 bool Graphic::SortingCacheValid() const {
     if (m_ParentCount < 0 || m_CanvasGeneration != Canvas::generation()) return false;
+    // No object changed parent since the parents were last checked: they are the same.
+    if (m_HierarchyGeneration.value == Transform::HierarchyGeneration()) return true;
     const Transform* t = transform()->parent();
     for (int i = 0; i < m_ParentCount; ++i, t = t->parent())
         if (t != m_Parents[i]) return false;
-    return t == nullptr;
+    if (t != nullptr) return false;
+    m_HierarchyGeneration.value = Transform::HierarchyGeneration();
+    return true;
 }
 
 void Graphic::CacheSortingCanvas() {
@@ -68,6 +72,7 @@ void Graphic::CacheSortingCanvas() {
         m_Parents[n++] = t;
     }
     m_ParentCount = n;
+    m_HierarchyGeneration.value = Transform::HierarchyGeneration();
 }
 
 void Graphic::SyncSorting() {

@@ -65,6 +65,18 @@ private:
     const Transform* m_Parents[kMaxCachedDepth] = {};
     int m_ParentCount = -1;  // -1: nothing cached (or deeper than the cache holds)
     unsigned m_CanvasGeneration = 0;
+    // The hierarchy's generation when the parents were last found unchanged. A copy (a clone
+    // under other parents) starts without it, so its parents are checked.
+    struct Stamp {
+        unsigned long long value = ~0ull;
+        Stamp() = default;
+        Stamp(const Stamp&) {}
+        Stamp& operator=(const Stamp&) {
+            value = ~0ull;
+            return *this;
+        }
+    };
+    mutable Stamp m_HierarchyGeneration;
 };
 
 }  // namespace plat
