@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -25,7 +26,31 @@ public:
     virtual void OnExit(const StateArgs& /*args*/) {}
 
     const std::string type;
+
+    // The per-frame handlers a state has; the machine does not call the empty ones (every ball
+    // steps two machines in each phase of every logic frame).
+    enum Phase : unsigned char { kEarly = 1, kStay = 2, kLate = 4, kRender = 8, kAllPhases = 15 };
+    unsigned char Phases() const { return m_Phases; }
+
+private:
+    friend class StateMachine;
+    unsigned char m_Phases = kAllPhases;
 };
+
+// The phases whose handler S (or a class between it and StateBase) overrides.
+template <typename S>
+constexpr unsigned char StatePhasesOf() {
+    using Early = decltype(&S::OnEarlyStay);
+    using Stay = decltype(&S::OnStay);
+    using Late = decltype(&S::OnLateStay);
+    using Render = decltype(&S::OnRenderStay);
+    unsigned char p = 0;
+    if (!std::is_same_v<Early, void (StateBase::*)(const StateArgs&)>) p |= StateBase::kEarly;
+    if (!std::is_same_v<Stay, void (StateBase::*)(const StateArgs&)>) p |= StateBase::kStay;
+    if (!std::is_same_v<Late, void (StateBase::*)(const StateArgs&)>) p |= StateBase::kLate;
+    if (!std::is_same_v<Render, void (StateBase::*)(float)>) p |= StateBase::kRender;
+    return p;
+}
 
 // A state that works on one owner object (the level data, a track, a ball, a boss).
 template <typename T>
@@ -46,6 +71,7 @@ public:
     S* AddState(Args&&... args) {
         auto s = std::make_unique<S>(std::forward<Args>(args)...);
         S* raw = s.get();
+        raw->m_Phases = StatePhasesOf<S>();
         auto [it, inserted] = stateDic.try_emplace(raw->type, std::move(s));
         return inserted ? raw : nullptr;
     }
@@ -54,16 +80,16 @@ public:
 
     // Inline: every ball steps two machines in each phase of every logic frame.
     void EarlyUpdate() {
-        if (curState) curState->OnEarlyStay(NoArgs());
+        if (curState && (curState->m_Phases & StateBase::kEarly)) curState->OnEarlyStay(NoArgs());
     }
     void Update() {
-        if (curState) curState->OnStay(NoArgs());
+        if (curState && (curState->m_Phases & StateBase::kStay)) curState->OnStay(NoArgs());
     }
     void LateUpdate() {
-        if (curState) curState->OnLateStay(NoArgs());
+        if (curState && (curState->m_Phases & StateBase::kLate)) curState->OnLateStay(NoArgs());
     }
     void UpdateRenderPosition(float interpolation) {
-        if (curState) curState->OnRenderStay(interpolation);
+        if (curState && (curState->m_Phases & StateBase::kRender)) curState->OnRenderStay(interpolation);
     }
 
     bool StateEquals(std::string_view state) const { return curState && curState->type == state; }

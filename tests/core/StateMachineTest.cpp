@@ -126,3 +126,44 @@ TEST_F(StateMachineTest, NestedTransitions) {
 }
 
 }  // namespace
+
+namespace {
+// Overrides only the normal step; the class below it adds the late one.
+class StayOnly : public StateOwner<Owner> {
+public:
+    using StateOwner::StateOwner;
+    void OnStay(const StateArgs&) override { owner->calls.push_back("stay " + type); }
+};
+class StayAndLate : public StayOnly {
+public:
+    using StayOnly::StayOnly;
+    void OnLateStay(const StateArgs&) override { owner->calls.push_back("late " + type); }
+};
+class Idle : public StateOwner<Owner> {
+public:
+    using StateOwner::StateOwner;
+};
+}  // namespace
+
+// The machine skips the handlers a state lacks; an override anywhere between the state's class
+// and the base still counts, and a state added without its type keeps every phase.
+TEST(StateMachinePhasesTest, HandlersAStateOverridesAreTheOnesCalled) {
+    static_assert(StatePhasesOf<Idle>() == 0);
+    static_assert(StatePhasesOf<StayOnly>() == StateBase::kStay);
+    static_assert(StatePhasesOf<StayAndLate>() == (StateBase::kStay | StateBase::kLate));
+    static_assert(StatePhasesOf<RecordingState>() == StateBase::kAllPhases);
+    Owner o;
+    StateBase* late = o.machine.AddState<StayAndLate>("L", &o);
+    ASSERT_NE(late, nullptr);
+    EXPECT_EQ(late->Phases(), StateBase::kStay | StateBase::kLate);
+    o.machine.AddState(std::make_unique<StayOnly>("S", &o));
+    EXPECT_EQ(o.machine.GetState("S")->Phases(), StateBase::kAllPhases);
+    for (const char* name : {"L", "S"}) {
+        o.machine.TransitionState(name);
+        o.machine.EarlyUpdate();
+        o.machine.Update();
+        o.machine.LateUpdate();
+        o.machine.UpdateRenderPosition(0.5f);
+    }
+    EXPECT_EQ(o.calls, (std::vector<std::string>{"stay L", "late L", "stay S"}));
+}
