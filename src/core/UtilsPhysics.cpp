@@ -8,11 +8,6 @@
 using plat::Vector2;
 using plat::Vector3;
 
-bool UtilsPhysics::CircleCircleIntersect(Vector3 c1, Vector3 c2, float r1, float r2) {
-    float sum = r1 + r2;
-    return (c1 - c2).SqrMagnitude() <= sum * sum;
-}
-
 int UtilsPhysics::BoxCircleIntersect(Vector3 c, float width, float height, float angle, Vector3 p, float r,
                                      Vector2& u) {
     Vector2 a = UtilsMath::RotateRound(p, c, Vector3{0, 0, -1}, angle);
