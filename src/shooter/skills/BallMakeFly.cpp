@@ -131,19 +131,7 @@ void BallMakeFly::MakeBall() {
     }
     ball = NewBall(m_TargetStyle, m_ColorStyle, EndPosition, path);
     if (!ball) return;
-    Chain* chain = path->GetChain();
-    if (a.front || a.behind) {
-        ball->SetIsBreak(true);
-        if (a.behind) {
-            chain->InsertBefore(a.behind, ball);
-        } else {
-            a.front->SetIsBreak(true);
-            chain->AddLast(ball);
-        }
-    } else {
-        chain->AddLast(ball);
-        if (f.marksGap) ball->SetIsBreak(true);
-    }
+    PutAtFreeSpot(ball, a, f.marksGap);
     // TODO(EffectManager): the kind's arrival effect and sound.
     ball->TransitionState("going");
     ball->TransitionMoveState("normal");

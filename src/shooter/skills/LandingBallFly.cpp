@@ -112,3 +112,19 @@ void LandingBallFly::InsertBeside(BaseBall* ball, BaseBall* hit, bool forceAfter
     else
         ball->TransitionMoveState("insert", BallArgs::Two(target, hit->layer));
 }
+
+void LandingBallFly::PutAtFreeSpot(BaseBall* ball, const Around& around, bool marksLone) const {
+    Chain* chain = m_TargetInfo.path->GetChain();
+    if (around.front || around.behind) {
+        ball->SetIsBreak(true);
+        if (around.behind) {
+            chain->InsertBefore(around.behind, ball);
+        } else {
+            around.front->SetIsBreak(true);
+            chain->AddLast(ball);
+        }
+    } else {
+        chain->AddLast(ball);
+        if (marksLone) ball->SetIsBreak(true);
+    }
+}

@@ -47,6 +47,10 @@ protected:
     // `cover`; placed on the screen at once unless `placeNow` is false (the kind places it).
     BaseBall* NewBall(BallStyle style, BallStyle clearStyle, plat::Vector3 at, Path* path,
                       ExtraObstacleType cover = ExtraObstacleType::None, bool placeNow = true) const;
+    // Puts `ball` at the spot with no ball there, into the spot's chain: in front of the first ball
+    // behind the spot, else as the new tail; after a gap when the chain has a ball around the
+    // spot, and with `marksLone` also when it has none.
+    void PutAtFreeSpot(BaseBall* ball, const Around& around, bool marksLone) const;
     // Inserts `ball` beside `hit` on the side the flight came from (or after it when forced), in
     // the insertion animation; `sideArgs` adds the side and "no match check" to its arguments.
     // With `marksGap` a ball put after the end of a piece of chain ends that piece itself.
