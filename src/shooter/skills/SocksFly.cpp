@@ -142,14 +142,7 @@ void SocksFly::MakeBall() {
     }
     ball = NewBall(EndPosition, path);
     if (!ball) return;
-    Chain* chain = path->GetChain();
-    ball->SetIsBreak(true);
-    if (a.behind) {
-        chain->InsertBefore(a.behind, ball);
-    } else {
-        if (a.front) a.front->SetIsBreak(true);
-        chain->AddLast(ball);
-    }
+    PutAtFreeSpot(ball, a, true);
     ball->RefreshRotation();
     ball->UpdateRenderPosition(0);
     EffectManager::Instance().Play(10372, ball->m_LogicPosition);
