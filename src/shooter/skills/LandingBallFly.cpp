@@ -16,11 +16,11 @@
 #include "shooter/skills/FlightArc.h"
 
 namespace {
-bool Overlaps(const BaseBall* b, plat::Vector3 at, bool depth) {
+bool Overlaps(const BaseBall* b, plat::Vector3 at, bool depth, float reach) {
     const float dx = b->m_LogicPosition.x - at.x, dy = b->m_LogicPosition.y - at.y;
-    if (!depth) return dx * dx + dy * dy <= 82.0f * 82.0f;
+    if (!depth) return dx * dx + dy * dy <= reach * reach;
     const float dz = b->m_LogicPosition.z - at.z;
-    return dx * dx + dy * dy + dz * dz <= 82.0f * 82.0f;
+    return dx * dx + dy * dy + dz * dz <= reach * reach;
 }
 }  // namespace
 
@@ -43,11 +43,11 @@ plat::Vector2 LandingBallFly::ArcPoint() const {
     return FlightArc::GetBesierPoint(ps, 3, FlyRocket::GetEvaluate(t, m_time));
 }
 
-BaseBall* LandingBallFly::HitAt(plat::Vector3 at) const {
+BaseBall* LandingBallFly::HitAt(plat::Vector3 at, float reach) const {
     Path* path = m_TargetInfo.path;
     if (!hasSpot || !path || !path->GetChain()) return nullptr;
     for (BaseBall* b = path->GetChain()->Head(); b; b = b->next)
-        if (!b->m_IsKilled && Overlaps(b, at, overlapInDepth)) return b;
+        if (!b->m_IsKilled && Overlaps(b, at, overlapInDepth, reach)) return b;
     return nullptr;
 }
 
@@ -57,7 +57,7 @@ LandingBallFly::Around LandingBallFly::Look(plat::Vector3 at) const {
     if (!hasSpot || !path || !path->GetChain()) return a;
     for (BaseBall* b = path->GetChain()->Head(); b; b = b->next) {
         if (b->m_IsKilled) continue;
-        if (!a.hit && Overlaps(b, at, overlapInDepth)) {
+        if (!a.hit && Overlaps(b, at, overlapInDepth, kBallReach)) {
             a.hit = b;
             continue;
         }

@@ -26,6 +26,8 @@ public:
     plat::Vector2 ps[3]{};
 
 protected:
+    // Two balls overlap within one ball's width of each other.
+    static constexpr float kBallReach = 82.0f;
     // Whether a ball overlaps a point is measured in depth too, not only on the screen plane.
     bool overlapInDepth = false;
 
@@ -41,8 +43,8 @@ protected:
         BaseBall* behind = nullptr;
     };
     Around Look(plat::Vector3 at) const;
-    // The first live ball of the spot's track overlapping `at`, or none.
-    BaseBall* HitAt(plat::Vector3 at) const;
+    // The first live ball of the spot's track within `reach` of `at`, or none.
+    BaseBall* HitAt(plat::Vector3 at, float reach = kBallReach) const;
     // A ball of `style` at `at` with the spot's progress, on `path`, not yet in a chain, under
     // `cover`; placed on the screen at once unless `placeNow` is false (the kind places it).
     BaseBall* NewBall(BallStyle style, BallStyle clearStyle, plat::Vector3 at, Path* path,
