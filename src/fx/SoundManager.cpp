@@ -48,6 +48,8 @@ constexpr const char* kGuarded[] = {"Match_sandball",
                                     "Match_Pumpkin",
                                     "Match_PumpkinRecover"};
 constexpr int kWarmVoices = 5;
+// Room for the longest clip name, so a voice taking another clip keeps its name's storage.
+constexpr size_t kClipNameRoom = 40;
 }  // namespace
 
 SoundManager* SoundManager::CreateInstance() {
@@ -69,6 +71,7 @@ void SoundManager::Awake() {
     for (auto* s : sources) s->loop = true;
     soundItemList.reserve(16);
     soundItemStack.reserve(16);
+    m_Name.reserve(kClipNameRoom);
     soundVolumeScale = SettingManager::Instance().IsSound() ? 1.0f : 0.0f;
     m_WarmUp = kWarmVoices;
     WantUpdate(true);
@@ -77,7 +80,9 @@ void SoundManager::Awake() {
 SoundItem* SoundManager::MakeItem() {
     plat::GameObject* go = plat::GameObject::Create("SoundItem", transform());
     go->AddComponent<plat::AudioSource>();
-    return go->AddComponent<SoundItem>();
+    SoundItem* item = go->AddComponent<SoundItem>();
+    item->clipName.reserve(kClipNameRoom);
+    return item;
 }
 
 void SoundManager::Update(float dt) {
@@ -222,8 +227,10 @@ void SoundManager::PlayMusic(plat::AudioSource* src, MusicFade& fade, const std:
     if (src->clip()) m_Dict_MusicTime[src->clip()->name()] = src->time();
     src->SetClip(GetAudioClip(audioName));
     src->loop = true;
-    auto saved = m_Dict_MusicTime.find(audioName);
-    src->SetTime(isReplay || saved == m_Dict_MusicTime.end() ? 0 : saved->second);
+    // The piece gets its entry now (a piece never heard starts at 0), so that switching away
+    // from it later only overwrites the entry.
+    auto saved = m_Dict_MusicTime.try_emplace(audioName, 0.0f).first;
+    src->SetTime(isReplay ? 0 : saved->second);
     src->volume = 0;
     src->Play();
     fade = {src->volume, 0, true};
@@ -247,6 +254,9 @@ void SoundManager::PlayBgAndEnvMusic(const std::string& bg, const std::string& e
     m_EnvDelay = -1;
     if (!env.empty()) {
         m_EnvName = env;
+        // What the delayed start needs is made here, at the level's load, not in play.
+        GetAudioClip(env);
+        m_Dict_MusicTime.try_emplace(env, 0.0f);
         m_EnvDelay = static_cast<float>(std::max(delayTime, 0));
         if (delayTime <= 0) {
             m_EnvDelay = -1;

@@ -236,7 +236,9 @@ void MinerBase::DropBall() {
 }
 
 void MinerBase::Release() {
-    if (SoundItem* s = m_SoundItem.Get(); s && s->clipName == "Pull" && s->isPlaying) s->Stop(false);
+    // A pull paused by the hook coming back is stopped too, or its looping voice stays taken.
+    if (SoundItem* s = m_SoundItem.Get(); s && s->clipName == "Pull" && (s->isPlaying || s->isPause))
+        s->Stop(false);
     m_SoundItem.Reset();
     m_State = MinerState::Idle;
     m_GrabFrames = -1;

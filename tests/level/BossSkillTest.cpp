@@ -4,6 +4,9 @@
 #include "actors/bosses/skills/BossSkillMole.h"
 #include "actors/bosses/skills/BossSkillPool.h"
 #include "actors/bosses/skills/BossSkillWind.h"
+#include "fx/SoundItem.h"
+#include "fx/SoundManager.h"
+#include "hud/SettingManager.h"
 #include "level/elements/BuffElement.h"
 
 namespace {
@@ -66,6 +69,34 @@ TEST_F(BossFixture, TheWindsResetTakesOffItsOwnBuffOnlyWhenItsRowNamesOne) {
     EXPECT_TRUE(buffs.HasBuff(BuffType::BallSpeedPriority));
     withBuff->Release();
     without->Release();
+}
+
+TEST_F(BossFixture, TheWindsResetHandsItsSoundBackAndLeavesAVoiceThatMovedOnAlone) {
+    SettingManager::Instance().Init();
+    SoundManager* sm = SoundManager::CreateInstance();
+    ASSERT_NE(sm, nullptr);
+    BaseBoss* boss = Make(7, 2);
+    auto* wind = static_cast<BossSkillWind*>(boss->GetSkill(3));
+    ASSERT_NE(wind, nullptr);
+    // Interrupted while its sound plays: the voice is free again, not left paused.
+    wind->OnEnter();
+    ASSERT_EQ(sm->UsedCount("Boss8Attack"), 1);
+    const size_t idle = sm->IdleCount();
+    wind->Reset();
+    EXPECT_EQ(sm->UsedCount("Boss8Attack"), 0);
+    EXPECT_EQ(sm->IdleCount(), idle + 1);
+    // The sound ended and its voice now plays another: the reset does not touch it.
+    wind->OnEnter();
+    SoundItem* voice = wind->sounditem.Get();
+    ASSERT_NE(voice, nullptr);
+    voice->Stop(false);
+    SoundItem* other = SoundManager::PlayAudioEffect("Btn");
+    ASSERT_EQ(other, voice);
+    wind->Reset();
+    EXPECT_TRUE(other->isPlaying);
+    EXPECT_FALSE(other->isPause);
+    EXPECT_EQ(sm->UsedCount("Btn"), 1);
+    wind->Release();
 }
 
 TEST_F(BossFixture, TheSnowStormSlowsTheShooterThroughItsBuff) {

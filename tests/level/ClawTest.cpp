@@ -5,6 +5,8 @@
 #include "app/AssetData.h"
 #include "app/AssetDataMgr.h"
 #include "app/AssetType.h"
+#include "fx/SoundManager.h"
+#include "hud/SettingManager.h"
 #include "level/LevelManager.h"
 #include "level/balls/BaseBall.h"
 #include "level/balls/UtilsCore.h"
@@ -183,6 +185,31 @@ TEST_F(ClawLevel, ReleasingTheShooterWhileTheHookHoldsABallEndsTheBall) {
     EXPECT_EQ(tower->Miner(), nullptr);
     tower->InitData(data, {{0, 0, 0}}, TowerMoveType::Default, 0, 0, false);
     claw = tower->Miner();
+}
+
+TEST_F(ClawLevel, ThePullSoundPausedByTheReturningHookIsHandedBackWithTheShooter) {
+    SettingManager::Instance().Init();
+    SoundManager* sm = SoundManager::CreateInstance();
+    ASSERT_NE(sm, nullptr);
+    // Released while the hook comes back, and after it has come back: the pull sound is paused
+    // both times and its looping voice must not stay taken once the claw is gone.
+    for (const bool home : {false, true}) {
+        SCOPED_TRACE(home ? "hook back home" : "hook coming back");
+        ClawOut();
+        Throw();
+        ASSERT_EQ(sm->UsedCount("Pull"), 1);
+        FramesIn(MinerState::HookOut);
+        ASSERT_EQ(claw->State(), MinerState::HookPull);
+        if (home) FramesIn(MinerState::HookPull);
+        EXPECT_EQ(sm->UsedCount("Pull"), 1);
+        const size_t idle = sm->IdleCount();
+        tower->Release();
+        EXPECT_EQ(sm->UsedCount("Pull"), 0);
+        EXPECT_EQ(sm->IdleCount(), idle + 1);
+        tower->InitData(data, {{0, 0, 0}}, TowerMoveType::Default, 0, 0, false);
+        claw = tower->Miner();
+        ASSERT_NE(claw, nullptr);
+    }
 }
 
 class ClawGauge : public ClawLevel {

@@ -7,6 +7,8 @@
 #include <set>
 
 #include "ObstacleBallFixture.h"
+#include "fx/SoundManager.h"
+#include "hud/SettingManager.h"
 #include "level/balls/BaseBallStates.h"
 #include "level/balls/kinds/CrystalBall.h"
 #include "level/balls/kinds/DiscolourBall.h"
@@ -59,6 +61,25 @@ TEST_F(ObstacleRulesTest, RollingKindsHaveTheirRollingStateAndAStoneRollsIntoThe
     ASSERT_FALSE(clearTypes.empty());
     EXPECT_EQ(clearTypes.back(), ClearType::Stone);
     EXPECT_TRUE(data->m_BallElement->otherBalls.empty());
+}
+
+TEST_F(ObstacleRulesTest, AStoneLeavingItsRollStopsTheRollingSoundEvenWhileTheGameIsPaused) {
+    SettingManager::Instance().Init();
+    SoundManager* sm = SoundManager::CreateInstance();
+    ASSERT_NE(sm, nullptr);
+    for (const bool paused : {false, true}) {
+        SCOPED_TRACE(paused ? "paused" : "playing");
+        Path* p = Row(2, 4900);
+        BaseBall* stone = Put(p, 0, S::Stone);
+        p->GetChain()->DeleteNode(stone);
+        stone->TransitionState("toend");
+        ASSERT_EQ(sm->UsedCount("RockBallRolling"), 1);
+        if (paused) sm->LoopAudioPause();  // the pause panel holds every looping sound
+        stone->TransitionState("died");
+        EXPECT_EQ(sm->UsedCount("RockBallRolling"), 0);
+        sm->LoopUnPauseMusic();
+        EXPECT_EQ(sm->UsedCount("RockBallRolling"), 0);
+    }
 }
 
 TEST_F(ObstacleRulesTest, TheLastSpineStoneOfAnEmptyTrackShattersAfterItsShake) {

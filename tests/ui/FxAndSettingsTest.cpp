@@ -107,6 +107,23 @@ TEST_F(FxTest, MusicFollowsThePathStyle) {
     EXPECT_FALSE(sm->HasPendingEnv());
 }
 
+TEST_F(FxTest, EachPieceOfMusicGoesOnWhereItStoppedAndANewOneStartsAtTheBeginning) {
+    SettingManager::Instance().Init();
+    SoundManager* sm = SoundManager::CreateInstance();
+    sm->PlayBgMusic("BGM_Rainforest");
+    Frames(30);
+    const float stopped = sm->GetBGaudioTime();
+    ASSERT_GT(stopped, 0);
+    sm->PlayBgMusic("BGM_Desert");
+    EXPECT_EQ(sm->GetBGaudioTime(), 0);
+    Frames(10);
+    sm->PlayBgMusic("BGM_Rainforest");
+    EXPECT_FLOAT_EQ(sm->GetBGaudioTime(), stopped);
+    // Played again from the start on request, whatever was kept.
+    sm->PlayBgMusic("BGM_Desert", true);
+    EXPECT_EQ(sm->GetBGaudioTime(), 0);
+}
+
 TEST(UtilsTweenTest, EasesEndAtTheirEndValues) {
     EXPECT_FLOAT_EQ(UtilsTween::Quad::easeOut(2, 0, 10, 1), UtilsTween::Quad::easeOut(1, 0, 10, 1));
     EXPECT_FLOAT_EQ(UtilsTween::Back::easeOut(0.5f, 0, 1, 1, 0),

@@ -374,8 +374,10 @@ void StateToEnd::OnStay(const StateArgs&) {
 void StateToEnd::OnExit(const StateArgs&) {
     Log::I("退出冲向终点状态");
     if (GameData* data = owner->playerData) RemoveFrom(data->m_BallElement->otherBalls, owner);
-    // The voice may serve another sound by now: stop it only while it still plays the roll.
-    if (SoundItem* s = rollingSound.Get(); s && s->clipName == "RockBallRolling" && s->isPlaying)
+    // The voice may serve another sound by now: stop it only while it still has the roll, playing
+    // or paused with the game (a paused loop never ends by itself and would play on later).
+    if (SoundItem* s = rollingSound.Get();
+        s && s->clipName == "RockBallRolling" && (s->isPlaying || s->isPause))
         s->Stop(false);
     rollingSound.Reset();
     SoundManager::PlayAudioEffect("InHole");

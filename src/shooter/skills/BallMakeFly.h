@@ -3,15 +3,13 @@
 // from an egg box, a rotten food ball from the cooking boss): an arc through a knee above the
 // higher end, and shortly before or at the landing a real ball joins the spot's chain, beside
 // the ball there, into the gap there, or as the new tail. The kinds differ in a few figures.
-#include "level/balls/BaseBallInfo.h"
-#include "shooter/skills/SkillObject.h"
+#include "shooter/skills/LandingBallFly.h"
 
 class BaseBall;
 
-class BallMakeFly : public SkillObject {
+class BallMakeFly : public LandingBallFly {
 public:
     void UpdateLogic() override;
-    void LateUpdateLogic() override {}
     void Release() override;
     // Side test of an insertion beside chain ball c along track direction d: true when the new
     // ball at p goes behind c (towards the tail).
@@ -21,15 +19,8 @@ public:
     // when hit ends its piece of chain, the new ball then marked as the piece's end.
     static float PlaceMarkingGap(BaseBall* hit, BaseBall* ball, bool after);
 
-    plat::Vector3 StartPosition{};
-    plat::Vector3 EndPosition{};
-    BaseBallInfo m_TargetInfo;
     BallStyle m_TargetStyle = BallStyle::None;
     BallStyle m_ColorStyle = BallStyle::None;
-    float m_time = 0.6f;
-    plat::Vector2 knee{};
-    float t = 0;
-    plat::Vector2 ps[3]{};
     BaseBall* ball = nullptr;
     bool shadowShown = true;
     float scale = 1;
@@ -55,6 +46,4 @@ private:
     void FlyMakeBall();
     // On the landing: beside the ball at the spot, else at the spot itself.
     void MakeBall();
-    BaseBall* NewBall(plat::Vector3 at, Path* path);
-    void InsertBeside(BaseBall* col, bool forceAfter);
 };

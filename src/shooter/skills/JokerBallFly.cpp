@@ -8,7 +8,6 @@
 #include "fx/SoundManager.h"
 #include "level/GameData.h"
 #include "level/balls/BaseBall.h"
-#include "level/chain/Chain.h"
 #include "level/elements/BallElement.h"
 #include "level/track/Path.h"
 
@@ -77,18 +76,7 @@ void JokerBallFly::MakeBall() {
     Path* path = m_TargetInfo.path;
     ball = NewBall(colour, colour, EndPosition, path);
     if (!ball) return;
-    Chain* chain = path->GetChain();
-    if (a.behind || a.front) {
-        ball->SetIsBreak(true);
-        if (a.behind) {
-            chain->InsertBefore(a.behind, ball);
-        } else {
-            a.front->SetIsBreak(true);
-            chain->AddLast(ball);
-        }
-    } else {
-        chain->AddLast(ball);
-    }
+    PutAtFreeSpot(ball, a, false);
     SoundManager::PlayAudioEffect("Boss_Clown_Impact");
     EffectManager::Instance().Play(10371, ball->m_LogicPosition);
     ball->TransitionState("going");

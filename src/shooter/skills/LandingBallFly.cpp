@@ -16,9 +16,11 @@
 #include "shooter/skills/FlightArc.h"
 
 namespace {
-bool Overlaps(const BaseBall* b, plat::Vector3 at) {
+bool Overlaps(const BaseBall* b, plat::Vector3 at, bool depth, float reach) {
     const float dx = b->m_LogicPosition.x - at.x, dy = b->m_LogicPosition.y - at.y;
-    return dx * dx + dy * dy <= 82.0f * 82.0f;
+    if (!depth) return dx * dx + dy * dy <= reach * reach;
+    const float dz = b->m_LogicPosition.z - at.z;
+    return dx * dx + dy * dy + dz * dz <= reach * reach;
 }
 }  // namespace
 
@@ -41,11 +43,11 @@ plat::Vector2 LandingBallFly::ArcPoint() const {
     return FlightArc::GetBesierPoint(ps, 3, FlyRocket::GetEvaluate(t, m_time));
 }
 
-BaseBall* LandingBallFly::HitAt(plat::Vector3 at) const {
+BaseBall* LandingBallFly::HitAt(plat::Vector3 at, float reach) const {
     Path* path = m_TargetInfo.path;
     if (!hasSpot || !path || !path->GetChain()) return nullptr;
     for (BaseBall* b = path->GetChain()->Head(); b; b = b->next)
-        if (!b->m_IsKilled && Overlaps(b, at)) return b;
+        if (!b->m_IsKilled && Overlaps(b, at, overlapInDepth, reach)) return b;
     return nullptr;
 }
 
@@ -55,7 +57,7 @@ LandingBallFly::Around LandingBallFly::Look(plat::Vector3 at) const {
     if (!hasSpot || !path || !path->GetChain()) return a;
     for (BaseBall* b = path->GetChain()->Head(); b; b = b->next) {
         if (b->m_IsKilled) continue;
-        if (!a.hit && Overlaps(b, at)) {
+        if (!a.hit && Overlaps(b, at, overlapInDepth, kBallReach)) {
             a.hit = b;
             continue;
         }
@@ -65,23 +67,25 @@ LandingBallFly::Around LandingBallFly::Look(plat::Vector3 at) const {
     return a;
 }
 
-BaseBall* LandingBallFly::NewBall(BallStyle style, BallStyle clearStyle, plat::Vector3 at, Path* path) const {
+BaseBall* LandingBallFly::NewBall(BallStyle style, BallStyle clearStyle, plat::Vector3 at, Path* path,
+                                  ExtraObstacleType cover, bool placeNow) const {
     BaseBall* b = UtilsCore::GetBallObj(style);
     if (!b) return nullptr;
     if (playerData && playerData->BallRoot()) b->SetParent(playerData->BallRoot(), false);
     b->Init(playerData, nullptr, 0);
-    b->InitData(style, clearStyle, ExtraObstacleType::None, SpecialCollectType::None, nullptr,
-                BallStyle::None, BallStyle::None, nullptr);
+    b->InitData(style, clearStyle, cover, SpecialCollectType::None, nullptr, BallStyle::None, BallStyle::None,
+                nullptr);
     b->m_LogicPosition = b->m_LastPosition = at;
     b->SetProgress(m_TargetInfo.progress);
-    b->UpdateRenderPosition(0);
+    if (placeNow) b->UpdateRenderPosition(0);
     b->SetGoLayer(GameLayer::Game);
     b->m_IsStatic = false;
     b->ownerPath = path;
     return b;
 }
 
-void LandingBallFly::InsertBeside(BaseBall* ball, BaseBall* hit, bool forceAfter, bool sideArgs) {
+void LandingBallFly::InsertBeside(BaseBall* ball, BaseBall* hit, bool forceAfter, bool sideArgs,
+                                  bool marksGap) {
     Path* path = hit->ownerPath;
     const plat::Vector3 d = path->GetDirectionAtDis(hit->progress);
     const plat::Vector3 me = ball->m_LogicPosition, c = hit->m_LogicPosition;
@@ -94,8 +98,10 @@ void LandingBallFly::InsertBeside(BaseBall* ball, BaseBall* hit, bool forceAfter
     Chain* chain = path->GetChain();
     float target;
     if (after) {
-        target = hit->isBreak || !hit->next ? hit->progress - 82 : hit->progress;
+        const bool behindGap = hit->isBreak || !hit->next;
+        target = behindGap ? hit->progress - 82 : hit->progress;
         chain->InsertAfter(hit, ball);
+        if (behindGap && marksGap) ball->SetIsBreak(true);
     } else {
         chain->InsertBefore(hit, ball);
         target = hit->progress + 82;
@@ -105,4 +111,20 @@ void LandingBallFly::InsertBeside(BaseBall* ball, BaseBall* hit, bool forceAfter
         ball->TransitionMoveState("insert", BallArgs::Four(target, hit->layer, after, false));
     else
         ball->TransitionMoveState("insert", BallArgs::Two(target, hit->layer));
+}
+
+void LandingBallFly::PutAtFreeSpot(BaseBall* ball, const Around& around, bool marksLone) const {
+    Chain* chain = m_TargetInfo.path->GetChain();
+    if (around.front || around.behind) {
+        ball->SetIsBreak(true);
+        if (around.behind) {
+            chain->InsertBefore(around.behind, ball);
+        } else {
+            around.front->SetIsBreak(true);
+            chain->AddLast(ball);
+        }
+    } else {
+        chain->AddLast(ball);
+        if (marksLone) ball->SetIsBreak(true);
+    }
 }

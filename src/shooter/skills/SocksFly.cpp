@@ -1,30 +1,20 @@
 #include "shooter/skills/SocksFly.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/EventType.h"
 #include "core/ObjectPool.h"
 #include "core/TypeEventSystem.h"
 #include "fx/EffectManager.h"
-#include "fx/FlyRocket.h"
-#include "level/GameData.h"
 #include "level/GameRoot.h"
 #include "level/balls/BaseBall.h"
 #include "level/balls/BaseBallStates.h"
 #include "level/balls/NormalBall.h"
-#include "level/balls/UtilsCore.h"
 #include "level/chain/Chain.h"
 #include "level/track/Path.h"
 #include "shooter/skills/BallMakeFly.h"
-#include "shooter/skills/FlightArc.h"
 
 namespace {
-bool Overlaps(const BaseBall* b, plat::Vector3 at) {
-    const float dx = b->m_LogicPosition.x - at.x, dy = b->m_LogicPosition.y - at.y,
-                dz = b->m_LogicPosition.z - at.z;
-    return dx * dx + dy * dy + dz * dz <= 82.0f * 82.0f;
-}
 bool IsBulb(const BaseBall* b) {
     return b && b->Style() == BallStyle::BuldBall;
 }
@@ -62,17 +52,9 @@ void SocksFly::InitData() {
     ball = nullptr;
     made = false;
     shadowShown = true;
-    EndPosition = HasSpot() ? m_TargetInfo.position : StartPosition + plat::Vector3{0, 2400, 0};
-    m_LogicPosition = m_LastPosition = StartPosition;
-    SetLocalPosition(StartPosition);
-    knee = {StartPosition.x + (EndPosition.x - StartPosition.x) / 3,
-            std::max(StartPosition.y, EndPosition.y) + kKnee};
-    ps[0] = {StartPosition.x, StartPosition.y};
-    ps[1] = knee;
-    ps[2] = {EndPosition.x, EndPosition.y};
-    t = 0;
-    const float dx = EndPosition.x - StartPosition.x, dy = EndPosition.y - StartPosition.y;
-    m_time = std::clamp(std::sqrt(dx * dx + dy * dy) / 1000.0f, 0.6f, 1.2f);
+    hasSpot = m_TargetInfo.path != nullptr;
+    overlapInDepth = true;
+    Launch(StartPosition, hasSpot ? m_TargetInfo.position : StartPosition + plat::Vector3{0, 2400, 0}, kKnee);
     // TODO(EffectManager): the sock's picture turned along the track at the spot, and the
     // colour's trail (GetEffStr) under it.
 }
@@ -82,7 +64,7 @@ void SocksFly::UpdateLogic() {
         if (!shadowShown && ball && !ball->m_IsKilled) m_LogicPosition = ball->m_LogicPosition;
     };
     if (t <= m_time) {
-        const plat::Vector2 p = FlightArc::GetBesierPoint(ps, 3, FlyRocket::GetEvaluate(t, m_time));
+        const plat::Vector2 p = ArcPoint();
         if (shadowShown || !made) {
             m_LogicPosition.x = p.x;
             m_LogicPosition.y = p.y;
@@ -107,18 +89,8 @@ void SocksFly::UpdateLogic() {
 }
 
 BaseBall* SocksFly::NewBall(plat::Vector3 at, Path* path) {
-    BaseBall* b = UtilsCore::GetBallObj(m_TargetStyle);
-    if (!b) return nullptr;
-    if (playerData && playerData->BallRoot()) b->SetParent(playerData->BallRoot(), false);
-    b->Init(playerData, nullptr, 0);
-    b->InitData(m_TargetStyle, m_ColorStyle, ExtraObstacleType::CandyPaper, SpecialCollectType::None, nullptr,
-                BallStyle::None, BallStyle::None, nullptr);
-    b->m_LogicPosition = b->m_LastPosition = at;
-    b->SetProgress(m_TargetInfo.progress);
-    b->SetGoLayer(GameLayer::Game);
-    b->m_IsStatic = false;
-    b->ownerPath = path;
-    return b;
+    return LandingBallFly::NewBall(m_TargetStyle, m_ColorStyle, at, path, ExtraObstacleType::CandyPaper,
+                                   false);
 }
 
 void SocksFly::InsertBeside(BaseBall* hit) {
@@ -151,13 +123,7 @@ void SocksFly::InsertBeside(BaseBall* hit) {
 }
 
 void SocksFly::FlyMakeBall() {
-    if (!HasSpot() || !m_TargetInfo.path->GetChain()) return;
-    BaseBall* hit = nullptr;
-    for (BaseBall* b = m_TargetInfo.path->GetChain()->Head(); b; b = b->next)
-        if (!b->m_IsKilled && Overlaps(b, EndPosition)) {
-            hit = b;
-            break;
-        }
+    BaseBall* hit = HitAt(EndPosition);
     if (!hit) return;
     made = true;
     ball = NewBall(m_LogicPosition, hit->ownerPath);
@@ -166,35 +132,17 @@ void SocksFly::FlyMakeBall() {
 
 void SocksFly::MakeBall() {
     made = true;
-    if (!HasSpot() || !m_TargetInfo.path->GetChain()) return;
+    if (!hasSpot || !m_TargetInfo.path->GetChain()) return;
     Path* path = m_TargetInfo.path;
-    BaseBall* hit = nullptr;
-    BaseBall* frontBall = nullptr;
-    BaseBall* backBall = nullptr;
-    for (BaseBall* b = path->GetChain()->Head(); b; b = b->next) {
-        if (b->m_IsKilled) continue;
-        if (!hit && Overlaps(b, EndPosition)) {
-            hit = b;
-        } else {
-            if (b->progress > m_TargetInfo.progress) frontBall = b;
-            if (b->progress < m_TargetInfo.progress && !backBall) backBall = b;
-        }
-    }
-    if (hit) {
-        ball = NewBall(EndPosition, hit->ownerPath);
-        if (ball) InsertBeside(hit);
+    const Around a = Look(EndPosition);
+    if (a.hit) {
+        ball = NewBall(EndPosition, a.hit->ownerPath);
+        if (ball) InsertBeside(a.hit);
         return;
     }
     ball = NewBall(EndPosition, path);
     if (!ball) return;
-    Chain* chain = path->GetChain();
-    ball->SetIsBreak(true);
-    if (backBall) {
-        chain->InsertBefore(backBall, ball);
-    } else {
-        if (frontBall) frontBall->SetIsBreak(true);
-        chain->AddLast(ball);
-    }
+    PutAtFreeSpot(ball, a, true);
     ball->RefreshRotation();
     ball->UpdateRenderPosition(0);
     EffectManager::Instance().Play(10372, ball->m_LogicPosition);

@@ -1,24 +1,12 @@
 #include "shooter/skills/SpotOutFly.h"
 
 #include "core/ObjectPool.h"
-#include "level/GameData.h"
 #include "level/GameRoot.h"
 #include "level/balls/BaseBall.h"
 #include "level/balls/BaseBallStates.h"
 #include "level/balls/NormalBall.h"
-#include "level/balls/UtilsCore.h"
-#include "level/chain/Chain.h"
 #include "level/track/Path.h"
 #include "shooter/skills/BallMakeFly.h"
-
-namespace {
-bool Meets(const BaseBall* b, plat::Vector3 at, float radius) {
-    const float dx = b->m_LogicPosition.x - at.x, dy = b->m_LogicPosition.y - at.y,
-                dz = b->m_LogicPosition.z - at.z;
-    const float reach = 41.0f + radius;
-    return dx * dx + dy * dy + dz * dz <= reach * reach;
-}
-}  // namespace
 
 void SpotOutFly::OnInit() {
     SetAssetAddress("Scene/SkillObject/SpotOutFly");
@@ -38,6 +26,9 @@ void SpotOutFly::InitData() {
     made = false;
     shadowShown = true;
     t = 0;
+    m_time = kTime;
+    hasSpot = m_TargetInfo.path != nullptr;
+    overlapInDepth = true;
     SetScale(kStartScale);
     if (!m_TargetInfo.path) {
         Release();
@@ -68,20 +59,12 @@ void SpotOutFly::UpdateLogic() {
 }
 
 BaseBall* SpotOutFly::NewBall(plat::Vector3 at, Path* path, bool inFlight) {
-    BaseBall* b = UtilsCore::GetBallObj(m_TargetStyle);
+    BaseBall* b =
+        LandingBallFly::NewBall(m_TargetStyle, m_ColorStyle, at, path, ExtraObstacleType::None, false);
     if (!b) return nullptr;
-    if (playerData && playerData->BallRoot()) b->SetParent(playerData->BallRoot(), false);
-    b->Init(playerData, nullptr, 0);
-    b->InitData(m_TargetStyle, m_ColorStyle, ExtraObstacleType::None, SpecialCollectType::None, nullptr,
-                BallStyle::None, BallStyle::None, nullptr);
-    b->m_LogicPosition = b->m_LastPosition = at;
-    b->SetProgress(m_TargetInfo.progress);
     b->SetLayer(BallLayer::Going);
     b->UpdateRenderPosition(0);
-    b->SetGoLayer(GameLayer::Game);
-    b->m_IsStatic = false;
     if (inFlight) b->m_LogicScale = {scale, scale, scale};
-    b->ownerPath = path;
     return b;
 }
 
@@ -106,13 +89,8 @@ void SpotOutFly::InsertBeside(BaseBall* hit, bool inFlight) {
 }
 
 void SpotOutFly::FlyMakeBall() {
-    if (!m_TargetInfo.path || !m_TargetInfo.path->GetChain()) return;
-    BaseBall* hit = nullptr;
-    for (BaseBall* b = m_TargetInfo.path->GetChain()->Head(); b; b = b->next)
-        if (!b->m_IsKilled && Meets(b, m_LogicPosition, 41.0f * scale)) {
-            hit = b;
-            break;
-        }
+    // The piece's reach grows with it.
+    BaseBall* hit = HitAt(m_LogicPosition, 41.0f + 41.0f * scale);
     if (!hit) return;
     made = true;
     ball = NewBall(m_LogicPosition, hit->ownerPath, true);
@@ -125,33 +103,15 @@ void SpotOutFly::MakeBall() {
     shadowShown = false;
     Path* path = m_TargetInfo.path;
     if (!path || !path->GetChain()) return;
-    BaseBall* hit = nullptr;
-    BaseBall* frontBall = nullptr;
-    BaseBall* backBall = nullptr;
-    for (BaseBall* b = path->GetChain()->Head(); b; b = b->next) {
-        if (b->m_IsKilled) continue;
-        if (!hit && Meets(b, EndPosition, 41.0f)) {
-            hit = b;
-        } else {
-            if (b->progress > m_TargetInfo.progress) frontBall = b;
-            if (b->progress < m_TargetInfo.progress && !backBall) backBall = b;
-        }
-    }
-    if (hit) {
-        ball = NewBall(EndPosition, hit->ownerPath, false);
-        if (ball) InsertBeside(hit, false);
+    const Around a = Look(EndPosition);
+    if (a.hit) {
+        ball = NewBall(EndPosition, a.hit->ownerPath, false);
+        if (ball) InsertBeside(a.hit, false);
         return;
     }
     ball = NewBall(EndPosition, path, false);
     if (!ball) return;
-    Chain* chain = path->GetChain();
-    ball->SetIsBreak(true);
-    if (backBall) {
-        chain->InsertBefore(backBall, ball);
-    } else {
-        if (frontBall) frontBall->SetIsBreak(true);
-        chain->AddLast(ball);
-    }
+    PutAtFreeSpot(ball, a, true);
     ball->TransitionState("going");
     ball->TransitionMoveState("normal");
 }

@@ -3,29 +3,23 @@
 // from half to full size, that puts a plain ball of its colour into that track's chain (beside
 // a ball it meets on the way, whose reach grows with it, else at the spot), then follows that
 // ball for 0.3 s. Without a spot it ends at once.
-#include "level/balls/BaseBallInfo.h"
-#include "shooter/skills/SkillObject.h"
+#include "shooter/skills/LandingBallFly.h"
 
 class BaseBall;
 
-class SpotOutFly final : public SkillObject {
+// Straight and short: the landing flight's arc goes unused.
+class SpotOutFly final : public LandingBallFly {
 public:
     static constexpr float kTime = 0.2f;
     static constexpr float kLinger = 0.3f;
     static constexpr float kStartScale = 0.5f;
 
     void UpdateLogic() override;
-    void LateUpdateLogic() override {}
     void Release() override;
 
-    plat::Vector3 StartPosition{};
-    plat::Vector3 EndPosition{};
-    BaseBallInfo m_TargetInfo;
     BallStyle m_TargetStyle = BallStyle::None;
     BallStyle m_ColorStyle = BallStyle::None;
-    float m_time = kTime;
     float scale = kStartScale;
-    float t = 0;
     BaseBall* ball = nullptr;
     bool shadowShown = true;  // false once the ball is made
     bool made = false;

@@ -9,6 +9,10 @@
 #include "level/track/Path.h"
 #include "level/track/PathElement.h"
 
+namespace {
+constexpr const char* kSound = "Boss8Attack";
+}  // namespace
+
 void BossSkillWind::OnEnter() {
     plat::Vector3 at{0, 0, 0};
     if (playerData && playerData->m_PathElement && !playerData->m_PathElement->Paths().empty())
@@ -17,7 +21,7 @@ void BossSkillWind::OnEnter() {
     effObj = EffectManager::Instance().Play(10133, at);
     Log::I("释放狂风技能");
     ExertBuff();
-    SoundItem* sound = SoundManager::PlayAudioEffect("Boss8Attack");
+    SoundItem* sound = SoundManager::PlayAudioEffect(kSound);
     sounditem = sound ? plat::MakeHandle(sound) : plat::Handle<SoundItem>{};
 }
 
@@ -25,7 +29,11 @@ void BossSkillWind::Reset() {
     RemoveBuff();
     if (BaseEffect* e = effObj.Get()) e->Hide();
     effObj = {};
-    if (SoundItem* sound = sounditem.Get()) sound->Pause(false);
+    // Stopped, not paused: a paused voice never ends by itself and would stay taken. A voice that
+    // already ended and now plays another sound is left alone.
+    if (SoundItem* sound = sounditem.Get();
+        sound && sound->clipName == kSound && (sound->isPlaying || sound->isPause))
+        sound->Stop(false);
     sounditem = {};
 }
 

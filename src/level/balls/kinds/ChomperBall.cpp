@@ -6,7 +6,6 @@
 #include "level/GameController.h"
 #include "level/GameData.h"
 #include "level/balls/kinds/BallEventList.h"
-#include "level/balls/kinds/KindParams.h"
 #include "level/balls/kinds/NeighbourRun.h"
 #include "level/elements/BallElement.h"
 #include "level/elements/ResultElement.h"
@@ -14,11 +13,7 @@
 void ChomperBall::OnInitData() {
     if (ClearStyle() == Style() && playerData)
         SetClearStyle(playerData->m_BallElement->RandomBallStyle(false).value_or(BallStyle::Orange));
-    isOpen = false;
-    if (ExtraParams() && !ExtraParams()->empty()) {
-        targetFrame = KindParams::At(ExtraParams(), 0, 0);
-        isOpen = GameController::g_CurLogicFrame < targetFrame;
-    }
+    ReadOpenState();
     isFirstTarget = isOpen;
     BallEventList<EventType::MatchClear>::Add(this, &MatchClearCallback);
     DrawBall();
@@ -63,8 +58,4 @@ void ChomperBall::UpdateLogic() {
     isFirstTarget = false;
     SoundManager::PlayAudioEffect("Match_PiranhaClose");
     DrawBall();
-}
-
-void ChomperBall::RefreshVo() {
-    vo.extraParams = KindParams::Make({targetFrame});
 }

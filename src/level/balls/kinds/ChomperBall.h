@@ -3,31 +3,23 @@
 // reaching it) opens it for 300 logic frames; while open only a run of its own colour beside it,
 // a run through it or another clear removes it. It closes again by itself.
 #include "level/balls/kinds/KindBall.h"
+#include "level/balls/kinds/TimedOpenBall.h"
 
 namespace EventType {
 struct MatchClear;
 }
 
-class ChomperBall final : public KindBall<ChomperBall> {
+class ChomperBall final : public KindBall<ChomperBall, TimedOpenBall> {
 public:
     static constexpr const char* kTemplate = "Assets/Arts/Prefabs/Scene/Ball/ChomperBall.prefab";
     static constexpr const char* kName = "ChomperBall";
     static constexpr int kOpenFrames = 300;
 
     void UpdateLogic() override;
-    int SurplusClear() const override {
-        surplusClear = isOpen ? 1 : 2;
-        return surplusClear;
-    }
     void OnInitData() override;
-    void OnCollision(BallStyle) override {}
     // TODO(SkeletonAnimation): the plant's "open", "close" and idle animations over the colour.
     void DrawBall() override { DrawColour(true); }
     void OnClear(ClearType clearType, int index, ClearAudioType audioType) override;
-    void RefreshVo() override;
     void ResetKind();
     static void MatchClearCallback(BaseBall* self, const EventType::MatchClear& e);
-
-    bool isOpen = false;
-    int targetFrame = 0;  // the logic frame it closes at
 };

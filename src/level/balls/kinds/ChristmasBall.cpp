@@ -10,8 +10,8 @@
 #include "level/balls/kinds/BallEventList.h"
 #include "level/balls/kinds/KindParams.h"
 #include "level/balls/kinds/NeighbourRun.h"
+#include "level/balls/kinds/ThreeSpotThrow.h"
 #include "level/chain/Chain.h"
-#include "level/elements/BallElement.h"
 #include "level/elements/ResultElement.h"
 #include "level/elements/SkillObjectElement.h"
 #include "level/track/Path.h"
@@ -21,17 +21,7 @@ void ChristmasBall::OnInitData() {
     isClear = false;
     deidTargetFrame = 0;
     m_ThrowFrame = 0;
-    // Without parameters it picks its three colours from the level's colours, with the level's
-    // generator so a replay repeats them.
-    if ((!ExtraParams() || ExtraParams()->empty()) && playerData) {
-        BallElement& balls = *playerData->m_BallElement;
-        auto pick = [&balls] {
-            return static_cast<int>(
-                balls.RandomBallStyleByInit(std::nullopt, nullptr).value_or(BallStyle::Orange));
-        };
-        const int a = pick(), b = pick(), c = pick();
-        m_Params.Write(vo.extraParams, {a, b, c, 0});
-    }
+    ThreeSpotThrow::PickColours(playerData, vo.extraParams, m_Params);
     BallEventList<EventType::MatchClear>::Add(this, &NeighbourRun::AnyColour);
     infoList.clear();
     DrawBall();
@@ -98,28 +88,12 @@ void ChristmasBall::state_Event() {
         }
     }
     plat::Vector3 from = m_LogicPosition;
-    const int count = static_cast<int>(m_Candidates.size());
-    // The spots are drawn from the level's generator, so a replay throws to the same places.
-    if (count > 2) {
-        for (int i = 0; i < 3; ++i) {
-            BaseBall* b = m_Candidates[static_cast<size_t>(GameData::g_Random.Range(0, count))];
-            infoList.push_back({b->ownerPath, -1, b->progress, b->m_LogicPosition});
-        }
+    if (ThreeSpotThrow::DrawSpots(m_Candidates, ownerPath, infoList)) {
         EffectManager::Instance().Play(10582, m_LogicPosition + plat::Vector3{0, 60, 0});
         from = m_LogicPosition + plat::Vector3{0, 80, 0};
-    } else if (Path* own = ownerPath) {
-        const float total = own->TotalDistance();
-        const int a = static_cast<int>(total * 0.2f), z = static_cast<int>(total * 0.6f);
-        for (int i = 0; i < 3; ++i) {
-            const float at = static_cast<float>(GameData::g_Random.Range(a, z));
-            infoList.push_back({own, -1, at, own->GetPositionAtDis(at)});
-        }
     }
     m_Candidates.clear();
     if (infoList.empty()) return;
-    // Left to right; x alone orders them (a strict weak order).
-    std::sort(infoList.begin(), infoList.end(),
-              [](const BaseBallInfo& l, const BaseBallInfo& r) { return l.position.x < r.position.x; });
     SoundManager::PlayAudioEffect("MovesScore");
     SoundManager::PlayAudioEffect("Match_Socks");
     for (size_t i = 0; i < infoList.size(); ++i) {

@@ -6,7 +6,6 @@
 #include "level/GameController.h"
 #include "level/GameData.h"
 #include "level/balls/kinds/BallEventList.h"
-#include "level/balls/kinds/KindParams.h"
 #include "level/balls/kinds/NeighbourRun.h"
 #include "level/elements/BallElement.h"
 #include "level/elements/ResultElement.h"
@@ -14,11 +13,7 @@
 void DragonEyesBall::OnInitData() {
     if ((ClearStyle() == Style() || !IsColourStyle(ClearStyle())) && playerData)
         SetClearStyle(playerData->m_BallElement->RandomBallStyle(false).value_or(BallStyle::Orange));
-    isOpen = false;
-    if (ExtraParams() && !ExtraParams()->empty()) {
-        targetFrame = KindParams::At(ExtraParams(), 0, 0);
-        isOpen = GameController::g_CurLogicFrame < targetFrame;
-    }
+    ReadOpenState();
     BallEventList<EventType::MatchClear>::Add(this, &NeighbourRun::OwnColour);
     DrawBall();
 }
@@ -53,8 +48,4 @@ void DragonEyesBall::UpdateLogic() {
         DrawBall();
     }
     BaseBall::UpdateLogic();
-}
-
-void DragonEyesBall::RefreshVo() {
-    vo.extraParams = KindParams::Make({targetFrame});
 }
