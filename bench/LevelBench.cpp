@@ -8,7 +8,10 @@
 //   whole_level_ms        wall time of one replay from the load to the level's end (mean)
 //   play_time_s           the replayed logic frames x 0.02 s
 //   faster_than_real_time play time over wall time
-//   us_per_logic_frame    engine frames in "playing" only, per logic frame they ran
+//   us_per_logic_frame    engine frames in "playing" only, per logic frame they ran (mean of the
+//                         measured replays)
+//   us_per_logic_frame_best  the same for the fastest measured replay alone: on a shared machine
+//                         the mean carries the other work's noise
 //   allocations_per_logic_frame  heap allocations in the same frames: loading, the opening and the
 //                         tick that ends the level (result screen) are not counted
 // The same figures follow for a level with props in play (prefixed "props_"): the longest main
@@ -256,6 +259,7 @@ int Measure(const char* prefix, int level, const std::string& record, const Run&
     ReplayLevel(level, record, false, file);  // warm-up: pools, lists and caches reach their working size
     if (fired) *fired = 0;
     Run total;
+    double bestUs = 0;
     for (int i = 0; i < kMeasuredRuns; ++i) {
         Run r = ReplayLevel(level, record, true, file);
         if (!r.SameOutcome(recorded)) {
@@ -268,6 +272,10 @@ int Measure(const char* prefix, int level, const std::string& record, const Run&
         total.allocations += r.allocations;
         total.playingSeconds += r.playingSeconds;
         total.wholeSeconds += r.wholeSeconds;
+        if (r.playingFrames > 0) {
+            const double us = r.playingSeconds * 1e6 / static_cast<double>(r.playingFrames);
+            if (bestUs == 0 || us < bestUs) bestUs = us;
+        }
     }
 
     const LevelInfo* info = file.empty() ? MainLevel(level) : LevelManager::Instance().PlayingLevelConfig();
@@ -289,6 +297,7 @@ int Measure(const char* prefix, int level, const std::string& record, const Run&
     std::printf("%splay_time_s %.2f\n", prefix, playS);
     std::printf("%sfaster_than_real_time %.0f\n", prefix, wholeMs > 0 ? playS * 1000.0 / wholeMs : 0);
     std::printf("%sus_per_logic_frame %.2f (target < %s)\n", prefix, us, *prefix ? "10" : "50");
+    std::printf("%sus_per_logic_frame_best %.2f\n", prefix, bestUs);
     std::printf("%sallocations_per_logic_frame %.3f (%lld in total; target 0)\n", prefix, allocs,
                 total.allocations);
     if (fired)
