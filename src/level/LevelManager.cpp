@@ -424,9 +424,11 @@ void LevelManager::LoadingStep() {
         if (!mapStyleIsCache.count(level->mapStyle)) UIRoot::ShowLoadingAssetPanel(true);
         for (int i = 0; i < GameData::PlayerCount; ++i) GameData::PlayerData(i);
         TypeEventSystem::Send(EventType::LevelLoaded{});
-        m_LoadWait = mapStyleIsCache.count(level->mapStyle) ? 0 : 3;
+        // The same three frames whether or not the style was set up before: the level clock runs
+        // while loading, so a retry that loaded faster would meet its shots at other frames of play.
+        m_LoadWait = 3;
         m_LoadStep = 1;
-        if (m_LoadWait > 0) return;
+        return;
     }
     if (m_LoadWait > 0) {
         --m_LoadWait;
