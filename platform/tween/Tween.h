@@ -251,6 +251,9 @@ public:
 
     // One frame of every tween; the engine system calls this in phase Tweens.
     static void Update();
+    // Installs the engine system now. Otherwise it comes with the first tween, and a tween made
+    // in the middle of a frame then misses that frame's step (the system joins after the frame).
+    static void Install();
 
 private:
     static int KillTarget(const void* key, bool complete);

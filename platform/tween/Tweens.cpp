@@ -703,6 +703,10 @@ void Adopt(TweenData& seq, TweenData& child) {
 
 using namespace tween_detail;
 
+void Tweens::Install() {
+    EnsureSystem();
+}
+
 void Tweens::Update() {
     auto& r = R();
     {

@@ -380,6 +380,12 @@ bool LevelManager::LoadLevel(LevelType levelType, int theme, int level, bool isS
         if (GameStart* start = GameStart::gameStart.Get()) start->ShowStartLoginPanel(true);
     m_LoadStep = 0;
     m_LoadWait = 0;
+    // The level's clock starts as on the first level of the session, so a retry plays as that
+    // did: logic frames run through the loading frames (a level that ended left the clock
+    // stopped), from a whole logic frame (a part of a frame left over from before would shift
+    // every engine-timed step of the level, the opening and the shooter's pace, against them).
+    GameController::g_GameState = GameState::Playing;
+    GameController::g_RealTime = GameController::g_LogicTime;
     // One loader step for whichever manager instance is current (tests make new ones).
     static EngineSystem s_LoadStep;
     s_LoadStep.Ensure(plat::FramePhase::Routines + 1, [] {
@@ -424,9 +430,11 @@ void LevelManager::LoadingStep() {
         if (!mapStyleIsCache.count(level->mapStyle)) UIRoot::ShowLoadingAssetPanel(true);
         for (int i = 0; i < GameData::PlayerCount; ++i) GameData::PlayerData(i);
         TypeEventSystem::Send(EventType::LevelLoaded{});
-        m_LoadWait = mapStyleIsCache.count(level->mapStyle) ? 0 : 3;
+        // The same three frames whether or not the style was set up before: the level clock runs
+        // while loading, so a retry that loaded faster would meet its shots at other frames of play.
+        m_LoadWait = 3;
         m_LoadStep = 1;
-        if (m_LoadWait > 0) return;
+        return;
     }
     if (m_LoadWait > 0) {
         --m_LoadWait;

@@ -20,6 +20,7 @@
 #include "platform/audio/AudioComponents.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/PhysicsComponents.h"
+#include "platform/tween/Tween.h"
 #include "ui/UIComponents.h"
 
 void LevelRunner::Prepare() {
@@ -38,6 +39,9 @@ void LevelRunner::Prepare() {
         }));
     (void)music;
     if (!GameRoot::Instance()) GameRoot::CreateScene(GameData::PlayerCount);
+    // The level's first tween (the opening camera) steps in the frame it starts, as every later one
+    // does: a level played again in this process keeps the same camera, and so the same aim.
+    plat::Tweens::Install();
     plat::Engine::SetFrameEntry([] {
         GameController::Update();
         TimerManager::Instance().Update();

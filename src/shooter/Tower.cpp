@@ -89,6 +89,11 @@ void Tower::OnCreate() {
 }
 
 void Tower::Awake() {
+    if (plat::Transform* root = GetTransform())
+        if (plat::Transform* seat = root->Find("body/shoot_trans")) {
+            m_ShootSeatHome = seat->localPosition();
+            m_HasShootSeatHome = true;
+        }
     SetReadyBallPos();
 }
 
@@ -169,6 +174,8 @@ void Tower::Release() {
     m_HasLinearTarget = false;
     state = TowerState::Normal;
     DrawBody();
+    if (plat::Transform* root = m_HasShootSeatHome && IsLoaded() ? GetTransform() : nullptr)
+        if (plat::Transform* seat = root->Find("body/shoot_trans")) seat->SetLocalPosition(m_ShootSeatHome);
     for (size_t i = balls.size(); i-- > 0;) balls[i]->TransitionState("died");
     balls.clear();
     if (m_Miner) {

@@ -196,6 +196,10 @@ private:
     std::unique_ptr<MinerTime> m_MinerTime;
     // The claw body's up axis (the aim); kept apart from the body's, which a reversed aim turns.
     plat::Vector2 m_MinerUp{0, 1};
+    // Where the template puts the ready ball's seat; the darts' ready pose moves the seat, and
+    // the next level must find it back in place.
+    plat::Vector3 m_ShootSeatHome{};
+    bool m_HasShootSeatHome = false;
     // Logic frames until a claw that is arriving becomes ready (330 ms); 0 when none is due.
     int m_MinerInFrames = 0;
     // The level's mirror shooter, if any.

@@ -11,11 +11,16 @@
 #include "level/balls/BaseBallStates.h"
 #include "level/elements/BallElement.h"
 #include "level/track/NodeAction.h"
+#include "platform/engine/Engine.h"
 
 namespace {
 
 class BallBaseTest : public TrackFixture {
 protected:
+    // The covers these tests lay load their templates as in a level: a cover made without one
+    // would go back to its pool and be handed, template-less, to a later test of this process.
+    void SetUp() override { plat::Application::SetDataPath(GAME_DATA_DIR); }
+    void TearDown() override { plat::Application::SetDataPath(""); }
     // A straight track whose total distance is `total` (points every 10 units plus the end node).
     Path* Track(float total, std::vector<NodeLayerRecord> layers = {}) {
         PathInfo info;

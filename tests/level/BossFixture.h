@@ -13,10 +13,12 @@
 #include "actors/BaseBoss.h"
 #include "app/BaseConfig.h"
 #include "core/EventType.h"
+#include "core/ObjectPool.h"
 #include "core/TypeEventSystem.h"
 #include "level/GameController.h"
 #include "level/GameData.h"
 #include "level/LevelManager.h"
+#include "level/balls/kinds/MoleBall.h"
 #include "level/elements/BallElement.h"
 #include "level/elements/BossElement.h"
 #include "level/elements/SkillObjectElement.h"
@@ -96,6 +98,9 @@ protected:
                 if (!dynamic_cast<TestBall*>(b)) pooled.push_back(b);
             for (BaseBall* b : pooled) b->TransitionState("died");
         }
+        // Those moles were made without their template (the fixture's data has none); left in the
+        // pool, a later test with the game's data would be handed one that never shows.
+        ObjectPool<MoleBall>::Clear();
         data->m_PathElement->m_Paths.clear();
         LevelManager::Instance().playingLevelConfig = nullptr;
         GameData::ResetAll();

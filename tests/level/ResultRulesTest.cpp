@@ -62,10 +62,12 @@ TEST(AdornmentFactoryTest, StylesMapToClassesAndPoolsReuseObjects) {
     EXPECT_EQ(AdornmentElement::ScreenEffectStyle(24), 299);
     EXPECT_EQ(AdornmentElement::ScreenEffectStyle(21), 0);
     auto& f = AdornmentFactory::Instance();
+    // Levels played earlier in the process may have left idle landmines in the pool.
+    const int idle = f.PooledCount("Landmine");
     BaseAdornment* a = f.Get("Landmine");
     a->Release();
     a->Release();  // a second release is ignored
-    EXPECT_EQ(f.PooledCount("Landmine"), 1);
+    EXPECT_EQ(f.PooledCount("Landmine"), idle > 0 ? idle : 1);
     EXPECT_EQ(f.Get("Landmine"), a);
     a->Release();
     EXPECT_EQ(BossFactory::ClassForStyle(9), "CowboyMonster");
