@@ -65,6 +65,15 @@ TEST_F(GraphicSorting, FollowsItsCanvasThroughEveryChange) {
     EXPECT_EQ(Order(), 11);
 }
 
+TEST_F(GraphicSorting, ACopyUnderAnotherCanvasTakesThatCanvas) {
+    EXPECT_EQ(Order(), 10);
+    // Made in the frame after its original was synced, with nothing else moving since.
+    auto* copy = GameObject::Instantiate(*image->gameObject(), panelB->transform())->GetComponent<Image>();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(Order(), 10);
+    EXPECT_EQ(copy->sortingOrder, 20);
+}
+
 TEST_F(GraphicSorting, DeepHierarchiesStillSyncEveryFrame) {
     // Deeper than the cache holds: looked up each frame, still right after a move.
     Transform* t = group->transform();
