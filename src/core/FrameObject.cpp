@@ -19,13 +19,3 @@ void FrameObject::UpdateRenderPosition(float interpolation) {
     }
     m_LastLogicPosition = m_LogicPosition;
 }
-
-void FrameObject::SetLogicPosition(plat::Vector3 value) {
-    float d2 = (m_LastLogicPosition - value).SqrMagnitude();
-    m_LogicPosition = value;
-    if (d2 > m_TweenDisLimit * m_TweenDisLimit && m_IsLoaded) {
-        if (plat::Transform* t = GetTransform()) t->SetLocalPosition(value);
-        m_LastPosition = value;
-    }
-    m_LastLogicPosition = value;
-}

@@ -7,8 +7,17 @@
 
 class FrameObject : public VornObject {
 public:
-    // Sets the logic position; a jump longer than m_TweenDisLimit is drawn at once.
-    void SetLogicPosition(plat::Vector3 value);
+    // Sets the logic position; a jump longer than m_TweenDisLimit is drawn at once. Inline: every
+    // riding ball sets its own each logic frame.
+    void SetLogicPosition(plat::Vector3 value) {
+        const float d2 = (m_LastLogicPosition - value).SqrMagnitude();
+        m_LogicPosition = value;
+        if (d2 > m_TweenDisLimit * m_TweenDisLimit && m_IsLoaded) {
+            if (plat::Transform* t = GetTransform()) t->SetLocalPosition(value);
+            m_LastPosition = value;
+        }
+        m_LastLogicPosition = value;
+    }
     void SetLogicRotation(plat::Vector3 rotation) { m_LogicRotation = rotation; }
     const plat::Vector3& LogicPosition() const { return m_LogicPosition; }
 

@@ -127,8 +127,23 @@ public:
         return PositionAtDisInLaterGroup(progress);
     }
     plat::Vector3 GetDirectionAtDis(float progress) const;
-    // The direction at `progress` when its position `p` (GetPositionAtDis(progress)) is known.
-    plat::Vector3 GetDirectionAtDis(float progress, plat::Vector3 p) const;
+    // The direction at `progress` when its position `p` (GetPositionAtDis(progress)) is known;
+    // inline too, so a ball's position and direction share their look-ups.
+    plat::Vector3 GetDirectionAtDis(float progress, plat::Vector3 p) const {
+        if (m_MovePointList.empty()) return {};
+        float groupProgress = progress;
+        // Within the first group (most tracks have only one) the progress is the group's own.
+        const auto& first = m_MovePointList.front();
+        if (first.empty() || !(progress < (static_cast<float>(first.size()) - 1) * 10)) {
+            int groupIndex = 0;
+            GetPosFromGroup(progress, groupIndex, groupProgress);
+        }
+        plat::Vector3 v =
+            groupProgress > 10 ? p - GetPositionAtDis(progress - 10) : GetPositionAtDis(progress + 10) - p;
+        const float m = v.Magnitude();
+        // The same as Normalized(), with the length worked out once.
+        return m <= 1e-5f ? plat::Vector3{} : plat::Vector3{v.x / m, v.y / m, v.z / m};
+    }
     void GetPosFromGroup(float progress, int& groupIndex, float& groupProgress) const;
     plat::Vector3 GetBackDirectionAtDis(float startProgress, float progress) const;
     plat::Vector3 GetPositionAtEndHowfar(float distance) const {

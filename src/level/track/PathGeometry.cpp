@@ -147,22 +147,6 @@ plat::Vector3 Path::GetDirectionAtDis(float progress) const {
     return GetDirectionAtDis(progress, GetPositionAtDis(progress));
 }
 
-plat::Vector3 Path::GetDirectionAtDis(float progress, plat::Vector3 p) const {
-    float groupProgress = progress;
-    if (m_MovePointList.empty()) return {};
-    // Within the first group (most tracks have only one) the progress is the group's own.
-    const auto& first = m_MovePointList.front();
-    if (first.empty() || !(progress < (static_cast<float>(first.size()) - 1) * 10)) {
-        int groupIndex = 0;
-        GetPosFromGroup(progress, groupIndex, groupProgress);
-    }
-    plat::Vector3 v =
-        groupProgress > 10 ? p - GetPositionAtDis(progress - 10) : GetPositionAtDis(progress + 10) - p;
-    const float m = v.Magnitude();
-    // The same as Normalized(), with the length worked out once.
-    return m <= 1e-5f ? plat::Vector3{} : plat::Vector3{v.x / m, v.y / m, v.z / m};
-}
-
 void Path::GetPosFromGroup(float progress, int& groupIndex, float& groupProgress) const {
     groupIndex = 0;
     groupProgress = progress;
