@@ -125,6 +125,10 @@ const LevelInfo* MainLevel(int n) {
     return LevelManager::Instance().GetThemeLevelConfig(theme, index);
 }
 
+// An engine frame the figures count; a function of its own so that a profiler can collect only
+// the measured replays' frames (valgrind --tool=callgrind --toggle-collect='*PlayingTick*').
+[[gnu::noinline]] void PlayingTick() { plat::Engine::Tick(); }
+
 bool Playing() {
     return GameData::HasMyGameData() && GameData::MyGameData()->StateEquals("playing") &&
            GameController::g_GameState == GameState::Playing &&
@@ -186,7 +190,10 @@ Run PlayLevel(int level, bool bot, bool count, const std::string& file = {}) {
         const int stacksBefore = g_StackCount;
         g_Counting = count && playing;
         auto a = std::chrono::steady_clock::now();
-        plat::Engine::Tick();
+        if (playing && count)
+            PlayingTick();
+        else
+            plat::Engine::Tick();
         auto b = std::chrono::steady_clock::now();
         g_Counting = false;
         // A tick that left "playing" ran the end of the level: not part of the loop's cost.

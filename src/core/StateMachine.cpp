@@ -23,6 +23,14 @@ void StateMachine::TransitionState(std::string_view type, const StateArgs& args)
     lastState = curState;
     // A transition made inside OnExit is overwritten by the one below, as callers expect.
     if (lastState) lastState->OnExit(NoArgs());
-    curState = next;
+    SetCurrent(next);
     curState->OnEnter(args);
+}
+
+void StateMachine::SetCurrent(StateBase* state) {
+    curState = state;
+    m_CurPhases = state->m_Phases;
+    const size_t n = state->type.size();
+    m_CurNameLength = n;
+    std::memcpy(m_CurName, state->type.data(), n < kInlineName ? n : kInlineName);
 }

@@ -2,6 +2,7 @@
 // A state machine whose states are objects keyed by name, stepped by its owner in the logic
 // phases (early, normal, late) and once per drawn frame with the interpolation fraction.
 #include <any>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -78,21 +79,27 @@ public:
 
     void TransitionState(std::string_view type, const StateArgs& args = NoArgs());
 
-    // Inline: every ball steps two machines in each phase of every logic frame.
+    // Inline: every ball steps two machines in each phase of every logic frame. The current
+    // state's phases and name are kept in the machine, so that a phase the state does not handle
+    // and a name check cost no visit to the state object.
     void EarlyUpdate() {
-        if (curState && (curState->m_Phases & StateBase::kEarly)) curState->OnEarlyStay(NoArgs());
+        if (m_CurPhases & StateBase::kEarly) curState->OnEarlyStay(NoArgs());
     }
     void Update() {
-        if (curState && (curState->m_Phases & StateBase::kStay)) curState->OnStay(NoArgs());
+        if (m_CurPhases & StateBase::kStay) curState->OnStay(NoArgs());
     }
     void LateUpdate() {
-        if (curState && (curState->m_Phases & StateBase::kLate)) curState->OnLateStay(NoArgs());
+        if (m_CurPhases & StateBase::kLate) curState->OnLateStay(NoArgs());
     }
     void UpdateRenderPosition(float interpolation) {
-        if (curState && (curState->m_Phases & StateBase::kRender)) curState->OnRenderStay(interpolation);
+        if (m_CurPhases & StateBase::kRender) curState->OnRenderStay(interpolation);
     }
 
-    bool StateEquals(std::string_view state) const { return curState && curState->type == state; }
+    bool StateEquals(std::string_view state) const {
+        if (!curState || state.size() != m_CurNameLength) return false;
+        if (state.size() <= kInlineName) return std::memcmp(m_CurName, state.data(), state.size()) == 0;
+        return curState->type == state;
+    }
     StateBase* CurState() const { return curState; }
     StateBase* LastState() const { return lastState; }
     StateBase* GetState(std::string_view type) const;
@@ -108,6 +115,13 @@ private:
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     std::unordered_map<std::string, std::unique_ptr<StateBase>, NameHash, std::equal_to<>> stateDic;
+    // Makes `state` the current one, with its phases and name.
+    void SetCurrent(StateBase* state);
+
+    static constexpr size_t kInlineName = 15;
     StateBase* curState = nullptr;
     StateBase* lastState = nullptr;
+    size_t m_CurNameLength = 0;
+    unsigned char m_CurPhases = 0;  // none while there is no current state
+    char m_CurName[kInlineName] = {};  // the name's first characters
 };
