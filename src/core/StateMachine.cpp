@@ -3,14 +3,19 @@
 #include "core/Log.h"
 
 void StateMachine::AddState(std::unique_ptr<StateBase> state) {
-    if (!state) return;
+    if (state) Insert(std::move(state));
+}
+
+bool StateMachine::Insert(std::unique_ptr<StateBase> state) {
+    if (!m_Table) m_Table = std::make_unique<Table>();
     std::string key = state->type;
-    stateDic.try_emplace(std::move(key), std::move(state));
+    return m_Table->states.try_emplace(std::move(key), std::move(state)).second;
 }
 
 StateBase* StateMachine::GetState(std::string_view type) const {
-    auto it = stateDic.find(type);
-    return it == stateDic.end() ? nullptr : it->second.get();
+    if (!m_Table) return nullptr;
+    auto it = m_Table->states.find(type);
+    return it == m_Table->states.end() ? nullptr : it->second.get();
 }
 
 void StateMachine::TransitionState(std::string_view type, const StateArgs& args) {
@@ -20,6 +25,8 @@ void StateMachine::TransitionState(std::string_view type, const StateArgs& args)
         return;
     }
     if (curState && curState->type == type) return;
+    // GetState found `next`, so the table exists.
+    StateBase*& lastState = m_Table->lastState;
     lastState = curState;
     // A transition made inside OnExit is overwritten by the one below, as callers expect.
     if (lastState) lastState->OnExit(NoArgs());
@@ -31,6 +38,6 @@ void StateMachine::SetCurrent(StateBase* state) {
     curState = state;
     m_CurPhases = state->m_Phases;
     const size_t n = state->type.size();
-    m_CurNameLength = n;
-    std::memcpy(m_CurName, state->type.data(), n < kInlineName ? n : kInlineName);
+    m_CurNameLength = n <= kInlineName ? static_cast<unsigned char>(n) : kLongName;
+    std::memcpy(m_CurName, state->type.data(), n <= kInlineName ? n : kInlineName);
 }

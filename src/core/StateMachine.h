@@ -73,8 +73,7 @@ public:
         auto s = std::make_unique<S>(std::forward<Args>(args)...);
         S* raw = s.get();
         raw->m_Phases = StatePhasesOf<S>();
-        auto [it, inserted] = stateDic.try_emplace(raw->type, std::move(s));
-        return inserted ? raw : nullptr;
+        return Insert(std::move(s)) ? raw : nullptr;
     }
 
     void TransitionState(std::string_view type, const StateArgs& args = NoArgs());
@@ -96,12 +95,13 @@ public:
     }
 
     bool StateEquals(std::string_view state) const {
-        if (!curState || state.size() != m_CurNameLength) return false;
-        if (state.size() <= kInlineName) return std::memcmp(m_CurName, state.data(), state.size()) == 0;
-        return curState->type == state;
+        if (!curState) return false;
+        if (state.size() <= kInlineName)
+            return state.size() == m_CurNameLength && std::memcmp(m_CurName, state.data(), state.size()) == 0;
+        return m_CurNameLength == kLongName && curState->type == state;
     }
     StateBase* CurState() const { return curState; }
-    StateBase* LastState() const { return lastState; }
+    StateBase* LastState() const { return m_Table ? m_Table->lastState : nullptr; }
     StateBase* GetState(std::string_view type) const;
 
     static const StateArgs& NoArgs() {
@@ -114,14 +114,22 @@ private:
         using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
-    std::unordered_map<std::string, std::unique_ptr<StateBase>, NameHash, std::equal_to<>> stateDic;
+    // The states by name and the one left last, kept apart from what each step reads.
+    struct Table {
+        std::unordered_map<std::string, std::unique_ptr<StateBase>, NameHash, std::equal_to<>> states;
+        StateBase* lastState = nullptr;
+    };
+    // Adds the state unless its name is taken; false when it was dropped.
+    bool Insert(std::unique_ptr<StateBase> state);
     // Makes `state` the current one, with its phases and name.
     void SetCurrent(StateBase* state);
 
-    static constexpr size_t kInlineName = 15;
+    // A ball's two machines fit one cache line: what each step reads, then the table.
+    static constexpr size_t kInlineName = 8;
+    static constexpr unsigned char kLongName = 255;  // m_CurNameLength of a longer name
     StateBase* curState = nullptr;
-    StateBase* lastState = nullptr;
-    size_t m_CurNameLength = 0;
-    unsigned char m_CurPhases = 0;  // none while there is no current state
-    char m_CurName[kInlineName] = {};  // the name's first characters
+    std::unique_ptr<Table> m_Table;  // made with the first state
+    unsigned char m_CurPhases = 0;   // none while there is no current state
+    unsigned char m_CurNameLength = 0;
+    char m_CurName[kInlineName] = {};  // the name, when it is not longer than kInlineName
 };

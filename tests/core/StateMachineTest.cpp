@@ -167,3 +167,23 @@ TEST(StateMachinePhasesTest, HandlersAStateOverridesAreTheOnesCalled) {
     }
     EXPECT_EQ(o.calls, (std::vector<std::string>{"stay L", "late L", "stay S"}));
 }
+
+// The machine answers name checks from its own copy of the current name; names around the copy's
+// size, the empty name and names that only share a start must still compare exactly.
+TEST(StateMachineNameTest, StateEqualsMatchesOnlyTheCurrentName) {
+    Owner o;
+    const std::vector<std::string> names = {"", "a", "going", "clearing", "clearin", "clearing2",
+                                            "a_state_with_a_rather_long_name", "a_state_with_a_rather_long_nam"};
+    EXPECT_FALSE(o.machine.StateEquals(""));  // no state yet
+    for (const auto& n : names) o.machine.AddState<Idle>(n, &o);
+    for (const auto& cur : names) {
+        o.machine.TransitionState(cur);
+        ASSERT_EQ(o.machine.CurState()->type, cur);
+        for (const auto& other : names) EXPECT_EQ(o.machine.StateEquals(other), other == cur) << cur << " / " << other;
+        EXPECT_FALSE(o.machine.StateEquals(cur + "x"));
+    }
+    o.machine.TransitionState("going");
+    o.machine.TransitionState("clearing2");
+    EXPECT_EQ(o.machine.LastState(), o.machine.GetState("going"));
+    EXPECT_EQ(o.machine.GetState("missing"), nullptr);
+}

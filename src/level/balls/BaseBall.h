@@ -206,43 +206,45 @@ public:
     BallMarkBase* BallMark() const { return mark; }
 
     // --- fields (other level code reads and writes them directly) ---
-    GameData* playerData = nullptr;
-    BallVo vo;
+    // Every riding ball reads the first ones in each phase of every logic frame; they are kept
+    // together so that stepping a ball touches few cache lines.
     Path* ownerPath = nullptr;
     float progress = 0;
     float lastProgress = 0;
     BaseBall* next = nullptr;  // toward the tail
     BaseBall* prev = nullptr;  // toward the head
-    bool isBreak = false;
-    plat::Vector2 shootDirction{};
-    plat::Vector3 modelDirction{};
-    plat::Vector3 modelEulerAngles{};
-    // The last direction Rotate turned the model to and its angle: a ball on a straight stretch
-    // keeps its direction for many frames, and the angle is a pure function of it.
-    plat::Vector3 m_RotatedDirection{};
-    float m_RotatedAngle = 0;
-    bool m_HasRotatedDirection = false;
-    bool isSpriteSelect = false;
-    bool isButterflySelect = false;
-    bool isDyeSelect = false;
-    plat::Handle<plat::Transform> modelTrans;
     StateMachine stateMachine;
     StateMachine moveStateMachine;
-    plat::Handle<plat::SpriteRenderer> spriteRenderer;
-    plat::Handle<plat::SpriteRenderer> shadowRenderer;
-    int layer = 0;
-    plat::Handle<plat::BoxCollider2D> collider;
-    bool colliderEnabled = false;
-    plat::Handle<SpriteAnimation> spriteAnimation;
+    GameData* playerData = nullptr;
     ExtraProp* extraProp = nullptr;
     ExtraObstacleBase* extraObstacle = nullptr;
     SpecialCollect* specialCollect = nullptr;
     BallMarkBase* mark = nullptr;
+    int layer = 0;
+    bool isBreak = false;
+    bool isMask = false;
+    bool isEnterWormhole = false;
+    // The last direction Rotate turned the model to and its angle: a ball on a straight stretch
+    // keeps its direction for many frames, and the angle is a pure function of it.
+    bool m_HasRotatedDirection = false;
+    float m_RotatedAngle = 0;
+    plat::Vector3 m_RotatedDirection{};
+    plat::Vector3 modelDirction{};
+    plat::Vector3 modelEulerAngles{};
+    plat::Handle<plat::Transform> modelTrans;
+    plat::Handle<plat::SpriteRenderer> spriteRenderer;
+    plat::Handle<plat::SpriteRenderer> shadowRenderer;
+    BallVo vo;
+    plat::Vector2 shootDirction{};
+    bool isSpriteSelect = false;
+    bool isButterflySelect = false;
+    bool isDyeSelect = false;
+    plat::Handle<plat::BoxCollider2D> collider;
+    bool colliderEnabled = false;
+    plat::Handle<SpriteAnimation> spriteAnimation;
     std::optional<float> spaceProgress;
     bool isAllSuck = false;
     bool isFirstTarget = false;
-    bool isEnterWormhole = false;
-    bool isMask = false;
     bool isGrab = false;
     bool beClearOnce = false;
     int delayBomb = 0;
