@@ -208,10 +208,9 @@ void StateGoing::CollisionCheck() {
     GameData* data = owner->playerData;
     if (!data) return;
     const auto& flying = data->m_BallElement->shootBalls;
-    const bool isDartboard = owner->Style() == BallStyle::DartboardBall;
     BaseBall* hit = nullptr;
     for (BaseBall* f : flying) {
-        if (f->Style() == BallStyle::DartsBall && !isDartboard) continue;
+        if (f->Style() == BallStyle::DartsBall && owner->Style() != BallStyle::DartboardBall) continue;
         if (UtilsPhysics::CircleCircleIntersect(owner->m_LogicPosition, f->m_LogicPosition, owner->Radius(),
                                                 f->Radius())) {
             hit = f;

@@ -207,14 +207,16 @@ public:
 
     // --- fields (other level code reads and writes them directly) ---
     // Every riding ball reads the first ones in each phase of every logic frame; they are kept
-    // together so that stepping a ball touches few cache lines.
+    // together (a cache line per group below) so that stepping a ball touches few lines.
     Path* ownerPath = nullptr;
     float progress = 0;
     float lastProgress = 0;
     BaseBall* next = nullptr;  // toward the tail
     BaseBall* prev = nullptr;  // toward the head
+
     StateMachine stateMachine;
     StateMachine moveStateMachine;
+
     GameData* playerData = nullptr;
     ExtraProp* extraProp = nullptr;
     ExtraObstacleBase* extraObstacle = nullptr;
@@ -228,12 +230,20 @@ public:
     // keeps its direction for many frames, and the angle is a pure function of it.
     bool m_HasRotatedDirection = false;
     float m_RotatedAngle = 0;
+    // The layer SetLayer last gave the two renderers (see m_DrawnSprite).
+    int m_DrawnLayer = 0;
+
     plat::Vector3 m_RotatedDirection{};
     plat::Vector3 modelDirction{};
     plat::Vector3 modelEulerAngles{};
     plat::Handle<plat::Transform> modelTrans;
+
     plat::Handle<plat::SpriteRenderer> spriteRenderer;
     plat::Handle<plat::SpriteRenderer> shadowRenderer;
+    // The renderers' life tokens when SetLayer last set their order (m_DrawnSprite keeps them).
+    const void* m_DrawnSpriteToken = nullptr;
+    const void* m_DrawnShadowToken = nullptr;
+
     BallVo vo;
     plat::Vector2 shootDirction{};
     bool isSpriteSelect = false;
@@ -251,6 +261,14 @@ public:
     bool isColorSelect = false;
     int clearLockCount = 0;
     mutable int surplusClear = 1;  // SurplusClear() keeps its last answer here
+
+private:
+    // The renderers SetLayer last set the order of. Nothing else sets these renderers' order, and
+    // a riding ball asks for its layer every logic frame: an unchanged layer on the same renderers
+    // is not written again. The copies keep the renderers' life tokens, so that a new renderer
+    // can never take the token address of an old one.
+    plat::Handle<plat::SpriteRenderer> m_DrawnSprite;
+    plat::Handle<plat::SpriteRenderer> m_DrawnShadow;
 
 protected:
     // Once the template has loaded: find "model" and "shadow", apply the collider and layer, draw.
