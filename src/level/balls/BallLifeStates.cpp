@@ -172,25 +172,6 @@ void StateGoing::OnEnter(const StateArgs& args) {
     owner->PlayAnimation();
 }
 
-void StateGoing::OnStay(const StateArgs&) {
-    if (owner->ProgressChecking()) return;
-    owner->RecordLastPos();
-    owner->RefreshPositionAndRotation();
-    owner->Rotate();
-    owner->RefreshLayer();
-    owner->PathNodeActionCheck();
-}
-
-void StateGoing::OnLateStay(const StateArgs&) {
-    if (owner->IsCanCollision()) {
-        CollisionCheck();
-        // A hit may have cleared or replaced this ball.
-        if (owner->stateMachine.CurState() != this) return;
-    }
-    SpaceCheck();
-    owner->lastProgress = owner->progress;
-}
-
 void StateGoing::OnExit(const StateArgs&) {
     UnregisterGoing(owner);
     owner->SetColliderEnabled(false);
@@ -202,75 +183,6 @@ void StateGoing::OnExit(const StateArgs&) {
 
 void StateGoing::Forget(BaseBall* ball) {
     UnregisterGoing(ball);
-}
-
-void StateGoing::CollisionCheck() {
-    GameData* data = owner->playerData;
-    if (!data) return;
-    const auto& flying = data->m_BallElement->shootBalls;
-    BaseBall* hit = nullptr;
-    for (BaseBall* f : flying) {
-        if (f->Style() == BallStyle::DartsBall && owner->Style() != BallStyle::DartboardBall) continue;
-        if (UtilsPhysics::CircleCircleIntersect(owner->m_LogicPosition, f->m_LogicPosition, owner->Radius(),
-                                                f->Radius())) {
-            hit = f;
-            break;
-        }
-    }
-    if (hit && !owner->isMask) {
-        // Back along the flying ball's last step to where it first touched this ball.
-        const plat::Vector3 c = owner->m_LogicPosition;
-        plat::Vector2 at = UtilsMath::BetweenLineAndCircle({c.x, c.y}, owner->Radius() + hit->Radius(),
-                                                           {hit->m_LastPosition.x, hit->m_LastPosition.y},
-                                                           {hit->m_LogicPosition.x, hit->m_LogicPosition.y});
-        // A step of no length (or one starting inside the circle) has no entry point: stay put.
-        if (std::isfinite(at.x) && std::isfinite(at.y))
-            hit->m_LogicPosition = {at.x, at.y, 0};
-        else
-            hit->m_LogicPosition.z = 0;
-        const BallStyle shotStyle = hit->Style();
-        hit->OnShooted(owner);
-        if (!owner->m_IsKilled) owner->OnCollision(shotStyle);
-    }
-    // Still riding: this going state is the ball's current one.
-    if (owner->m_IsKilled || owner->stateMachine.CurState() != this) return;
-    // Streak rockets in flight and boomerangs clear the chain balls they touch.
-    if (data->m_SkillObjectElement->BallClearingFlightCount() == 0) return;
-    for (SkillObject* s : data->m_SkillObjectElement->SkillObjects()) {
-        float radius;
-        if (s->type == SkillObjectType::RocketFly) {
-            if (!static_cast<const RocketFly*>(s)->IsFly()) continue;
-            radius = RocketFly::kRadius;
-        } else if (s->type == SkillObjectType::BoomerangFly) {
-            radius = BoomerangFly::kRadius;
-        } else {
-            continue;
-        }
-        if (!UtilsPhysics::CircleCircleIntersect(owner->m_LogicPosition, s->m_LogicPosition, owner->Radius(),
-                                                 radius))
-            continue;
-        if (!ClearElement::IsGuardedCrown(owner))
-            data->m_ClearElement->SingleClear(owner, ClearType::Normal, ClearAudioType::Normal);
-        return;
-    }
-}
-
-void StateGoing::SpaceCheck() {
-    BaseBall* n = owner->next;
-    if (!owner->isBreak || !n || !owner->ownerPath || !owner->playerData) return;
-    float p = owner->progress;
-    const float q = n->progress;
-    if (p - q > 820 || p <= q) return;
-    const auto& flying = owner->playerData->m_BallElement->shootBalls;
-    do {
-        p -= 82;
-        if (p <= 0) break;
-        const plat::Vector3 at = owner->ownerPath->GetPositionAtDis(p);
-        for (BaseBall* f : flying)
-            if (!f->spaceProgress &&
-                UtilsPhysics::CircleCircleIntersect(at, f->m_LogicPosition, 8.2f, f->Radius()))
-                f->spaceProgress = p;
-    } while (p > q);
 }
 
 // ------------------------------------------------------------------ clearing

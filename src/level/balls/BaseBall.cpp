@@ -465,11 +465,6 @@ void BaseBall::SetColliderEnabled(bool on) {
     if (auto* c = collider.Get()) c->SetEnabled(on);
 }
 
-void BaseBall::SetModelEulerAngles(plat::Vector3 angles) {
-    modelEulerAngles = angles;
-    if (plat::Transform* m = modelTrans.Get()) m->SetLocalEulerAngles(angles);
-}
-
 void BaseBall::SetColor(plat::Color c) {
     if (auto* r = spriteRenderer.Get()) r->color = c;
 }

@@ -1,12 +1,22 @@
 // The ball's ties to its track (position, direction, layer, node actions, leaving the track) and the
-// classification queries the match rule, the pickers and the ball supply ask.
+// classification queries the match rule, the pickers and the ball supply ask. The riding state's
+// per-frame step is here too, beside the track functions it calls, so that they can be inlined:
+// every riding ball runs it each logic frame.
 #include <cmath>
 
+#include "core/UtilsMath.h"
+#include "core/UtilsPhysics.h"
 #include "level/GameData.h"
+#include "level/balls/BallLifeStates.h"
 #include "level/balls/BaseBall.h"
 #include "level/balls/BaseBallStates.h"
 #include "level/chain/Chain.h"
 #include "level/elements/BallElement.h"
+#include "level/elements/ClearElement.h"
+#include "level/elements/SkillObjectElement.h"
+#include "platform/engine/Transform.h"
+#include "shooter/skills/BoomerangFly.h"
+#include "shooter/skills/RocketFly.h"
 #include "level/track/NodeAction.h"
 #include "level/track/Path.h"
 
@@ -117,6 +127,101 @@ bool BaseBall::ProgressChecking() {
         TransitionState("died");
     }
     return true;
+}
+
+void BaseBall::SetModelEulerAngles(plat::Vector3 angles) {
+    modelEulerAngles = angles;
+    if (plat::Transform* m = modelTrans.Get()) m->SetLocalEulerAngles(angles);
+}
+
+// ------------------------------------------------------------------ riding step
+
+void StateGoing::OnStay(const StateArgs&) {
+    if (owner->ProgressChecking()) return;
+    owner->RecordLastPos();
+    owner->RefreshPositionAndRotation();
+    owner->Rotate();
+    owner->RefreshLayer();
+    owner->PathNodeActionCheck();
+}
+
+void StateGoing::OnLateStay(const StateArgs&) {
+    if (owner->IsCanCollision()) {
+        CollisionCheck();
+        // A hit may have cleared or replaced this ball.
+        if (owner->stateMachine.CurState() != this) return;
+    }
+    SpaceCheck();
+    owner->lastProgress = owner->progress;
+}
+
+void StateGoing::CollisionCheck() {
+    GameData* data = owner->playerData;
+    if (!data) return;
+    const auto& flying = data->m_BallElement->shootBalls;
+    BaseBall* hit = nullptr;
+    for (BaseBall* f : flying) {
+        if (f->Style() == BallStyle::DartsBall && owner->Style() != BallStyle::DartboardBall) continue;
+        if (UtilsPhysics::CircleCircleIntersect(owner->m_LogicPosition, f->m_LogicPosition, owner->Radius(),
+                                                f->Radius())) {
+            hit = f;
+            break;
+        }
+    }
+    if (hit && !owner->isMask) {
+        // Back along the flying ball's last step to where it first touched this ball.
+        const plat::Vector3 c = owner->m_LogicPosition;
+        plat::Vector2 at = UtilsMath::BetweenLineAndCircle({c.x, c.y}, owner->Radius() + hit->Radius(),
+                                                           {hit->m_LastPosition.x, hit->m_LastPosition.y},
+                                                           {hit->m_LogicPosition.x, hit->m_LogicPosition.y});
+        // A step of no length (or one starting inside the circle) has no entry point: stay put.
+        if (std::isfinite(at.x) && std::isfinite(at.y))
+            hit->m_LogicPosition = {at.x, at.y, 0};
+        else
+            hit->m_LogicPosition.z = 0;
+        const BallStyle shotStyle = hit->Style();
+        hit->OnShooted(owner);
+        if (!owner->m_IsKilled) owner->OnCollision(shotStyle);
+    }
+    // Still riding: this going state is the ball's current one.
+    if (owner->m_IsKilled || owner->stateMachine.CurState() != this) return;
+    // Streak rockets in flight and boomerangs clear the chain balls they touch.
+    if (data->m_SkillObjectElement->BallClearingFlightCount() == 0) return;
+    for (SkillObject* s : data->m_SkillObjectElement->SkillObjects()) {
+        float radius;
+        if (s->type == SkillObjectType::RocketFly) {
+            if (!static_cast<const RocketFly*>(s)->IsFly()) continue;
+            radius = RocketFly::kRadius;
+        } else if (s->type == SkillObjectType::BoomerangFly) {
+            radius = BoomerangFly::kRadius;
+        } else {
+            continue;
+        }
+        if (!UtilsPhysics::CircleCircleIntersect(owner->m_LogicPosition, s->m_LogicPosition, owner->Radius(),
+                                                 radius))
+            continue;
+        if (!ClearElement::IsGuardedCrown(owner))
+            data->m_ClearElement->SingleClear(owner, ClearType::Normal, ClearAudioType::Normal);
+        return;
+    }
+}
+
+void StateGoing::SpaceCheck() {
+    BaseBall* n = owner->next;
+    if (!owner->isBreak || !n || !owner->ownerPath || !owner->playerData) return;
+    float p = owner->progress;
+    const float q = n->progress;
+    if (p - q > 820 || p <= q) return;
+    const auto& flying = owner->playerData->m_BallElement->shootBalls;
+    do {
+        p -= 82;
+        if (p <= 0) break;
+        const plat::Vector3 at = owner->ownerPath->GetPositionAtDis(p);
+        for (BaseBall* f : flying)
+            if (!f->spaceProgress &&
+                UtilsPhysics::CircleCircleIntersect(at, f->m_LogicPosition, 8.2f, f->Radius()))
+                f->spaceProgress = p;
+    } while (p > q);
 }
 
 bool BaseBall::IsToEnd() const {
