@@ -5,6 +5,7 @@
 // Everything that moves along a track asks it for positions by progress (distance from the start).
 #include <array>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -111,19 +112,8 @@ public:
     // Inline for the common case, a point of the first group: every riding ball asks it twice
     // per logic frame.
     plat::Vector3 GetPositionAtDis(float progress) const {
-        if (progress >= 0 && !m_MovePointList.empty()) {
-            const float f = progress / 10;
-            const float whole = std::floor(f);
-            const auto& M = m_MovePointList.front();
-            if (whole < 2.0e9f) {
-                const long long i = static_cast<long long>(whole);
-                if (i < static_cast<long long>(M.size()) - 1) {
-                    const float frac = plat::Mathf::Clamp01(f - whole);
-                    return M[static_cast<size_t>(i)] +
-                           (M[static_cast<size_t>(i) + 1] - M[static_cast<size_t>(i)]) * frac;
-                }
-            }
-        }
+        plat::Vector3 p;
+        if (FirstGroupPosition(progress, p)) return p;
         return PositionAtDisInLaterGroup(progress);
     }
     plat::Vector3 GetDirectionAtDis(float progress) const;
@@ -133,8 +123,7 @@ public:
         if (m_MovePointList.empty()) return {};
         float groupProgress = progress;
         // Within the first group (most tracks have only one) the progress is the group's own.
-        const auto& first = m_MovePointList.front();
-        if (first.empty() || !(progress < (static_cast<float>(first.size()) - 1) * 10)) {
+        if (!(progress < m_FirstGroupEnd)) {
             int groupIndex = 0;
             GetPosFromGroup(progress, groupIndex, groupProgress);
         }
@@ -194,10 +183,28 @@ private:
     std::unique_ptr<StateMachine> m_StateMachine;
     float lastHeadProgress = 0;
 
+    // GetPositionAtDis within the first group: false when `progress` lies outside it (or is not a
+    // number). Points lie 10 apart; for a progress that is not negative the truncation below is
+    // its floor, and the fraction lies in [0, 1).
+    bool FirstGroupPosition(float progress, plat::Vector3& out) const {
+        if (!(progress >= 0) || m_MovePointList.empty()) return false;
+        const float f = progress / 10;
+        if (!(f < 2.0e9f)) return false;
+        const long long i = static_cast<long long>(f);
+        const auto& M = m_MovePointList.front();
+        if (i >= static_cast<long long>(M.size()) - 1) return false;
+        const float frac = f - static_cast<float>(i);
+        const plat::Vector3& a = M[static_cast<size_t>(i)];
+        out = a + (M[static_cast<size_t>(i) + 1] - a) * frac;
+        return true;
+    }
     // GetPositionAtDis past the first group (and the logged error for a negative progress).
     plat::Vector3 PositionAtDisInLaterGroup(float progress) const;
     std::vector<std::vector<plat::Vector3>> m_MovePointList;
     float m_TotalDistance = 0;  // see TotalDistance; recounted whenever m_MovePointList changes
+    // The progress where the first group's last stretch ends, recounted with m_TotalDistance
+    // (minus infinity while there is no first point).
+    float m_FirstGroupEnd = -std::numeric_limits<float>::infinity();
     std::vector<std::vector<plat::Vector3>> m_DrawPointList;
     std::vector<float> m_NodeProgressList;
     std::vector<float> m_GroupHeadProgressList;

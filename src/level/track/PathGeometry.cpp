@@ -1,6 +1,7 @@
 // The track's curve: node groups resampled into points 10 units apart, and lookups by progress.
 // A lookup is an index computation plus at most four steps over the node groups.
 #include <cmath>
+#include <limits>
 
 #include "core/Log.h"
 #include "core/UtilsMath.h"
@@ -121,6 +122,9 @@ void Path::RecountTotalDistance() {
     size_t points = 0;
     for (const auto& l : m_MovePointList) points += l.size();
     m_TotalDistance = static_cast<float>(points) * 10;
+    const auto* first = m_MovePointList.empty() ? nullptr : &m_MovePointList.front();
+    m_FirstGroupEnd = first && !first->empty() ? (static_cast<float>(first->size()) - 1) * 10
+                                               : -std::numeric_limits<float>::infinity();
 }
 
 plat::Vector3 Path::PositionAtDisInLaterGroup(float progress) const {
