@@ -136,7 +136,8 @@ void BaseBall::SetModelEulerAngles(plat::Vector3 angles) {
 
 // ------------------------------------------------------------------ riding step
 
-void StateGoing::OnStay(const StateArgs&) {
+// Flattened: the track functions it calls are inlined into this one step.
+[[gnu::flatten]] void StateGoing::OnStay(const StateArgs&) {
     if (owner->ProgressChecking()) return;
     owner->RecordLastPos();
     owner->RefreshPositionAndRotation();
@@ -145,7 +146,7 @@ void StateGoing::OnStay(const StateArgs&) {
     owner->PathNodeActionCheck();
 }
 
-void StateGoing::OnLateStay(const StateArgs&) {
+[[gnu::flatten]] void StateGoing::OnLateStay(const StateArgs&) {
     if (owner->IsCanCollision()) {
         CollisionCheck();
         // A hit may have cleared or replaced this ball.
