@@ -104,10 +104,8 @@ public:
     StateBase* LastState() const { return m_Table ? m_Table->lastState : nullptr; }
     StateBase* GetState(std::string_view type) const;
 
-    static const StateArgs& NoArgs() {
-        static const StateArgs empty;
-        return empty;
-    }
+    // Constant-initialised (an empty vector needs no start-up code), so a step reads no guard.
+    static const StateArgs& NoArgs() { return kNoArgs; }
 
 private:
     struct NameHash {
@@ -124,6 +122,7 @@ private:
     // Makes `state` the current one, with its phases and name.
     void SetCurrent(StateBase* state);
 
+    static constinit inline const StateArgs kNoArgs{};
     // A ball's two machines fit one cache line: what each step reads, then the table.
     static constexpr size_t kInlineName = 8;
     static constexpr unsigned char kLongName = 255;  // m_CurNameLength of a longer name

@@ -111,6 +111,9 @@ protected:
 
     plat::Handle<plat::GameObject> gameObject;
     plat::Handle<plat::Transform> transform;
+    // Beside the transform: a moving object reads both every drawn frame.
+    bool m_IsLoaded = false;
+    bool m_Loading = false;
     plat::Handle<plat::Transform> parent;
     std::optional<std::string> m_Name;
     std::optional<plat::Vector3> m_Position;
@@ -122,8 +125,6 @@ protected:
     std::optional<bool> isActive;
     bool worldPositionStays = false;
     std::string m_AssetAddress;
-    bool m_IsLoaded = false;
-    bool m_Loading = false;
 
 private:
     void CreateSteps();

@@ -148,8 +148,10 @@ public:
     bool ProgressChecking();
     bool IsToEnd() const;
     bool IsToTempEnd() const;
-    // Length the ball takes in its chain: 82, or less while it is being inserted.
-    float size();
+    // Length the ball takes in its chain: 82, or less while it is being inserted. Inline: the
+    // chain re-lays every ball from its neighbour each logic frame.
+    float size() { return moveStateMachine.StateEquals("insert") ? InsertingSize() : 82; }
+    float InsertingSize();
     bool IsCanCollision() const { return progress > 82 && layer > 4; }
 
     // --- classification ---

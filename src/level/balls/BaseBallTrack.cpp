@@ -235,7 +235,7 @@ bool BaseBall::IsToTempEnd() const {
     return ownerPath && ownerPath->isOpenTempTotalD && progress >= ownerPath->tempTotalDistance - 41;
 }
 
-float BaseBall::size() {
+float BaseBall::InsertingSize() {
     if (auto* insert = dynamic_cast<StateMoveInsert*>(GetMoveState("insert")))
         return insert->insertProgress() * 82;
     return 82;
