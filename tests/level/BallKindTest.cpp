@@ -218,6 +218,43 @@ TEST_F(BallKindTest, AMarkStaysUntilTakenOffFollowsItsBallsLayerAndGoesWithIt) {
     EXPECT_EQ(ObjectPool<BallMarkLight>::PooledCount(), lights + 1);
 }
 
+// A riding ball asks for its layer every frame and only a change reaches its renderers; a renderer
+// the ball takes later gets the layer even when the layer itself is unchanged.
+TEST_F(BallKindTest, ALayerReachesTheBallsRenderersOnceAndANewRendererTakesIt) {
+    Path* p = Track(Evenly(2000, 2));
+    BaseBall* ball = At(p, 0);
+    ASSERT_TRUE(ball->IsLoaded());
+    const plat::Handle<plat::SpriteRenderer> ownSprite = ball->spriteRenderer, ownShadow = ball->shadowRenderer;
+    plat::GameObject* model = plat::GameObject::Create("Model");
+    plat::SpriteRenderer* r[4];
+    for (auto*& x : r) {
+        x = model->AddComponent<plat::SpriteRenderer>();
+        x->sortingOrder = -7;
+    }
+    ball->spriteRenderer = plat::MakeHandle(r[0]);
+    ball->shadowRenderer = plat::MakeHandle(r[1]);
+    ball->SetLayer(33);
+    EXPECT_EQ(r[0]->sortingOrder, 33);
+    EXPECT_EQ(r[1]->sortingOrder, 32);
+    ball->SetLayer(20);
+    ball->SetLayer(20);
+    EXPECT_EQ(r[0]->sortingOrder, 20);
+    EXPECT_EQ(r[1]->sortingOrder, 19);
+    // New renderers, the same layer.
+    ball->spriteRenderer = plat::MakeHandle(r[2]);
+    ball->SetLayer(20);
+    EXPECT_EQ(r[2]->sortingOrder, 20);
+    ball->shadowRenderer = plat::MakeHandle(r[3]);
+    ball->SetLayer(20);
+    EXPECT_EQ(r[3]->sortingOrder, 19);
+    // The ball's own renderers back (it goes on to its pool), with the layer set again.
+    ball->spriteRenderer = ownSprite;
+    ball->shadowRenderer = ownShadow;
+    ball->SetLayer(20);
+    if (ownSprite) EXPECT_EQ(ownSprite->sortingOrder, 20);
+    plat::GameObject::DestroyImmediate(model);
+}
+
 TEST_F(BallKindTest, AMarkTakesItsBallsColourAndColoursBeyondWhiteUseWhitesReticle) {
     struct Case {
         BallStyle clear;
