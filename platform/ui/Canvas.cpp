@@ -9,7 +9,6 @@
 namespace plat {
 namespace {
 Vector2 s_Design{1080, 1920};
-unsigned s_Generation = 1;
 
 std::vector<Canvas*>& Registry() {
     // Never destroyed: canvases released during static destruction still unregister.
@@ -44,9 +43,6 @@ void Canvas::OnEnable() {
 void Canvas::OnDisable() {
     ++s_Generation;
     std::erase(Registry(), this);
-}
-unsigned Canvas::generation() {
-    return s_Generation;
 }
 void Canvas::SetOverrideSorting(bool on) {
     if (on != m_OverrideSorting) ++s_Generation;

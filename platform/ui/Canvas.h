@@ -37,7 +37,7 @@ public:
     static const std::vector<Canvas*>& All();
     // Changes whenever a canvas is made, destroyed, enabled, disabled or changes whether it
     // overrides sorting: what a graphic's cached sorting canvas depends on besides its parents.
-    static unsigned generation();
+    static unsigned generation() { return s_Generation; }
 
     // Shared design resolution and the letterboxed view of it on the current Screen size.
     static Vector2 designResolution();
@@ -50,6 +50,7 @@ public:
     static Vector2 CanvasToScreen(Vector2 canvas);
 
 private:
+    static inline unsigned s_Generation = 1;
     int m_SortingOrder = 0;
     int m_SortingLayer = 0;
     bool m_OverrideSorting = false;

@@ -75,9 +75,8 @@ void Path::Start() {
     DrawLine();
 }
 
-Chain* Path::GetChain() {
-    if (!m_Chain) m_Chain = std::make_unique<Chain>(this);
-    return m_Chain.get();
+void Path::MakeChain() {
+    m_Chain = std::make_unique<Chain>(this);
 }
 
 void Path::InitData(GameData* playerData, const PathInfo* pathInfo, int pathStyle, int pathIndex) {

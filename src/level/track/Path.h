@@ -91,7 +91,11 @@ public:
     bool IsRemainObstacle() const;
 
     // --- properties ---
-    Chain* GetChain();
+    // Inline: every chain walk of every logic frame starts here.
+    Chain* GetChain() {
+        if (!m_Chain) MakeChain();
+        return m_Chain.get();
+    }
     GameData* PlayerData() const { return m_PlayerData; }
     const PathInfo* GetPathInfo() const { return m_PathInfo; }
     int Index() const { return m_Index; }
@@ -172,6 +176,7 @@ protected:
     void Start() override;
 
 private:
+    void MakeChain();
     void EmitPoint(int group, plat::Vector3 p);
     void RecountTotalDistance();
 
