@@ -26,7 +26,7 @@ public:
     virtual void LateUpdateLogic() {}
     virtual void UpdateRender() {}
     virtual void UpdateRenderPosition(float interpolation);
-    virtual void RecordLastPos() { m_LastPosition = m_LogicPosition; }
+    void RecordLastPos() { m_LastPosition = m_LogicPosition; }
 
     bool m_IsStatic = false;
     bool m_IsKilled = false;
