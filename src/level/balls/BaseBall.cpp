@@ -361,22 +361,18 @@ void BaseBall::Release() {
         SetName(std::string(ClassName()));
 }
 
-void BaseBall::SetLayer(int layer_) {
-    layer = layer_;
-    if (!IsLoaded()) return;
-    const void* spriteToken = spriteRenderer.Token().get();
-    const void* shadowToken = shadowRenderer.Token().get();
-    if (layer != m_DrawnLayer || spriteToken != m_DrawnSpriteToken || shadowToken != m_DrawnShadowToken ||
-        !spriteToken) {
-        if (auto* r = spriteRenderer.Get()) r->sortingOrder = layer;
-        if (auto* s = shadowRenderer.Get()) s->sortingOrder = layer - 1;
-        m_DrawnLayer = layer;
-        m_DrawnSprite = spriteRenderer;
-        m_DrawnShadow = shadowRenderer;
-        m_DrawnSpriteToken = spriteToken;
-        m_DrawnShadowToken = shadowToken;
-    }
-    if (mark) mark->SetLayer(layer + 2);
+void BaseBall::DrawLayer() {
+    if (auto* r = spriteRenderer.Get()) r->sortingOrder = layer;
+    if (auto* s = shadowRenderer.Get()) s->sortingOrder = layer - 1;
+    m_DrawnLayer = layer;
+    m_DrawnSprite = spriteRenderer;
+    m_DrawnShadow = shadowRenderer;
+    m_DrawnSpriteToken = spriteRenderer.Token().get();
+    m_DrawnShadowToken = shadowRenderer.Token().get();
+}
+
+void BaseBall::MarkLayer() {
+    mark->SetLayer(layer + 2);
 }
 
 void BaseBall::SetMask(bool isMask_) {

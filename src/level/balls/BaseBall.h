@@ -120,7 +120,17 @@ public:
     virtual void RefreshExtraObstacle() {}
     virtual void CheakClear() {}
     virtual void SetLight(bool /*isOpen*/) {}
-    virtual void SetLayer(int layer);
+    // Inline, so that a kind's override can inline it: every riding ball asks for its layer each
+    // logic frame, and only a change reaches the renderers (see m_DrawnSprite).
+    virtual void SetLayer(int layer_) {
+        layer = layer_;
+        if (!IsLoaded()) return;
+        const void* spriteToken = spriteRenderer.Token().get();
+        if (layer != m_DrawnLayer || spriteToken != m_DrawnSpriteToken ||
+            shadowRenderer.Token().get() != m_DrawnShadowToken || !spriteToken)
+            DrawLayer();
+        if (mark) MarkLayer();
+    }
     void SetLayer(BallLayer layer) { SetLayer(static_cast<int>(layer)); }
     virtual void SetMask(bool isMask);
     virtual void SetTailActive(bool /*active*/) {}
@@ -265,6 +275,9 @@ public:
     mutable int surplusClear = 1;  // SurplusClear() keeps its last answer here
 
 private:
+    // SetLayer's writes: the layer to both renderers, and to the mark.
+    void DrawLayer();
+    void MarkLayer();
     // The renderers SetLayer last set the order of. Nothing else sets these renderers' order, and
     // a riding ball asks for its layer every logic frame: an unchanged layer on the same renderers
     // is not written again. The copies keep the renderers' life tokens, so that a new renderer
