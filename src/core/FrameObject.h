@@ -3,6 +3,8 @@
 // each drawn frame places it between its position at the start of the logic step and its logic
 // position, by the elapsed fraction of the step. Static, tweened and jumping objects are not
 // interpolated.
+#include <algorithm>
+
 #include "core/VornObject.h"
 
 class FrameObject : public VornObject {
@@ -25,7 +27,22 @@ public:
     virtual void UpdateLogic() {}
     virtual void LateUpdateLogic() {}
     virtual void UpdateRender() {}
-    virtual void UpdateRenderPosition(float interpolation);
+    // Inline, so that a kind's override can inline it: it runs for every moving object in every
+    // drawn frame.
+    virtual void UpdateRenderPosition(float interpolation) {
+        plat::Transform* t = GetTransform();
+        if (m_IsKilled || !m_IsLoaded || m_IsTween || !t) return;
+        float limit = m_TweenDisLimit * m_TweenDisLimit;
+        if (m_IsStatic || interpolation == 0 ||
+            (m_LogicPosition - m_LastLogicPosition).SqrMagnitude() >= limit) {
+            t->SetLocalPosition(m_LogicPosition);
+            m_LastPosition = m_LogicPosition;
+        } else {
+            float f = std::clamp(interpolation, 0.0f, 1.0f);
+            t->SetLocalPosition(m_LastPosition + (m_LogicPosition - m_LastPosition) * f);
+        }
+        m_LastLogicPosition = m_LogicPosition;
+    }
     void RecordLastPos() { m_LastPosition = m_LogicPosition; }
 
     bool m_IsStatic = false;
