@@ -222,7 +222,7 @@ public:
     // together (a cache line per group below) so that stepping a ball touches few lines.
     Path* ownerPath = nullptr;
     float progress = 0;
-    float lastProgress = 0;
+    bool isBreak = false;  // with the links: the walks to a part's head or tail read both
     BaseBall* next = nullptr;  // toward the tail
     BaseBall* prev = nullptr;  // toward the head
 
@@ -235,7 +235,7 @@ public:
     SpecialCollect* specialCollect = nullptr;
     BallMarkBase* mark = nullptr;
     int layer = 0;
-    bool isBreak = false;
+    float lastProgress = 0;
     bool isMask = false;
     bool isEnterWormhole = false;
     // The last direction Rotate turned the model to and its angle: a ball on a straight stretch
