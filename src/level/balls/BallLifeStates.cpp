@@ -9,8 +9,6 @@
 #include "core/EventType.h"
 #include "core/Log.h"
 #include "core/TypeEventSystem.h"
-#include "core/UtilsMath.h"
-#include "core/UtilsPhysics.h"
 #include "fx/SoundItem.h"
 #include "fx/SoundManager.h"
 #include "level/GameController.h"
@@ -21,12 +19,9 @@
 #include "level/elements/BallElement.h"
 #include "level/elements/ClearElement.h"
 #include "level/elements/ResultElement.h"
-#include "level/elements/SkillObjectElement.h"
 #include "level/track/FeelController.h"
 #include "level/track/Path.h"
 #include "platform/engine/Transform.h"
-#include "shooter/skills/BoomerangFly.h"
-#include "shooter/skills/RocketFly.h"
 
 namespace {
 template <typename T>
