@@ -4,6 +4,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/render/HeadlessBackend.h"
 #include "platform/render/SdlBackend.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/UISystem.h"
 
 namespace plat {
@@ -45,7 +46,11 @@ void Render::Install(std::unique_ptr<RenderBackend> backend) {
         if (RenderBackend* b = S().backend.get()) b->PollEvents();
     });
     s.drawId = Engine::AddSystem(FramePhase::Render, [] {
-        if (RenderBackend* b = S().backend.get()) b->RenderFrame();
+        // Only a draw (and a raycast, which syncs for itself) reads the graphics' sorting.
+        if (RenderBackend* b = S().backend.get()) {
+            Graphic::SyncSorting();
+            b->RenderFrame();
+        }
     });
     // Input is applied after the poll: the interface system's input step runs later in the phase.
     UISystem::EnsureInstalled();

@@ -43,7 +43,6 @@ void RegisterUIComponents() {
 
 void UISystem::PrepareFrame() {
     LayoutGroup::RebuildAll();
-    Graphic::SyncSorting();
 }
 
 void UISystem::EnsureInstalled() {

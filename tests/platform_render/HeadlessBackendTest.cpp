@@ -72,6 +72,24 @@ TEST_F(RenderTest, SortsByLayerThenOrderThenHierarchyWithInterfaceOnTop) {
     EXPECT_EQ(inner->draws, 2);
 }
 
+TEST_F(RenderTest, ADrawnFrameSyncsTheGraphicsSortingFromTheirCanvas) {
+    auto* canvasGo = GameObject::Create("Canvas");
+    auto* canvas = canvasGo->AddComponent<Canvas>();
+    canvas->SetSortingOrder(7);
+    auto* imgGo = GameObject::Create("Ui", canvasGo->transform());
+    imgGo->AddComponent<RectTransform>();
+    auto* img = imgGo->AddComponent<Image>();
+    // Frames that draw nothing leave the sorting alone; the first drawn frame syncs it.
+    Engine::Tick();
+    EXPECT_EQ(img->sortingOrder, 0);
+    Render::Install(std::make_unique<HeadlessBackend>());
+    Engine::Tick();
+    EXPECT_EQ(img->sortingOrder, 7);
+    canvas->SetSortingOrder(9);
+    Engine::Tick();
+    EXPECT_EQ(img->sortingOrder, 9);
+}
+
 TEST_F(RenderTest, NoWindowWithoutADisplayFallsBackToHeadless) {
     const char* saved = std::getenv("DISPLAY");
     std::string keep = saved ? saved : "";

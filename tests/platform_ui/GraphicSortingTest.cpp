@@ -24,8 +24,10 @@ protected:
         c->SetSortingOrder(order);
         return p;
     }
+    // A frame, then the sync that a drawn frame (or a raycast) runs before it reads the sorting.
     int Order() {
         Engine::Tick();
+        Graphic::SyncSorting();
         return image->sortingOrder;
     }
     GameObject *panelA = nullptr, *panelB = nullptr, *group = nullptr;
@@ -59,7 +61,7 @@ TEST_F(GraphicSorting, FollowsItsCanvasThroughEveryChange) {
     EXPECT_EQ(Order(), 20);
     // A graphic that was inactive while it moved is synced on the frame it shows again.
     image->gameObject()->SetActive(false);
-    Engine::Tick();
+    Order();
     image->transform()->SetParent(panelA->transform());
     image->gameObject()->SetActive(true);
     EXPECT_EQ(Order(), 11);
