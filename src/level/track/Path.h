@@ -192,15 +192,14 @@ private:
     // number). Points lie 10 apart; for a progress that is not negative the truncation below is
     // its floor, and the fraction lies in [0, 1).
     bool FirstGroupPosition(float progress, plat::Vector3& out) const {
-        if (!(progress >= 0) || m_MovePointList.empty()) return false;
+        if (!(progress >= 0)) return false;
         const float f = progress / 10;
         if (!(f < 2.0e9f)) return false;
         const long long i = static_cast<long long>(f);
-        const auto& M = m_MovePointList.front();
-        if (i >= static_cast<long long>(M.size()) - 1) return false;
+        if (i >= m_FirstLastIndex) return false;
         const float frac = f - static_cast<float>(i);
-        const plat::Vector3& a = M[static_cast<size_t>(i)];
-        out = a + (M[static_cast<size_t>(i) + 1] - a) * frac;
+        const plat::Vector3& a = m_FirstPoints[i];
+        out = a + (m_FirstPoints[i + 1] - a) * frac;
         return true;
     }
     // GetPositionAtDis past the first group (and the logged error for a negative progress).
@@ -210,6 +209,10 @@ private:
     // The progress where the first group's last stretch ends, recounted with m_TotalDistance
     // (minus infinity while there is no first point).
     float m_FirstGroupEnd = -std::numeric_limits<float>::infinity();
+    // The first group's points and the index of its last point (-1 while it has none), recounted
+    // with m_TotalDistance: the riding balls look their positions up there several times a frame.
+    const plat::Vector3* m_FirstPoints = nullptr;
+    long long m_FirstLastIndex = -1;
     std::vector<std::vector<plat::Vector3>> m_DrawPointList;
     std::vector<float> m_NodeProgressList;
     std::vector<float> m_GroupHeadProgressList;

@@ -125,6 +125,8 @@ void Path::RecountTotalDistance() {
     const auto* first = m_MovePointList.empty() ? nullptr : &m_MovePointList.front();
     m_FirstGroupEnd = first && !first->empty() ? (static_cast<float>(first->size()) - 1) * 10
                                                : -std::numeric_limits<float>::infinity();
+    m_FirstPoints = first ? first->data() : nullptr;
+    m_FirstLastIndex = first ? static_cast<long long>(first->size()) - 1 : -1;
 }
 
 plat::Vector3 Path::PositionAtDisInLaterGroup(float progress) const {
