@@ -9,7 +9,9 @@ namespace plat {
 
 class GameObject;
 
-class Transform {
+// Aligned to a cache line: the local position and angles (read and written by every moving object
+// each frame) then share one line.
+class alignas(64) Transform {
 public:
     explicit Transform(GameObject* owner) : m_Owner(owner) {}
 

@@ -14,7 +14,8 @@
 // Loosely typed transition arguments agreed between the caller and the entered state.
 using StateArgs = std::vector<std::any>;
 
-class StateBase {
+// On a cache line of its own: every riding ball reads its current state in each logic phase.
+class alignas(64) StateBase {
 public:
     explicit StateBase(std::string type_) : type(std::move(type_)) {}
     virtual ~StateBase() = default;

@@ -56,7 +56,9 @@ public:
     virtual plat::Vector3 FixPosition() const = 0;
 };
 
-class BaseBall : public FrameObject, public ICollision {
+// Aligned to a cache line, so that the field groups below (each read together by a walk over the
+// chain) fall on the lines they were laid out for.
+class alignas(64) BaseBall : public FrameObject, public ICollision {
 public:
     BaseBall();
     ~BaseBall() override;
