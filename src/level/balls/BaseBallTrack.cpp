@@ -47,9 +47,11 @@ void BaseBall::RefreshPositionAndRotation() {
 }
 
 void BaseBall::Rotate() {
-    if (!modelTrans.Get() || m_IsTween) return;
+    plat::Transform* model = modelTrans.Get();
+    if (!model || m_IsTween) return;
     if (m_HasRotatedDirection && modelDirction == m_RotatedDirection) {
-        SetModelEulerAngles({0, 0, m_RotatedAngle});
+        modelEulerAngles = {0, 0, m_RotatedAngle};
+        model->SetLocalEulerAngles(modelEulerAngles);
         return;
     }
     const plat::Vector3 up{0, 1, 0};
@@ -64,7 +66,8 @@ void BaseBall::Rotate() {
     m_RotatedDirection = modelDirction;
     m_RotatedAngle = angle;
     m_HasRotatedDirection = true;
-    SetModelEulerAngles({0, 0, angle});
+    modelEulerAngles = {0, 0, angle};
+    model->SetLocalEulerAngles(modelEulerAngles);
 }
 
 void BaseBall::RefreshLayer() {
