@@ -29,7 +29,10 @@ protected:
             {"id": 4, "type": 1, "depth": 1, "duration": 110, "value": 0},
             {"id": 5, "type": 2, "depth": 1, "duration": 100, "value": 700},
             {"id": 6, "type": 3, "depth": 1, "duration": 0, "value": 0},
-            {"id": 10005, "type": 7, "depth": 1, "duration": 100, "value": 0}
+            {"id": 10005, "type": 7, "depth": 1, "duration": 100, "value": 0},
+            {"id": 20, "type": 42, "depth": 1, "duration": 100, "value": 9},
+            {"id": 21, "type": 42, "depth": 2, "duration": 100, "value": 11},
+            {"id": 22, "type": -3, "depth": 1, "duration": 100, "value": 4}
         ])");
         regs.Add(TypeEventSystem::Register<EventType::BuffChanged>(&ev, &Events::OnChanged));
         regs.Add(TypeEventSystem::Register<EventType::StaticWood>(&ev, &Events::OnWood));
@@ -115,3 +118,22 @@ TEST_F(BuffTest, UnknownIdsAddNothing) {
     EXPECT_TRUE(ev.changed.empty());
 }
 }  // namespace
+
+TEST_F(BuffTest, AKindTheTableNamesBeyondTheKnownOnesKeepsItsOwnSlot) {
+    BuffElement be(nullptr);
+    be.AddBuff(20);
+    be.AddBuff(22);
+    EXPECT_EQ(be.BuffValue(static_cast<BuffType>(42)), 9);
+    EXPECT_EQ(be.BuffValue(static_cast<BuffType>(-3)), 4);
+    // Neither touches a known kind's slot.
+    for (int t = 0; t <= static_cast<int>(BuffType::BossSilent); ++t)
+        EXPECT_FALSE(be.HasBuff(static_cast<BuffType>(t))) << t;
+    // Depth still decides, and removing by kind ends it.
+    be.AddBuff(21);
+    EXPECT_EQ(be.BuffValue(static_cast<BuffType>(42)), 11);
+    be.RemoveBuffByType(static_cast<BuffType>(42), false);
+    EXPECT_FALSE(be.HasBuff(static_cast<BuffType>(42)));
+    EXPECT_TRUE(be.HasBuff(static_cast<BuffType>(-3)));
+    be.Release();
+    EXPECT_FALSE(be.HasBuff(static_cast<BuffType>(-3)));
+}

@@ -6,11 +6,14 @@
 #include "level/elements/Buff.h"
 
 BuffElement::BuffElement(GameData* playerData_) : BaseElement(playerData_) {
+    // The known kinds have their slots from the start: granting and ending buffs during play
+    // then never allocates.
     m_Buffs.reserve(8);
-    // One slot per kind from the start, empty while no buff of it is active: granting and ending
-    // buffs during play then never allocates.
-    for (int t = 0; t <= static_cast<int>(BuffType::BossSilent); ++t)
-        m_BuffTypeDict[static_cast<BuffType>(t)];
+}
+
+Buff*& BuffElement::Slot(BuffType type) {
+    const auto i = static_cast<size_t>(static_cast<unsigned>(type));
+    return i < kKnownTypes ? m_ByType[i] : m_OtherTypes[type];
 }
 
 BuffElement::~BuffElement() = default;
@@ -22,17 +25,16 @@ void BuffElement::AddBuff(int id) {
         Buff::Release(std::move(buff));
         return;
     }
-    auto it = m_BuffTypeDict.find(buff->type);
-    if (it != m_BuffTypeDict.end() && it->second) {
-        if (buff->depth < it->second->depth) {
+    if (Buff* active = Active(buff->type)) {
+        if (buff->depth < active->depth) {
             Buff::Release(std::move(buff));
             return;
         }
-        RemoveBuff(it->second, true);
+        RemoveBuff(active, true);
     }
     buff->OnEnter();
     BuffType type = buff->type;
-    m_BuffTypeDict[type] = buff.get();
+    Slot(type) = buff.get();
     m_Buffs.push_back(std::move(buff));
     TypeEventSystem::Send(EventType::BuffChanged{type});
 }
@@ -41,8 +43,7 @@ void BuffElement::RemoveBuff(Buff* buff, bool isAdd) {
     if (!buff) return;
     buff->OnExit();
     BuffType type = buff->type;
-    auto it = m_BuffTypeDict.find(type);
-    if (it != m_BuffTypeDict.end() && it->second == buff) it->second = nullptr;
+    if (Active(type) == buff) Slot(type) = nullptr;
     for (size_t i = 0; i < m_Buffs.size(); ++i) {
         if (m_Buffs[i].get() != buff) continue;
         std::unique_ptr<Buff> owned = std::move(m_Buffs[i]);
@@ -54,8 +55,7 @@ void BuffElement::RemoveBuff(Buff* buff, bool isAdd) {
 }
 
 void BuffElement::RemoveBuffByType(BuffType type, bool isAdd) {
-    auto it = m_BuffTypeDict.find(type);
-    if (it != m_BuffTypeDict.end() && it->second) RemoveBuff(it->second, isAdd);
+    if (Buff* active = Active(type)) RemoveBuff(active, isAdd);
 }
 
 void BuffElement::ClearPropBuff() {
@@ -65,7 +65,7 @@ void BuffElement::ClearPropBuff() {
         m_Buffs.erase(m_Buffs.begin() + static_cast<std::ptrdiff_t>(i));
         Buff::Release(std::move(owned));
     }
-    if (auto it = m_BuffTypeDict.find(BuffType::BallSpeed); it != m_BuffTypeDict.end()) it->second = nullptr;
+    Slot(BuffType::BallSpeed) = nullptr;
 }
 
 void BuffElement::UpdateLogic() {
@@ -78,9 +78,9 @@ void BuffElement::UpdateLogic() {
 }
 
 std::optional<int> BuffElement::BuffValue(BuffType type) const {
-    auto it = m_BuffTypeDict.find(type);
-    if (it == m_BuffTypeDict.end() || !it->second) return std::nullopt;
-    return it->second->value;
+    const Buff* active = Active(type);
+    if (!active) return std::nullopt;
+    return active->value;
 }
 
 bool BuffElement::HasBuff(int id) const {
@@ -92,5 +92,6 @@ bool BuffElement::HasBuff(int id) const {
 void BuffElement::Release() {
     for (auto& b : m_Buffs) Buff::Release(std::move(b));
     m_Buffs.clear();
-    for (auto& [type, buff] : m_BuffTypeDict) buff = nullptr;
+    m_ByType.fill(nullptr);
+    for (auto& [type, buff] : m_OtherTypes) buff = nullptr;
 }
