@@ -425,7 +425,7 @@ void BaseBoss::FinishExit() {
 void BaseBoss::EscapeSequence() {
     const int s = StyleNumber();
     if (s == kCowboy) {
-        EffectManager::Instance().Play(10147, m_LogicPosition - plat::Vector3{kHalfUiWidth, 0, 0});
+        EffectManager::Instance().PlayOnce(10147, m_LogicPosition - plat::Vector3{kHalfUiWidth, 0, 0});
         auto then = [this] {
             FinishExit();
             SoundManager::PlayAudioEffect("BossEscape");

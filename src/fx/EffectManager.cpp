@@ -127,6 +127,13 @@ EffectManager::EffectHandle EffectManager::Play(int id, plat::Transform* parent,
     return h;
 }
 
+EffectManager::EffectHandle EffectManager::PlayOnce(int id, plat::Vector3 position) {
+    EffectHandle h = Play(id, position);
+    if (BaseEffect* e = h.Get(); e && e->configData && e->configData->isLoop)
+        e->StartLifeTimer(e->configData->length);
+    return h;
+}
+
 EffectManager::EffectHandle EffectManager::PlayByWorldPos(int id, plat::Vector3 worldPos,
                                                           plat::Vector2 offsetPos, LoadedCall callback) {
     EffectHandle h = Load(id, std::move(callback), false);

@@ -29,6 +29,9 @@ public:
     EffectHandle Play(int id, plat::Vector3 position, float angle, LoadedCall callback,
                       const char* name = nullptr);
     EffectHandle Play(int id, plat::Transform* parent, plat::Vector3 position, bool isAsync = true);
+    // A one-off play that nobody keeps a handle to: an effect configured to loop ends after its
+    // configured length, instead of running (and showing) for good, since no one could stop it.
+    EffectHandle PlayOnce(int id, plat::Vector3 position);
     // At an interface position, offset in screen units, mapped into the interface effect root.
     EffectHandle PlayByWorldPos(int id, plat::Vector3 worldPos, plat::Vector2 offsetPos,
                                 LoadedCall callback = {});

@@ -64,6 +64,32 @@ TEST_F(FxTest, EffectReleasedBeforeItsLoadNeverShows) {
     EXPECT_EQ(EffectManager::Instance().PooledCount(10002), 1u);
 }
 
+TEST_F(FxTest, ALoopingEffectPlayedOnceEndsAfterItsLength) {
+    auto& em = EffectManager::Instance();
+    // 10147 loops (1500 ms): played and kept, it runs until its owner releases it.
+    auto kept = em.Play(10147, {0, 0, 0}, {}, nullptr, false);
+    ASSERT_TRUE(kept);
+    EXPECT_FALSE(kept->HasLifeTimer());
+    // Played once with no one to stop it, it ends after its length and goes back to the pool.
+    auto once = em.PlayOnce(10147, {5, 5, 0});
+    ASSERT_TRUE(once);
+    ASSERT_NE(once.Get(), kept.Get());
+    EXPECT_TRUE(once->HasLifeTimer());
+    Frames(2);
+    ASSERT_NE(once->GameObject(), nullptr);
+    EXPECT_TRUE(once->GameObject()->activeSelf());
+    Frames(100);
+    EXPECT_TRUE(once->IsReleased());
+    EXPECT_FALSE(once->GameObject()->activeSelf());
+    EXPECT_EQ(em.PooledCount(10147), 1u);
+    EXPECT_TRUE(kept->GameObject()->activeSelf());
+    // A one-off play of an effect that does not loop keeps its own timer.
+    auto burst = em.PlayOnce(10001, {0, 0, 0});
+    ASSERT_TRUE(burst);
+    EXPECT_TRUE(burst->HasLifeTimer());
+    kept->Release();
+}
+
 TEST_F(FxTest, RepeatGuardAndGapThrottleSounds) {
     SettingManager::Instance().Init();
     SoundManager* sm = SoundManager::CreateInstance();

@@ -55,7 +55,7 @@ plat::Routine OpeningRoutine(GameData* owner) {
             break;
         case 9:
             SoundManager::PlayAudioEffect("Boss_Bull_In");
-            EffectManager::Instance().Play(10147, bosses->Position() - plat::Vector3{540, 0, 0});
+            EffectManager::Instance().PlayOnce(10147, bosses->Position() - plat::Vector3{540, 0, 0});
             co_await plat::WaitSecondsRealtime(1.0f);
             SendStage(OpeningStage::BossIn);
             co_await plat::WaitSecondsRealtime(2.0f);
