@@ -12,11 +12,15 @@ std::atomic<long long> g_Allocations{0};
 // must not allocate itself.
 void (*g_OnCountedAlloc)() = nullptr;
 
-void* CountedAlloc(std::size_t n) {
+void Count() {
     if (g_Counting.load(std::memory_order_relaxed)) {
         g_Allocations.fetch_add(1, std::memory_order_relaxed);
         if (g_OnCountedAlloc) g_OnCountedAlloc();
     }
+}
+
+void* CountedAlloc(std::size_t n) {
+    Count();
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
@@ -45,10 +49,7 @@ void* operator new[](std::size_t n, const std::nothrow_t&) noexcept {
 // Over-aligned types (cache-line aligned objects) come through these.
 void* operator new(std::size_t n, std::align_val_t a) {
     const std::size_t al = static_cast<std::size_t>(a);
-    if (g_Counting.load(std::memory_order_relaxed)) {
-        g_Allocations.fetch_add(1, std::memory_order_relaxed);
-        if (g_OnCountedAlloc) g_OnCountedAlloc();
-    }
+    Count();
     // aligned_alloc wants a size that is a multiple of the alignment.
     if (void* p = std::aligned_alloc(al, ((n ? n : 1) + al - 1) / al * al)) return p;
     throw std::bad_alloc();

@@ -49,9 +49,13 @@ void BaseBall::RefreshPositionAndRotation() {
 void BaseBall::Rotate() {
     plat::Transform* model = modelTrans.Get();
     if (!model || m_IsTween) return;
-    if (m_HasRotatedDirection && modelDirction == m_RotatedDirection) {
-        modelEulerAngles = {0, 0, m_RotatedAngle};
+    // SetModelEulerAngles, with the transform already looked up.
+    auto turn = [&](float angle) {
+        modelEulerAngles = {0, 0, angle};
         model->SetLocalEulerAngles(modelEulerAngles);
+    };
+    if (m_HasRotatedDirection && modelDirction == m_RotatedDirection) {
+        turn(m_RotatedAngle);
         return;
     }
     const plat::Vector3 up{0, 1, 0};
@@ -66,8 +70,7 @@ void BaseBall::Rotate() {
     m_RotatedDirection = modelDirction;
     m_RotatedAngle = angle;
     m_HasRotatedDirection = true;
-    modelEulerAngles = {0, 0, angle};
-    model->SetLocalEulerAngles(modelEulerAngles);
+    turn(angle);
 }
 
 void BaseBall::RefreshLayer() {
