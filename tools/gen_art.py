@@ -12,6 +12,7 @@ import colorsys
 import math
 import os
 import random
+import sys
 
 from PIL import Image, ImageDraw, ImageFilter, ImageFont
 
@@ -1140,6 +1141,14 @@ def main():
     scene_collectors()
     # Attacks on the shooter and the knife flight.
     shooter_attacks()
+    # Screens built later draw their pictures in modules of their own under tools/art/: each
+    # defines draw(art), where art is this module (its out(), icon(), disc() and other helpers).
+    art_dir = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'art')
+    for name in sorted(os.listdir(art_dir)) if os.path.isdir(art_dir) else []:
+        if name.endswith('.py') and not name.startswith('_'):
+            scope = {}
+            exec(compile(open(os.path.join(art_dir, name)).read(), name, 'exec'), scope)
+            scope['draw'](sys.modules[__name__])
     total = sum(os.path.getsize(os.path.join(ROOT, r)) for r in written)
     for name, (de, ball) in worst:
         print('%s: nearest ball colour %s at delta E %.1f' % (name, ball, de))

@@ -599,6 +599,14 @@ TEXTS.update({
     'Treature_DigNext': ('Dig Next', '继续挖掘'),
 })
 
+# Screens built later keep their texts in modules of their own under tools/texts/ (a TEXTS dict each),
+# so that texts of different screens are written in different files.
+for _name in sorted(os.listdir(os.path.join(HERE, 'texts'))):
+    if _name.endswith('.py') and not _name.startswith('_'):
+        _scope = {}
+        exec(compile(open(os.path.join(HERE, 'texts', _name), encoding='utf-8').read(), _name, 'exec'), _scope)
+        TEXTS.update(_scope.get('TEXTS', {}))
+
 SUBJECT = {  # token: (english, chinese)
     'vine': ('Vine', '藤蔓'), 'stone': ('Stone Ball', '石球'), 'sandball': ('Sand Ball', '沙球'),
     'cloudball': ('Cloud Ball', '云朵球'), 'snowball': ('Snow Ball', '雪球'), 'lavaball': ('Lava Ball', '熔岩球'),
