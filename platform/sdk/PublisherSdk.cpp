@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <random>
 #include <string_view>
 #include <type_traits>
 
@@ -47,6 +48,8 @@ struct State {
     std::vector<PublisherSdk::AnalyticsEvent> events;
 
     std::map<std::string, std::string> attribution;
+    // The install's attribution id and country as saved with the user record.
+    std::map<std::string, std::string> savedIdentity;
     std::string deviceLanguage = "en";
     bool debugBuild = false;
 
@@ -100,6 +103,59 @@ void Later(float delay, std::function<void()> fn) {
 
 void WriteUser();
 
+constexpr const char* kAttributionIdKey = "attribution_id";
+constexpr const char* kCountryKey = "user_country";
+
+// A new install's attribution id: 32 lower-case hex digits, as the attribution service hands out.
+std::string NewAttributionId() {
+    std::random_device rd;
+    std::mt19937_64 gen((static_cast<uint64_t>(rd()) << 32) ^ rd() ^
+                        static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    static const char* kHex = "0123456789abcdef";
+    std::string id;
+    for (int i = 0; i < 32; ++i) id.push_back(kHex[gen() % 16]);
+    return id;
+}
+
+// The country of the desktop's locale (LC_ALL, LC_MESSAGES, LANG: "de_DE.UTF-8" gives "de"),
+// "us" when none names one.
+std::string LocaleCountry() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* v = std::getenv(name);
+        if (!v || !*v) continue;
+        std::string text = v;
+        const size_t us = text.find('_');
+        if (us == std::string::npos || us + 3 > text.size()) continue;
+        std::string c = text.substr(us + 1, 2);
+        if (!std::isalpha(static_cast<unsigned char>(c[0])) || !std::isalpha(static_cast<unsigned char>(c[1])))
+            continue;
+        for (char& ch : c) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        return c;
+    }
+    return "us";
+}
+
+// The attribution id and country stay those of the first start: taken from the saved record,
+// made once when it has none, and saved with it. A value set beforehand (a test's) is kept.
+void SettleIdentity() {
+    auto& s = S();
+    bool changed = false;
+    for (const char* key : {kAttributionIdKey, kCountryKey}) {
+        std::string& current = s.attribution[key];
+        if (current.empty()) {
+            auto saved = s.savedIdentity.find(key);
+            current = saved != s.savedIdentity.end()
+                          ? saved->second
+                          : (std::string_view(key) == kAttributionIdKey ? NewAttributionId() : LocaleCountry());
+        }
+        if (s.savedIdentity[key] != current) {
+            s.savedIdentity[key] = current;
+            changed = true;
+        }
+    }
+    if (changed) WriteUser();
+}
+
 // Reads one field of the saved user record; a field of the wrong kind keeps its default and is
 // counted, so one bad value never costs the rest of the record.
 template <typename T>
@@ -138,6 +194,7 @@ void LoadUser() {
     s.user = {};
     s.extraParams = json::object();
     s.shownItems = json::object();
+    s.savedIdentity.clear();
     std::error_code ec;
     if (!fs::exists(UserFile(), ec)) return;  // first run
     std::string err;
@@ -173,6 +230,14 @@ void LoadUser() {
     ReadField(r, "perpetualRemoveAds", u.perpetualRemoveAds, bad);
     ReadField(r, "playerId", u.playerId, bad);
     ReadField(r, "currentUserConfig", u.currentUserConfig, bad);
+    if (auto it = j.find("identity"); it != j.end() && !it->is_null()) {
+        if (!it->is_object()) bad.push_back("identity");
+        for (const char* key : {kAttributionIdKey, kCountryKey}) {
+            std::string v;
+            if (it->is_object()) ReadField(*it, key, v, bad);
+            if (!v.empty()) s.savedIdentity[key] = v;
+        }
+    }
     for (const char* key : {"extraParams", "shownItems"}) {
         auto it = j.find(key);
         if (it == j.end() || it->is_null()) continue;
@@ -216,6 +281,7 @@ void WriteUser() {
               {"playerId", u.playerId},
               {"currentUserConfig", u.currentUserConfig}};
     json j = {{"user", r}, {"extraParams", s.extraParams}, {"shownItems", s.shownItems}};
+    if (!s.savedIdentity.empty()) j["identity"] = s.savedIdentity;
     std::string err;
     if (!FileIO::WriteAtomically(UserFile(), j.dump(), &err))
         Debug::LogError("sdk stand-in: could not save the user record: " + err);
@@ -349,6 +415,7 @@ void PublisherSdk::Initialize(const std::string& cloudKeys) {
         start = comma + 1;
     }
     LoadUser();
+    SettleIdentity();
     ReadCloud();
     LoadItems();
     // With a cloud copy present the game is asked to decide; otherwise there is nothing to decide.

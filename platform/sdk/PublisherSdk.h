@@ -65,7 +65,9 @@ public:
 
     // --- start-up and callbacks ---
     // Accepts the comma-separated cloud keys, reads the stand-in's user record, the cloud copy
-    // and the remote items; the permission callback runs on the next pump.
+    // and the remote items; the permission callback runs on the next pump. The install's
+    // attribution id and country ("attribution_id", "user_country") are made on the first start
+    // and saved with the user record, so every later start has the same ones.
     static void Initialize(const std::string& cloudKeys);
     static bool IsInitialized();
     static const std::vector<std::string>& CloudKeys();

@@ -25,13 +25,11 @@
 #include "platform/sdk/PublisherSdk.h"
 #include "platform/store/KeyValueStore.h"
 #include "rankings/RankingDataInfoMgr.h"
+#include "services/ServiceSettings.h"
+#include "services/ranking/QVRURLConfig.h"
 #include "services/ranking/VEVozudARU.h"
 #include "shop/PushManager.h"
 #include "ui/UIManager.h"
-
-namespace {
-constexpr const char* kPackageId = "com.ballchain.game";
-}  // namespace
 
 std::string GameStart::GetKeys() {
     std::string keys;
@@ -71,11 +69,13 @@ void GameStart::Awake() {
     // The player's saved language drives every localised text.
     LanguageText::SetLanguageSource([] { return PlayerDataMgr::Instance()->LangUage; });
 
+    // The SDK first: it settles the install's attribution id and country the ranking client uses.
+    QuvaneSDK::Init(GetKeys());
+    QVRURLConfig::SetBaseUrl(ServiceSettings::Current().ranking.Text());
     const std::string country = QuvaneSDK::GetAttribution("user_country");
-    VEVozudARU::Instance().Init(kPackageId, QuvaneSDK::GetAttributionId(), country);
+    VEVozudARU::Instance().Init(ServiceSettings::kBundleId, QuvaneSDK::GetAttributionId(), country);
     VEVozudARU::Instance().setMonBehaviour(this);
     if (country.empty()) plat::Routines::Start(this, IE_CheckGeo());
-    QuvaneSDK::Init(GetKeys());
     // TODO(LumatraSdkTool): LumatraSdkTool::InitSdk starts the backend session.
     QuvaneSDK::SetCallback([this](int type, const std::string&) {
         if (type != 1537) return;

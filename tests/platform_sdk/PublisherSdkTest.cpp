@@ -126,6 +126,32 @@ TEST_F(PublisherSdkTest, CloudArchiveIsAFolderOfStagedEntries) {
     EXPECT_FALSE(fs::exists(root / "escape.txt"));
 }
 
+// A player keeps one identity at the services: the attribution id and country of the first start
+// come back on every later start, also when the user record is written in between.
+TEST_F(PublisherSdkTest, TheAttributionIdAndCountryOfTheFirstStartAreKept) {
+    PublisherSdk::Initialize("");
+    const std::string id = PublisherSdk::AttributionId();
+    const std::string country = PublisherSdk::Attribution("user_country");
+    EXPECT_EQ(id.size(), 32u);
+    EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos) << id;
+    EXPECT_EQ(country.size(), 2u) << country;
+    PublisherSdk::User().timesIap = 3;
+    PublisherSdk::SaveUser();
+
+    PublisherSdk::Reset();
+    PublisherSdk::Initialize("");
+    EXPECT_EQ(PublisherSdk::AttributionId(), id);
+    EXPECT_EQ(PublisherSdk::Attribution("user_country"), country);
+    EXPECT_EQ(PublisherSdk::User().timesIap, 3);
+
+    // A fresh install (no user record) is another player.
+    fs::remove(root / "user" / "sdk_user.json");
+    PublisherSdk::Reset();
+    PublisherSdk::Initialize("");
+    EXPECT_NE(PublisherSdk::AttributionId(), id);
+    EXPECT_TRUE(errors.empty());
+}
+
 // The user record holds purchases and remove-ads: a broken file never aborts the start, is kept
 // aside and reported, and its readable fields are still used.
 TEST_F(PublisherSdkTest, ABrokenUserRecordIsKeptAsideAndTheGameStartsWithDefaults) {
