@@ -1,0 +1,121 @@
+"""The loss path: the loss banner, the continue offer, the lose panel and the quit-level panel."""
+import json
+import os
+
+from ui_templates.common import node, rect, stretch, label, image, button, panel_root, view_animator
+
+UI = 'Assets/Arts/Prefabs/UI/'
+
+
+def lose_banner():
+    pics = [image(n, (260, 260), (0, 40), c, active=False,
+                  children=[label('Text', (260, 80), (0, 0), 36, t, (1, 1, 1, 1))])
+            for n, c, t in (('NoStop', (0.9, 0.5, 0.2, 1), 'No moves'), ('ToEnd', (0.85, 0.2, 0.2, 1), 'Too far'),
+                            ('BadFood', (0.5, 0.3, 0.6, 1), 'Bad ball'),
+                            ('CycloneNinjaDog', (0.3, 0.3, 0.3, 1), 'Ninja'))]
+    content = node('Content', [rect((1080, 600))],
+                   [node('BackgroundA', [rect((1080, 460)), {'type': 'Image', 'color': [0.45, 0.12, 0.15, 0.95]}]),
+                    label('title_text', (1000, 120), (0, 170), 70)] + pics)
+    return node('LoseBannerTips', [stretch(), {'type': 'Canvas', 'overrideSorting': True}, {'type': 'CanvasGroup'},
+                                   view_animator()],
+                [node('Background', [stretch(), {'type': 'Image', 'color': [0, 0, 0, 0], 'raycastTarget': False}]),
+                 node('Bg', [rect((10, 10))]), content])
+
+
+def continue_panel():
+    item = lambda n, pos, c, t: image(n, (170, 170), pos, c, children=[label('Text', (170, 60), (0, 0), 40, t)])
+    bomb = item('bomb_img', (220, 0), (0.2, 0.2, 0.25, 1), 'Bomb')
+    bomb['children'].append(label('TMP_Count', (120, 50), (50, -60), 36, 'x1'))
+    row = node('Content', [rect((800, 220))], [
+        node('end2', [rect((800, 220))], [item('step_img', (-100, 0), (0.3, 0.6, 0.9, 1), '+10')]),
+        label('and1', (60, 60), (60, 0), 50, '+'), label('and2', (60, 60), (110, 0), 50, '+', active=False)])
+    row['children'][0]['children'].append(bomb)
+    main = node('main', [rect((860, 500), (0, 120))], [
+        node('Center', [rect((860, 260), (0, -40))], [row]),
+        image('CloseGroup1', (800, 400), color=(0.95, 0.85, 0.6, 1), active=False),
+        image('CloseGroup2', (800, 400), color=(0.95, 0.85, 0.6, 1), active=False),
+        image('CloseGroup3', (800, 400), color=(0.95, 0.85, 0.6, 1), active=False)])
+    bottom = node('Bottom', [rect((860, 200), (0, -330))], [
+        button('buy_btn', (460, 150), children=[label('continue_text', (300, 60), (-60, 20), 44, 'Continue'),
+                                                 label('price_text', (200, 60), (60, -35), 44, '900')]),
+        button('relFree_btn', (460, 150), text='Free', active=False),
+        button('free_btn', (460, 150), color=(0.9, 0.6, 0.2, 1), active=False, children=[
+            label('Text', (300, 60), (0, 20), 44, 'Watch video'), label('free_Dec', (300, 50), (0, -40), 32),
+            image('effect_anniu_kuosan', (500, 190), color=(1, 1, 0.6, 0.4), active=False)])])
+    inner = node('Content', [rect((900, 1000))], [
+        image('bg_img', (900, 1000), color=(0.98, 0.93, 0.8, 1)),
+        label('title_text', (800, 120), (0, 400), 80, 'Continue?', (0.35, 0.2, 0.1, 1)),
+        main, bottom,
+        node('StepUp', [rect((200, 100), (0, 200)), {'type': 'Animator', 'states': [{'name': 'in', 'length': 0.5}]}],
+             [node('animation', [rect((200, 100))], [label('num', (200, 100), font=60)])], active=False)])
+    content = node('Content', [rect((900, 1000))], [
+        inner, node('PurchasingScroll', [rect((900, 300), (0, -650))], active=False),
+        button('close_btn', (110, 110), (410, 460), (0.85, 0.25, 0.2, 1), 'X', 60, active=True)])
+    res = node('ResPanel', [rect((300, 90), anchor_min=(0.5, 1), anchor_max=(0.5, 1))],
+               [image('coin_img', (80, 80), (-100, 0), (1, 0.85, 0.2, 1)), label('num_text', (200, 70), (40, 0), 44)])
+    return panel_root('ContinuePanel', [content, res], 'ContinuePanel_In')
+
+
+def lose_panel(start_panel):
+    slots = []
+    src = start_panel
+    for part in ('Content', 'prop_content', 'prop_trans'):
+        src = next(c for c in src['children'] if c['name'] == part)
+    for i, slot in enumerate(src['children'][:3]):
+        slot = json.loads(json.dumps(slot))
+        slot['name'] = 'PropSelectItem%d' % i
+        slots.append(slot)
+    content = node('Content', [rect((900, 1300))], [
+        image('PopupBackground', (900, 1300), color=(0.98, 0.93, 0.8, 1)),
+        node('TitleBackground', [rect((900, 140), (0, 560))],
+             [image('TitleBackbg', (900, 140), color=(0.8, 0.3, 0.3, 1), active=False)]),
+        label('title_text', (800, 120), (0, 560), 70, 'Level', (0.35, 0.2, 0.1, 1)),
+        node('TMP_Fail', [rect((400, 300), (0, 330))], [
+            image('FailHeart', (220, 200), color=(0.85, 0.2, 0.3, 1), children=[
+                label('Text', (220, 80), font=40, text='-1'),
+                image('effect_FailHeart_point', (260, 240), color=(1, 0.6, 0.6, 0.3))])]),
+        image('TargetItemContainer', (800, 160), (0, 120), (0.92, 0.85, 0.7, 1),
+              children=[label('Text', (760, 120), font=40, color=(0.35, 0.2, 0.1, 1))]),
+        node('prop_trans', [rect((800, 220), (0, -120)), {'type': 'HorizontalLayoutGroup', 'spacing': 40}], slots),
+        node('MagnificationTips', [rect((160, 80), (330, 560)), {'type': 'Image', 'color': [0.9, 0.5, 0.1, 1]},
+                                   {'type': 'Button'}], [label('TMP_Count', (150, 70), font=40, text='x3')],
+             active=False),
+        node('btn_layout', [rect((860, 200), (0, -430))], [
+            button('start_btn', (400, 150), (-210, 0), text='Play again'),
+            button('retry_btn', (400, 150), (210, 0), (0.9, 0.6, 0.2, 1), 'Retry', active=False,
+                   children=[image('prop', (80, 80), (150, 40), (0.3, 0.5, 0.9, 1))])]),
+        button('close_btn', (110, 110), (410, 600), (0.85, 0.25, 0.2, 1), 'X', 60)])
+    return panel_root('GameLosePanel', [content, node('Winning', [rect((800, 160), (0, -800))], active=False),
+                                        node('Turntable', [rect((800, 160), (0, -800))],
+                                             [button('turntableButton', (300, 120), text='Spin')], active=False)])
+
+
+def quit_panel():
+    pic = lambda n, c, t: image(n, (300, 260), (0, 120), c, active=False,
+                                children=[label('Text', (300, 80), font=36, text=t)])
+    temple = lambda n: image(n, (500, 260), (0, 120), (0.6, 0.5, 0.3, 1), active=False,
+                             children=[label('UpLevel', (200, 80), (-120, 0), 50), label('NextLevel', (200, 80), (120, 0), 50)])
+    content = node('Content', [rect((900, 1000))], [
+        image('bg', (900, 1000), color=(0.98, 0.93, 0.8, 1)),
+        node('BackgroundA', [rect((900, 140), (0, 420)), {'type': 'Image', 'color': [0.45, 0.12, 0.15, 1]}],
+             [label('Text', (800, 100), font=60, text='Quit level?')]),
+        image('failHeartSpine', (240, 220), (0, 120), (0.85, 0.2, 0.3, 1),
+              children=[label('Text', (200, 80), font=44, text='-1')]),
+        pic('unlimitLoveImg', (0.95, 0.4, 0.6, 1), 'Unlimited'),
+        pic('Event', (0.4, 0.6, 0.9, 1), 'Streak'), pic('EventDesert', (0.9, 0.7, 0.3, 1), 'Pyramid'),
+        pic('EventBoss', (0.5, 0.2, 0.2, 1), 'Boss'), pic('EventLong', (0.4, 0.7, 0.4, 1), 'Nothing lost'),
+        temple('EventTemple'), temple('EventChristmas'),
+        label('tips_text', (800, 200), (0, -120), 44, '', (0.35, 0.2, 0.1, 1)),
+        image('CloseGroup1', (800, 400), color=(0.95, 0.85, 0.6, 1), active=False),
+        image('CloseGroup2', (800, 400), color=(0.95, 0.85, 0.6, 1), active=False),
+        image('CloseGroup3', (800, 400), color=(0.95, 0.85, 0.6, 1), active=False),
+        button('quit_btn', (360, 140), (-200, -380), (0.85, 0.25, 0.2, 1), 'Quit'),
+        button('continue_btn', (360, 140), (200, -380), text='Continue')])
+    return panel_root('GameQuitPanel', [content])
+
+
+def templates():
+    with open(os.path.join('data', UI, 'GameStartPanel.prefab.json')) as f:
+        start_panel = json.load(f)
+    return [(UI + 'LoseBannerTips', lose_banner()), (UI + 'ContinuePanel', continue_panel()),
+            (UI + 'GameLosePanel', lose_panel(start_panel)), (UI + 'GameQuitPanel', quit_panel())]
