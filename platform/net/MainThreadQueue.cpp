@@ -1,5 +1,9 @@
 #include "platform/net/MainThreadQueue.h"
 
+#include <exception>
+#include <string>
+
+#include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 
 namespace plat {
@@ -25,7 +29,15 @@ size_t MainThreadQueue::Pump() {
     }
     size_t ran = 0;
     for (auto& fn : batch) {
-        fn();
+        // One failing callback must not cost the others of its batch (nor the frame): it is
+        // logged and the rest still run.
+        try {
+            fn();
+        } catch (const std::exception& e) {
+            Debug::LogError(std::string("main-thread callback raised: ") + e.what());
+        } catch (...) {
+            Debug::LogError("main-thread callback raised an unknown error");
+        }
         ++ran;
     }
     return ran;

@@ -12,7 +12,8 @@ class MainThreadQueue {
 public:
     // Thread-safe: queues fn to run on the main thread.
     static void Post(std::function<void()> fn);
-    // Runs everything queued so far, in order; returns how many ran. Main thread only.
+    // Runs everything queued so far, in order; returns how many ran. A callback that throws is
+    // logged and the others still run. Main thread only.
     static size_t Pump();
     static size_t PendingCount();
     // Installs the per-frame engine system once (again after Engine::Reset). Main thread only.

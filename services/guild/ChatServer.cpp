@@ -195,6 +195,14 @@ struct Session : std::enable_shared_from_this<Session> {
         guildId = s.group_id();
         srv.rooms[guildId].insert(shared_from_this());
         ++srv.signedIn;
+        // Operators see who holds a chat connection (ids only, never a message).
+        std::printf("guild-service chat: %.64s signed in to %.64s\n", userId.c_str(), guildId.c_str());
+        std::fflush(stdout);
+    }
+
+    void Refuse(const gp::Message& m, const char* what) {
+        std::fprintf(stderr, "guild-service chat: message %s from %s refused (%s out of range)\n",
+                     m.mid().c_str(), userId.c_str(), what);
     }
 
     void Chat(const std::string& data) {
@@ -214,8 +222,10 @@ struct Session : std::enable_shared_from_this<Session> {
             if (!j.is_object() || !j.contains("messageId") || !j["messageId"].is_string() ||
                 !j.contains("count") || !j["count"].is_number_integer())
                 return;
+            const int64_t count = j["count"].get<int64_t>();
+            if (count < 1 || count > GuildStore::kMaxHelpLives) return Refuse(m, "help answer count");
             int32_t taken = srv.store.TakeHelp(j["messageId"].get<std::string>(), guildId, userId,
-                                               j["count"].get<int32_t>());
+                                               static_cast<int32_t>(count));
             if (taken <= 0) return;
             j["count"] = taken;
             m.set_content(j.dump(2));
@@ -223,10 +233,14 @@ struct Session : std::enable_shared_from_this<Session> {
         if (type == 2) {
             auto j = nlohmann::json::parse(m.content(), nullptr, false);
             if (!j.is_object() || !j.contains("target") || !j["target"].is_number_integer()) return;
-            int32_t received = j.contains("received") && j["received"].is_number_integer()
-                                   ? j["received"].get<int32_t>()
-                                   : 0;
-            srv.store.AddHelp(m.mid(), guildId, userId, j["target"].get<int32_t>(), std::max(0, received));
+            const int64_t target = j["target"].get<int64_t>();
+            const int64_t received = j.contains("received") && j["received"].is_number_integer()
+                                         ? j["received"].get<int64_t>()
+                                         : 0;
+            if (target < 1 || target > GuildStore::kMaxHelpLives || received < 0 || received > target)
+                return Refuse(m, "help target");
+            srv.store.AddHelp(m.mid(), guildId, userId, static_cast<int32_t>(target),
+                              static_cast<int32_t>(received));
         }
         m.clear_app_key();
         m.set_tid(guildId);

@@ -1,6 +1,7 @@
 #include "services/guild/GuildHttpApi.h"
 
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <set>
 
@@ -200,8 +201,9 @@ void GuildHttpApi::Register(httplib::Server& server) {
         auto g = S.GetGuild(r.guild_id());
         if (!p || !g) return Status(404);
         if (p->role() >= 2 && p->role() <= 4 && !p->guild_id().empty()) return Status(409);
-        if (g->type() != 1 && g->type() != 3) return Status(403);  // this guild takes applications
-        if (p->level() < g->level()) return Status(403);
+        // This guild takes applications, or the player is below its minimum level.
+        if (g->type() != 1 && g->type() != 3) return Status(GuildHttpApi::kJoinRefused);
+        if (p->level() < g->level()) return Status(GuildHttpApi::kJoinRefused);
         if (g->count() >= GuildStore::kCapacity) return Status(kTeamFull);
         p->set_role(4), p->set_guild_id(g->id()), p->set_guild_time(static_cast<uint64_t>(S.NextTime()));
         if (!S.SaveUser(*p)) return Status(500);
@@ -279,8 +281,7 @@ void GuildHttpApi::Register(httplib::Server& server) {
     ROUTE("/v2/guild/list", gp::GuildGetRecommondedGuildsRequest, {
         (void)C;
         gp::GuildGetRecommondedGuildsResponse resp;
-        for (auto& g : S.FindGuilds("", r.index(), std::min<uint32_t>(r.number(), 50))) {
-            if (g.count() >= GuildStore::kCapacity || g.level() > r.level()) continue;
+        for (auto& g : S.RecommendGuilds(r.level(), r.index(), std::min<uint32_t>(r.number(), 50))) {
             if (S.HasOpenApplication(r.user_id(), g.id())) g.set_apply(1);
             *resp.add_guildinfo() = g;
         }
@@ -316,7 +317,7 @@ void GuildHttpApi::Register(httplib::Server& server) {
             auto g = S.GetGuild(r.tid());
             if (!g || r.guild_id() != r.tid()) return Status(404);
             if (from->role() >= 2 && from->role() <= 4 && !from->guild_id().empty()) return Status(409);
-            if (from->level() < g->level()) return Status(403);
+            if (from->level() < g->level()) return Status(GuildHttpApi::kJoinRefused);
             if (S.HasOpenApplication(r.fid(), r.tid())) return Status(kApplicationWaiting);
             if (!S.InsertMessage(m)) return Status(409);
             C.Relay(g->id(), m.SerializeAsString());
@@ -327,6 +328,12 @@ void GuildHttpApi::Register(httplib::Server& server) {
             if (!to || !InGuild(*from, r.guild_id()) || !InGuild(*to, r.guild_id()) ||
                 to->user_id() == from->user_id())
                 return Status(403);
+            // A gift carries at most what one life request may ask for.
+            auto gift = nlohmann::json::parse(m.content(), nullptr, false);
+            if (!gift.is_object() || !gift.contains("count") || !gift["count"].is_number_integer())
+                return Status(400);
+            const int64_t lives = gift["count"].get<int64_t>();
+            if (lives < 1 || lives > GuildStore::kMaxHelpLives) return Status(400);
             if (!S.InsertMessage(m)) return Status(409);
             from->set_help(from->help() + 1);
             if (!S.SaveUser(*from)) return Status(500);
@@ -354,7 +361,8 @@ void GuildHttpApi::Register(httplib::Server& server) {
         if (!m || !p) return Status(404);
         if (r.action() == 4) {
             if (m->type() != 111 || m->tid() != p->user_id()) return Status(403);
-            if (!S.SetMessageStatus(m->mid(), 1)) return Status(500);
+            // A collected gift is gone: listed again it would pay its lives twice.
+            if (!S.DeleteMessage(m->mid())) return Status(500);
             return Ok();
         }
         if (r.action() != 2 && r.action() != 3) return Status(400);

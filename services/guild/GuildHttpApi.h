@@ -15,7 +15,8 @@ class GuildStore;
 class GuildHttpApi {
 public:
     // Extra statuses the game's screens act on.
-    static constexpr int kTeamFull = 801, kAlreadyHandled = 813, kApplicationWaiting = 814;
+    static constexpr int kTeamFull = 801, kJoinRefused = 810, kAlreadyHandled = 813,
+                         kApplicationWaiting = 814;
 
     GuildHttpApi(GuildStore& store, ChatServer& chat, std::set<std::string> appKeys);
     void Register(httplib::Server& server);

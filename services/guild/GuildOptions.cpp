@@ -29,6 +29,12 @@ const char* GuildOptions::Usage() {
            "  --message-days N           days messages are kept; 0 keeps them for ever (default 30)\n"
            "  --sync full|normal         full: an acknowledged line survives a power cut; normal: only a\n"
            "                             crash of the service (default full)\n"
+           "  --max-body-bytes N         largest request body taken; a larger one is refused with 413\n"
+           "                             (default 262144)\n"
+           "  --request-timeout-ms N     time a request's head and body together may take (default 5000)\n"
+           "  --workers N                threads answering complete requests (default 16)\n"
+           "  --backlog N                connections the system queues before they are accepted\n"
+           "                             (default 1024)\n"
            "  --help                     this text\n";
 }
 
@@ -78,6 +84,18 @@ bool GuildOptions::Parse(int argc, const char* const* argv, std::string& error) 
         } else if (name == "--message-days") {
             if (!number(0, 36500)) return false;
             store.messageDays = static_cast<int>(n);
+        } else if (name == "--max-body-bytes") {
+            if (!number(1, 64 << 20)) return false;
+            limits.maxBodyBytes = static_cast<size_t>(n);
+        } else if (name == "--request-timeout-ms") {
+            if (!number(100, 600000)) return false;
+            limits.requestTimeoutMs = static_cast<int>(n);
+        } else if (name == "--workers") {
+            if (!number(1, 1024)) return false;
+            limits.workers = static_cast<int>(n);
+        } else if (name == "--backlog") {
+            if (!number(16, 65535)) return false;
+            limits.backlog = static_cast<int>(n);
         } else if (name == "--sync") {
             if (value != "full" && value != "normal") {
                 error = "bad value for --sync: " + value + " (full or normal)";

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "services/common/HttpServer.h"
 #include "services/guild/ChatServer.h"
 #include "services/guild/GuildStore.h"
 
@@ -15,6 +16,7 @@ struct GuildOptions {
     int chatPort = -1;
     std::string db;
     std::set<std::string> appKeys;  // empty: the game's default keys
+    svc::ServiceLimits limits;      // the HTTP limits every service takes
     ChatLimits chat;
     GuildStoreSettings store;
     bool help = false;

@@ -60,6 +60,7 @@ int GuildService::Run(const GuildOptions& options) {
         return 1;
     }
     auto& http = service.m_Http;
+    http.SetLimits(options.limits);
     int port = options.httpPort;
     if (port == 0)
         port = http.bind_to_any_port(options.host);

@@ -40,7 +40,7 @@ gp::Message ReadMessage(svc::Statement& st) {
 }
 
 constexpr const char* kGuildColumns =
-    "g.data, (SELECT COUNT(*) FROM users u WHERE u.guild_id = g.id), "
+    "g.data, (SELECT COUNT(*) FROM users u WHERE u.guild_id = g.id) AS members, "
     "(SELECT COALESCE(SUM(u.score), 0) FROM users u WHERE u.guild_id = g.id) AS total";
 
 constexpr const char* kMessageColumns = "mid, fid, tid, type, content, ctime, status, guild_id";
@@ -344,6 +344,19 @@ std::vector<gp::GuildInfo> GuildStore::FindGuilds(const std::string& keyword, ui
     return ReadGuilds(st);
 }
 
+std::vector<gp::GuildInfo> GuildStore::RecommendGuilds(uint32_t level, uint32_t index, uint32_t number) {
+    std::lock_guard lock(m_Lock);
+    svc::Statement st(m_Db.handle(),
+                      (std::string("SELECT * FROM (SELECT ") + kGuildColumns +
+                       ", g.rowid AS rid, COALESCE(g.level, 0) AS minLevel FROM guilds g) "
+                       "WHERE minLevel <= ?1 AND members < ?4 ORDER BY total DESC, rid LIMIT ?2 OFFSET ?3")
+                          .c_str());
+    st.Bind(1, static_cast<int64_t>(level)).Bind(2, static_cast<int64_t>(number));
+    st.Bind(3, static_cast<int64_t>(index > 0 ? index - 1 : 0) * number);
+    st.Bind(4, static_cast<int64_t>(kCapacity));
+    return ReadGuilds(st);
+}
+
 std::vector<gp::GuildInfo> GuildStore::Ranking(const std::string& geo, int64_t start, int64_t end) {
     if (start < 0) start = 0;
     if (end < start) return {};
@@ -385,6 +398,13 @@ bool GuildStore::SetMessageStatus(const std::string& mid, uint32_t status) {
     std::lock_guard lock(m_Lock);
     svc::Statement st(m_Db.handle(), "UPDATE messages SET status = ? WHERE mid = ?");
     st.Bind(1, static_cast<int64_t>(status)).Bind(2, mid);
+    return st.Run();
+}
+
+bool GuildStore::DeleteMessage(const std::string& mid) {
+    std::lock_guard lock(m_Lock);
+    svc::Statement st(m_Db.handle(), "DELETE FROM messages WHERE mid = ?");
+    st.Bind(1, mid);
     return st.Run();
 }
 

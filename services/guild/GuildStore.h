@@ -32,6 +32,9 @@ struct GuildStoreSettings {
 class GuildStore {
 public:
     static constexpr uint32_t kCapacity = 50;
+    // A life request asks for 5 lives, 8 with the battle pass; no request, help answer or gift
+    // moves more than that.
+    static constexpr int64_t kMaxHelpLives = 8;
     // Called once a queued chat line is committed (true) or could not be written (false).
     using Written = std::function<void(bool stored)>;
 
@@ -68,6 +71,9 @@ public:
     int64_t GuildScore(const std::string& guildId);
     // Guilds whose name holds the keyword (when given), page `index` (from 1) of `number`.
     std::vector<gp::GuildInfo> FindGuilds(const std::string& keyword, uint32_t index, uint32_t number);
+    // Guilds a player of `level` may join at once or apply to (room left, minimum level reached),
+    // page `index` (from 1) of `number`: the page is cut from the eligible guilds only.
+    std::vector<gp::GuildInfo> RecommendGuilds(uint32_t level, uint32_t index, uint32_t number);
     // By score, best first; only guilds of `geo` when it is not empty. Positions start..end inclusive.
     std::vector<gp::GuildInfo> Ranking(const std::string& geo, int64_t start, int64_t end);
 
@@ -79,6 +85,7 @@ public:
     void FlushQueued();
     std::optional<gp::Message> GetMessage(const std::string& mid);
     bool SetMessageStatus(const std::string& mid, uint32_t status);
+    bool DeleteMessage(const std::string& mid);
     std::vector<gp::Message> ListMessages(const std::string& tid, const std::vector<uint32_t>& types,
                                           uint64_t since);
     std::vector<gp::Message> LatestMessages(const std::string& guildId, const std::vector<uint32_t>& types,

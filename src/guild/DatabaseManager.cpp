@@ -130,6 +130,8 @@ void DatabaseManager::RunOne(Task& task) {
         commit = task(m_Db);
     } catch (const std::exception& e) {
         plat::Debug::LogError(std::string("guild db task failed: ") + e.what());
+    } catch (...) {
+        plat::Debug::LogError("guild db task failed with an unknown error");
     }
     t_After = nullptr;
     sqlite3_exec(m_Db, commit ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr);

@@ -51,6 +51,18 @@ NVMessagePtr BuildIncoming(const gp::Message& m, bool system) {
     return out;
 }
 
+// Runs fn on a socket thread; whatever it throws is logged and the thread goes on.
+template <typename F>
+void Guarded(const char* what, F&& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        LogUtils::e(what, " raised: ", e.what());
+    } catch (...) {
+        LogUtils::e(what, " raised an unknown error");
+    }
+}
+
 }  // namespace
 
 MsgSocket::Identity MsgSocket::GuildHandlerIdentity() {
@@ -141,7 +153,8 @@ void MsgSocket::WorkerLoop() {
             task = std::move(m_Tasks.front());
             m_Tasks.pop_front();
         }
-        task();
+        // A listener that throws must not end the worker: later sends and reconnects need it.
+        Guarded("socket task", task);
     }
 }
 
@@ -315,7 +328,7 @@ void MsgSocket::TimerLoop() {
             m_TimerCv.wait_for(lock, std::chrono::milliseconds(m_TickMs.load()), [&] { return m_Quit; });
             if (m_Quit) return;
         }
-        if (m_TimerRunning) Tick();
+        if (m_TimerRunning) Guarded("socket check", [this] { Tick(); });
     }
 }
 
@@ -368,6 +381,8 @@ void MsgSocket::parseFrame(const std::string& body) {
         }
     } catch (const std::exception& e) {
         LogUtils::e("noticeReceiveMsg error:", e.what());
+    } catch (...) {
+        LogUtils::e("noticeReceiveMsg error:", "unknown error");
     }
 }
 

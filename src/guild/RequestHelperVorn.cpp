@@ -37,6 +37,8 @@ void Report(const F& cb, A&&... args) {
         cb(std::forward<A>(args)...);
     } catch (const std::exception& e) {
         LogUtils::e("guild callback raised: ", e.what());
+    } catch (...) {
+        LogUtils::e("guild callback raised an unknown error");
     }
 }
 

@@ -1,6 +1,27 @@
 #include "teams/ChatMsgMgr.h"
 
+#include <exception>
+#include <string>
+
+#include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
+
+namespace {
+
+template <typename F>
+void Guarded(ChatMsgCode code, F&& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        plat::Debug::LogError("team bus handler of code " + std::to_string(static_cast<int>(code)) +
+                              " raised: " + e.what());
+    } catch (...) {
+        plat::Debug::LogError("team bus handler of code " + std::to_string(static_cast<int>(code)) +
+                              " raised an unknown error");
+    }
+}
+
+}  // namespace
 
 ChatMsgMgr::State& ChatMsgMgr::S() {
     static State s;
@@ -40,16 +61,17 @@ void ChatMsgMgr::Update() {
             entry = std::move(s.msgQueue.front());
             s.msgQueue.pop_front();
         }
-        // By index, re-reading the length: a handler may add or remove handlers.
+        // By index, re-reading the length: a handler may add or remove handlers. A handler
+        // that throws is logged; the other handlers and the rest of the queue still run.
         if (auto it = s.dict1.find(entry.first); it != s.dict1.end())
             for (size_t i = 0; i < it->second.size(); ++i) {
                 auto fn = it->second[i].fn;
-                fn(entry.second);
+                Guarded(entry.first, [&] { fn(entry.second); });
             }
         if (auto it = s.dict3.find(entry.first); it != s.dict3.end())
             for (size_t i = 0; i < it->second.size(); ++i) {
                 auto fn = it->second[i].fn;
-                fn();
+                Guarded(entry.first, [&] { fn(); });
             }
     }
 }

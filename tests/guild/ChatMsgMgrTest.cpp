@@ -1,10 +1,12 @@
 // The team chat bus: posts wait for the drain, keep their order, and reach payload handlers first.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <thread>
 
 #include "guild/NVMessage.h"
 #include "platform/engine/Engine.h"
+#include "platform/net/MainThreadQueue.h"
 #include "teams/ChatMsgMgr.h"
 #include "teams/MessageListenerCallback.h"
 
@@ -75,4 +77,32 @@ TEST(ChatMsgMgr, ThePerFramePumpDeliversOnTheMainThread) {
     EXPECT_EQ(room.log.size(), 3u);  // registered twice by now
     ChatMsgMgr::ResetForTests();
     plat::Engine::Reset();
+}
+
+// Whatever a handler or a network callback throws, the others of its drain still run and nothing
+// queued is lost.
+TEST(ChatMsgMgr, AThrowingHandlerOrCallbackCostsNoOtherDelivery) {
+    ChatMsgMgr::ResetForTests();
+    Room room;
+    ChatMsgMgr::AttachListener(
+        ChatMsgCode::NewMsg, +[](const std::any&) { throw 42; });
+    ChatMsgMgr::AttachListener(ChatMsgCode::NewMsg, &room, &Room::OnPlain);
+    ChatMsgMgr::AttachListener(
+        ChatMsgCode::Help, +[] { throw std::runtime_error("boom"); });
+    ChatMsgMgr::AttachListener(ChatMsgCode::Help, &room, &Room::OnPlain);
+    for (auto code : {ChatMsgCode::NewMsg, ChatMsgCode::Help, ChatMsgCode::NewMsg})
+        ChatMsgMgr::TriggerMessage(code);
+    EXPECT_NO_THROW(ChatMsgMgr::Update());
+    EXPECT_EQ(room.log.size(), 3u);
+    EXPECT_EQ(ChatMsgMgr::PendingCount(), 0u);
+    ChatMsgMgr::ResetForTests();
+
+    int ran = 0;
+    plat::MainThreadQueue::Post([] { throw 7; });
+    plat::MainThreadQueue::Post([&] { ++ran; });
+    plat::MainThreadQueue::Post([] { throw std::logic_error("bad"); });
+    plat::MainThreadQueue::Post([&] { ++ran; });
+    EXPECT_NO_THROW(plat::MainThreadQueue::Pump());
+    EXPECT_EQ(ran, 2);
+    EXPECT_EQ(plat::MainThreadQueue::PendingCount(), 0u);
 }

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "GuildWire.h"
+#include "services/guild/GuildOptions.h"
 
 namespace {
 
@@ -272,6 +273,20 @@ TEST(GuildProcess, HttpSignsEmptyBodiesAnswersHealthAndLogsEachRequest) {
     EXPECT_EQ(p.StopWith(SIGTERM), 0);
 }
 
+TEST(GuildProcess, TakesTheSharedHttpLimits) {
+    Process p(FreshDb("limits"), {.extra = {"--max-body-bytes", "2048", "--request-timeout-ms", "2000",
+                                            "--workers", "2", "--backlog", "64"},
+                                  .maxFiles = 0});
+    ASSERT_GT(p.httpPort(), 0) << p.Output();
+    gp::GuildSyncUserInfoRequest small;
+    small.set_user_id("u1"), small.set_name("u1");
+    EXPECT_EQ(Post(p.httpPort(), "/v2/guild/user/sync", small).status, 200);
+    gp::GuildSyncUserInfoRequest big = small;
+    big.set_extended_info(std::string(4096, 'x'));
+    EXPECT_EQ(Post(p.httpPort(), "/v2/guild/user/sync", big).status, 413) << "the body limit applies";
+    EXPECT_EQ(p.StopWith(SIGTERM), 0);
+}
+
 TEST(GuildProcess, CommandLineIsCheckedWhole) {
     const std::string exe = Process::Exe();
     auto run = [&](const std::string& args) {
@@ -280,12 +295,17 @@ TEST(GuildProcess, CommandLineIsCheckedWhole) {
     };
     const std::string db = FreshDb("cli");
     EXPECT_EQ(run("--help"), 0);
+    std::string usage = gsvc::GuildOptions::Usage();
+    for (const char* opt : {"--max-body-bytes", "--request-timeout-ms", "--workers", "--backlog"})
+        EXPECT_NE(usage.find(opt), std::string::npos) << opt;
     for (const char* bad :
          {"--http-port 12ab --chat-port 0 --db DB", "--http-port 70000 --chat-port 0 --db DB",
           "--http-port 0 --chat-port -1 --db DB", "--http-port 0 --chat-port 0 --db DB --bogus 1",
           "--http-port 0 --chat-port 0 --db DB --chat-max-connections 0",
           "--http-port 0 --chat-port 0 --db DB --sync sometimes",
-          "--http-port 0 --chat-port 0 --db DB --message-days", "--http-port 0 --db DB"}) {
+          "--http-port 0 --chat-port 0 --db DB --message-days", "--http-port 0 --db DB",
+          "--http-port 0 --chat-port 0 --db DB --max-body-bytes 0",
+          "--http-port 0 --chat-port 0 --db DB --workers x"}) {
         std::string args = std::regex_replace(bad, std::regex("DB"), db);
         int rc = run(args);
         EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 2) << args;
