@@ -29,7 +29,24 @@
 #include "services/ranking/QVRURLConfig.h"
 #include "services/ranking/VEVozudARU.h"
 #include "shop/PushManager.h"
+#include "teams/TeamSession.h"
 #include "ui/UIManager.h"
+
+namespace {
+
+// Where the guild service and its chat are, and the app keys, from the service settings.
+QVGuildMgr::Settings GuildSettings() {
+    const ServiceSettings& services = ServiceSettings::Current();
+    QVGuildMgr::Settings s;
+    s.httpHost = services.guild.Text();
+    s.socketIP = services.chatHost;
+    s.socketPort = services.chatPort;
+    s.appkeyRelease = ServiceSettings::GuildKey(false);
+    s.appkeyDebug = ServiceSettings::GuildKey(true);
+    return s;
+}
+
+}  // namespace
 
 std::string GameStart::GetKeys() {
     std::string keys;
@@ -76,6 +93,8 @@ void GameStart::Awake() {
     VEVozudARU::Instance().Init(ServiceSettings::kBundleId, QuvaneSDK::GetAttributionId(), country);
     VEVozudARU::Instance().setMonBehaviour(this);
     if (country.empty()) plat::Routines::Start(this, IE_CheckGeo());
+    // The guild session (sign-in, and a team member's chat), until the team page takes it over.
+    TeamSession::Start(GuildSettings(), TeamSession::SdkSources(), this);
     // TODO(LumatraSdkTool): LumatraSdkTool::InitSdk starts the backend session.
     QuvaneSDK::SetCallback([this](int type, const std::string&) {
         if (type != 1537) return;
@@ -203,6 +222,7 @@ void GameStart::MyOnApplicationFocus(bool focus) {
 }
 
 void GameStart::MyOnApplicationQuit() {
+    TeamSession::Stop();
     PlayerDataSaver::SaveAll(true);
     // Quitting in the middle of a main level costs its life.
     LevelManager& lm = LevelManager::Instance();

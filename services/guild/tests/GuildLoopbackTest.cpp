@@ -29,6 +29,7 @@
 #include "services/guild/GuildService.h"
 #include "services/guild/GuildStore.h"
 #include "teams/QVGuildMgr.h"
+#include "teams/TeamSession.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -531,4 +532,56 @@ TEST_F(GuildLoopback, AThrowingHistoryListenerDoesNotDropTheOthersOfItsFrame) {
         [&](bool ok, int32_t, const std::string&, const std::vector<NVMessagePtr>*) { second = ok; });
     EXPECT_NO_THROW(EXPECT_TRUE(PumpUntil([&] { return second && calls == 2; })));
     EXPECT_EQ(calls, 2);
+}
+
+// The game's session: a team member is signed in, holds the chat connection, has the history
+// fetched, and after the chat server went away connects again once the pause has passed.
+TEST_F(GuildLoopback, TheSessionKeepsAMembersChatAndReconnectsAfterAPause) {
+    const std::string guild = CreateGuild("ann", GuildJoinModle::Public);
+    GuildHandler::Instance().quitGuildInfo();
+    QVGuildMgr::ResetInstance();
+    TeamSession::ResetForTests();
+    QVGuildMgr::Settings settings;
+    settings.httpHost = "http://127.0.0.1:" + std::to_string(service.httpPort());
+    settings.socketPort = service.chatPort();
+    TeamSession::Start(
+        settings, {[] { return std::string("ann"); }, [] { return std::string("DE"); }, [] { return false; }},
+        runner);
+    auto tickUntil = [](auto pred, std::chrono::milliseconds limit = 10000ms) {
+        return PumpUntil(
+            [&] {
+                plat::Engine::Tick();
+                return pred();
+            },
+            limit);
+    };
+    const auto& st = TeamSession::state();
+    ASSERT_TRUE(tickUntil([&] { return st.chatConnected && st.historyFetches > 0; }));
+    EXPECT_TRUE(st.signedIn);
+    EXPECT_EQ(GuildHandler::Instance().getMyGuildId(), guild);
+
+    const uint16_t port = service.chatPort();
+    service.chat().Stop();
+    ASSERT_TRUE(tickUntil([&] { return !st.chatConnected && st.nextConnectAt > 0; }));
+    EXPECT_EQ(st.connectFailures, 1);
+    EXPECT_NEAR(st.nextConnectAt - plat::Time::unscaledTimeAsDouble(), TeamSession::kFirstReconnectPause,
+                0.5);
+    ASSERT_EQ(service.StartChat("127.0.0.1", port), port);
+    ASSERT_TRUE(tickUntil([&] { return st.chatConnected; }, 20000ms)) << "reconnected after the pause";
+    EXPECT_EQ(st.connectFailures, 0);
+    EXPECT_TRUE(tickUntil([&] { return st.historyFetches >= 2; })) << "history again after reconnecting";
+
+    TeamSession::Stop();
+    EXPECT_FALSE(NVGuildAgent::isConnected());
+    TeamSession::ResetForTests();
+    QVGuildMgr::ResetInstance();
+}
+
+TEST(TeamSessionPause, GrowsFromEightSecondsAndStopsAtTwoMinutes) {
+    struct Case {
+        int failures;
+        double pause;
+    };
+    for (const Case c : {Case{0, 8}, Case{1, 8}, Case{2, 16}, Case{3, 32}, Case{5, 120}, Case{50, 120}})
+        EXPECT_EQ(TeamSession::ReconnectPause(c.failures), c.pause) << c.failures;
 }
