@@ -102,6 +102,14 @@ void DatabaseManager::Submit(Task task) {
     task(nullptr);
 }
 
+void DatabaseManager::FailTask(Task& task) {
+    try {
+        task(nullptr);
+    } catch (...) {
+        plat::Debug::LogError("guild db task failed again without a connection");
+    }
+}
+
 void DatabaseManager::Loop() {
     for (;;) {
         Task task;
@@ -123,18 +131,27 @@ void DatabaseManager::RunOne(Task& task) {
         task(nullptr);
         return;
     }
-    bool commit = false;
+    bool commit = false, thrown = false;
     std::vector<std::function<void()>> after;
     t_After = &after;
     try {
         commit = task(m_Db);
     } catch (const std::exception& e) {
+        thrown = true;
         plat::Debug::LogError(std::string("guild db task failed: ") + e.what());
     } catch (...) {
+        thrown = true;
         plat::Debug::LogError("guild db task failed with an unknown error");
     }
     t_After = nullptr;
     sqlite3_exec(m_Db, commit ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr);
+    if (thrown) {
+        // What the broken run meant to report is dropped with its rolled-back work; the task
+        // reports its failure instead, as for a closed database, so its caller is still told.
+        after.clear();
+        FailTask(task);
+        return;
+    }
     for (auto& fn : after) fn();
 }
 

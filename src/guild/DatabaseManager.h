@@ -44,6 +44,7 @@ public:
     const std::string& appDBPath() const { return m_Path; }
 
     // Queues a task; with no open database it runs at once on the caller's thread with nullptr.
+    // A task that throws is rolled back and run again with nullptr, so it reports a failure.
     void Submit(Task task);
     bool OnWorkerThread() const { return std::this_thread::get_id() == m_Worker.get_id(); }
     // Inside a task: runs fn once the task's transaction has ended (at once outside a task).
@@ -52,6 +53,8 @@ public:
 private:
     void Loop();
     void RunOne(Task& task);
+    // Runs a task without a connection, so that it reports its failure.
+    static void FailTask(Task& task);
 
     mutable std::mutex m_Mutex;
     std::condition_variable m_Cv;

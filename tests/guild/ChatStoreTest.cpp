@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <stdexcept>
 
 #include "guild/DatabaseManager.h"
 #include "guild/DeskCacheUtils.h"
@@ -147,6 +148,32 @@ TEST_F(ChatStore, AnUnreadableRowIsSkippedNotFatal) {
 TEST_F(ChatStore, ClosedDatabaseFailsAtOnce) {
     db.Close();
     EXPECT_FALSE(dao.saveMessageSync(Text("x", 1), "me", "g1").has_value());
+}
+
+// A task that throws part-way (whatever it throws) is rolled back and still reports, once, as
+// failed; the tasks after it run as usual.
+TEST_F(ChatStore, AThrowingTaskReportsItsFailureOnceAndTheNextRuns) {
+    for (int kind = 0; kind < 2; ++kind) {
+        std::promise<std::vector<std::string>> reports;
+        auto got = std::make_shared<std::vector<std::string>>();
+        db.Submit([got, kind, &reports](sqlite3* c) {
+            if (!c) {
+                got->push_back("failed");
+                DatabaseManager::Then([got, &reports] { reports.set_value(*got); });
+                return false;
+            }
+            DatabaseManager::Then([got] { got->push_back("ok"); });  // never told: the run broke
+            if (kind == 0) throw std::runtime_error("broken row");
+            throw 5;
+        });
+        auto future = reports.get_future();
+        ASSERT_EQ(future.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+        EXPECT_EQ(future.get(), std::vector<std::string>{"failed"});
+    }
+    Save(Text("after", kNow - 1000));
+    auto room = Room();
+    ASSERT_EQ(room.size(), 1u) << "the store works on after the broken tasks";
+    EXPECT_EQ(room[0]->messageid, "after");
 }
 
 TEST_F(ChatStore, CacheWritesAreWholeAndBrokenFilesReadAsDefault) {
