@@ -271,7 +271,8 @@ bool MsgSocket::stopConnection() {
     const std::string user = m_Id.userId();
     for (auto& m : failed) {
         messageDao.updateMessageSync(m, user);
-        if (auto l = MsgListener()) l->onSendFailed(m, 105, "The connection was closed!");
+        if (auto l = MsgListener())
+            Guarded("send listener", [&] { l->onSendFailed(m, 105, "The connection was closed!"); });
     }
     return s != nullptr;
 }
@@ -316,7 +317,7 @@ void MsgSocket::ReaderLoop() {
         if (current && !isClose) {
             LogUtils::e("chat server closed the connection");
             if (stopConnection())
-                if (auto l = ConnListener()) l->onDisconnected(0);
+                if (auto l = ConnListener()) Guarded("disconnection listener", [&] { l->onDisconnected(0); });
         }
     }
 }
@@ -350,7 +351,8 @@ void MsgSocket::Tick() {
     }
     for (auto& m : timedOut) {
         messageDao.updateMessageSync(m, m_Id.userId());
-        if (auto l = MsgListener()) l->onSendFailed(m, 103, "send time out");
+        if (auto l = MsgListener())
+            Guarded("send listener", [&] { l->onSendFailed(m, 103, "send time out"); });
     }
     if (now - lastReceiveTime > SocketConfigs::HEARTBEAT_TIME_OUT) {
         LogUtils::e("chat server silent for too long, dropping the connection");

@@ -5,6 +5,7 @@
 #include <asio.hpp>
 #include <atomic>
 #include <filesystem>
+#include <stdexcept>
 #include <thread>
 
 #include "guild/DatabaseManager.h"
@@ -223,4 +224,57 @@ TEST(ChatSocketClock, ALateAcknowledgementKeepsTheReportedFailure) {
     ASSERT_TRUE(stored && *stored);
     EXPECT_EQ((*stored)->msgState, kMsgFailed);
     EXPECT_EQ(socket.SendingCount(), 0u) << "the late acknowledgement still ends the tracking";
+}
+
+// A listener that throws from every report (anything at all) still hears each of them: both
+// timed-out lines and the disconnection, on the socket's own threads, which keep running.
+TEST(ChatSocketClock, AListenerThatThrowsMissesNoReport) {
+    struct Throwing : Events {
+        void onSendFailed(const NVMessagePtr& m, int32_t c, const std::string& t) override {
+            Events::onSendFailed(m, c, t);
+            throw 42;
+        }
+        void onDisconnected(int32_t c) override {
+            Events::onDisconnected(c);
+            throw std::runtime_error("listener broke");
+        }
+        size_t Failures() {
+            std::lock_guard l(mu);
+            return static_cast<size_t>(std::count(log.begin(), log.end(), "failed 103"));
+        }
+    };
+    auto dir = std::filesystem::path(TEST_TMP_DIR) / "throwing";
+    std::filesystem::remove_all(dir);
+    DatabaseManager db;
+    ASSERT_TRUE(db.Open((dir / "chat.db").string()));
+    MessageDao dao(db);
+    SilentServer server;
+    SocketConfigs::SetSociketIP("127.0.0.1");
+    SocketConfigs::SetPort(server.port());
+    std::atomic<int64_t> now{1'000'000};
+    auto ev = std::make_shared<Throwing>();
+    MsgSocket::Identity id{[] { return std::string("ann"); }, [] { return std::string("g1"); },
+                           [] { return true; }, [] { return false; }};
+    MsgSocket socket(NVGuildConfig("key", false), dao, id);
+    socket.SetClock([&] { return now.load(); });
+    socket.SetTickPeriodMs(2);
+    socket.SetConnectListener(ev).AddMessageListener(ev);
+    socket.StartConnect(true);
+    ASSERT_TRUE(Eventually([&] { return ev->Has("connected") && server.accepted; }));
+    for (const char* text : {"one", "two"}) {
+        auto line = std::make_shared<NVMessage>(text);
+        line->fid = "ann", line->tid = line->guildid = "g1", line->ctime = line->stime = now;
+        socket.Send(line);
+    }
+    ASSERT_TRUE(Eventually([&] { return socket.SendingCount() == 2; }));
+    now += 15'001;
+    ASSERT_TRUE(Eventually([&] { return ev->Failures() == 2; })) << "the second report was dropped";
+    now += 180'000;
+    ASSERT_TRUE(Eventually([&] { return ev->Has("disconnected 0"); }));
+    // The threads survived: a new connection is made and reported.
+    socket.StartConnect(true);
+    EXPECT_TRUE(Eventually([&] {
+        std::lock_guard l(ev->mu);
+        return std::count(ev->log.begin(), ev->log.end(), "start") == 2;
+    }));
 }
