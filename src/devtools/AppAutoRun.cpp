@@ -1,5 +1,6 @@
 #include "devtools/AppAutoRun.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "app/AssetData.h"
@@ -8,11 +9,14 @@
 #include "app/configs/GlobalConfig.h"
 #include "core/EngineSystem.h"
 #include "core/EventType.h"
+#include "core/Log.h"
 #include "core/TypeEventSystem.h"
 #include "devtools/AutoPlayer.h"
+#include "devtools/PopupAnswers.h"
 #include "home/LifePanel.h"
 #include "home/MainExplorePanel.h"
 #include "home/MainLevelBtn.h"
+#include "home/MainMap.h"
 #include "home/MainWindow.h"
 #include "hud/ContinuePanel.h"
 #include "hud/GameLosePanel.h"
@@ -50,6 +54,12 @@ struct State {
     int frames = 0;  // in the current phase
     int idle = 0;
     bool resultSeen = false;
+    bool lastWon = false;
+    int progressAtStart = 0;  // the saved progress when the level started
+    bool progressExpected = false;
+    // The popup being answered: its name and the frames it has been on top.
+    std::string popup;
+    int popupFrames = 0;
     std::vector<std::string> screens;
     std::string error;
     TypeEventUnregister<EventType::GameResultComplete> onResult;
@@ -65,9 +75,10 @@ void Enter(Phase p) {
     S().idle = 0;
 }
 
+// Every view the run met, in the order it first opened.
 void Saw(const std::string& screen) {
     auto& list = S().screens;
-    if (list.empty() || list.back() != screen) list.push_back(screen);
+    if (std::find(list.begin(), list.end(), screen) == list.end()) list.push_back(screen);
 }
 
 void Finish(const std::string& error) {
@@ -108,6 +119,69 @@ bool HomeIdle() {
     if (root && root->IsMaskShown()) return false;
     return MainExplorePanel::passLevelActionsNull() && !LevelPlaying();
 }
+
+// Views the phases answer themselves (the level's own flow and the start of a level).
+bool PhaseView(const std::string& name, Phase phase) {
+    static const char* const kViews[] = {"MainWindow",    "GameWindow",       "GameStartPanel",
+                                         "ContinuePanel", "GameSuccessPanel", "GameLosePanel"};
+    for (const char* v : kViews)
+        if (name == v) return true;
+    // Out of lives the start of a level goes through the lives panel (or its prompt).
+    return phase == Phase::Panel && (name == "LifePanel" || name == "PromptPanel");
+}
+
+// Any other view on top is answered as a player would: reward and chest panels are claimed,
+// offers, tips and lists closed. False while none waits; the run stops when one cannot be
+// answered.
+bool AnswerPopup() {
+    State& s = S();
+    BaseView* top = UIManager::Instance().TopView();
+    const std::string name = top ? top->ViewName() : std::string();
+    if (!top || !top->IsOpen() || PhaseView(name, s.phase)) {
+        s.popup.clear();
+        s.popupFrames = 0;
+        return false;
+    }
+    if (name != s.popup) {
+        s.popup = name;
+        s.popupFrames = 0;
+    }
+    ++s.popupFrames;
+    s.frames = 0;
+    if (s.popupFrames > kSettle * 40) {
+        Finish("the view " + name + " stayed open");
+        return true;
+    }
+    // One tap per settle, however the view animates (a chest's animator never stops): a chest
+    // needs two (open, then claim).
+    if (s.popupFrames % kSettle != 0) return true;
+    const std::vector<std::string>& buttons = PopupAnswers::ButtonsFor(name);
+    if (buttons.empty()) return true;  // it closes by itself
+    plat::GameObject* button = nullptr;
+    for (const std::string& path : buttons)
+        if (plat::GameObject* go = top->GetGameObject(path); go && go->activeInHierarchy()) {
+            button = go;
+            break;
+        }
+    if (!button) {
+        Finish("no answer for the view " + name);
+        return true;
+    }
+    Log::I("app run: ", name, " answered with ", button->name());
+    Tap(button);
+    return true;
+}
+
+// A won main level must move the saved progress on; else the run would replay it for ever.
+bool ProgressStopped() {
+    State& s = S();
+    if (!s.lastWon || !s.progressExpected) return false;
+    s.lastWon = false;
+    if (LevelManager::CurrentPlusPassLevel() > s.progressAtStart) return false;
+    Finish("progress stopped at level " + std::to_string(s.progressAtStart) +
+           ": a won level did not move it");
+    return true;
+}
 }  // namespace
 
 void AppAutoRun::Install(int maxLevels, bool bot) {
@@ -117,10 +191,13 @@ void AppAutoRun::Install(int maxLevels, bool bot) {
     s.played = s.won = s.lost = 0;
     s.screens.clear();
     s.error.clear();
+    s.popup.clear();
+    s.lastWon = false;
     s.onResult = TypeEventSystem::Register<EventType::GameResultComplete>(
         &s, [](const EventType::GameResultComplete& e) {
             if (S().phase != Phase::Playing || S().resultSeen) return;
             S().resultSeen = true;
+            S().lastWon = e.result;
             if (e.result)
                 ++S().won;
             else
@@ -142,19 +219,14 @@ void AppAutoRun::Step() {
         Finish("the app run was stuck");
         return;
     }
+    for (BaseView* v : UIManager::Instance().OpenedViews())
+        if (v && v->IsOpen()) Saw(v->ViewName());
+    if (AnswerPopup()) return;
     switch (s.phase) {
         case Phase::Home: {
             // A first launch goes straight into the first level: the bot plays it too.
             if (LevelPlaying()) {
                 Enter(Phase::Loading);
-                return;
-            }
-            // A reward popup from the home queue is claimed as a player would.
-            if (auto reward = UIManager::Instance().GetOpenView<RewardPannel>();
-                RewardPannel* p = reward.Get()) {
-                Saw("RewardPannel");
-                if (!p->IsPlayInAnimation() && ++s.idle >= kSettle && Tap(p->GetGameObject("background")))
-                    s.idle = 0;
                 return;
             }
             if (!HomeIdle()) {
@@ -164,6 +236,18 @@ void AppAutoRun::Step() {
             Saw("MainWindow");
             if (++s.idle < kSettle) return;
             MainExplorePanel* page = MainExplorePanel::Instance();
+            // A finished chapter segment turns the level card into its chest: claim it first
+            // (the last one of a chapter moves on to the next chapter).
+            if (MainMap* card = page ? page->mainMap() : nullptr;
+                card && card->m_type == MainMap::BottomTyoe::Box) {
+                plat::Transform* claim = card->transform()->Find("claim_btn");
+                if (!Tap(claim ? claim->gameObject() : nullptr)) {
+                    Finish("no claim button on the chest card");
+                    return;
+                }
+                s.idle = 0;
+                return;
+            }
             plat::GameObject* play =
                 page && page->mainLevelBtn() ? page->mainLevelBtn()->gameObject() : nullptr;
             if (!Tap(play)) {
@@ -211,6 +295,10 @@ void AppAutoRun::Step() {
             if (!LevelPlaying()) return;
             Saw("Level");
             s.resultSeen = false;
+            s.lastWon = false;
+            s.progressAtStart = LevelManager::CurrentPlusPassLevel();
+            s.progressExpected =
+                LevelManager::Instance().playingLevelType == LevelType::Theme && LevelManager::HasNewLevel();
             // A fresh bot per level: its shot clock follows the level's logic frames.
             AutoPlayer::Uninstall();
             if (s.bot) AutoPlayer::Install();
@@ -245,6 +333,7 @@ void AppAutoRun::Step() {
                 }
                 s.idle = 0;
                 if (!straightOn) return;
+                if (ProgressStopped()) return;
                 if (++s.played >= s.maxLevels) {
                     Finish("");
                     return;
@@ -265,6 +354,7 @@ void AppAutoRun::Step() {
                 return;
             }
             if (!HomeIdle()) return;
+            if (ProgressStopped()) return;
             ++s.played;
             if (s.played >= s.maxLevels) {
                 Saw("MainWindow");

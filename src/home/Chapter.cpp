@@ -72,6 +72,16 @@ std::string Chapter::RewardsText(const std::vector<int>& rewards) {
     return s;
 }
 
+// The texts hold their number as a placeholder ("Chapter {0}", "Level {0}").
+std::string Chapter::TitleText(int theme) {
+    return UtilsString::LanguageText(Language_Key::Home_Chapter, theme + 1);
+}
+
+std::string Chapter::SubTitleText(int passed, int maxLevel) {
+    return UtilsString::LanguageText(Language_Key::Home_level,
+                                     std::to_string(passed) + "/" + std::to_string(maxLevel));
+}
+
 float Chapter::FocusOffset(int focus, float contentHeight, float viewportHeight) {
     if (contentHeight <= viewportHeight) return 0;
     return std::min(static_cast<float>(focus) * kRowHeight, contentHeight - viewportHeight);
@@ -99,14 +109,11 @@ void Chapter::Awake() {
 void Chapter::UpdateUI(int theme) {
     const ThemeConfigData* row = ThemeConfig::GetData(theme);
     const int current = LevelManager::CurrentTheme();
-    if (plat::Text* t = titleTMP.Get())
-        t->SetText(UtilsString::LanguageText(Language_Key::Home_Chapter) + " " + std::to_string(current + 1));
+    if (plat::Text* t = titleTMP.Get()) t->SetText(TitleText(current));
     const int maxLevel = row ? row->maxLevel : 0;
     const bool isCurrent = theme == current;
     const int p = isCurrent ? LevelManager::CurrentPassLevel() : 0;
-    if (plat::Text* t = subTitleTMP.Get())
-        t->SetText(UtilsString::LanguageText(Language_Key::Home_level) + "  " + std::to_string(p) + "/" +
-                   std::to_string(maxLevel));
+    if (plat::Text* t = subTitleTMP.Get()) t->SetText(SubTitleText(p, maxLevel));
     m_Rows.clear();
     m_Focus = 0;
     plat::GameObject* prefab = itemPrefab.Get();

@@ -32,6 +32,9 @@ public:
     static std::string ChestIconAddress(int chestIconId);
     // Reward triples (kind, timed, count) as one short line for the tip bubble.
     static std::string RewardsText(const std::vector<int>& rewards);
+    // The panel's title for a 0-based theme and its subtitle for a passed count of a theme.
+    static std::string TitleText(int theme);
+    static std::string SubTitleText(int passed, int maxLevel);
     // How far the list scrolls from its top to show row `focus`.
     static float FocusOffset(int focus, float contentHeight, float viewportHeight);
 

@@ -23,6 +23,7 @@
 #include "hud/GameLosePanel.h"
 #include "hud/ViewParts.h"
 #include "platform/ui/RectTransform.h"
+#include "shop/ActivityManager.h"
 #include "shop/LifePanelData.h"
 #include "shop/ShopPanelData.h"
 #include "ui/CanvasMask.h"
@@ -172,9 +173,5 @@ void LifePanel::OnStartGame() {
 
 void LifePanel::OnClickClose() {
     UIManager::Instance().CloseUI<LifePanel>();
-    if (auto item = QuvaneSDK::GetOPSItem(QVCOPSNode::pop_closeBuyLiveWindow)) {
-        // TODO(ActivityManager): PromotionPop shows the offer; until then it is reported shown.
-        item->ActionShow();
-        Log::I("关闭体力面板推广：", item->ID);
-    }
+    ActivityManager::Instance().PromotionPop(QVCOPSNode::pop_closeBuyLiveWindow);
 }

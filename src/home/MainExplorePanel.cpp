@@ -5,10 +5,18 @@
 
 #include "app/AssetData.h"
 #include "app/AssetDataMgr.h"
+#include "app/DifficultyControl.h"
 #include "app/Global.h"
+#include "app/LevelDataMgr.h"
 #include "app/PlayerDataMgr.h"
+#include "app/QVCOPSNode.h"
+#include "app/QVCResGetFrom.h"
+#include "app/QVOPSItem.h"
 #include "app/QuvaneSDK.h"
+#include "core/EventType.h"
 #include "core/Log.h"
+#include "core/Tool.h"
+#include "core/TypeEventSystem.h"
 #include "core/VornObject.h"
 #include "home/BubbleController.h"
 #include "home/ChapterPanel.h"
@@ -16,12 +24,18 @@
 #include "home/MainLevelBtn.h"
 #include "home/MainMap.h"
 #include "home/MainWindow.h"
+#include "hud/RewardPannel.h"
 #include "level/LevelManager.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "progression/DailyTaskDataMgr.h"
 #include "progression/DailyTaskMain.h"
+#include "progression/TreasureManager.h"
+#include "rankings/RankingDataInfoMgr.h"
+#include "shop/ActivityManager.h"
+#include "shop/OperateTool.h"
 #include "ui/CanvasMask.h"
 #include "ui/ResPanel.h"
 #include "ui/TabGroup.h"
@@ -184,6 +198,105 @@ void MainExplorePanel::GetRanking() {
     // TODO(RankingStartPanel): a new league round (item of ps_mainLeaderboard) is queued here.
 }
 
+void MainExplorePanel::DetectionDailyTask() {
+    // A main level left early ends the win streaks.
+    DailyTaskDataMgr* daily = DailyTaskDataMgr::Instance();
+    if (!daily || !daily->isBreakGame || !DailyTaskDataMgr::WinningIsOpen()) return;
+    daily->isBreakGame = false;
+    daily->winningCount = 0;
+    daily->winningLose = 0;
+    if (RankingDataInfoMgr* league = RankingDataInfoMgr::Instance(); league && league->isExpire == 0)
+        LevelDataMgr::Instance()->winningCount = 0;
+}
+
+void MainExplorePanel::RemoveAdsTimeCheck() {
+    UIRoot* root = UIRoot::Instance();
+    const int64_t now = QuvaneSDK::GetLocalTime();
+    if (now < 1) {
+        if (root) root->AdaptUI();
+        return;
+    }
+    PlayerDataMgr* player = PlayerDataMgr::Instance();
+    if (player->removeAdsTime > 0) {
+        // An end further ahead than the half hour a reward gives is not trusted.
+        if (player->removeAdsTime - now > 1801) {
+            player->removeAdsTime = 0;
+        } else if (now < player->removeAdsTime) {
+            QuvaneSDK::UserSetTempRemoveAds(true);
+            if (root) root->AdaptUI();
+            TypeEventSystem::Send(EventType::AdaptUI{});
+            return;
+        } else if (TreasureManager::Instance().GlodMapIsOwned()) {
+            QuvaneSDK::UserSetTempRemoveAds(true);
+        } else {
+            QuvaneSDK::UserSetTempRemoveAds(false);
+            player->removeAdsTime = 0;
+            if (!QuvaneSDK::UserHasRemoveAds()) isEndADS = true;
+        }
+    }
+    if (root) root->AdaptUI();
+    TypeEventSystem::Send(EventType::AdaptUI{});
+}
+
+std::string MainExplorePanel::PopConditionText() {
+    LevelManager& lm = LevelManager::Instance();
+    std::string text;
+    if (lm.mainFail == MainFailType::Quit)
+        text = "B";
+    else if (lm.mainFail != MainFailType::None)
+        text = "A";
+    lm.mainFail = MainFailType::None;
+    // TODO(StarRankingDataMgr): "C" is added while the star collection shows a lower multiplier
+    // than before its last failure.
+    return text;
+}
+
+void MainExplorePanel::Detection() {
+    const std::vector<QVOPSItem> items = QuvaneSDK::OPSPopMainList(PopConditionText());
+    for (const QVOPSItem& found : items) {
+        QVOPSItem item = found;
+        const std::string ui = item.GetInfo("UI");
+        if (item.ID == "n_main") {
+            item.ActionShow();
+            item.ActionClick();
+        } else if (ui == "returnReward") {
+            DifficultyControl::Instance()->ReturningPlayers();
+            AddPassLevelAction<RewardPannel>(
+                [item]() mutable {
+                    std::vector<int> rewards;
+                    try {
+                        rewards = OperateTool::ConversionRewards(item.GetItems());
+                    } catch (const std::exception&) {
+                        Log::E("促销数据解析失败 ", item.ID);
+                        return;
+                    }
+                    item.ActionShow();
+                    RewardPannel::Open(rewards, RewardPannelData::E_RewardType::ReturnReward,
+                                       QVCResGetFrom::returnReward, [item, rewards]() mutable {
+                                           item.ActionClick();
+                                           Tool::AddRes(rewards, QVCResGetFrom::returnReward);
+                                       });
+                },
+                true);
+        } else if (ui == "dailyLogin" || ui == "new_version" || ui == "streakBird" || ui == "temple" ||
+                   ui == "snow" || ui == "streakDesert" || ui == "task_collectBallsPurple" ||
+                   ui == "turretSkin_trial") {
+            // TODO(DailySignInPanel), TODO(NewVersionPanel), TODO(EventPopPanel),
+            // TODO(DailyTaskPopPanel), TODO(TrialTowerSkinPanel): these main popups open their
+            // views here; until they exist the item is logged and not reported shown.
+            Log::I("MainExplorePanel: the main popup ", item.ID, " (", ui, ") has no view yet");
+        } else {
+            // No "UI" info or another one: offered as a game-start promotion when its turn comes.
+            AddPassLevelAction(
+                [item] {
+                    ActivityManager::Instance().PromotionPop(
+                        QVCOPSNode::pop_gameStart, item, [] { ClearPassLevelAction(); }, false);
+                },
+                true);
+        }
+    }
+}
+
 void MainExplorePanel::OnShow() {
     RefreshCounters();
 }
@@ -191,15 +304,22 @@ void MainExplorePanel::OnShow() {
 void MainExplorePanel::OnOpen() {
     MainWindow* w = MainWindow::Instance();
     if (!w || w->selecId != 1) return;
+    // The advert preload entry is reported seen and clicked on every open.
+    if (auto ad = QuvaneSDK::GetOPSItem(QVCOPSNode::ad_load)) {
+        ad->ActionShow();
+        ad->ActionClick();
+    }
     UIRoot::SetMask(Canvas_Mask::E_MaskType::MainExplore, false);
     SetLock(false);
     // TODO(EventManager): the events' remote items are re-fetched here (battle pass, races,
     // rankings, balloon) and their icons set up.
+    DetectionDailyTask();
     PlayerDataMgr::Instance()->SDK_sub_state = QVDUserData::GetInstance().u_sub_state;
     if (MainLevelBtn* b = m_LevelBtn.Get()) b->InitData();
     if (isFirstOpen) ShowMaxThemeLogo();
     if (MainMap* m = m_MainMap.Get()) m->SetMainMapInfo();
     // TODO(MainLevelKeyBtn): the key and battle-pass progress buttons refresh here.
+    RemoveAdsTimeCheck();
     const bool passedLevel = Global::isRefreshLevelBtn;
     ClearPassLevelAction();
     if (coinLevelAddCoinCount > 0)
@@ -239,7 +359,14 @@ void MainExplorePanel::OnOpen() {
         // TODO(RankingPanel): the ended round's board is queued here.
         Log::I("MainExplorePanel: the league round has ended; its board is not built yet");
     GetRanking();
-    // TODO(QuvaneSDK): the remote popup detection (main popup list) and the offer column.
+    if (isEndADS) {
+        isEndADS = false;
+        if (auto item = QuvaneSDK::GetOPSItem(QVCOPSNode::pop_removeadsEnd))
+            // TODO(NoAdsPanel): queued (locked) with NoAdsPanelData(item, true), the ended form.
+            Log::I("MainExplorePanel: the ended remove-ads offer ", item->ID, " is not built yet");
+    }
+    Detection();
+    // TODO(PromotionIcon): the offer column refreshes here.
     if (w->tabGroup() && w->tabGroup()->IsEnable(2)) DopassLevelActions();
     isFirstOpen = false;
     RefreshCounters();

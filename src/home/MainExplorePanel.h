@@ -5,6 +5,7 @@
 // statics other screens reach live on the class.
 #include <deque>
 #include <functional>
+#include <string>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
@@ -45,6 +46,18 @@ public:
     void ShowMaxThemeLogo();
     // Queues the league round start when the card has no chest and a new round can start.
     void GetRanking();
+    // A main level left early resets the win streaks (the daily task's and, in a league round,
+    // the league's).
+    static void DetectionDailyTask();
+    // Keeps adverts off while a rewarded advert-free half hour runs; when it is over the ended
+    // remove-ads offer is due on this open.
+    void RemoveAdsTimeCheck();
+    // The main popup list's condition: "B" after a quit main level, "A" after another loss
+    // (read once), nothing else.
+    static std::string PopConditionText();
+    // Queues what the main popup list holds for this open (returning-player rewards, offers).
+    void Detection();
+    bool isEndADS = false;
 
     MainLevelBtn* mainLevelBtn() const { return m_LevelBtn.Get(); }
     ResPanel* coinPanel() const { return m_CoinPanel.Get(); }

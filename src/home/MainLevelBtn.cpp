@@ -11,6 +11,7 @@
 #include "core/Log.h"
 #include "core/UtilsString.h"
 #include "core/UtilsTime.h"
+#include "fx/EffectManager.h"
 #include "home/LifePanel.h"
 #include "home/MainExplorePanel.h"
 #include "hud/GameStartPanel.h"
@@ -19,6 +20,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Text.h"
 #include "rankings/RankingDataInfoMgr.h"
+#include "shop/ActivityManager.h"
 #include "shop/LifePanelData.h"
 #include "ui/CustomButton.h"
 #include "ui/UIManager.h"
@@ -164,6 +166,20 @@ void MainLevelBtn::OpenLifePanel() {
     UIManager::Instance().OpenUI<LifePanel>(data);
 }
 
+void MainLevelBtn::RoundOverEffect() {
+    // The round is over: the interface effect under the middle of the screen says so.
+    EffectManager::Instance().PlayByWorldPos(10203, {0, 0, 0}, {0, -190});
+}
+
+void MainLevelBtn::OpenRanking() {
+    if (m_time < 1) {
+        RoundOverEffect();
+        return;
+    }
+    // TODO(RankingPanel): the league board opens here with RankingPanelData(true).
+    Log::I("MainLevelBtn: the league board is not built yet");
+}
+
 void MainLevelBtn::OnClickLevel() {
     m_LastTap = TapResult::None;
     if (!gameObject()->activeInHierarchy()) return;
@@ -173,7 +189,7 @@ void MainLevelBtn::OnClickLevel() {
     const bool league = LeagueMode();
     if (league) {
         if (m_time < 1) {
-            // TODO(EffectManager): UI effect 10203 at (0, -190) tells the round is over.
+            RoundOverEffect();
             m_LastTap = TapResult::RoundOver;
             return;
         }
@@ -205,7 +221,12 @@ void MainLevelBtn::OnClickLevel() {
         m_LastTap = TapResult::StartPanel;
         return;
     }
-    // TODO(ActivityManager): the pop_lvTop offer, else FBFollowPanel, when all levels are done.
-    Log::I("MainLevelBtn: every level is done; the follow-us popup is not built yet");
+    // Every level is done and no league round runs: the top-level offer, else the follow-us popup.
     m_LastTap = TapResult::NoLevel;
+    if (auto item = QuvaneSDK::GetOPSItem(QVCOPSNode::pop_lvTop)) {
+        ActivityManager::Instance().PromotionPop(QVCOPSNode::pop_lvTop, item, {}, false);
+        return;
+    }
+    // TODO(FBFollowPanel): the follow-us popup opens here (no record).
+    Log::I("MainLevelBtn: every level is done; the follow-us popup is not built yet");
 }

@@ -24,6 +24,9 @@ public:
 
     void InitData();
     void OnClickLevel();
+    // The league board button: the board while the round has time left, else the round-over
+    // effect.
+    void OpenRanking();
     void SetDiffcult(int difficulty);
     void SetLevelTx();
     void UpdateTime();
@@ -40,6 +43,7 @@ public:
 private:
     plat::GameObject* Child(const char* path) const;
     void OpenLifePanel();
+    static void RoundOverEffect();
     void OnRefreshPerSecond(const EventType::RefreshPerSecond&) { UpdateTime(); }
     // Lives were bought or refilled from the lives panel: the tap goes on.
     void LifeToStartGame(const EventType::LifeToStartGame& e);

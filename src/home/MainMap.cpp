@@ -1,7 +1,9 @@
 #include "home/MainMap.h"
 
+#include <algorithm>
 #include <string>
 
+#include "app/AssetType.h"
 #include "app/Global.h"
 #include "app/LevelData.h"
 #include "app/PlayerDataMgr.h"
@@ -77,16 +79,25 @@ bool MainMap::ApplyOwedThemeMove() {
     return true;
 }
 
-bool MainMap::IsOpenChest() {
+std::optional<int> MainMap::ClaimableChest() {
     const int theme = LevelManager::CurrentTheme();
+    const ThemeConfigData* row = ThemeConfig::GetData(theme);
+    if (!row) return std::nullopt;
     const int k = LevelManager::CurrentPassLevel();
     const int claimedAt = PlayerDataMgr::Instance()->themeChestIndex;
-    const int plus = LevelManager::CurrentPlusPassLevel();
-    if (auto p = Chapter::GetProgress(theme, k)) return p->x == 0 && p->z != 0 && plus != claimedAt;
-    if (Chapter::GetProgress(theme, k - 1)) return plus != claimedAt;
-    // Past the last chest: nothing to claim. The saved count is left as it is (it used to be
-    // overwritten with the theme's level count here, which lost progress when chests end early).
-    return false;
+    // A claim records the global number of its chest's last level (the level the player stood
+    // at when claiming at the boundary), so a chest counts as claimed when that number reaches it.
+    for (size_t i = 0; i < row->chests.size(); ++i) {
+        const int end = row->chests[i];
+        if (end <= 0) continue;
+        if (end > k) break;
+        if (LevelManager::PlusLevel(LevelType::Theme, theme, end) > claimedAt) return static_cast<int>(i);
+    }
+    return std::nullopt;
+}
+
+bool MainMap::IsOpenChest() {
+    return ClaimableChest().has_value();
 }
 
 void MainMap::SetMainMapInfo() {
@@ -141,9 +152,9 @@ void MainMap::SetMainMapInfo() {
 }
 
 void MainMap::Claim() {
-    if (!IsOpenChest()) return;
-    auto old = Chapter::GetProgress(LevelManager::CurrentTheme(), LevelManager::CurrentPassLevel() - 1);
-    const int z = old ? old->z : 0;
+    const std::optional<int> chest = ClaimableChest();
+    if (!chest) return;
+    const int z = *chest;
     // The chest opens in its panel, which books the rewards at the claim and then lets the map
     // mark the chest claimed.
     SoundManager::PlayAudioEffect("ChestFull");
@@ -153,16 +164,30 @@ void MainMap::Claim() {
     data->rewards = Chapter::GetReards(LevelManager::CurrentTheme(), z);
     data->isChapter = true;
     plat::Handle<MainMap> self = plat::MakeHandle(this);
-    data->getCallback = [self] {
-        if (MainMap* map = self.Get()) map->ClaimDone();
+    bool coins = false;
+    for (size_t i = 0; i + 2 < data->rewards.size(); i += 3)
+        coins = coins || data->rewards[i] == static_cast<int>(AssetType::Coin);
+    data->getCallback = [self, z, coins] {
+        // The panel books the coins right after this; the bar keeps its number until they have
+        // flown into it (the flight's landing lets it count again), else it would show them twice.
+        if (ResPanel* bar = MainExplorePanel::MainCoinResPanel; bar && coins) bar->isUpdateUI = false;
+        if (MainMap* map = self.Get()) map->ClaimDone(z);
     };
     UIManager::Instance().OpenUI<BoxRewardsPanel>(data);
 }
 
-void MainMap::ClaimDone() {
+void MainMap::ClaimDone(int chest) {
     PlayerDataMgr* player = PlayerDataMgr::Instance();
-    player->themeChestIndex = LevelManager::CurrentPlusPassLevel();
-    if (!LevelManager::HasNewLevel()) {
+    const int theme = LevelManager::CurrentTheme();
+    const ThemeConfigData* row = ThemeConfig::GetData(theme);
+    if (row && chest >= 0 && static_cast<size_t>(chest) < row->chests.size())
+        player->themeChestIndex = std::max(
+            player->themeChestIndex, LevelManager::PlusLevel(LevelType::Theme, theme, row->chests[chest]));
+    else
+        player->themeChestIndex = LevelManager::CurrentPlusPassLevel();
+    if (IsOpenChest()) {
+        // A later finished segment is still to claim: the theme moves on after it.
+    } else if (!LevelManager::HasNewLevel()) {
         player->isGetLastChest = true;
     } else if (IsUnlockNextTheme() && ThemeConfig::GetData(LevelManager::CurrentTheme() + 1)) {
         LevelManager::SetCurrentTheme(LevelManager::CurrentTheme() + 1);
@@ -187,8 +212,7 @@ void MainMap::OnBottom() {
             Claim();
             break;
         case BottomTyoe::Rank:
-            // TODO(RankingPanel): the league board opens here.
-            Log::I("MainMap: the league board is not built yet");
+            if (page && page->mainLevelBtn()) page->mainLevelBtn()->OpenRanking();
             break;
     }
 }

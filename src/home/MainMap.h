@@ -1,6 +1,8 @@
 #pragma once
 // The home level card: the next level (number, difficulty), a claimable chapter chest, or the
 // league. It owns the home screen's chapter-chest rule.
+#include <optional>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
 
@@ -18,6 +20,11 @@ public:
 
     // Whether a chapter chest can be claimed now. A pure question: it writes nothing.
     static bool IsOpenChest();
+    // The chest (its index in the theme) the claim gives: the first one whose segment the
+    // player has finished in the current theme and has not claimed. A finished segment stays
+    // claimable when levels were passed after it (the first levels go from the win panel
+    // straight into the next one, past the home card).
+    static std::optional<int> ClaimableChest();
     // The move to the next theme owed since the last chest of a finished theme was claimed;
     // done by the refresh (true when the theme moved).
     static bool ApplyOwedThemeMove();
@@ -26,7 +33,9 @@ public:
     void SetMainMapInfo();
     // Claims the chest: grants it and records the claim (nothing when none is claimable).
     void Claim();
-    void ClaimDone();
+    // Records chest `chest` of the current theme as claimed and moves on to the next theme
+    // once the last one of a finished theme is taken.
+    void ClaimDone(int chest);
     void UpdateFrogIcon();
 
     BottomTyoe m_type = BottomTyoe::Level;

@@ -167,7 +167,9 @@ void MainWindow::OnClickTabGroup(int id, bool isAnim) {
     selecId = id;
     plat::RectTransform* c = contentRTrans.Get();
     if (!c) return;
+    // A slide still running from an earlier switch would carry the strip off the chosen page.
     plat::Tweens::Kill(c->transform());
+    plat::Tweens::Kill(c);
     if (isAnim)
         plat::Tween::AnchorPosX(c, GetContentX(id), 0.8f).SetEase(plat::Ease::OutExpo);
     else

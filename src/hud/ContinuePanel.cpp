@@ -30,6 +30,7 @@
 #include "level/elements/ResultElement.h"
 #include "platform/ui/RectTransform.h"
 #include "rankings/RankingDataInfoMgr.h"
+#include "shop/ActivityManager.h"
 #include "shop/ShopPanelData.h"
 #include "ui/ResPanel.h"
 #include "ui/UIManager.h"
@@ -308,9 +309,8 @@ void ContinuePanel::OnClickClose() {
         if (isshow) {
             isshow = false;
             if (auto item = QuvaneSDK::GetOPSItem(QVCOPSNode::pop_closeReviveWindow, EnoughA() + EnoughB())) {
-                // TODO(ActivityManager): PromotionPop shows the closing promotion; it is reported.
-                item->ActionShow();
                 Log::I("关闭复活弹窗推广：", item->ID);
+                ActivityManager::Instance().PromotionPop(QVCOPSNode::pop_closeReviveWindow, item);
             }
         }
     }

@@ -60,6 +60,31 @@ void LevelManager::Init() {
         }
     }
     if (HasInstance()) Instance().maxThemeCount = count;
+    RepairProgress();
+}
+
+bool LevelManager::RepairProgress() {
+    auto* mgr = DataMgrBase<LevelDataMgr>::Instance();
+    const int rows = static_cast<int>(ThemeConfig::Instance().dataArray.size());
+    if (rows <= 0) return false;
+    bool repaired = false;
+    const int theme = std::clamp(mgr->currentTheme, 0, rows - 1);
+    if (theme != mgr->currentTheme) {
+        Log::E("saved chapter ", mgr->currentTheme, " is outside the chapters 0..", rows - 1, "; using ",
+               theme);
+        mgr->currentTheme = theme;
+        repaired = true;
+    }
+    for (LevelThemeData& t : mgr->data.themeDatas) {
+        const int max = MaxLevelOf(t.theme);
+        const int passed = std::clamp(t.passLevel, 0, max);
+        if (passed == t.passLevel) continue;
+        Log::E("saved passed count ", t.passLevel, " of chapter ", t.theme, " is outside 0..", max,
+               "; using ", passed);
+        t.passLevel = passed;
+        repaired = true;
+    }
+    return repaired;
 }
 
 int LevelManager::CurrentTheme() {

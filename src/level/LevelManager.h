@@ -29,6 +29,10 @@ public:
 
     // Progress (the player's level data).
     static void Init();
+    // Brings saved progress outside the chapter table back to the nearest valid value (the
+    // current chapter into the table's rows, each passed count into 0..its chapter's levels),
+    // logged; true when something was repaired. Init runs it.
+    static bool RepairProgress();
     static int CurrentTheme();
     static void SetCurrentTheme(int theme);
     static int CurrentPassLevel();

@@ -1,5 +1,6 @@
 #include "ui/PublicRewardsTips.h"
 
+#include "app/widgets/AssetContainer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/store/Addressables.h"
 #include "platform/ui/Canvas.h"
@@ -178,11 +179,16 @@ bool PublicRewardsTips::InitData(const std::vector<int>& resInfo) {
             float y = H / 2 - HSpace / 2 - ItemHeight * static_cast<float>(i) - ItemHeight / 2 - 17.5f;
             if (auto* r = slot->GetComponent<plat::RectTransform>()) r->SetAnchoredPosition({x, y});
             slot->transform()->SetLocalScale({0.75f, 0.75f, 1});
-            // TODO(AssetContainer): the slot shows the reward's icon (timed when the flag is 1);
-            // until the reward widget exists it shows the count.
-            int count = resInfo[reward * 3 + 2];
-            if (auto* t = UtilsUI::GetComponent<plat::Text>(slot->transform(), "Count"))
+            // The slot shows the reward's icon with its count (a duration when the flag is 1).
+            const int type = resInfo[reward * 3], timed = resInfo[reward * 3 + 1],
+                      count = resInfo[reward * 3 + 2];
+            auto* cell = slot->GetComponent<AssetContainer>();
+            if (!cell) cell = slot->AddComponent<AssetContainer>();
+            cell->Initialize(static_cast<AssetType>(type), timed == 1, count);
+            if (auto* t = UtilsUI::GetComponent<plat::Text>(slot->transform(), "Count")) {
                 t->SetText(Times(count));
+                t->gameObject()->SetActive(false);
+            }
             if (k > 1 && j < k - 1) {
                 plat::GameObject* sign = TakeSign();
                 addIcons.push_back(sign->handle());

@@ -10,6 +10,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/sdk/PublisherSdk.h"
 #include "platform/sdk/ScreenCutout.h"
+#include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 
@@ -70,6 +71,18 @@ float QV_Adaptation::GetOffsetY() {
 bool QV_Adaptation::IsPad() {
     int w = plat::Screen::width();
     return w > 0 && static_cast<float>(plat::Screen::height()) / static_cast<float>(w) < 1.37f;
+}
+
+float QV_Adaptation::OffsetYByBanner(float uiRootHeight, float cameraSize, float anchorWorldY) {
+    if (cameraSize <= 0) return 0;
+    return uiRootHeight * 0.5f / cameraSize * anchorWorldY;
+}
+
+float QV_Adaptation::GetOffsetYByBanner() {
+    plat::Transform* anchor = instance ? instance->gameUITrans.Get() : nullptr;
+    plat::Camera* cam = plat::Camera::main();
+    if (!anchor || !cam) return 0;
+    return OffsetYByBanner(plat::Canvas::designResolution().y, cam->orthographicSize, anchor->position().y);
 }
 
 float QV_Adaptation::BaseCameraSize(float uiRootHeight, float viewRootHeight) {

@@ -33,6 +33,10 @@ public:
     // The banner decision for a root canvas aspect and a player who may see banners.
     static bool ShowBannerFor(float canvasAspect, bool eligible);
     static float GetOffsetY();
+    // The level's interface anchor height in canvas units (its world y scaled from the level
+    // camera to the interface root).
+    static float GetOffsetYByBanner();
+    static float OffsetYByBanner(float uiRootHeight, float cameraSize, float anchorWorldY);
     static bool IsPad();
     // Match mode for a screen against the reference resolution: 0 width, 1 height.
     static float MatchFor(int screenWidth, int screenHeight, plat::Vector2 reference);

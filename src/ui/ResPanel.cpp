@@ -14,6 +14,7 @@
 #include "home/LifePanel.h"
 #include "level/LevelManager.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/JsonProps.h"
 #include "platform/ui/RectTransform.h"
@@ -59,6 +60,9 @@ void ResPanel::Bind() {
     if (auto* go = find(m_Paths.icon)) resIcon = plat::MakeHandle(go->GetComponent<plat::Image>());
     if (auto* go = find(m_Paths.unlimited)) unlimied_Img = go->handle();
     if (auto* go = find(m_Paths.add)) addImg = go->handle();
+    // The bar itself is the button (the coins open the shop, the lives the lives panel).
+    if (auto* button = GetComponent<plat::Button>())
+        button->onClick().AddListener([this] { onClickAsset(); });
     Init();
 }
 

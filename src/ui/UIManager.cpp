@@ -243,16 +243,17 @@ void UIManager::AndroidReturn() {
     top->OnClickClose();
     if (!alive) return;
     if (top->ViewName() == "MainWindow") {
-        // On the explore page the back key asks whether to quit the game.
-        // TODO(MainWindow): away from the explore page, page 2 with its slide and the bottom bar
-        // again. The hook stands in for tests.
+        // On the explore page the back key asks whether to quit the game; on another page it
+        // slides to page 2 and brings the bottom bar back. The hook stands in for tests.
         auto* home = dynamic_cast<MainWindow*>(top);
-        if (onMainWindowBack)
+        if (onMainWindowBack) {
             onMainWindowBack(*top);
-        else if (home && !home->IsNotSelectBtn(1))
+        } else if (home && !home->IsNotSelectBtn(1)) {
             OpenUI<ExitGamePanel>();
-        else
-            Log::I("返回键：主界面");
+        } else if (home) {
+            home->OnClickTabGroup(2, true);
+            TypeEventSystem::Send(EventType::ShowMainOtherUI{});
+        }
     } else if (top->ViewName() == "GameWindow") {
         bool grant = GameData::HasMyGameData() && GameData::MyGameData()->StateEquals("grant");
         // The back key over the level works as its pause button (the hook stands in for tests).

@@ -132,6 +132,22 @@ plat::Vector2 UIRoot::GameRootToUIRoot(plat::Vector3 gamePosition) const {
     return ScreenPointToLocalPointInRectangle(*r, {s.x, s.y});
 }
 
+plat::Vector2 UIRoot::WorldToGamePoint(plat::Vector3 worldPosition) const {
+    const plat::Vector2 s = WorldToScreenPoint(worldPosition);
+    plat::Camera* cam = plat::Camera::main();
+    if (!cam) return {worldPosition.x, worldPosition.y};
+    const plat::Vector3 w = cam->ScreenToWorldPoint({s.x, s.y, worldPosition.z});
+    return {w.x, w.y};
+}
+
+plat::Vector2 UIRoot::GameWorldToGamePoint(plat::Vector3 worldPosition) const {
+    plat::Camera* cam = plat::Camera::main();
+    if (!cam) return {worldPosition.x, worldPosition.y};
+    const plat::Vector3 s = cam->WorldToScreenPoint(worldPosition);
+    const plat::Vector3 w = cam->ScreenToWorldPoint({s.x, s.y, 0});
+    return {w.x, w.y};
+}
+
 void UIRoot::ShowLoadingAssetPanel(bool show) {
     UIRoot* root = Instance();
     if (!root) return;

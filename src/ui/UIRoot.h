@@ -48,6 +48,10 @@ public:
     plat::Vector2 WorldToUIPoint(plat::Vector3 worldPosition) const;
     // A level position to the local point of the interface effect root.
     plat::Vector2 GameRootToUIRoot(plat::Vector3 gamePosition) const;
+    // An interface position to level world space (through the screen, the depth kept).
+    plat::Vector2 WorldToGamePoint(plat::Vector3 worldPosition) const;
+    // A level position through the screen and back into level world space at depth 0.
+    plat::Vector2 GameWorldToGamePoint(plat::Vector3 worldPosition) const;
 
     // The loading cover over everything while assets load (nothing without a UI root).
     static void ShowLoadingAssetPanel(bool show);

@@ -64,11 +64,37 @@ TEST_F(ChestRuleTest, AChestIsClaimableAtASegmentBoundaryOnceAndNotAtTheFirstLev
     EXPECT_TRUE(MainMap::IsOpenChest()) << "the last chest of a finished theme";
 }
 
+TEST_F(ChestRuleTest, AFinishedSegmentStaysClaimableAfterLaterLevelsUntilItIsClaimed) {
+    // Two levels past the first chest (the early win panels go straight on): still claimable.
+    Passed(0, 12);
+    EXPECT_EQ(MainMap::ClaimableChest(), 0);
+    MainMap map;
+    map.ClaimDone(0);
+    EXPECT_EQ(PlayerDataMgr::Instance()->themeChestIndex, LevelManager::PlusLevel(LevelType::Theme, 0, 10));
+    EXPECT_FALSE(MainMap::IsOpenChest()) << "claimed, and the next chest is 8 levels away";
+    Passed(0, 20);
+    EXPECT_EQ(MainMap::ClaimableChest(), 1);
+}
+
+TEST_F(ChestRuleTest, PendingChestsOfAFinishedThemeAreClaimedInOrderBeforeTheThemeMovesOn) {
+    Passed(0, 30);
+    PlayerDataMgr::Instance()->themeChestIndex = 0;
+    MainMap map;
+    for (int chest = 0; chest < 3; ++chest) {
+        ASSERT_EQ(MainMap::ClaimableChest(), chest);
+        EXPECT_EQ(LevelManager::CurrentTheme(), 0) << "moved on before chest " << chest;
+        map.ClaimDone(chest);
+    }
+    EXPECT_EQ(LevelManager::CurrentTheme(), 1);
+    EXPECT_EQ(PlayerDataMgr::Instance()->MainPanelCurTheme, 1);
+    EXPECT_FALSE(MainMap::IsOpenChest()) << "theme 1 starts with nothing to claim";
+}
+
 TEST_F(ChestRuleTest, TheChestQueryWritesNoSavedProgress) {
     // 25 of theme 1's 30 levels passed, past its last chest: nothing to claim, and the saved
     // count stays (it used to be overwritten with the theme's level count).
     Passed(1, 25);
-    PlayerDataMgr::Instance()->themeChestIndex = 3;
+    PlayerDataMgr::Instance()->themeChestIndex = LevelManager::PlusLevel(LevelType::Theme, 1, 20);
     EXPECT_FALSE(MainMap::IsOpenChest());
     EXPECT_EQ(LevelManager::GetLevelThemeData(1).passLevel, 25);
     EXPECT_EQ(LevelManager::CurrentTheme(), 1);

@@ -201,6 +201,9 @@ TEST_F(HomeScreenTest, TheChapterButtonListsTheChestsWithTheSegmentInProgressFoc
     Frames(30);
     ChapterPanel* panel = UIManager::Instance().GetOpenView<ChapterPanel>().Get();
     ASSERT_TRUE(panel && panel->chapter());
+    // The texts carry their numbers in placeholders.
+    EXPECT_EQ(panel->GetComponent<plat::Text>("Content/title")->text(), "Chapter 1");
+    EXPECT_EQ(panel->GetComponent<plat::Text>("Content/subTitle")->text(), "Level 10/20");
     const auto& rows = panel->chapter()->Rows();
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0]->ProgressText(), "7/7");

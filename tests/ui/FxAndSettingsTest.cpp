@@ -187,6 +187,10 @@ TEST_F(FxTest, BannerWithoutItsOperationsItemReportsFailure) {
     root->AdaptUI();
     EXPECT_FLOAT_EQ(root->GetViewRootOffsetButton(), 0);
     EXPECT_FLOAT_EQ(QV_Adaptation::GetOffsetY(), 0);
+    // The level's interface anchor in canvas units: half the root's height per camera size.
+    EXPECT_FLOAT_EQ(QV_Adaptation::OffsetYByBanner(1920, 9.6f, 0.5f), 50);
+    EXPECT_FLOAT_EQ(QV_Adaptation::OffsetYByBanner(1920, 9.6f, -1), -100);
+    EXPECT_FLOAT_EQ(QV_Adaptation::OffsetYByBanner(1920, 0, 1), 0) << "no camera size";
 }
 
 TEST_F(FxTest, ClearFeedbackPlaysAMomentAfterTheClear) {

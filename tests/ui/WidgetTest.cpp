@@ -2,6 +2,8 @@
 
 #include "TestViews.h"
 #include "UIFixture.h"
+#include "app/widgets/Asset.h"
+#include "app/widgets/AssetContainer.h"
 #include "core/Utils.h"
 #include "core/UtilsString.h"
 #include "fx/SoundManager.h"
@@ -186,6 +188,14 @@ TEST_F(TipsTest, RewardBubbleLaysOutRowsWithAddSigns) {
     EXPECT_EQ(tips->SlotsInUse(), 5u);
     EXPECT_EQ(tips->SignsInUse(), 3u);  // two in the row of three, one in the row of two
     EXPECT_FLOAT_EQ(tips->ContainerSize().x, 180 * 3 + tips->WSpace);
+    // Each slot shows its reward's icon and count.
+    for (size_t i = 0; i < 5; ++i) {
+        auto* cell = tips->Slot(i)->GetComponent<AssetContainer>();
+        ASSERT_TRUE(cell && cell->asset()) << i;
+        EXPECT_EQ(cell->asset()->assetType, AssetType::Coin);
+        EXPECT_EQ(cell->asset()->count, 10 * static_cast<int>(i + 1));
+        EXPECT_TRUE(cell->asset()->gameObject()->activeSelf());
+    }
     // One reward: a container two slots wide and no sign; the spare slots are hidden.
     root->ShowTips(std::vector<int>{1, 0, 5}, {0, 0, 0}, {0, 0});
     EXPECT_EQ(tips->SlotsInUse(), 1u);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/DataManager.h"
+#include "app/configs/ActivityConfig.h"
 #include "core/EngineRandom.h"
 #include "core/EventType.h"
 #include "core/Log.h"
@@ -23,6 +25,7 @@
 #include "platform/engine/GameObject.h"
 #include "shooter/MinerBase.h"
 #include "shooter/Tower.h"
+#include "shop/ActivityManager.h"
 
 namespace {
 bool IsBallActive(BaseBall* b) {
@@ -263,8 +266,33 @@ void BallElement::GenerateAllBallVo(bool first) {
 }
 
 void BallElement::GenerateSpecialCollect() {
-    // TODO(ActivityManager): the seasonal snowflake collectables are planned when the
-    // activity reports its special collection open; no activity exists yet.
+    // Snowflakes of the seasonal event: spread over the tracks of a new main level from level 15
+    // on while the event's collection is open and its last step is not reached.
+    LevelManager& lm = LevelManager::Instance();
+    if (lm.playingLevelType != LevelType::Theme || lm.PlayingPlusLevel() < 15 || !lm.PlayingIsNewLevel())
+        return;
+    int type = -1, minCount = 0, maxCount = 0;
+    if (!ActivityManager::Instance().IsOpenSpecialCollect(type, minCount, maxCount)) return;
+    if (const ActivityConfigData* row = ActivityConfig::GetData(Activity_Key::Christmas);
+        row && !row->progress.empty() &&
+        DataManager::GetIntData(DataInt::ChristmasProgress, 0) >= row->progress.back())
+        return;
+    const int n = minCount < maxCount ? GameData::g_Random.Range(minCount, maxCount) : maxCount;
+    const int queues = static_cast<int>(ballVoPool.size());
+    if (queues == 0) return;
+    for (size_t q = 0; q < ballVoPool.size() && q < specialCollectVos.size(); ++q) {
+        const int size = static_cast<int>(ballVoPool[q].size());
+        if (size < 1) continue;
+        std::vector<SpecialCollectVo> drawn;
+        for (int i = 0; i < n / queues; ++i)
+            drawn.push_back(
+                {GameData::g_Random.Next(static_cast<int32_t>(size)), SpecialCollectType::Snowflake});
+        // Highest first onto the stack, so the lowest index is taken first.
+        std::stable_sort(
+            drawn.begin(), drawn.end(),
+            [](const SpecialCollectVo& a, const SpecialCollectVo& b) { return a.index > b.index; });
+        for (const SpecialCollectVo& v : drawn) specialCollectVos[q].push_back(v);
+    }
 }
 
 void BallElement::GenerateTowerBallVo() {

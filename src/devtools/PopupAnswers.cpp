@@ -1,0 +1,34 @@
+#include "devtools/PopupAnswers.h"
+
+#include <map>
+
+namespace devtools {
+
+const std::vector<std::string>& PopupAnswers::ButtonsFor(const std::string& viewName) {
+    static const std::map<std::string, std::vector<std::string>> kAnswers = {
+        // A chest: the first tap opens it, the next claims (the claim button when it offers a
+        // video for more).
+        {"BoxRewardsPanel", {"OpenChest/claim_btn", "background"}},
+        {"RewardPannel", {"background"}},
+        {"OneRewardPannel", {"background"}},
+        {"PropRewardsPanel", {"background"}},
+        {"NewboosterPannel", {"background"}},
+        {"RewardsTips", {"background"}},
+        {"PromptPanel", {"Content/confirm_btn"}},
+        {"ChapterPanel", {"Content/close_btn"}},
+        {"LifePanel", {"Content/life_full/close_btn", "Content/life_more/close_btn"}},
+        // Leaving questions are answered by staying.
+        {"SecondSurePanel", {"Content/Btn_Close"}},
+        {"ExitGamePanel", {"Content/Btn_Close"}},
+        {"GameQuitPanel", {"Content/continue_btn"}},
+        {"GameOptionPanel", {"Background"}},
+        // The level's target panel closes by itself: it is waited for.
+        {"GameTargetPanel", {}},
+    };
+    static const std::vector<std::string> kClose = {"Content/close_btn", "close_btn", "Content/Btn_Close",
+                                                    "background", "Background"};
+    auto it = kAnswers.find(viewName);
+    return it == kAnswers.end() ? kClose : it->second;
+}
+
+}  // namespace devtools

@@ -1,0 +1,170 @@
+#include "shop/ActivityManager.h"
+
+#include <charconv>
+
+#include "app/PlayerDataMgr.h"
+#include "app/QuvaneSDK.h"
+#include "app/configs/ActivityConfig.h"
+#include "core/EventType.h"
+#include "core/Log.h"
+#include "core/TypeEventSystem.h"
+#include "shop/PushManager.h"
+#include "shop/SavingPotManager.h"
+
+namespace {
+bool InfoIs(const QVOPSItem& item, const char* value) {
+    for (const auto& [k, v] : item.GetInfos())
+        if (k == "UI") return v == value;
+    return false;
+}
+bool HasUI(const QVOPSItem& item) {
+    for (const auto& info : item.GetInfos())
+        if (info.first == "UI") return true;
+    return false;
+}
+// The shop's count of videos watched for a ladder offer: its saved extra params, 0 when empty
+// or not a number.
+int VideoIndex(const QVOPSItem& item) {
+    const std::string text = item.GetExtraParams();
+    int n = 0;
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    return ec == std::errc() && p == text.data() + text.size() ? n : 0;
+}
+constexpr const char* kProContrastive = "proContrastive";
+}  // namespace
+
+bool ActivityManager::IsPopNode(QVCOPSNode node) {
+    const int v = static_cast<int>(node);
+    if (v == 88 || v == 89) return true;
+    return v >= 113 && v <= 129 && ((0x1D3F9 >> (v - 113)) & 1) != 0;
+}
+
+bool ActivityManager::NotBuilt(const char* view, const QVOPSItem& item, QVCOPSNode node) {
+    ++m_NotBuilt;
+    Log::I("ActivityManager: ", item.ID, " on ", QVCName(node), " would open ", view,
+           ", which is not built yet; nothing is shown");
+    return false;
+}
+
+std::string ActivityManager::ViewFor(const QVOPSItem& item) {
+    struct Row {
+        const char* ui;
+        const char* view;
+    };
+    static const Row kRows[] = {
+        {"video_ladderCoin", "LadderVideoPanel"},
+        {"removeads", "RemoveadsPanel"},
+        {"subscription", "SubscriptionPanel"},
+        {"removeads_limitTime", "NoAdsPanel"},
+        {"starterCompare", "NewPlayerPromotionPanel"},
+        {"dailyLogin", "DailySignInPanel"},
+        {"oneTime", "OneTimePromotionPanel"},
+        {"follow_us", "FBFollowPanel"},
+        {"fb_like", "FaceBookLikePanel"},
+        {"new_version", "NewVersionPanel"},
+        {"limitTime", "OneLimitTimePromotionPanel"},
+        {"limitTime_coin", "OneLimitTimeCoinPanel"},
+        {"oneTime_video", "AdsReward"},
+        {"limitTime_video", "AdsReward"},
+        {"shield", "EventLongBuyLifePanel"},
+        {"starter_new", "StarterNewPromotionPanel"},
+        {"removeads_new", "StarterNewPromotionPanel"},
+        {"removeads_pro", "AdsPromotionPanel"},
+        {"day", "DayPromotionPanel"},
+        {"jungleOffer", "DayPromotionPanel"},
+        {"weekend", "WeekendPromotionPanel"},
+        {"christmas23", "ChristmasGiftPackPanel"},
+        {"rainbow", "RainbowSalesPanel"},
+        {"track_ocean", "TrackSalesPanel"},
+        {"battlePass_pop", "TreasureBuyWindow"},
+        {"starRace_keepScore", "StarRankingMultiplePanel"},
+        {"streakBird", "EventPopPanel"},
+        {"temple", "EventPopPanel"},
+        {"snow", "EventPopPanel"},
+        {"pyramid", "EventPopPanel"},
+        {"turntable", "TurntablePanel"},
+        {"turntable_free", "TurntablePanel"},
+    };
+    static const char* const kNone[] = {"free_coin", "piggy", "returnReward", "balloon", "balloon_free"};
+    if (!HasUI(item)) return {};
+    for (const char* ui : kNone)
+        if (InfoIs(item, ui)) return {};
+    // Tested after the first four: the action style, not an info.
+    static const char* const kBefore[] = {"video_ladderCoin", "removeads", "subscription",
+                                          "removeads_limitTime"};
+    bool before = false;
+    for (const char* ui : kBefore) before = before || InfoIs(item, ui);
+    if (!before && item.ACTION == "rateGame") return "LikeGamePanel";
+    for (const Row& r : kRows)
+        if (InfoIs(item, r.ui)) return r.view;
+    return item.GetItems().size() < 4 ? "PromotionMinPanel" : "PromotionPanel";
+}
+
+bool ActivityManager::PromotionPop(QVCOPSNode node, std::optional<QVOPSItem> showItem,
+                                   std::function<void()> action, bool isCache) {
+    (void)action;   // only the event popup takes it
+    (void)isCache;  // every view is opened through CacheUI(isCache, ...) once it exists
+    std::optional<QVOPSItem> found = showItem ? std::move(showItem) : QuvaneSDK::GetOPSItem(node);
+    if (!found) return false;
+    const QVOPSItem& item = *found;
+    if (!IsPopNode(node) || !HasUI(item) || InfoIs(item, "free_coin")) return false;
+
+    if (InfoIs(item, "video_ladderCoin")) {
+        if (VideoIndex(item) > 4) return false;
+        // TODO(LadderVideoPanel): opens with LadderVideoPanelData{item}.
+        return NotBuilt("LadderVideoPanel", item, node);
+    }
+    if (InfoIs(item, "piggy")) {
+        SavingPotManager::Instance().qvopsItem = item;
+        const int progress = PlayerDataMgr::Instance()->savingPotProgress;
+        if (progress >= SavingPotManager::Instance().SavingPotMax() || progress == 0)
+            TypeEventSystem::Send(EventType::SavingPotShow{true});
+        return false;
+    }
+    if (InfoIs(item, "starterCompare")) {
+        if (item.ACTION != kProContrastive) return false;
+        const auto subs = item.GetQVOPSItemList();
+        size_t bought = 0;
+        for (const QVOPSItem& sub : subs)
+            if (!sub.GetExtraParamsByID(sub.ID).empty()) ++bought;
+        // TODO(NewPlayerPromotionPanel): opens with the sub-items and the time left while some
+        // are not bought; the dispatcher answers false either way.
+        if (bought < subs.size()) NotBuilt("NewPlayerPromotionPanel", item, node);
+        return false;
+    }
+    if (InfoIs(item, "returnReward") || InfoIs(item, "balloon") || InfoIs(item, "balloon_free")) return false;
+    if (InfoIs(item, "rainbow") || InfoIs(item, "track_ocean")) {
+        const int64_t left = item.GetEndTime();
+        if (item.GetExtraParams().empty() && left > 3600)
+            PushManager::SetPush("push_rainbowTreasure", static_cast<int>(left - 3600), 0);
+        if (item.ACTION != kProContrastive) return false;
+    }
+    const std::string view = ViewFor(item);
+    if (view.empty()) return false;
+    // TODO(RemoveadsPanel), TODO(SubscriptionPanel), TODO(NoAdsPanel), TODO(LikeGamePanel),
+    // TODO(DailySignInPanel), TODO(OneTimePromotionPanel), TODO(FBFollowPanel),
+    // TODO(FaceBookLikePanel), TODO(NewVersionPanel), TODO(OneLimitTimePromotionPanel),
+    // TODO(OneLimitTimeCoinPanel), TODO(AdsReward), TODO(EventLongBuyLifePanel),
+    // TODO(StarterNewPromotionPanel), TODO(AdsPromotionPanel), TODO(DayPromotionPanel),
+    // TODO(WeekendPromotionPanel), TODO(ChristmasGiftPackPanel), TODO(RainbowSalesPanel),
+    // TODO(TrackSalesPanel), TODO(TreasureBuyWindow), TODO(StarRankingMultiplePanel),
+    // TODO(EventPopPanel), TODO(TurntablePanel), TODO(PromotionMinPanel), TODO(PromotionPanel):
+    // each opens here with its open-arguments record through CacheUI<View>(isCache, ...),
+    // after its own checks (battle pass running and not bought, event shown and unlocked,
+    // turntable open). Until a view exists its item is logged and not reported as shown.
+    return NotBuilt(view.c_str(), item, node);
+}
+
+bool ActivityManager::IsOpenSpecialCollect(int& type, int& minCount, int& maxCount) {
+    type = -1;
+    minCount = 0;
+    maxCount = 0;
+    auto item = QuvaneSDK::GetOPSItem(std::string("ps_mainLeft_1"));
+    if (!item || !InfoIs(*item, "christmas")) return false;
+    const ActivityConfigData* row = ActivityConfig::GetData(Activity_Key::Christmas);
+    if (!row || row->specialCollect.size() < 3) return false;
+    type = row->specialCollect[0];
+    minCount = row->specialCollect[1];
+    maxCount = row->specialCollect[2];
+    return true;
+}

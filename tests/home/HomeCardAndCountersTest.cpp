@@ -1,0 +1,104 @@
+// The home card's chest claim as a player taps it, the coin and lives counters, and saved
+// progress outside the chapters.
+#include "HomeFixture.h"
+#include "app/AssetData.h"
+#include "app/AssetDataMgr.h"
+#include "app/PlayerDataMgr.h"
+#include "home/ChapterPanel.h"
+#include "home/LifePanel.h"
+#include "home/MainMap.h"
+#include "hud/BoxRewardsPanel.h"
+#include "hud/ExitGamePanel.h"
+#include "hud/GameStartPanel.h"
+#include "platform/ui/Text.h"
+
+namespace {
+class HomeCardTest : public HomeFixture {
+protected:
+    static constexpr const char* kPage = "center/Content/Page2/MainExplorePanel/Conetent/";
+    plat::GameObject* Part(MainWindow* w, const std::string& path) { return w->GetGameObject(kPage + path); }
+    static int Stored() { return AssetDataMgr::GetAssetData(AssetType::Coin).count(); }
+};
+}  // namespace
+
+TEST_F(HomeCardTest, AChestLeftBehindByTheEarlyLevelsIsClaimedFromTheCardAndItsCoinsCountOnce) {
+    LevelManager::GetLevelThemeData(0).passLevel = 8;  // the first chest is at 7
+    MainWindow* w = OpenHome();
+    Frames(40);
+    MainMap* card = w->explorePanel()->mainMap();
+    ASSERT_EQ(card->m_type, MainMap::BottomTyoe::Box);
+    const int before = Stored();
+    ResPanel* bar = MainExplorePanel::MainCoinResPanel;
+    ASSERT_NE(bar, nullptr);
+    Tap(Part(w, "MainMap/claim_btn"));
+    int shownMax = 0;
+    bool opened = false;
+    for (int i = 0; i < 600; ++i) {
+        BoxRewardsPanel* chest = UIManager::Instance().GetOpenView<BoxRewardsPanel>().Get();
+        opened = opened || chest;
+        if (chest && i % 30 == 29) Tap(chest->GetGameObject("background"));
+        Frames(1);
+        shownMax = std::max(shownMax, std::stoi(bar->CountText()->text()));
+    }
+    EXPECT_TRUE(opened);
+    EXPECT_FALSE(UIManager::Instance().IsOpen<BoxRewardsPanel>());
+    EXPECT_EQ(Stored(), before + 100);
+    EXPECT_EQ(bar->CountText()->text(), std::to_string(Stored()));
+    EXPECT_LE(shownMax, Stored()) << "the bar showed the chest's coins twice";
+    EXPECT_EQ(PlayerDataMgr::Instance()->themeChestIndex, LevelManager::PlusLevel(LevelType::Theme, 0, 7));
+    EXPECT_EQ(card->m_type, MainMap::BottomTyoe::Level);
+}
+
+TEST_F(HomeCardTest, TheCoinCounterOpensTheShopAndTheLivesCounterTheLivesPanel) {
+    MainWindow* w = OpenHome();
+    Frames(40);
+    Tap(Part(w, "CanvasOrder/Top/CoinPanel"));
+    Frames(30);
+    EXPECT_EQ(w->selecId, 2) << "the shop page of the home window";
+    EXPECT_EQ(w->storeShows(), 1);
+    // Straight back while the slide to the shop still runs: the strip stays on the explore page.
+    w->OnClickTabGroup(1, false);
+    Frames(120);
+    EXPECT_FLOAT_EQ(w->content()->anchoredPosition().x, w->GetContentX(1));
+    Tap(Part(w, "CanvasOrder/Top/LifePanel"));
+    Frames(30);
+    EXPECT_TRUE(UIManager::Instance().IsOpen<LifePanel>());
+}
+
+TEST_F(HomeCardTest, ProgressOutsideTheChaptersIsRepairedAndPlayStartsALevel) {
+    struct Case {
+        int theme, passed, wantTheme, wantPassed;
+    };
+    // Three chapters of 20 levels.
+    for (const Case& c : {Case{99, 3, 2, 0}, Case{-3, 3, 0, 0}, Case{0, -5, 0, 0}, Case{1, 100000, 1, 20}}) {
+        LevelManager::SetCurrentTheme(c.theme);
+        if (c.theme >= 0 && c.theme < 3) LevelManager::GetLevelThemeData(c.theme).passLevel = c.passed;
+        EXPECT_TRUE(LevelManager::RepairProgress()) << c.theme << "/" << c.passed;
+        EXPECT_EQ(LevelManager::CurrentTheme(), c.wantTheme);
+        EXPECT_EQ(LevelManager::CurrentPassLevel(), c.wantPassed) << c.theme << "/" << c.passed;
+        EXPECT_FALSE(LevelManager::RepairProgress()) << "nothing left to repair";
+        LevelManager::GetLevelThemeData(c.wantTheme).passLevel = 0;
+    }
+    LevelManager::SetCurrentTheme(99);
+    LevelManager::Init();
+    MainWindow* w = OpenHome();
+    Frames(40);
+    Tap(Part(w, "LevelBtn"));
+    Frames(30);
+    EXPECT_TRUE(UIManager::Instance().IsOpen<GameStartPanel>());
+}
+
+TEST_F(HomeCardTest, TheBackKeyAwayFromTheExplorePageSlidesToPageTwoAndOnItAsksToQuit) {
+    MainWindow* w = OpenHome(0);
+    Frames(30);
+    ASSERT_EQ(w->selecId, 0);
+    UIManager::Instance().AndroidReturn();
+    Frames(30);
+    EXPECT_EQ(w->selecId, 2);
+    EXPECT_FALSE(UIManager::Instance().HasView<ExitGamePanel>());
+    w->OnClickTabGroup(1, false);
+    Frames(30);
+    UIManager::Instance().AndroidReturn();
+    Frames(30);
+    EXPECT_TRUE(UIManager::Instance().IsOpen<ExitGamePanel>());
+}
