@@ -1,10 +1,12 @@
 #pragma once
 // The headless app run (game --headless --autoplay --max-levels N), not part of the game: it
-// drives the booted app as a player would, through the interface's event system: taps the home
-// screen's play button, taps Start on the level start panel, lets the aiming bot play the level,
-// declines a lost level's revive offer and goes home from its lose panel (refilling lives for
-// coins when none is left), waits for the home screen again, and after N levels quits. It keeps what a
-// summary reports.
+// drives the booted app as a player would, through the interface's event system: claims the
+// chest the home card shows, taps the home screen's play button, taps Start on the level start
+// panel, lets the aiming bot play the level, declines a lost level's revive offer and goes home
+// from its lose panel (refilling lives for coins when none is left), answers every other view
+// that opens (chests and rewards claimed, offers, tips and lists closed), waits for the home
+// screen again, and after N levels quits. It keeps what a summary reports, and stops with an
+// error when a view cannot be answered or a won level does not move the saved progress.
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
@@ -18,8 +20,8 @@ public:
     static void Install(int maxLevels, bool bot);
     static void Uninstall();
     static bool Finished();
-    // The run's summary: levels played, won and lost, the player's coins and lives, the screens
-    // passed through in order, and an error when the run stopped early.
+    // The run's summary: levels played, won and lost, the player's coins and lives, every view
+    // opened (in the order of its first opening), and an error when the run stopped early.
     static void Summarise(nlohmann::ordered_json& out);
 
     static int Played();

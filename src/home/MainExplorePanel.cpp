@@ -252,7 +252,8 @@ std::string MainExplorePanel::PopConditionText() {
 }
 
 void MainExplorePanel::Detection() {
-    const std::vector<QVOPSItem> items = QuvaneSDK::OPSPopMainList(PopConditionText());
+    lastPopCondition = PopConditionText();
+    const std::vector<QVOPSItem> items = QuvaneSDK::OPSPopMainList(lastPopCondition);
     for (const QVOPSItem& found : items) {
         QVOPSItem item = found;
         const std::string ui = item.GetInfo("UI");

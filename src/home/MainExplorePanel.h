@@ -57,6 +57,8 @@ public:
     static std::string PopConditionText();
     // Queues what the main popup list holds for this open (returning-player rewards, offers).
     void Detection();
+    // The condition the last detection asked the main popup list with.
+    static inline std::string lastPopCondition;
     bool isEndADS = false;
 
     MainLevelBtn* mainLevelBtn() const { return m_LevelBtn.Get(); }

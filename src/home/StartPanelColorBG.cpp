@@ -12,3 +12,10 @@ void StartPanelColorBG::Apply() {
     // TODO(Text): font materials are not modelled by the text stand-in; the choice is kept.
     if (titletext.Get() && i < listColorMaterial.size()) m_Material = listColorMaterial[i];
 }
+
+void StartPanelColorBG::Update(float) {
+    if (m_Started) return;
+    m_Started = true;
+    WantUpdate(false);
+    Apply();
+}

@@ -23,11 +23,15 @@ public:
     plat::Handle<plat::Image> popupImage, titleImage;
     plat::Handle<plat::Text> titletext;
 
-    // Applies the scheme of bgColor (run when the popup starts, after its own choice on waking).
+    // Applies the scheme of bgColor; runs by itself on the first frame after waking, so a popup
+    // that picks its colour when it wakes sees it applied.
     void Apply();
+    void Awake() override { WantUpdate(true); }
+    void Update(float) override;
     // The font material the title text took.
     const std::string& appliedMaterial() const { return m_Material; }
 
 private:
     std::string m_Material;
+    bool m_Started = false;
 };

@@ -41,8 +41,9 @@ TEST_F(DecorationTest, TheColourSchemeTakesEachListsEntryOfTheChosenColour) {
     scheme->listColorMaterial = {"m_blue", "m_green", "m_red"};
     scheme->popupImage = plat::MakeHandle(popup);
     scheme->titleImage = plat::MakeHandle(title);
+    // Chosen when the popup wakes, applied when it starts (its first frame).
     scheme->bgColor = BGColor::Red;
-    scheme->Apply();
+    Frames(1);
     EXPECT_EQ(popup->sprite(), "bg_red");
     EXPECT_EQ(title->sprite(), "t_red");
     scheme->bgColor = BGColor::Blue;

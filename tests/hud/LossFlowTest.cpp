@@ -11,6 +11,7 @@
 #include "app/PlayerDataMgr.h"
 #include "app/PlayerDataSaver.h"
 #include "home/LifePanel.h"
+#include "home/MainExplorePanel.h"
 #include "home/MainWindow.h"
 #include "hud/ContinuePanel.h"
 #include "hud/GameLosePanel.h"
@@ -144,7 +145,9 @@ TEST_F(LossFlow, DecliningFailsTheLevelOnceAndTheLosePanelLeadsHome) {
     EXPECT_FALSE(UIManager::Instance().IsOpen<GameLosePanel>());
     EXPECT_FALSE(UIManager::Instance().IsOpen<ContinuePanel>());
     EXPECT_EQ(Lives(), 4) << "leaving a settled loss takes no second life";
-    EXPECT_EQ(LevelManager::Instance().mainFail, MainFailType::ToEnd);
+    // The loss (run to the end) is read once by the home screen's popup detection.
+    EXPECT_EQ(MainExplorePanel::lastPopCondition, "A");
+    EXPECT_EQ(LevelManager::Instance().mainFail, MainFailType::None);
 
     plat::Application::NotifyQuit();
     Restart();
