@@ -22,6 +22,7 @@
 #include "platform/render/RenderBackend.h"
 #include "platform/store/DataPath.h"
 #include "platform/ui/UISystem.h"
+#include "services/LumatraSdkTool.h"
 
 using namespace plat;
 
@@ -140,6 +141,8 @@ int main(int argc, char** argv) {
         int frames = Engine::Run(appRun && !opt.maxFrames ? 0 : opt.FrameLimit(headless));
         // A headless run that reached its frame limit ends as a quit does (saves included).
         if (!Application::quitRequested()) Application::NotifyQuit();
+        // A score commit sent by the last level gets a few seconds to reach the services.
+        LumatraSdkTool::FlushAtQuit(3.0);
         std::string scene = SceneManager::ActiveScene().name();
         Render::Uninstall();
         summary["result"] = "none";

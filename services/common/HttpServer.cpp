@@ -24,6 +24,8 @@ thread_local Clock::time_point t_RequestStart;
 constexpr size_t kLingerDiscardBytes = 1u << 20;
 constexpr auto kLinger = std::chrono::seconds(1);
 constexpr auto kScanEvery = std::chrono::milliseconds(50);
+// Bytes of further requests taken in while an answer is still being written.
+constexpr size_t kMaxPendingHead = 64u << 10;
 
 std::string PeerOf(int fd) {
     sockaddr_storage addr{};
@@ -56,25 +58,16 @@ void AddressOf(int fd, bool peer, std::string& ip, int& port) {
     ip = buf;
 }
 
-// Sends all of `data` on a non-blocking socket before `deadline`.
-bool SendAll(int fd, const char* data, size_t size, Clock::time_point deadline) {
-    size_t done = 0;
-    while (done < size) {
-        ssize_t w = ::send(fd, data + done, size - done, MSG_NOSIGNAL);
+// Sends what the socket takes now, without waiting; false when the connection is broken.
+bool SendNow(int fd, std::string& out, size_t& sent) {
+    while (sent < out.size()) {
+        ssize_t w = ::send(fd, out.data() + sent, out.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
         if (w > 0) {
-            done += static_cast<size_t>(w);
+            sent += static_cast<size_t>(w);
             continue;
         }
         if (w < 0 && errno == EINTR) continue;
-        if (w < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            auto left =
-                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-            if (left <= 0) return false;
-            pollfd p{fd, POLLOUT, 0};
-            if (poll(&p, 1, static_cast<int>(left)) <= 0) return false;
-            continue;
-        }
-        return false;
+        return w < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
     }
     return true;
 }
@@ -103,7 +96,7 @@ public:
         AddressOf(m_Fd, false, ip, port);
     }
     socket_t socket() const override { return m_Fd; }
-    bool Flush(Clock::time_point deadline) { return SendAll(m_Fd, m_Out.data(), m_Out.size(), deadline); }
+    std::string TakeOutput() { return std::move(m_Out); }
 
 private:
     int m_Fd;
@@ -138,6 +131,10 @@ struct HttpServer::Conn {
     Clock::time_point started;
     size_t served = 0, discarded = 0;
     bool continueSent = false, closing = false;
+    // An answer the client has not taken yet: sent as the socket accepts it, never waited on.
+    std::string out;
+    size_t outSent = 0;
+    bool closeAfterOut = false;
     // Read by the watcher too.
     std::atomic<int64_t> deadline{0};  // steady clock, nanoseconds
     std::atomic<bool> busy{false};     // a worker holds it
@@ -259,7 +256,7 @@ void HttpServer::StopThreads() {
 
 void HttpServer::Arm(Conn& c) {
     epoll_event ev{};
-    ev.events = EPOLLIN | EPOLLRDHUP | EPOLLONESHOT;
+    ev.events = EPOLLIN | EPOLLRDHUP | EPOLLONESHOT | (c.out.empty() ? 0u : static_cast<uint32_t>(EPOLLOUT));
     ev.data.ptr = &c;
     epoll_ctl(m_Epoll, EPOLL_CTL_MOD, c.fd, &ev);
 }
@@ -331,6 +328,27 @@ void HttpServer::OnEvent(Conn& c) {
         break;
     }
     const bool late = Ticks(Clock::now()) >= c.deadline || c.cut;
+    if (!c.out.empty()) {
+        // Still writing an answer: what arrives meanwhile waits in `in`, within the body limit.
+        if (peerClosed || late || c.in.size() > m_Limits.maxBodyBytes + kMaxPendingHead ||
+            !SendNow(c.fd, c.out, c.outSent)) {
+            Destroy(&c);
+            return;
+        }
+        if (c.outSent < c.out.size()) {
+            c.busy = false;
+            Arm(c);
+            return;
+        }
+        c.out.clear();
+        c.out.shrink_to_fit();
+        c.outSent = 0;
+        if (c.closeAfterOut) {
+            Destroy(&c);
+            return;
+        }
+        c.deadline = Ticks(Clock::now() + std::chrono::milliseconds(m_Limits.keepAliveMs));
+    }
     if (c.closing) {
         if (peerClosed || late || c.discarded > kLingerDiscardBytes)
             Destroy(&c);
@@ -386,11 +404,28 @@ bool HttpServer::Advance(Conn& c) {
                     } catch (...) {
                         ok = false;
                     }
-                    auto deadline = Clock::now() + std::chrono::milliseconds(m_Limits.writeTimeoutMs);
-                    ok = stream.Flush(deadline) && ok;
+                    c.out = stream.TakeOutput();
+                    c.outSent = 0;
+                    ok = SendNow(c.fd, c.out, c.outSent) && ok;
                 }
                 c.request.clear();
                 keep = ok && !connectionClosed && !last;
+                if (ok && c.outSent < c.out.size()) {
+                    // The client is slow to take its answer: the rest goes out as its socket
+                    // drains, on whichever worker the write event wakes, until the write deadline.
+                    c.closeAfterOut = !keep;
+                    c.deadline = Ticks(Clock::now() + std::chrono::milliseconds(m_Limits.writeTimeoutMs));
+                    if (keep) {
+                        ++c.served;
+                        c.reader.Reset();
+                        c.continueSent = false;
+                    }
+                    c.busy = false;
+                    Arm(c);
+                    return false;
+                }
+                c.out.clear();
+                c.outSent = 0;
                 if (!keep) {
                     Destroy(&c);
                     return false;

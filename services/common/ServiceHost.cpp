@@ -145,13 +145,33 @@ void ServiceHost::FlushLog() {
     WriteLog();
 }
 
+std::mutex& ServiceHost::HealthMutex() {
+    static std::mutex m;
+    return m;
+}
+
+std::function<std::string()>& ServiceHost::HealthCheck() {
+    static std::function<std::string()> check;
+    return check;
+}
+
+void ServiceHost::SetHealthCheck(std::function<std::string()> problem) {
+    std::lock_guard<std::mutex> lock(HealthMutex());
+    HealthCheck() = std::move(problem);
+}
+
 void ServiceHost::Configure(HttpServer& server, const std::string& name, const ServiceLimits& limits) {
     server.SetLimits(limits);
     server.set_keep_alive_max_count(kKeepAliveRequests);
     server.set_tcp_nodelay(true);
     server.Get("/health", [](const httplib::Request&, httplib::Response& res) {
-        res.status = 200;
-        res.set_content("ok", "text/plain");
+        std::string problem;
+        {
+            std::lock_guard<std::mutex> lock(HealthMutex());
+            if (HealthCheck()) problem = HealthCheck()();
+        }
+        res.status = problem.empty() ? 200 : 503;
+        res.set_content(problem.empty() ? "ok" : problem, "text/plain");
     });
     server.set_logger([name](const httplib::Request& req, const httplib::Response& res) {
         LogRequest(name, req.method, req.path, res.status, HttpServer::CurrentRequestMs(), req.body.size(),

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <string>
 
 #include "services/common/CommandLine.h"
@@ -60,6 +61,13 @@ public:
     // deleted, or a negative number when it failed; `what` names them in the log ("groups").
     static void StartPruner(PeriodicTask& task, const CommandLine& cmd, const std::string& name,
                             const std::string& what, std::function<int64_t(int64_t, int64_t)> prune);
+    // What /health asks: an empty text while all is well, otherwise the problem, which /health
+    // answers with 503.
+    static void SetHealthCheck(std::function<std::string()> problem);
+
+private:
+    static std::mutex& HealthMutex();
+    static std::function<std::string()>& HealthCheck();
 };
 
 }  // namespace svc

@@ -228,10 +228,32 @@ void RankingServer::Fetch(const httplib::Request& req, httplib::Response& res) {
     Reply(res, out, m.bundle_id());
     if (cacheable && version != 0) {
         std::lock_guard<std::mutex> lock(m_PagesMutex);
-        if (m_Pages.size() >= kMaxCachedPages && !m_Pages.count(key)) m_Pages.clear();
-        auto& page = m_Pages[key];
-        if (page.version <= version) page = {version, res.body};
+        const size_t size = key.size() + res.body.size();
+        auto it = m_Pages.find(key);
+        if (it != m_Pages.end()) {
+            if (it->second.version > version) return;  // a newer answer is kept already
+            m_PageBytes -= key.size() + it->second.body.size();
+            m_Pages.erase(it);
+        }
+        if (size > m_Settings.pageCacheBytes) return;
+        if (m_Pages.size() >= kMaxCachedPages) {
+            m_Pages.clear();
+            m_PageBytes = 0;
+        }
+        // Older pages make room; any page is refetched from the store when asked again.
+        while (!m_Pages.empty() && m_PageBytes + size > m_Settings.pageCacheBytes) {
+            auto victim = m_Pages.begin();
+            m_PageBytes -= victim->first.size() + victim->second.body.size();
+            m_Pages.erase(victim);
+        }
+        m_Pages.emplace(key, CachedPage{version, res.body});
+        m_PageBytes += size;
     }
+}
+
+size_t RankingServer::CachedPageBytes() {
+    std::lock_guard<std::mutex> lock(m_PagesMutex);
+    return m_PageBytes;
 }
 
 }  // namespace ranking

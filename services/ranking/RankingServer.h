@@ -19,6 +19,9 @@ struct RankingSettings {
     int historyTop = 3;        // entries per finished period in the top history
     int historyPeriods = 20;   // finished periods returned, newest kept
     uint32_t maxFetch = 1001;  // entries per ranking page
+    // Bytes the answered ranking pages kept for repeated fetches may take at most (keys and
+    // bodies); a page larger than this is answered but not kept.
+    size_t pageCacheBytes = 32u << 20;
     // Bundle ids served; a request naming another is refused with 403.
     std::set<std::string> bundles = {kGameBundleId};
     // The game's own bundle id, the default of `bundles`.
@@ -39,6 +42,8 @@ public:
     void Install(httplib::Server& server);
     // Seconds of the clock that decides which periods are finished; tests replace it.
     void SetClock(std::function<int64_t()> nowSeconds) { m_Now = std::move(nowSeconds); }
+    // Bytes the kept pages take now.
+    size_t CachedPageBytes();
 
 private:
     // An answered page kept until the board's top changes.
@@ -53,6 +58,7 @@ private:
     std::function<int64_t()> m_Now;
     std::mutex m_PagesMutex;
     std::map<std::string, CachedPage> m_Pages;
+    size_t m_PageBytes = 0;
 };
 
 }  // namespace ranking

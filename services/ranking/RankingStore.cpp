@@ -91,11 +91,24 @@ bool RankingStore::Open(const std::string& path, std::string& error, std::chrono
     return true;
 }
 
-void RankingStore::Close() {
-    if (!m_Open) return;
+bool RankingStore::Close() {
+    if (!m_Open) return true;
     m_Writer.Stop();
-    Flush();
+    // One more try: SQLite itself waits a few seconds for a file locked by another process.
+    const bool ok = Flush();
     m_Open = false;
+    return ok;
+}
+
+std::string RankingStore::WriteProblem() {
+    if (!m_WriteFailing) return std::string();
+    std::lock_guard<std::mutex> lock(m_ProblemMutex);
+    return m_Problem;
+}
+
+size_t RankingStore::PendingCount() {
+    std::lock_guard<std::mutex> lock(m_PendingMutex);
+    return m_Pending.size();
 }
 
 bool RankingStore::Flush() {
@@ -134,11 +147,23 @@ bool RankingStore::Flush() {
     }
     if (!ok) {
         // Kept for the next window; a newer commit of the same entry wins over the old one.
-        std::lock_guard<std::mutex> lock(m_PendingMutex);
-        for (auto& [key, row] : batch) m_Pending.emplace(key, std::move(row));
-        std::fprintf(stderr,
-                     "ranking-service: cannot write %zu ranking entries (kept for the next try): %s\n",
-                     batch.size(), err.c_str());
+        size_t queued = 0;
+        {
+            std::lock_guard<std::mutex> lock(m_PendingMutex);
+            for (auto& [key, row] : batch) m_Pending.emplace(key, std::move(row));
+            queued = m_Pending.size();
+        }
+        {
+            std::lock_guard<std::mutex> lock(m_ProblemMutex);
+            m_Problem = "cannot write " + std::to_string(queued) + " acknowledged ranking commits: " + err;
+        }
+        if (!m_WriteFailing.exchange(true))
+            std::fprintf(stderr,
+                         "ranking-service: cannot write %zu ranking entries (kept for the next try; new "
+                         "commits are refused until they are written): %s\n",
+                         batch.size(), err.c_str());
+    } else if (m_WriteFailing.exchange(false)) {
+        std::fprintf(stderr, "ranking-service: ranking entries are written again\n");
     }
     return ok;
 }
@@ -169,6 +194,8 @@ std::string RankingStore::Partition(const std::string& ranking_id, const std::st
 bool RankingStore::CommitScore(const std::string& bundle, const std::string& ranking,
                                const std::string& partition, const std::string& user,
                                const std::vector<uint32_t>& scores, const std::string& extends_info) {
+    // What could not be kept is not acknowledged: while the queue cannot be written, refuse.
+    if (m_WriteFailing) return false;
     std::string key = BoardKey(bundle, ranking, partition);
     std::string packed = PackScores(scores);
     Pending row{bundle, ranking, partition, user, packed, extends_info, 0};

@@ -48,10 +48,17 @@ public:
     // Opens the file, loads every board and starts writing commits behind every `flushWindow`.
     bool Open(const std::string& path, std::string& error,
               std::chrono::milliseconds flushWindow = std::chrono::milliseconds(50));
-    // Writes what is queued and stops the writer; the destructor does it too.
-    void Close();
+    // Stops the writer and writes what is queued, trying again for a moment when SQLite refuses;
+    // false when acknowledged commits could not be written (they are lost with the process).
+    // The destructor closes too.
+    bool Close();
     // Writes the queued commits now; false (and they stay queued) when SQLite refuses them.
     bool Flush();
+    // Empty while the queue is being written; otherwise what keeps it from the file. While it
+    // is not empty new ranking commits are refused rather than acknowledged.
+    std::string WriteProblem();
+    // Commits acknowledged and not yet in the file.
+    size_t PendingCount();
     void SetRoomSize(int size) { m_RoomSize = size < 1 ? 1 : size; }
     // Places of a board whose changes are tracked for cached top lists (the largest page).
     void SetTopCount(size_t count);
@@ -103,6 +110,9 @@ private:
     std::mutex m_FlushMutex;                             // one batch at a time
     svc::PeriodicTask m_Writer;
     bool m_Open = false;
+    std::atomic<bool> m_WriteFailing{false};
+    std::mutex m_ProblemMutex;
+    std::string m_Problem;
 };
 
 }  // namespace ranking

@@ -19,7 +19,10 @@ int main(int argc, char** argv) {
     cmd.Int("room-size", 50, 1, 100000, "members per activity room");
     cmd.Int("history-top", 3, 1, 1000, "entries per finished period in the top history");
     cmd.Int("flush-ms", 50, 1, 60000,
-            "window after which acknowledged ranking commits are written to the file");
+            "write-behind window of ranking commits; a crash loses at most the commits of the last "
+            "window plus the time two batch writes take");
+    cmd.Int("page-cache-mib", 32, 0, 4096,
+            "MiB the answered ranking pages kept for repeated fetches may take (0 keeps none)");
     cmd.Int("keep-finished-days", 180, 0, 36500, "days a room is kept after its period ended");
     cmd.Int("prune-interval-s", 3600, 1, 86400 * 7, "seconds between two deletions of expired rooms");
     if (int rc = cmd.ParseOrExit(argc, argv); rc >= 0) return rc;
@@ -31,6 +34,7 @@ int main(int argc, char** argv) {
     ranking::RankingSettings settings;
     settings.roomSize = static_cast<int>(cmd.GetInt("room-size"));
     settings.historyTop = static_cast<int>(cmd.GetInt("history-top"));
+    settings.pageCacheBytes = static_cast<size_t>(cmd.GetInt("page-cache-mib")) << 20;
     settings.bundles.clear();
     std::stringstream bundles(cmd.Get("bundles"));
     for (std::string b; std::getline(bundles, b, ',');)
@@ -55,8 +59,20 @@ int main(int argc, char** argv) {
     svc::ServiceHost::StartPruner(
         pruner, cmd, "ranking-service", "rooms",
         [&store](int64_t now, int64_t keep) { return store.PruneRooms(now, keep); });
+    svc::ServiceHost::SetHealthCheck([&store] { return store.WriteProblem(); });
     int rc = svc::ServiceHost::Run(server, options, "ranking-service");
     pruner.Stop();
-    store.Close();  // writes the commits of the last window
+    svc::ServiceHost::SetHealthCheck(nullptr);
+    // Writes the commits of the last window; acknowledged commits that cannot be written are
+    // reported and make the exit code non-zero.
+    if (!store.Close()) {
+        const size_t pending = store.PendingCount();
+        std::printf("ranking-service: the stop could not write %zu acknowledged ranking commits: %s\n",
+                    pending, store.WriteProblem().c_str());
+        std::fflush(stdout);
+        std::fprintf(stderr, "ranking-service: the stop could not write %zu acknowledged ranking commits\n",
+                     pending);
+        return rc == 0 ? 3 : rc;
+    }
     return rc;
 }

@@ -25,6 +25,7 @@
 #include "platform/sdk/PublisherSdk.h"
 #include "platform/store/KeyValueStore.h"
 #include "rankings/RankingDataInfoMgr.h"
+#include "services/LumatraSdkTool.h"
 #include "services/ServiceSettings.h"
 #include "services/ranking/QVRURLConfig.h"
 #include "services/ranking/VEVozudARU.h"
@@ -95,7 +96,7 @@ void GameStart::Awake() {
     if (country.empty()) plat::Routines::Start(this, IE_CheckGeo());
     // The guild session (sign-in, and a team member's chat), until the team page takes it over.
     TeamSession::Start(GuildSettings(), TeamSession::SdkSources(), this);
-    // TODO(LumatraSdkTool): LumatraSdkTool::InitSdk starts the backend session.
+    LumatraSdkTool::InitSdk();
     QuvaneSDK::SetCallback([this](int type, const std::string&) {
         if (type != 1537) return;
         plat::Routines::Start(this, []() -> plat::Routine {
@@ -173,6 +174,8 @@ void GameStart::StartStep() {
     GameController::Init();
     ShowStartLoginPanel(true);
     InitData();
+    // Login, weekly and league refreshes run in the background on the service tick.
+    LumatraSdkTool::StartSession();
     QuvaneSDK::SetPlayerId(RankingDataInfoMgr::Instance()->UseName);
     // TODO(GM): the debug command panel's commands ("SDK GM面板", "关卡", "金币").
 }

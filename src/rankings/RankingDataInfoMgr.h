@@ -1,21 +1,28 @@
 #pragma once
 // The league: the player's ranking profile and the running league round (saved under "g1").
-// TODO(RankingDataInfoMgr): rounds are never joined yet (the league refresh, its standings and
-// rewards come with the league boards); isExpire stays as saved, 2 (no round) for a new player.
+// A round joins a room of the activity-room service, refreshes its table every 300 s on the
+// service tick and ends with LeagueEnd.
+// TODO(RankingDataInfoMgr): the seed of old records and the rename handlers come with the
+// league boards; rounds are started by the home screen's league start.
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "app/DataMgrBase.h"
+#include "rankings/PlayerLeaderboardInfo.h"
 
 class RankingDataInfoMgr : public DataMgrBase<RankingDataInfoMgr> {
 public:
+    static constexpr const char* ServerName = "UpdateLeagueRankingsData";
+
     std::string UseName;
     bool isClickHeadBtn = false;
     bool RankReward = true;
     std::string groupId;
     int64_t leagueEndTime = 0;
     int isExpire = 2;  // 0 running, 1 time over and results pending, 2 no round
-    nlohmann::json leagueRankings = nlohmann::json::array();  // kept as saved until the boards exist
+    std::vector<PlayerLeaderboardInfoAndId> leagueRankings;
     int leagueCupTotalCount = 0;
     int leagueCupMaxCount = 0;
     int leagueWinCount = 0;
@@ -23,11 +30,23 @@ public:
     int headFrameId = 1;
 
     int animationFeather = 0;  // not saved: league wins since the home screen's last feather animation
+    bool isLeagueRequesting = false;  // not saved
 
+    // "all_leaderboard", with "_test" in a debug build.
+    static std::string ActivityId();
     // True while a league round runs.
     static bool LeagueRuns();
-    // Re-sorts the league table after the player's feathers changed.
+    // One refresh of the table from the league room; reports whether a room came, nothing when
+    // no round runs or a refresh is in flight.
+    void UpdateLeagueRankingsData(std::function<void(bool)> completeFunc);
+    // Binds the 300 s refresher while a round runs, unbinds it otherwise.
+    void ReflushLeagueMicroService(bool isInstantlyUpdate);
+    // Closes the round: the feathers are banked, the room, table, cups and round level reset.
+    void LeagueEnd();
+    // Refreshes the player's own row and sorts the table by feathers, highest first.
     void SortLeagueRanking();
+    // 0-based place of the player's own row, -1 when absent.
+    int GetLeagueRankingIndex() const;
 
     NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(RankingDataInfoMgr, key, UseName, isClickHeadBtn, RankReward,
                                                 groupId, leagueEndTime, isExpire, leagueRankings,

@@ -1,7 +1,63 @@
 #include "rankings/WeeklyRankingDataMgr.h"
 
+#include <algorithm>
+#include <cctype>
+
+#include "app/PlayerDataMgr.h"
 #include "app/QuvaneSDK.h"
+#include "app/ServerManager.h"
+#include "app/TreasureDataMgr.h"
+#include "core/EventType.h"
 #include "core/Log.h"
+#include "core/Tool.h"
+#include "core/TypeEventSystem.h"
+#include "rankings/RankingDataInfoMgr.h"
+#include "services/LumatraSdkTool.h"
+
+std::string WeeklyRankingDataMgr::ActivityId() {
+    return QuvaneSDK::IsDebugBuild() ? "gp_weekly_rank_test" : "gp_weekly_rank";
+}
+
+std::string WeeklyRankingDataMgr::MemberKey(const std::string& userId) {
+    std::string key = Tool::MD5Encrypt(userId);
+    for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return key;
+}
+
+bool WeeklyRankingDataMgr::IsOwn(const std::string& playerId) {
+    // The room lists the player under the digest of the user id it joined with.
+    PlayerDataMgr* p = PlayerDataMgr::Instance();
+    return playerId == MemberKey(p->lumatraUserId()) || playerId == p->lumatraUserIdMD5();
+}
+
+void WeeklyRankingDataMgr::SetIsExpire(int value) {
+    if (value == _isExpire) return;
+    if (value == 2) {
+        groupId.clear();
+        _severRankingInfos.clear();
+        _count = 0;
+        maxRank = -1;
+    }
+    _isExpire = value;
+}
+
+void WeeklyRankingDataMgr::SetCount(int v) {
+    _count = v;
+    std::vector<WeeklyRankingInfoAndId> copy = _severRankingInfos;
+    for (auto& row : copy)
+        if (IsOwn(row.playerId)) {
+            row.info.count = v;
+            break;
+        }
+    Sort(copy, _severRankingInfos);
+    _severRankingInfos = std::move(copy);
+}
+
+int WeeklyRankingDataMgr::curRank() const {
+    for (size_t i = 0; i < _severRankingInfos.size(); ++i)
+        if (IsOwn(_severRankingInfos[i].playerId)) return static_cast<int>(i);
+    return -1;
+}
 
 bool WeeklyRankingDataMgr::IsFinished() const {
     const int64_t now = QuvaneSDK::UTGetUtcTime();
@@ -9,9 +65,92 @@ bool WeeklyRankingDataMgr::IsFinished() const {
 }
 
 void WeeklyRankingDataMgr::ReflushService(bool isInstantlyUpdate) {
-    // TODO(WeeklyRankingDataMgr): binds "UpdateWeeklyRankingsData" in the service tick (300 s)
-    // once the weekly room query exists.
-    Log::I("周榜刷新请求：", isInstantlyUpdate ? "立即" : "定时");
+    ServerManager::Instance().BindMicroService(
+        ServerName, 300,
+        [](ServerManager::Completion done) {
+            Instance()->UpdateRankingsData([done](bool ok) {
+                if (done) done(ok);
+            });
+        },
+        isInstantlyUpdate);
+}
+
+void WeeklyRankingDataMgr::UpdateRankingsData(std::function<void(bool)> completeFunc) {
+    if (isRequesting || _isExpire == 1) return;
+    isRequesting = true;
+    LumatraSdkTool::WeeklyGroupQuery(
+        [completeFunc = std::move(completeFunc)](const std::optional<LumatraSdkTool::RoomMap>& room) {
+            WeeklyRankingDataMgr* m = Instance();
+            m->isRequesting = false;
+            if (!room) {
+                if (completeFunc) completeFunc(false);
+                return;
+            }
+            if (!m->Merge(*room)) return;
+            if (completeFunc) completeFunc(true);
+        });
+}
+
+bool WeeklyRankingDataMgr::Merge(const std::map<std::string, std::string>& room) {
+    std::vector<WeeklyRankingInfoAndId> list;
+    for (const auto& [member, text] : room) {
+        nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+        if (!j.is_object()) {
+            Log::E("周榜条目不是有效的 JSON，整次应答不用：", member);
+            return false;
+        }
+        WeeklyRankingInfoAndId row{WeeklyRankingInfo::FromJson(j), member};
+        if (IsOwn(member)) {
+            RankingDataInfoMgr* profile = RankingDataInfoMgr::Instance();
+            row.info.count = _count;
+            row.info.name = profile->UseName;
+            row.info.headPortraitId = profile->headIconId;
+        }
+        list.push_back(std::move(row));
+    }
+    Sort(list, _severRankingInfos);
+    if (_severRankingInfos.empty()) {
+        maxRank = -1;
+        for (size_t i = 0; i < list.size(); ++i)
+            if (IsOwn(list[i].playerId)) {
+                maxRank = static_cast<int>(i);
+                break;
+            }
+    }
+    _severRankingInfos = std::move(list);
+    if (IsFinished()) SetIsExpire(1);
+    ServerManager::Instance().UnbindMicroService(ServerName);
+    TypeEventSystem::Send(EventType::WeeklyRankingDataChange{});
+    return true;
+}
+
+void WeeklyRankingDataMgr::Sort(std::vector<WeeklyRankingInfoAndId>& infos,
+                                const std::vector<WeeklyRankingInfoAndId>& oldInfos) {
+    auto oldIndex = [&oldInfos](const std::string& id) -> int {
+        for (size_t i = 0; i < oldInfos.size(); ++i)
+            if (oldInfos[i].playerId == id) return static_cast<int>(i);
+        return -1;
+    };
+    // Stable, so rows that neither score nor old order separates keep the room's order.
+    std::stable_sort(infos.begin(), infos.end(),
+                     [&oldIndex](const WeeklyRankingInfoAndId& a, const WeeklyRankingInfoAndId& b) {
+                         if (a.info.count != b.info.count) return a.info.count > b.info.count;
+                         const int ia = oldIndex(a.playerId), ib = oldIndex(b.playerId);
+                         if (ia >= 0 && ib >= 0) return ia < ib;
+                         return ia >= 0 && ib < 0;
+                     });
+}
+
+WeeklyRankingInfo WeeklyRankingDataMgr::GetMyData() const {
+    WeeklyRankingInfo w;
+    RankingDataInfoMgr* profile = RankingDataInfoMgr::Instance();
+    TreasureDataMgr* pass = TreasureDataMgr::Instance();
+    w.count = _count;
+    w.headPortraitId = profile ? profile->headIconId : 0;
+    w.name = profile ? profile->UseName : std::string();
+    w.nameIndex = pass ? pass->GetNameColorIndex() : 0;
+    w.isBuyPassPort = false;
+    return w;
 }
 
 int64_t WeeklyRankingDataMgr::WeekEnd(int64_t utcSeconds) {

@@ -1,29 +1,374 @@
 #include "services/LumatraSdkTool.h"
 
+#include <algorithm>
+#include <cctype>
+#include <memory>
+
+#include "app/LevelDataMgr.h"
+#include "app/PlayerDataMgr.h"
+#include "app/QuvaneSDK.h"
+#include "app/ServerManager.h"
+#include "app/TreasureDataMgr.h"
 #include "core/Log.h"
+#include "core/Tool.h"
 #include "level/LevelManager.h"
+#include "platform/engine/Debug.h"
+#include "platform/net/HttpClient.h"
 #include "rankings/RankingDataInfoMgr.h"
 #include "rankings/SeaMissionDataMgr.h"
 #include "rankings/WeeklyRankingDataMgr.h"
+#include "services/ServiceSettings.h"
+#include "services/backend/BackendResponses.h"
+#include "services/backend/LumatraSdk.h"
+#include "services/ranking/VEVozudARU.h"
+
+namespace {
+
+std::string AdjustId() {
+    return QuvaneSDK::GetAttributionId();
+}
+
+bool TestIds() {
+    return QuvaneSDK::IsDebugBuild();
+}
+
+int Feathers() {
+    LevelDataMgr* ld = LevelDataMgr::Instance();
+    const int cups = ld ? ld->cupCount : 1;
+    return cups < 1 ? 0 : cups - 1;
+}
+
+Lumatra::SdkConfig& Config() {
+    static Lumatra::SdkConfig config;
+    return config;
+}
+
+// A failure of the services is logged once per kind of request until one succeeds again, so a
+// game played with the services down does not fill its log with the same line.
+void LogFailure(const std::string& what, bool failed) {
+    static std::map<std::string, bool> s_Failing;
+    bool& failing = s_Failing[what];
+    if (failed && !failing) plat::Debug::LogWarning("services: " + what + " failed; retried later");
+    if (!failed && failing) plat::Debug::Log("services: " + what + " works again");
+    failing = failed;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- session
+
+void LumatraSdkTool::InitSdk() {
+    const ServiceSettings& s = ServiceSettings::Current();
+    Lumatra::SdkConfig& c = Config();
+    c.hostName = s.backend.host;
+    c.port = s.backend.port;
+    c.version = "1.0.0";
+    c.resVersion = "1.0.0";
+    c.projectId = s.backendProject;
+    c.origin = "default";
+    c.campaign = "campaign_1";
+    c.country = PlayerDataMgr::Instance()->Country();
+    c.platformId = 2;
+    c.channelId = 1;
+    c.language = "CN";
+    c.userCategory = "A";
+    c.InitHttpsProtocol(s.backend.https);
+    Lumatra::LumatraSdk::Init(&c);
+}
+
+void LumatraSdkTool::StartSession() {
+    if (!Lumatra::LumatraSdk::IsInit()) InitSdk();
+    // The first request goes out on the next tick; a failed one is repeated 9 s later, 4 times
+    // at most, and a success ends the binding.
+    ServerManager::Instance().BindMicroService(
+        kLoginServiceName, 300,
+        [](ServerManager::Completion done) {
+            Login([done](bool ok) {
+                if (done) done(ok);
+                if (ok) ServerManager::Instance().UnbindMicroService(kLoginServiceName);
+                // The rooms are joined under the backend user id, so their refreshers start once
+                // the login has answered (without one they join under the attribution id).
+                StartRoomRefreshers();
+            });
+        },
+        true);
+}
+
+void LumatraSdkTool::StartRoomRefreshers() {
+    if (WeeklyRankingDataMgr* weekly = WeeklyRankingDataMgr::Instance())
+        if (!ServerManager::Instance().IsHaveMicroService(WeeklyRankingDataMgr::ServerName) &&
+            weekly->isExpire() != 1)
+            weekly->ReflushService(false);
+    if (RankingDataInfoMgr* league = RankingDataInfoMgr::Instance()) league->ReflushLeagueMicroService(false);
+}
+
+void LumatraSdkTool::Login(std::function<void(bool)> done) {
+    if (isGetUserIding) return;
+    isGetUserIding = true;
+    Lumatra::LumatraSdk::UserUidLogin(
+        PlayerDataMgr::Instance()->DeviceId(), "deviceId",
+        [done = std::move(done)](std::optional<Lumatra::Res_UserUidLogin> res) {
+            isGetUserIding = false;
+            const bool ok = res && res->code == 200 && res->serverUserInfo && res->serverUserInfo->userId &&
+                            !res->serverUserInfo->userId->empty();
+            LogFailure("backend login", !ok);
+            if (ok) {
+                PlayerDataMgr::Instance()->SetLumatraUserId(*res->serverUserInfo->userId);
+                Log::I("后台登录成功：userId=", *res->serverUserInfo->userId);
+            }
+            if (done) done(ok);
+        });
+}
+
+void LumatraSdkTool::GetUserId(std::function<void(bool)> loginCompleteFunc) {
+    if (!PlayerDataMgr::Instance()->lumatraUserId().empty()) {
+        if (loginCompleteFunc) loginCompleteFunc(true);
+        return;
+    }
+    Login(std::move(loginCompleteFunc));
+}
+
+void LumatraSdkTool::FlushAtQuit(double seconds) {
+    auto& http = plat::HttpClient::Instance();
+    if (http.InFlight() == 0) return;
+    if (!http.RunUntilIdle(seconds))
+        plat::Debug::LogWarning("services: requests still unanswered at quit were given up");
+}
+
+// ---------------------------------------------------------------- the player's entry
+
+PlayerLeaderboardInfo LumatraSdkTool::GetUserData() {
+    PlayerLeaderboardInfo p;
+    RankingDataInfoMgr* profile = RankingDataInfoMgr::Instance();
+    p.level = LevelManager::CurrentPlusPassLevel();
+    p.name = profile ? profile->UseName : std::string();
+    p.headPortraitId = profile ? profile->headIconId : 0;
+    p.featherCount = Feathers();
+    p.country = PlayerDataMgr::Instance()->Country();
+    p.headFramId = profile ? profile->headFrameId : 0;
+    TreasureDataMgr* pass = TreasureDataMgr::Instance();
+    p.nameIndex = pass ? pass->GetNameColorIndex() : 0;
+    return p;
+}
+
+std::string LumatraSdkTool::GetRankingId(bool isWorld) {
+    std::string id = isWorld ? "world.player.ranking" : "country.player.ranking";
+    return TestIds() ? id + ".test" : id;
+}
 
 void LumatraSdkTool::SaveNewestUserData() {
-    Log::I("排行榜上传（未连接服务）：level=", LevelManager::CurrentPlusPassLevel());
+    const std::string user = AdjustId();
+    if (user.empty()) return;
+    for (bool world : {false, true}) {
+        const std::vector<int32_t> scores = {LevelManager::CurrentPlusPassLevel(), Feathers()};
+        const std::string rankingId = GetRankingId(world);
+        VEVozudARU::Instance().CommitRankingScore(user, rankingId, scores, GetUserData().ToText(),
+                                                  [rankingId](bool ok, int code, const VEVozudARU::Message&) {
+                                                      LogFailure("ranking commit", !ok);
+                                                      Log::I("排行榜上传 ", rankingId, "：",
+                                                             ok ? "成功" : "失败", " code=", code);
+                                                  });
+    }
+}
+
+void LumatraSdkTool::GetTopInfo(
+    bool isWorld, std::function<void(const std::optional<std::vector<QVRankingInfo>>&)> callFunc) {
+    VEVozudARU::Instance().FetchRanking(
+        GetRankingId(isWorld), 0, 1000,
+        [callFunc = std::move(callFunc)](bool, int, const VEVozudARU::Message&,
+                                         const std::optional<std::vector<QVRankingInfo>>& list) {
+            if (!callFunc) return;
+            if (!list || list->empty())
+                callFunc(std::nullopt);
+            else
+                callFunc(list);
+        });
+}
+
+void LumatraSdkTool::HallOfFameQuery(
+    std::function<void(const std::optional<std::vector<std::vector<PlayerLeaderboardInfoAndId>>>&)>
+        queryFunc) {
+    VEVozudARU::Instance().FetchActivityHistoryTop(
+        RankingDataInfoMgr::ActivityId(),
+        [queryFunc = std::move(queryFunc)](bool ok, int, const VEVozudARU::Message&,
+                                           const std::optional<std::vector<QVHistoryRankingInfo>>& list) {
+            if (!queryFunc) return;
+            if (!ok) return queryFunc(std::nullopt);
+            std::vector<std::vector<PlayerLeaderboardInfoAndId>> rounds;
+            if (list)
+                for (const auto& round : *list) {
+                    std::vector<PlayerLeaderboardInfoAndId> rows;
+                    for (const auto& text : round.player_list) {
+                        PlayerLeaderboardInfoAndId row;
+                        if (!PlayerLeaderboardInfo::FromText(text, row.info))
+                            Log::E("名人堂条目无法解析，按空条目显示：", text);
+                        rows.push_back(std::move(row));
+                    }
+                    rounds.insert(rounds.begin(), std::move(rows));
+                }
+            queryFunc(rounds);
+        });
+}
+
+bool LumatraSdkTool::IsSeverError(int code) {
+    return code == 802 || code == 851 || code == 853 || code == 856;
+}
+
+bool LumatraSdkTool::GetActive() {
+    // The SDK's level-start counter u_lv_times_start_d3 (more than 7 starts make a player
+    // active) is not kept by the desktop stand-in, so every player joins as not active.
+    return false;
+}
+
+// ---------------------------------------------------------------- rooms
+
+void LumatraSdkTool::JoinActivity(const std::string& user_id, const std::string& activity_id,
+                                  int64_t end_time, const std::string& extends_info, int progress,
+                                  const std::optional<std::string>& room_id, JoinCallback callBack) {
+    VEVozudARU::Instance().JoinActivity(
+        user_id, GetActive() ? 1 : 0, activity_id, 1, end_time, extends_info, progress, room_id.value_or(""),
+        progress, "",
+        [callBack = std::move(callBack), activity_id](bool ok, int code, const VEVozudARU::Message& message,
+                                                      const std::optional<std::string>& room) {
+            LogFailure("room join of " + activity_id, !ok);
+            if (callBack) callBack(ok, code, message.value_or(""), room);
+        });
+}
+
+void LumatraSdkTool::QueryActive(const std::string& groupId, const std::string& activityId, int64_t endTime,
+                                 int scoce, const std::function<std::string()>& getMyData,
+                                 std::function<void(const std::string&)> changeGroupIdFunc,
+                                 RoomFunc queryFunc, std::function<void()> errorHandle) {
+    const std::string user = AdjustId();
+    if (user.empty()) return queryFunc(std::nullopt);
+    if (!groupId.empty())
+        return QueryActive_1(groupId, activityId, std::move(queryFunc), std::move(errorHandle));
+    if (requestMarkDict[activityId]) return queryFunc(std::nullopt);
+    requestMarkDict[activityId] = true;
+    JoinActivity(user, activityId, endTime, getMyData ? getMyData() : std::string(), scoce, std::nullopt,
+                 [activityId, changeGroupIdFunc = std::move(changeGroupIdFunc),
+                  queryFunc = std::move(queryFunc), errorHandle = std::move(errorHandle)](
+                     bool, int code, const std::string&, const std::optional<std::string>& room) {
+                     const bool noRoom = !room || room->empty();
+                     if (code == 802 && noRoom && errorHandle) errorHandle();
+                     if (changeGroupIdFunc) changeGroupIdFunc(room.value_or(""));
+                     if (noRoom)
+                         queryFunc(std::nullopt);
+                     else
+                         QueryActive_1(*room, activityId, queryFunc, errorHandle);
+                     requestMarkDict[activityId] = false;
+                 });
+}
+
+void LumatraSdkTool::QueryActive_1(const std::string& groupId, const std::string& activityId,
+                                   RoomFunc queryFunc, std::function<void()> errorHandle) {
+    VEVozudARU::Instance().FetchActivityRoom(
+        activityId, groupId,
+        [queryFunc = std::move(queryFunc), errorHandle = std::move(errorHandle)](
+            bool, int, const VEVozudARU::Message&,
+            const std::optional<std::vector<QVActivtyRoomInfo>>& list) {
+            if (!list) return queryFunc(std::nullopt);
+            const std::string me = AdjustId();
+            const bool mine = std::any_of(list->begin(), list->end(),
+                                          [&me](const QVActivtyRoomInfo& m) { return m.user_id == me; });
+            if (!mine) {
+                if (errorHandle) errorHandle();
+                return queryFunc(std::nullopt);
+            }
+            RoomMap map;
+            for (const auto& m : *list) map[m.user_id] = m.extends_info;
+            queryFunc(map);
+        });
+}
+
+void LumatraSdkTool::SaveActiveData(const std::string& groupId, const std::string& activityId,
+                                    int64_t endTime, int count, const std::function<std::string()>& getMyData,
+                                    JoinCallback successFunc) {
+    const std::string user = AdjustId();
+    if (user.empty() || groupId.empty()) return;
+    JoinActivity(user, activityId, endTime, getMyData ? getMyData() : std::string(), count, groupId,
+                 std::move(successFunc));
+}
+
+// ---------------------------------------------------------------- league
+
+void LumatraSdkTool::LeagueGroupQuery(RoomFunc queryFunc) {
+    RankingDataInfoMgr* league = RankingDataInfoMgr::Instance();
+    LevelDataMgr* ld = LevelDataMgr::Instance();
+    QueryActive(
+        league->groupId, RankingDataInfoMgr::ActivityId(), league->leagueEndTime, ld ? ld->cupCount : 1,
+        [] { return GetUserData().ToText(); },
+        [](const std::string& room) { RankingDataInfoMgr::Instance()->groupId = room; }, std::move(queryFunc),
+        [] { RankingDataInfoMgr::Instance()->LeagueEnd(); });
 }
 
 void LumatraSdkTool::LeagueGroupSaveData() {
-    RankingDataInfoMgr* m = RankingDataInfoMgr::Instance();
-    if (!m || m->groupId.empty()) return;
-    Log::I("联赛上传（未连接服务）：group=", m->groupId);
+    RankingDataInfoMgr* league = RankingDataInfoMgr::Instance();
+    if (!league || league->groupId.empty()) return;
+    LevelDataMgr* ld = LevelDataMgr::Instance();
+    SaveActiveData(
+        league->groupId, RankingDataInfoMgr::ActivityId(), league->leagueEndTime, ld ? ld->cupCount : 1,
+        [] { return GetUserData().ToText(); }, nullptr);
 }
+
+// ---------------------------------------------------------------- weekly
+
+void LumatraSdkTool::WeeklyGroupQuery(RoomFunc queryFunc) {
+    const std::string user = PlayerDataMgr::Instance()->lumatraUserId();
+    if (user.empty()) return queryFunc(std::nullopt);
+    const int64_t now = QuvaneSDK::UTGetUtcTime();
+    if (now < 1) return queryFunc(std::nullopt);
+    WeeklyRankingDataMgr* weekly = WeeklyRankingDataMgr::Instance();
+    if (!weekly->groupId.empty()) return WeeklyGroupQuery_1(std::move(queryFunc));
+    if (weeklyRequestLock) return queryFunc(std::nullopt);
+    weeklyRequestLock = true;
+    const int64_t endTime = WeeklyRankingDataMgr::WeekEnd(now);
+    weekly->SetCount(weekly->tempEndTime >= endTime ? weekly->tempCount : 0);
+    JoinActivity(user, WeeklyRankingDataMgr::ActivityId(), endTime, weekly->GetMyData().ToText(),
+                 weekly->count(), std::nullopt,
+                 [endTime, queryFunc = std::move(queryFunc)](bool, int, const std::string&,
+                                                             const std::optional<std::string>& room) {
+                     weeklyRequestLock = false;
+                     if (!room || room->empty()) return queryFunc(std::nullopt);
+                     WeeklyRankingDataMgr* w = WeeklyRankingDataMgr::Instance();
+                     w->SetIsExpire(0);
+                     w->groupId = *room;
+                     w->endTime = endTime;
+                     WeeklyGroupQuery_1(queryFunc);
+                     QuvaneSDK::onEventTaskBegin("task_cycle_weeklyRanking");
+                 });
+}
+
+void LumatraSdkTool::WeeklyGroupQuery_1(RoomFunc queryFunc) {
+    VEVozudARU::Instance().FetchActivityRoom(
+        WeeklyRankingDataMgr::ActivityId(), WeeklyRankingDataMgr::Instance()->groupId,
+        [queryFunc = std::move(queryFunc)](bool, int, const VEVozudARU::Message&,
+                                           const std::optional<std::vector<QVActivtyRoomInfo>>& list) {
+            if (!list) return queryFunc(std::nullopt);
+            RoomMap map;
+            for (const auto& m : *list) map[WeeklyRankingDataMgr::MemberKey(m.user_id)] = m.extends_info;
+            queryFunc(map);
+        });
+}
+
+void LumatraSdkTool::WeeklySaveData() {
+    WeeklyRankingDataMgr* weekly = WeeklyRankingDataMgr::Instance();
+    if (!weekly || weekly->groupId.empty()) return;
+    JoinActivity(PlayerDataMgr::Instance()->lumatraUserId(), WeeklyRankingDataMgr::ActivityId(),
+                 weekly->endTime, weekly->GetMyData().ToText(), weekly->count(), weekly->groupId, nullptr);
+}
+
+// ---------------------------------------------------------------- sailing race
 
 void LumatraSdkTool::SeaMissionSaveData() {
     SeaMissionDataMgr* m = SeaMissionDataMgr::Instance();
     if (!m || m->isSuccessUpload) return;
+    // The race's room entry comes with the race itself; until then its progress is only logged.
     Log::I("航海赛上传（未连接服务）：group=", m->groupId, " levelCount=", m->levelCount());
 }
 
-void LumatraSdkTool::WeeklySaveData() {
-    WeeklyRankingDataMgr* m = WeeklyRankingDataMgr::Instance();
-    if (!m || m->groupId.empty()) return;
-    Log::I("周榜上传（未连接服务）：group=", m->groupId, " count=", m->count());
+void LumatraSdkTool::ResetForTests() {
+    isGetUserIding = false;
+    weeklyRequestLock = false;
+    requestMarkDict.clear();
 }

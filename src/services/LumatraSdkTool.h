@@ -1,16 +1,90 @@
 #pragma once
-// The game's bridge to the makers' services: uploads of the player's entries to the leaderboard
-// and activity rooms after a won level. Asynchronous; their results are not awaited.
-// TODO(LumatraSdkTool): the backend session (InitSdk, login, room joins) is not wired into the
-// game yet, so each upload logs what it would send.
+// The one place where the game's data meets the two service clients: the ranking and
+// activity-room client (VEVozudARU) and the backend client (Lumatra::LumatraSdk). It sets the
+// backend up, logs the player in by device id, commits the player's entry to the country and
+// world rankings, and joins, reads and updates the league and weekly rooms. Everything runs on
+// the main thread; requests are asynchronous and their answers arrive on later frames.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "rankings/PlayerLeaderboardInfo.h"
+#include "services/ranking/QVRankingInfo.h"
+
 class LumatraSdkTool {
 public:
-    // The player's newest leaderboard entry.
+    // Member key -> entry text of one room.
+    using RoomMap = std::map<std::string, std::string>;
+    using RoomFunc = std::function<void(const std::optional<RoomMap>&)>;
+    using JoinCallback = std::function<void(bool isSucess, int code, const std::string& message,
+                                            const std::optional<std::string>& room_id)>;
+
+    static constexpr const char* kLoginServiceName = "GetLumatraUserId";
+
+    // --- session ---
+    // Configures the backend client from the service settings; once, at start.
+    static void InitSdk();
+    // Starts the game's service session: the backend login through the service tick (first
+    // request at once, up to 4 attempts 9 s apart) and the weekly and league refreshers.
+    static void StartSession();
+    // Binds the weekly and league refreshers on the service tick (once the login answered).
+    static void StartRoomRefreshers();
+    // Makes sure a backend user id exists: reports true when one exists or a login stored one,
+    // false when the login failed, nothing while a login is in flight.
+    static void GetUserId(std::function<void(bool)> loginCompleteFunc);
+    // Logs in by device id and stores the backend user id; reports whether it worked. A second
+    // call while one is in flight reports nothing.
+    static void Login(std::function<void(bool)> done);
+    // Gives requests still in flight at quit up to `seconds` to be answered.
+    static void FlushAtQuit(double seconds);
+
+    // --- the player's ranking entry ---
+    static PlayerLeaderboardInfo GetUserData();
+    static std::string GetRankingId(bool isWorld);
+    // Commits the player's scores and entry to the country ranking, then to the world ranking.
     static void SaveNewestUserData();
-    // The league entry (feathers) to the league room.
+    static void GetTopInfo(bool isWorld,
+                           std::function<void(const std::optional<std::vector<QVRankingInfo>>&)> callFunc);
+    static void HallOfFameQuery(
+        std::function<void(const std::optional<std::vector<std::vector<PlayerLeaderboardInfoAndId>>>&)>
+            queryFunc);
+    static bool IsSeverError(int code);
+    static bool GetActive();
+
+    // --- rooms ---
+    static void JoinActivity(const std::string& user_id, const std::string& activity_id, int64_t end_time,
+                             const std::string& extends_info, int progress,
+                             const std::optional<std::string>& room_id, JoinCallback callBack);
+    // The shared join-then-read flow under the attribution id.
+    static void QueryActive(const std::string& groupId, const std::string& activityId, int64_t endTime,
+                            int scoce, const std::function<std::string()>& getMyData,
+                            std::function<void(const std::string&)> changeGroupIdFunc, RoomFunc queryFunc,
+                            std::function<void()> errorHandle);
+    static void QueryActive_1(const std::string& groupId, const std::string& activityId, RoomFunc queryFunc,
+                              std::function<void()> errorHandle);
+    static void SaveActiveData(const std::string& groupId, const std::string& activityId, int64_t endTime,
+                               int count, const std::function<std::string()>& getMyData,
+                               JoinCallback successFunc);
+
+    // --- league ---
+    static void LeagueGroupQuery(RoomFunc queryFunc);
     static void LeagueGroupSaveData();
-    // The sailing-race progress to its room.
-    static void SeaMissionSaveData();
-    // The weekly entry to the week's room.
+
+    // --- weekly ---
+    static void WeeklyGroupQuery(RoomFunc queryFunc);
+    static void WeeklyGroupQuery_1(RoomFunc queryFunc);
     static void WeeklySaveData();
+
+    // --- sailing race ---
+    static void SeaMissionSaveData();
+
+    // In-memory guards of in-flight requests (reset at process start).
+    static inline bool isGetUserIding = false;
+    static inline bool weeklyRequestLock = false;
+    static inline std::map<std::string, bool> requestMarkDict;
+    // Back to the state of a new process (tests).
+    static void ResetForTests();
 };

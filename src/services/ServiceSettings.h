@@ -43,7 +43,7 @@ public:
     };
 
     Url ranking{false, "127.0.0.1", 8610, ""};
-    Url backend{false, "127.0.0.1", 4523, ""};
+    Url backend{false, "127.0.0.1", 8620, ""};
     Url guild{false, "127.0.0.1", 51320, ""};
     std::string chatHost = "127.0.0.1";
     uint16_t chatPort = 51319;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -236,6 +237,13 @@ TEST(BackendConfig, UrlAndTimeOut) {
     EXPECT_EQ(c.getBaseData(),
               "{\"version\":\"\",\"platform\":0,\"userCategory\":\"paid\",\"country\":\"\",\"origin\":\"\","
               "\"campaign\":\"\"}");
+    // A quote or a backslash in a value stays inside its text.
+    c.country = std::string("d\"e");
+    c.campaign = std::string("a\\b");
+    auto label = nlohmann::json::parse(c.getBaseData(), nullptr, false);
+    ASSERT_TRUE(label.is_object()) << c.getBaseData();
+    EXPECT_EQ(label["country"], "d\"e");
+    EXPECT_EQ(label["campaign"], "a\\b");
 }
 
 }  // namespace

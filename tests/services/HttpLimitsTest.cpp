@@ -1,7 +1,9 @@
 // The HTTP front of all three services under careless and hostile clients, against the real
 // executables on loopback: bodies past the limit whatever their framing, clients that send
 // their request slowly, bursts of connections, and the command line.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 
 #include <atomic>
 #include <thread>
@@ -109,6 +111,56 @@ TEST(HttpLimits, SlowClientsHoldNoWorkerAndAreCutAtTheRequestDeadline) {
     EXPECT_LT(MsSince(t0), 4000);
     for (int fd : slow) close(fd);
     EXPECT_EQ(testsvc::StopChild(c), 0);
+}
+
+// Clients that pipeline requests and never read the answers: before, each held a worker for the
+// whole write deadline once its socket was full, and 16 of them made /health take seconds.
+TEST(HttpLimits, ClientsThatNeverReadTheirAnswersHoldNoWorker) {
+    for (const auto& exe : AllServices(testsvc::FreshDbPath("noread"))) {
+        auto args = exe.args;
+        if (std::string(exe.name) != "guild") args.insert(args.end(), {"--workers", "4"});
+        auto c = testsvc::SpawnService(exe.path, args);
+        ASSERT_GT(c.port, 0) << exe.name;
+        // The request log of thousands of answers must not fill the pipe and stall the service.
+        std::thread drain([out = c.out] {
+            char buf[4096];
+            while (fgets(buf, sizeof buf, out)) {
+            }
+        });
+        std::string burst;
+        for (int i = 0; i < 2000; ++i) burst += "GET /health HTTP/1.1\r\nHost: x\r\n\r\n";
+        std::vector<int> deaf;
+        for (int i = 0; i < 16; ++i) {
+            int fd = testsvc::Connect(c.port);
+            ASSERT_GE(fd, 0);
+            int small = 4096;
+            setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+            fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+            // As much as the socket takes now; the rest is never sent and nothing is read.
+            for (size_t done = 0; done < burst.size();) {
+                ssize_t n = send(fd, burst.data() + done, burst.size() - done, MSG_NOSIGNAL);
+                if (n <= 0) break;
+                done += static_cast<size_t>(n);
+            }
+            deaf.push_back(fd);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the answers back up
+        auto t0 = Clock::now();
+        int answered = 0;
+        for (int i = 0; i < 10; ++i) {
+            std::string reply = testsvc::RawRequest(c.port, "GET /health HTTP/1.1\r\nHost: x\r\n\r\n", 2000);
+            answered += Status(reply) == 200;
+        }
+        EXPECT_EQ(answered, 10) << exe.name;
+        EXPECT_LT(MsSince(t0), 1500) << exe.name << ": /health waited for the deaf clients";
+        for (int fd : deaf) close(fd);
+        kill(c.pid, SIGTERM);
+        int status = 0;
+        waitpid(c.pid, &status, 0);
+        drain.join();
+        fclose(c.out);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << exe.name;
+    }
 }
 
 // With the service stopped, the system still completes connections up to the listen queue.

@@ -126,6 +126,39 @@ TEST_F(RankingAgainstService, CachedTopListFollowsEveryChange) {
     EXPECT_EQ(Users(Fetch(1, 1)), (std::vector<std::string>{"a"}));
 }
 
+// The kept pages never take more than their byte bound, however many windows are asked for,
+// and what is answered from them stays right.
+TEST_F(RankingAgainstService, KeptPagesStayWithinTheirByteBound) {
+    auto settings = Settings();
+    settings.pageCacheBytes = 4096;
+    testsvc::RankingService small(testsvc::FreshDbPath("ranking-cache"), settings);
+    Use(small);
+    std::vector<std::string> order;
+    for (int i = 0; i < 10; ++i) {
+        const std::string user = "u" + std::to_string(i);
+        ASSERT_TRUE(Commit(user, {100 - i}, std::string(100, 'a' + i)));
+        order.push_back(user);
+    }
+    for (int round = 0; round < 2; ++round)
+        for (int start = 0; start < 10; ++start)
+            for (int end = start; end < 10; ++end) {
+                auto page = Fetch(start, end);
+                ASSERT_EQ(Users(page),
+                          std::vector<std::string>(order.begin() + start, order.begin() + end + 1));
+                ASSERT_LE(small.app().CachedPageBytes(), 4096u) << start << ".." << end;
+            }
+    EXPECT_GT(small.app().CachedPageBytes(), 0u) << "pages are still kept";
+
+    settings.pageCacheBytes = 100;  // smaller than any page: nothing is kept, all is answered
+    testsvc::RankingService none(testsvc::FreshDbPath("ranking-nocache"), settings);
+    Use(none);
+    ASSERT_TRUE(Commit("a", {1}, std::string(200, 'x')));
+    EXPECT_EQ(Fetch(0, 10).size(), 1u);
+    EXPECT_EQ(Fetch(0, 10).size(), 1u);
+    EXPECT_EQ(none.app().CachedPageBytes(), 0u);
+    Use(service);
+}
+
 TEST_F(RankingAgainstService, JoinPlacesPlayersInBoundedRoomsAndUpdates) {
     auto a = Join("a", "{\"s\":1}");
     ASSERT_TRUE(a.ok);

@@ -9,6 +9,7 @@
 #include "ChildService.h"
 #include "ServiceFixture.h"
 #include "platform/engine/Component.h"
+#include "services/common/Database.h"
 #include "services/ranking/QVRURLConfig.h"
 #include "services/ranking/QVRWebRequestMgr.h"
 #include "services/ranking/VEVozudARU.h"
@@ -71,10 +72,10 @@ protected:
         ASSERT_GT(child.port, 0);
         QVRURLConfig::SetBaseUrl("http://127.0.0.1:" + std::to_string(child.port) + "/");
         // Drain the request log so the child never blocks on a full pipe.
-        drain = std::thread([out = child.out] {
+        lines.clear();
+        drain = std::thread([this, out = child.out] {
             char buf[4096];
-            while (fgets(buf, sizeof buf, out)) {
-            }
+            while (fgets(buf, sizeof buf, out)) lines.emplace_back(buf);
         });
     }
     int Stop(int sig) {
@@ -108,6 +109,7 @@ protected:
     std::string db = testsvc::FreshDbPath("ranking-process");
     testsvc::Child child;
     std::thread drain;
+    std::vector<std::string> lines;  // what the child printed; read after Stop
     plat::Component runner;
 };
 
@@ -130,6 +132,49 @@ TEST_F(RankingProcess, AcknowledgedCommitsSurviveAStopAndACrashAfterTheirWindow)
     ASSERT_EQ(top.size(), 200u);
     EXPECT_EQ(top[150].extends_info, "crash") << "u49 was written in its window";
     EXPECT_EQ(top[149].extends_info, "stop");
+}
+
+// A store that cannot write: the commits already acknowledged stay queued, /health says so, new
+// commits are refused rather than acknowledged and lost, and a stop that still cannot write them
+// says so and exits non-zero. Before, all of this answered 200, "stopped" and exit code 0.
+TEST_F(RankingProcess, AStoreThatCannotWriteShowsInHealthAndStopsAcknowledging) {
+    Start({"--flush-ms", "20"});
+    ASSERT_EQ(CommitMany(1, "kept"), 1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // written
+    svc::Database locker;
+    std::string err;
+    ASSERT_TRUE(locker.Open(db, err)) << err;
+    ASSERT_TRUE(locker.Exec("BEGIN EXCLUSIVE", err)) << err;
+
+    bool acked = false;
+    VEVozudARU::Instance().CommitRankingScore("late", "world.player.ranking", {5}, "late",
+                                              [&](bool ok, int, const Opt&) { acked = ok; });
+    ASSERT_TRUE(testsvc::Drain());
+    EXPECT_TRUE(acked) << "queued before the first write failed";
+    std::string health;
+    for (int i = 0; i < 100 && health.rfind("HTTP/1.1 503", 0) != 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        health =
+            testsvc::RawRequest(child.port, "GET /health HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
+    }
+    EXPECT_EQ(health.rfind("HTTP/1.1 503", 0), 0u) << health;
+    EXPECT_NE(health.find("cannot write 1 acknowledged ranking commits"), std::string::npos) << health;
+    int code = 0;
+    VEVozudARU::Instance().CommitRankingScore("refused", "world.player.ranking", {6}, "x",
+                                              [&](bool, int c, const Opt&) { code = c; });
+    ASSERT_TRUE(testsvc::Drain());
+    EXPECT_EQ(code, 500) << "what cannot be kept is not acknowledged";
+
+    EXPECT_NE(Stop(SIGTERM), 0) << "the stop could not write the queue";
+    std::string all;
+    for (const auto& l : lines) all += l;
+    EXPECT_NE(all.find("the stop could not write 1 acknowledged ranking commits"), std::string::npos) << all;
+    ASSERT_TRUE(locker.Exec("ROLLBACK", err)) << err;
+
+    Start();
+    auto top = Top();
+    ASSERT_EQ(top.size(), 1u);
+    EXPECT_EQ(top[0].extends_info, "kept");
 }
 
 TEST_F(RankingProcess, OnlyConfiguredBundlesAreServed) {

@@ -36,7 +36,7 @@ TEST(ServiceSettingsTest, DefaultsAreTheLoopbackServicesAndTheGameBundle) {
     auto s = ServiceSettings::Load(Folder("defaults", "").string(), Env{}.Reader(), errors);
     EXPECT_TRUE(errors.empty());
     EXPECT_EQ(s.ranking.Text(), "http://127.0.0.1:8610");
-    EXPECT_EQ(s.backend.Text(), "http://127.0.0.1:4523");
+    EXPECT_EQ(s.backend.Text(), "http://127.0.0.1:8620");
     EXPECT_EQ(s.guild.Text(), "http://127.0.0.1:51320");
     EXPECT_EQ(s.chatHost + ":" + std::to_string(s.chatPort), "127.0.0.1:51319");
     EXPECT_EQ(s.backendProject, "ballchain");
@@ -82,23 +82,23 @@ TEST(ServiceSettingsTest, BadValuesAreRefusedAndTheDefaultKept) {
         const char* value;
     };
     const Case cases[] = {
-        {"BALLCHAIN_RANKING_URL", "127.0.0.1:8610"},            // no scheme
-        {"BALLCHAIN_RANKING_URL", "ftp://127.0.0.1:8610"},      // other scheme
-        {"BALLCHAIN_RANKING_URL", "http://127.0.0.1:0"},        // port out of range
-        {"BALLCHAIN_RANKING_URL", "http://127.0.0.1:99999"},    // port out of range
-        {"BALLCHAIN_RANKING_URL", "http://127.0.0.1:86x0"},     // port not a number
-        {"BALLCHAIN_RANKING_URL", "http://:8610"},              // no host
-        {"BALLCHAIN_RANKING_URL", "http://user@host:8610"},     // credentials in the address
-        {"BALLCHAIN_RANKING_URL", "http://host:8610/a?b=c"},    // a query
-        {"BALLCHAIN_RANKING_URL", ""},                          // empty
-        {"BALLCHAIN_BACKEND_URL", "http://127.0.0.1:4523/x"},   // the backend takes no path
-        {"BALLCHAIN_GUILD_URL", "http://host name:1"},          // space
-        {"BALLCHAIN_CHAT_ADDR", "127.0.0.1"},                   // no port
-        {"BALLCHAIN_CHAT_ADDR", "127.0.0.1:65536"},             // port out of range
-        {"BALLCHAIN_CHAT_ADDR", ":51319"},                      // no host
-        {"BALLCHAIN_BACKEND_PROJECT", ""},                      // empty
-        {"BALLCHAIN_BACKEND_PROJECT", "ball chain"},            // space
-        {"BALLCHAIN_BACKEND_PROJECT", "a\"b"},                  // quote
+        {"BALLCHAIN_RANKING_URL", "127.0.0.1:8610"},           // no scheme
+        {"BALLCHAIN_RANKING_URL", "ftp://127.0.0.1:8610"},     // other scheme
+        {"BALLCHAIN_RANKING_URL", "http://127.0.0.1:0"},       // port out of range
+        {"BALLCHAIN_RANKING_URL", "http://127.0.0.1:99999"},   // port out of range
+        {"BALLCHAIN_RANKING_URL", "http://127.0.0.1:86x0"},    // port not a number
+        {"BALLCHAIN_RANKING_URL", "http://:8610"},             // no host
+        {"BALLCHAIN_RANKING_URL", "http://user@host:8610"},    // credentials in the address
+        {"BALLCHAIN_RANKING_URL", "http://host:8610/a?b=c"},   // a query
+        {"BALLCHAIN_RANKING_URL", ""},                         // empty
+        {"BALLCHAIN_BACKEND_URL", "http://127.0.0.1:8620/x"},  // the backend takes no path
+        {"BALLCHAIN_GUILD_URL", "http://host name:1"},         // space
+        {"BALLCHAIN_CHAT_ADDR", "127.0.0.1"},                  // no port
+        {"BALLCHAIN_CHAT_ADDR", "127.0.0.1:65536"},            // port out of range
+        {"BALLCHAIN_CHAT_ADDR", ":51319"},                     // no host
+        {"BALLCHAIN_BACKEND_PROJECT", ""},                     // empty
+        {"BALLCHAIN_BACKEND_PROJECT", "ball chain"},           // space
+        {"BALLCHAIN_BACKEND_PROJECT", "a\"b"},                 // quote
     };
     const ServiceSettings defaults;
     for (const auto& c : cases) {

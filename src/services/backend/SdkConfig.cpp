@@ -1,5 +1,7 @@
 #include "services/backend/SdkConfig.h"
 
+#include <nlohmann/json.hpp>
+
 #include "services/backend/LumatraSdk.h"
 
 namespace Lumatra {
@@ -14,10 +16,15 @@ void SdkConfig::InitHttpsProtocol(bool isHttps) {
 }
 
 std::string SdkConfig::getBaseData() const {
-    // userCategory is quoted like the other texts, so the label stays valid JSON.
-    return "{\"version\":\"" + version.value_or("") + "\",\"platform\":" + std::to_string(platformId) +
-           ",\"userCategory\":\"" + userCategory.value_or("") + "\",\"country\":\"" + country.value_or("") +
-           "\",\"origin\":\"" + origin.value_or("") + "\",\"campaign\":\"" + campaign.value_or("") + "\"}";
+    // Written by the JSON writer, so a quote or a backslash in a value cannot break the label.
+    nlohmann::ordered_json j;
+    j["version"] = version.value_or("");
+    j["platform"] = platformId;
+    j["userCategory"] = userCategory.value_or("");
+    j["country"] = country.value_or("");
+    j["origin"] = origin.value_or("");
+    j["campaign"] = campaign.value_or("");
+    return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 void SdkConfig::PrintInfo() const {
