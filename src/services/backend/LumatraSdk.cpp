@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "platform/engine/Debug.h"
 #include "services/backend/BackendRequests.h"
 #include "services/backend/BackendResponses.h"
 #include "services/backend/HttpTools.h"
@@ -27,7 +28,8 @@ void LumatraSdk::refreshSdkConfig() {
 
 void LumatraSdk::Log(const std::string& content) {
     if (!s_IsLogPrint) return;
-    std::printf("%s\n", content.c_str());
+    // The engine's info channel (stderr when verbose): standard output carries the game's summary.
+    plat::Debug::Log(content);
     std::vector<std::pair<int, LogEventHandle>> handlers;
     {
         std::lock_guard<std::mutex> lock(s_LogMutex);
