@@ -2,6 +2,7 @@
 // executables on loopback: bodies past the limit whatever their framing, clients that send
 // their request slowly, bursts of connections, and the command line.
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 
@@ -10,6 +11,12 @@
 
 #include "ChildService.h"
 #include "ServiceFixture.h"
+#include "services/ranking/VEVozudARU.h"
+#include "services/ranking/SignTools.h"
+#include "services/ranking/QVRWebRequestMgr.h"
+#include "services/ranking/QVRURLConfig.h"
+#include "rankinglist.pb.h"
+#include "platform/engine/Component.h"
 
 namespace {
 
@@ -113,54 +120,78 @@ TEST(HttpLimits, SlowClientsHoldNoWorkerAndAreCutAtTheRequestDeadline) {
     EXPECT_EQ(testsvc::StopChild(c), 0);
 }
 
-// Clients that pipeline requests and never read the answers: before, each held a worker for the
-// whole write deadline once its socket was full, and 16 of them made /health take seconds.
+// Clients that ask for a large answer and never read it: before, each held a worker for the
+// whole write deadline once its socket was full, and 16 of them made /health take seconds. The
+// three services share this server; ranking-service has the large answers to show it.
 TEST(HttpLimits, ClientsThatNeverReadTheirAnswersHoldNoWorker) {
-    for (const auto& exe : AllServices(testsvc::FreshDbPath("noread"))) {
-        auto args = exe.args;
-        if (std::string(exe.name) != "guild") args.insert(args.end(), {"--workers", "4"});
-        auto c = testsvc::SpawnService(exe.path, args);
-        ASSERT_GT(c.port, 0) << exe.name;
-        // The request log of thousands of answers must not fill the pipe and stall the service.
-        std::thread drain([out = c.out] {
-            char buf[4096];
-            while (fgets(buf, sizeof buf, out)) {
-            }
-        });
-        std::string burst;
-        for (int i = 0; i < 2000; ++i) burst += "GET /health HTTP/1.1\r\nHost: x\r\n\r\n";
-        std::vector<int> deaf;
-        for (int i = 0; i < 16; ++i) {
-            int fd = testsvc::Connect(c.port);
-            ASSERT_GE(fd, 0);
-            int small = 4096;
-            setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
-            fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
-            // As much as the socket takes now; the rest is never sent and nothing is read.
-            for (size_t done = 0; done < burst.size();) {
-                ssize_t n = send(fd, burst.data() + done, burst.size() - done, MSG_NOSIGNAL);
-                if (n <= 0) break;
-                done += static_cast<size_t>(n);
-            }
-            deaf.push_back(fd);
+    auto c = testsvc::SpawnService(RANKING_SERVICE_EXE,
+                                   {"--port", "0", "--db", testsvc::FreshDbPath("noread"), "--workers", "4"});
+    ASSERT_GT(c.port, 0);
+    std::thread drain([out = c.out] {
+        char buf[4096];
+        while (fgets(buf, sizeof buf, out)) {
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the answers back up
-        auto t0 = Clock::now();
-        int answered = 0;
-        for (int i = 0; i < 10; ++i) {
-            std::string reply = testsvc::RawRequest(c.port, "GET /health HTTP/1.1\r\nHost: x\r\n\r\n", 2000);
-            answered += Status(reply) == 200;
-        }
-        EXPECT_EQ(answered, 10) << exe.name;
-        EXPECT_LT(MsSince(t0), 1500) << exe.name << ": /health waited for the deaf clients";
-        for (int fd : deaf) close(fd);
-        kill(c.pid, SIGTERM);
-        int status = 0;
-        waitpid(c.pid, &status, 0);
-        drain.join();
-        fclose(c.out);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << exe.name;
+    });
+    // A board whose first page is a few MiB.
+    const std::string bundle = ranking::RankingSettings::kGameBundleId;
+    plat::Component runner;
+    QVRWebRequestMgr::ResetInstance();
+    VEVozudARU::Instance().Init(bundle, "p0", "DE");
+    VEVozudARU::Instance().setMonBehaviour(&runner);
+    QVRURLConfig::SetBaseUrl("http://127.0.0.1:" + std::to_string(c.port) + "/");
+    int committed = 0;
+    for (int i = 0; i < 300; ++i)
+        VEVozudARU::Instance().CommitRankingScore("u" + std::to_string(i), "world.player.ranking", {i},
+                                                  std::string(12000, static_cast<char>('a' + i % 26)),
+                                                  [&](bool ok, int, const std::optional<std::string>&) { committed += ok; });
+    ASSERT_TRUE(testsvc::Drain());
+    ASSERT_EQ(committed, 300);
+    QVRWebRequestMgr::ResetInstance();
+
+    // The signed fetch of that page, as the game's client sends it.
+    com::corvane::rankinglist::r::FetchRankingReq req;
+    req.set_bundle_id(bundle);
+    req.set_ranking_id("world.player.ranking");
+    req.set_start(0);
+    req.set_end(1000);
+    std::string body = req.SerializeAsString();
+    SignTools::simple_xor(body, bundle);
+    std::string fetch;
+    for (int i = 0; i < 3; ++i) {
+        const std::string nonce = SignTools::NewNonce();
+        fetch += "POST /v1/r/fetch HTTP/1.1\r\nHost: x\r\nx-ass-bid: " + bundle + "\r\nx-ass-nid: " + nonce +
+                 "\r\nx-ass-sn: " + SignTools::getMD5Byte(body, nonce) +
+                 "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
     }
+    std::vector<int> deaf;
+    for (int i = 0; i < 16; ++i) {
+        int fd = socket(AF_INET, SOCK_STREAM, 0);
+        int small = 4096;
+        setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);  // before connecting: a small window
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(static_cast<uint16_t>(c.port));
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+        ASSERT_TRUE(testsvc::SendText(fd, fetch));
+        deaf.push_back(fd);  // and never read
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the answers back up
+    auto t0 = Clock::now();
+    int answered = 0;
+    for (int i = 0; i < 10; ++i) {
+        std::string reply = testsvc::RawRequest(c.port, "GET /health HTTP/1.1\r\nHost: x\r\n\r\n", 3000);
+        answered += Status(reply) == 200;
+    }
+    EXPECT_EQ(answered, 10);
+    EXPECT_LT(MsSince(t0), 1500) << "/health waited for the clients that do not read";
+    for (int fd : deaf) close(fd);
+    kill(c.pid, SIGTERM);
+    int status = 0;
+    waitpid(c.pid, &status, 0);
+    drain.join();
+    fclose(c.out);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 // With the service stopped, the system still completes connections up to the listen queue.
