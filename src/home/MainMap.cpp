@@ -19,11 +19,15 @@
 #include "level/LevelInfo.h"
 #include "level/LevelManager.h"
 #include "platform/engine/GameObject.h"
+#include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "rankings/RankingDataInfoMgr.h"
+#include "ui/CanvasMask.h"
+#include "ui/PublicLableTips.h"
 #include "ui/UIManager.h"
+#include "ui/UIRoot.h"
 
 namespace {
 constexpr const char* kFrog[] = {
@@ -54,6 +58,12 @@ void MainMap::Awake() {
     rewardText = plat::MakeHandle(Child("rewardText"));
     rankingText = plat::MakeHandle(Child("rankingText"));
     m_ChapterClaimBtn = plat::MakeHandle(Child("claim_btn"));
+    m_ChestLevelEffect = plat::MakeHandle(Child("chestEffect"));
+    if (plat::GameObject* f = Child("frog"))
+        if (auto* b = f->GetComponent<plat::Button>()) {
+            m_frogImgBtn = plat::MakeHandle(b);
+            b->onClick().AddListener([this] { OnClickBox(); });
+        }
     if (plat::GameObject* c = m_ChapterClaimBtn.Get())
         if (auto* b = c->GetComponent<plat::Button>()) b->onClick().AddListener([this] { Claim(); });
     if (plat::GameObject* c = Child("bottom_btn"))
@@ -122,8 +132,10 @@ void MainMap::SetMainMapInfo() {
         show(m_ChapterClaimBtn, true);
         show(m_LevelBtn, false);
         show(rewardText, true);
+        if (plat::Button* b = m_frogImgBtn.Get()) b->SetInteractable(true);
         return;
     }
+    if (plat::Button* b = m_frogImgBtn.Get()) b->SetInteractable(false);
     show(m_ChapterClaimBtn, false);
     show(m_LevelBtn, true);
     show(rewardText, false);
@@ -153,16 +165,34 @@ void MainMap::SetMainMapInfo() {
 
 void MainMap::Claim() {
     const std::optional<int> chest = ClaimableChest();
-    if (!chest) return;
+    if (!chest || m_Claiming) return;
     const int z = *chest;
-    // The chest opens in its panel, which books the rewards at the claim and then lets the map
-    // mark the chest claimed.
+    // The chest glows under the input mask for half a second, then opens in its panel, which
+    // books the rewards at the claim and then lets the card mark the chest claimed.
+    UIRoot::SetMask(Canvas_Mask::E_MaskType::Animation, true);
     SoundManager::PlayAudioEffect("ChestFull");
+    if (plat::GameObject* fx = m_ChestLevelEffect.Get()) fx->SetActive(true);
+    m_Claiming = true;
+    plat::Handle<MainMap> self = plat::MakeHandle(this);
+    plat::Tween::Value(0.0f, 1.0f, 0.5f, [](float) {}).SetUpdate(true).OnKill([self, z] {
+        MainMap* map = self.Get();
+        if (!map) {
+            UIRoot::SetMask(Canvas_Mask::E_MaskType::Animation, false);
+            return;
+        }
+        map->m_Claiming = false;
+        if (plat::GameObject* fx = map->m_ChestLevelEffect.Get()) fx->SetActive(false);
+        map->OpenChest(z);
+    });
+}
+
+void MainMap::OpenChest(int z) {
     auto data = std::make_shared<BoxRewardsPanelData>();
-    data->chestType = 0;
+    data->chestType = kChapterChestArt;
     data->qVCResGetFrom = QVCResGetFrom::boxLevel;
     data->rewards = Chapter::GetReards(LevelManager::CurrentTheme(), z);
     data->isChapter = true;
+    data->isMirro = true;
     plat::Handle<MainMap> self = plat::MakeHandle(this);
     bool coins = false;
     for (size_t i = 0; i + 2 < data->rewards.size(); i += 3)
@@ -173,7 +203,23 @@ void MainMap::Claim() {
         if (ResPanel* bar = MainExplorePanel::MainCoinResPanel; bar && coins) bar->isUpdateUI = false;
         if (MainMap* map = self.Get()) map->ClaimDone(z);
     };
-    UIManager::Instance().OpenUI<BoxRewardsPanel>(data);
+    data->animatorBack = [] {
+        // Every level done: the league may start now that the card has no chest.
+        if (!LevelManager::HasNewLevel())
+            if (MainExplorePanel* page = MainExplorePanel::Instance()) page->GetRanking();
+    };
+    UIManager::Instance().OpenUI<BoxRewardsPanel>(
+        data, [] { UIRoot::SetMask(Canvas_Mask::E_MaskType::Animation, false); });
+}
+
+void MainMap::OnClickBox() {
+    auto old = Chapter::GetProgress(LevelManager::CurrentTheme(), LevelManager::CurrentPassLevel() - 1);
+    UIRoot* root = UIRoot::Instance();
+    if (!old || !root) return;
+    plat::GameObject* at = m_ChestLevelEffect.Get();
+    if (!at) at = frogImg.Get() ? frogImg->gameObject() : gameObject();
+    root->ShowTips(Chapter::GetReards(LevelManager::CurrentTheme(), old->z), at->transform()->position(),
+                   {10, 50}, 0, static_cast<int>(PublicLableTips::E_Color::Blur), at, 0);
 }
 
 void MainMap::ClaimDone(int chest) {

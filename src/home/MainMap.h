@@ -7,6 +7,7 @@
 #include "platform/engine/Handle.h"
 
 namespace plat {
+class Button;
 class GameObject;
 class Image;
 class Text;
@@ -36,6 +37,10 @@ public:
     // Records chest `chest` of the current theme as claimed and moves on to the next theme
     // once the last one of a finished theme is taken.
     void ClaimDone(int chest);
+    // The reward bubble of the chest the card shows (its picture's button in chest mode).
+    void OnClickBox();
+    // The art of the chapter chest in the chest panel.
+    static constexpr int kChapterChestArt = 4;
     void UpdateFrogIcon();
 
     BottomTyoe m_type = BottomTyoe::Level;
@@ -43,8 +48,11 @@ public:
 private:
     plat::GameObject* Child(const char* path) const;
     void OnBottom();
+    void OpenChest(int chest);
 
     plat::Handle<plat::Image> frogImg, bottomImg;
     plat::Handle<plat::Text> levelIndexText, levelText, HardText;
-    plat::Handle<plat::GameObject> m_ChapterClaimBtn, m_LevelBtn, rewardText, rankingText;
+    plat::Handle<plat::GameObject> m_ChapterClaimBtn, m_LevelBtn, rewardText, rankingText, m_ChestLevelEffect;
+    plat::Handle<plat::Button> m_frogImgBtn;
+    bool m_Claiming = false;
 };

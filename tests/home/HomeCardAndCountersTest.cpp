@@ -4,6 +4,7 @@
 #include "app/AssetData.h"
 #include "app/AssetDataMgr.h"
 #include "app/PlayerDataMgr.h"
+#include "home/Chapter.h"
 #include "home/ChapterPanel.h"
 #include "home/LifePanel.h"
 #include "home/MainMap.h"
@@ -11,6 +12,8 @@
 #include "hud/ExitGamePanel.h"
 #include "hud/GameStartPanel.h"
 #include "platform/ui/Text.h"
+#include "ui/CanvasMask.h"
+#include "ui/PublicRewardsTips.h"
 
 namespace {
 class HomeCardTest : public HomeFixture {
@@ -101,4 +104,27 @@ TEST_F(HomeCardTest, TheBackKeyAwayFromTheExplorePageSlidesToPageTwoAndOnItAsksT
     UIManager::Instance().AndroidReturn();
     Frames(30);
     EXPECT_TRUE(UIManager::Instance().IsOpen<ExitGamePanel>());
+}
+
+TEST_F(HomeCardTest, TheChestCardPreviewsItsRewardsAndOpensTheChestAfterItsGlowUnderTheMask) {
+    LevelManager::GetLevelThemeData(0).passLevel = 7;
+    MainWindow* w = OpenHome();
+    Frames(60);
+    ASSERT_EQ(w->explorePanel()->mainMap()->m_type, MainMap::BottomTyoe::Box);
+    Tap(Part(w, "MainMap/frog"));
+    PublicRewardsTips* tips = UIRoot::Instance()->RewardsTips();
+    ASSERT_NE(tips, nullptr);
+    EXPECT_TRUE(tips->gameObject()->activeSelf());
+    EXPECT_EQ(tips->SlotsInUse(), Chapter::GetReards(0, 0).size() / 3);
+    UIRoot::Instance()->HideTip();
+
+    Tap(Part(w, "MainMap/claim_btn"));
+    Canvas_Mask* mask = UIRoot::Instance()->canvas_Mask();
+    EXPECT_TRUE(mask->IsSet(Canvas_Mask::E_MaskType::Animation));
+    Frames(15);
+    EXPECT_FALSE(UIManager::Instance().IsOpen<BoxRewardsPanel>()) << "the chest glows first";
+    Tap(Part(w, "MainMap/claim_btn"));  // a second tap under the mask claims nothing more
+    Frames(40);
+    EXPECT_TRUE(UIManager::Instance().IsOpen<BoxRewardsPanel>());
+    EXPECT_FALSE(mask->IsSet(Canvas_Mask::E_MaskType::Animation));
 }
