@@ -86,7 +86,10 @@ MsgSocket::~MsgSocket() {
         m_Quit = true;
     }
     {
+        // Set under the reader's own lock, so that its wait cannot miss it: the owner (a new
+        // guild configuration on the main thread) must not wait out the reader's idle period.
         std::lock_guard lock(m_Lock);
+        m_Stopping = true;
         if (mSocket) mSocket->Shutdown();
     }
     m_TaskCv.notify_all();
@@ -292,7 +295,8 @@ void MsgSocket::ReaderLoop() {
         {
             std::unique_lock lock(m_Lock);
             // m_Lock guards the socket; the quit flag is read under its own mutex below.
-            m_ReaderCv.wait_for(lock, std::chrono::milliseconds(50), [&] { return mSocket != nullptr; });
+            m_ReaderCv.wait_for(lock, std::chrono::milliseconds(50),
+                                [&] { return mSocket != nullptr || m_Stopping; });
             s = mSocket;
             gen = m_Generation;
         }

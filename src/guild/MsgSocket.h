@@ -100,6 +100,7 @@ private:
     std::atomic<int64_t> lastReceiveTime{0}, lastHeartbeatTime{0};
     std::atomic<int32_t> mLeftConnectTry{2};
     std::atomic<bool> isClose{false};
+    bool m_Stopping = false;  // under m_Lock: the destructor runs
     std::atomic<bool> m_TimerRunning{false};
     std::atomic<int> m_TickMs{1000};
     std::function<int64_t()> m_Clock;
