@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/AppScenes.h"
+#include "app/DataFolderCheck.h"
 #include "app/RunOptions.h"
 #include "devtools/AppAutoRun.h"
 #include "devtools/AutoPlayer.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
 
     // The data folder is found from the executable's location, so the game runs from any folder.
     Application::SetDataPath(DataPath::Locate().string());
+    const std::string dataProblem = DataFolderCheck::Problem(Application::dataPath());
 
     auto backend = Render::CreateBackend(!opt.headless);
     bool headless = backend->isHeadless();
@@ -67,8 +69,10 @@ int main(int argc, char** argv) {
         bool replay = !opt.replayPath.empty();
         const std::string levelRef = replay || !opt.recordPath.empty() ? opt.LevelRef() : std::string();
         ActionManager& actions = ActionManager::Instance();
-        bool ok = true;
-        if (replay) {
+        bool ok = dataProblem.empty();
+        if (!ok) {
+            error = dataProblem;
+        } else if (replay) {
             std::string warning;
             if (!actions.ReadActionsFromFile(opt.replayPath)) {
                 error = "cannot replay " + opt.replayPath + ": the record cannot be read";
@@ -131,30 +135,39 @@ int main(int argc, char** argv) {
     } else {
         // The app boots as on a phone: boot scene, start-up loading, main window. The old
         // developer scene stays behind --dev-scene.
-        if (opt.devScene)
-            devtools::TestScene::Build();
-        else
-            AppScenes::Boot();
-        // --max-levels N: play N levels from the home screen as a player would, then quit.
-        const bool appRun = opt.maxLevels && !opt.devScene;
-        if (appRun) devtools::AppAutoRun::Install(*opt.maxLevels, opt.autoplay);
-        int frames = Engine::Run(appRun && !opt.maxFrames ? 0 : opt.FrameLimit(headless));
-        // A headless run that reached its frame limit ends as a quit does (saves included).
-        if (!Application::quitRequested()) Application::NotifyQuit();
-        // A score commit sent by the last level gets a few seconds to reach the services.
-        LumatraSdkTool::FlushAtQuit(3.0);
-        std::string scene = SceneManager::ActiveScene().name();
-        Render::Uninstall();
-        summary["result"] = "none";
-        summary["frames"] = frames;
-        summary["score"] = 0;
-        summary["shots"] = 0;
-        summary["cleared"] = 0;
-        summary["scene"] = scene;
-        if (appRun) {
-            devtools::AppAutoRun::Summarise(summary);
-            devtools::AppAutoRun::Uninstall();
-            if (!devtools::AppAutoRun::Error().empty()) exitCode = 1;
+        if (!dataProblem.empty()) {
+            std::cerr << "game: " << dataProblem << "\n";
+            Render::Uninstall();
+            summary["result"] = "none";
+            summary["frames"] = 0;
+            summary["error"] = dataProblem;
+            exitCode = 1;
+        } else {
+            if (opt.devScene)
+                devtools::TestScene::Build();
+            else
+                AppScenes::Boot();
+            // --max-levels N: play N levels from the home screen as a player would, then quit.
+            const bool appRun = opt.maxLevels && !opt.devScene;
+            if (appRun) devtools::AppAutoRun::Install(*opt.maxLevels, opt.autoplay);
+            int frames = Engine::Run(appRun && !opt.maxFrames ? 0 : opt.FrameLimit(headless));
+            // A headless run that reached its frame limit ends as a quit does (saves included).
+            if (!Application::quitRequested()) Application::NotifyQuit();
+            // A score commit sent by the last level gets a few seconds to reach the services.
+            LumatraSdkTool::FlushAtQuit(3.0);
+            std::string scene = SceneManager::ActiveScene().name();
+            Render::Uninstall();
+            summary["result"] = "none";
+            summary["frames"] = frames;
+            summary["score"] = 0;
+            summary["shots"] = 0;
+            summary["cleared"] = 0;
+            summary["scene"] = scene;
+            if (appRun) {
+                devtools::AppAutoRun::Summarise(summary);
+                devtools::AppAutoRun::Uninstall();
+                if (!devtools::AppAutoRun::Error().empty()) exitCode = 1;
+            }
         }
     }
     summary["level"] = opt.level ? nlohmann::ordered_json(*opt.level) : nlohmann::ordered_json(nullptr);

@@ -3,6 +3,7 @@
 // and every sprite address of the templates, tables, start-up lists and level styles that
 // resolves to no picture.
 // Usage: datacheck <data folder>. Exits 1 when it finds a problem.
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -17,6 +18,11 @@
 #include <string>
 #include <vector>
 
+#include "actors/AdornmentFactory.h"
+#include "actors/BossFactory.h"
+#include "actors/adornments/EnterTarget.h"
+#include "actors/bosses/skills/BaseBossSkill.h"
+#include "actors/bosses/skills/BossCookingFood.h"
 #include "app/AssetGroup.h"
 #include "app/ConfigLimits.h"
 #include "app/Global.h"
@@ -51,11 +57,15 @@
 #include "app/configs/TowerSkinConfig.h"
 #include "app/configs/TreasureBoxConfigConfig.h"
 #include "app/configs/TreasureExpConfig.h"
+#include "hud/TargetItem.h"
 #include "level/LevelManager.h"
+#include "level/scene/TowerBase.h"
+#include "level/scene/Wood.h"
 #include "level/track/Map.h"
 #include "level/track/PathRenderer.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
+#include "platform/store/DataPath.h"
 #include "platform/store/Resources.h"
 #include "platform/store/Sprites.h"
 
@@ -453,7 +463,13 @@ void CheckLevelFrames(const std::filesystem::path& data) {
 void CheckLevelModes() {
     LevelManager& lm = LevelManager::Instance();
     const auto* count = GlobalConfig::GetData(Global_Key::Level_Count);
-    for (int n = 1; count && n <= count->value_int; ++n) {
+    // No more levels than the chapters hold: a count beyond them is reported on its own and
+    // must not make the check read (and report) millions of files.
+    long long chapters = 0;
+    for (const auto& t : ThemeConfig::Instance().dataArray)
+        chapters += std::clamp(t.maxLevel, 0, ConfigLimits::MaxThemeLevels);
+    const long long levels = count ? std::min<long long>(count->value_int, chapters) : 0;
+    for (int n = 1; n <= levels; ++n) {
         auto [theme, index] = LevelManager::GetThemeAndIndex(n);
         const std::string key = std::to_string(theme + 1) + "_" + std::to_string(index + 1);
         if (!lm.ReadLevelResource("LevelConfigs/Theme/" + std::to_string(theme + 1) + "/" +
@@ -524,6 +540,167 @@ void CheckCodeReferences(const std::filesystem::path& srcDir) {
     }
 }
 
+// --- Addresses the code and the tables name: templates, text assets, clips and pictures ---
+
+// Whether an address names anything the loaders find: a template, a text asset or a picture.
+bool AddressResolves(const std::filesystem::path& data, const std::string& address) {
+    std::error_code ec;
+    const std::filesystem::path base = data / address;
+    for (const char* ext : {"", ".json", ".txt", ".bytes"}) {
+        std::filesystem::path p = base;
+        p += ext;
+        if (std::filesystem::is_regular_file(p, ec)) return true;
+    }
+    return plat::Sprites::ResolveQuiet(address) != nullptr;
+}
+
+// Every whole address literal of the game's sources ("Assets/..." or "Scene/..."): a literal
+// followed by "+", assigned to be appended to, or ending in a separator is only the start of a
+// built address, and the one
+// with a placeholder in it a pattern.
+void CheckCodeAddresses(const std::filesystem::path& data, const std::filesystem::path& srcDir) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!fs::is_directory(srcDir, ec)) return;
+    static const std::regex literal(R"re((assign\(\s*)?"((?:Assets|Scene)/[^"\\{}<>%]*)"(\s*\+)?)re");
+    std::map<std::string, std::string> named;
+    for (const auto& entry : fs::recursive_directory_iterator(srcDir, ec)) {
+        const auto ext = entry.path().extension();
+        if (ext != ".cpp" && ext != ".h") continue;
+        std::ifstream in(entry.path());
+        std::stringstream ss;
+        ss << in.rdbuf();
+        const std::string text = ss.str();
+        for (std::sregex_iterator it(text.begin(), text.end(), literal), end; it != end; ++it) {
+            const std::string a = (*it)[2].str();
+            if ((*it)[1].matched || (*it)[3].matched || a.empty() || a.back() == '/' || a.back() == '_' ||
+                a.back() == '-')
+                continue;
+            named.emplace(a, "src/" + fs::relative(entry.path(), srcDir, ec).generic_string());
+        }
+    }
+    for (const auto& [address, where] : named)
+        if (!AddressResolves(data, address)) Problem(where + ": \"" + address + "\" resolves to nothing");
+}
+
+// The animation names of a template's skeletons and animator states.
+void ClipNames(const nlohmann::json& node, std::set<std::string>& out) {
+    if (!node.is_object()) return;
+    for (const auto& c : node.value("components", nlohmann::json::array())) {
+        if (!c.is_object()) continue;
+        for (const char* list : {"animations", "states"})
+            for (const auto& a : c.value(list, nlohmann::json::array()))
+                if (a.is_object() && a.contains("name") && a["name"].is_string()) out.insert(a["name"]);
+    }
+    for (const auto& ch : node.value("children", nlohmann::json::array())) ClipNames(ch, out);
+}
+
+// Calls fn(level, where) for every level of the level folder (an event list holds its levels
+// under "levelInfos").
+template <class Fn>
+void ForEachLevelJson(const std::filesystem::path& data, Fn fn) {
+    std::error_code ec;
+    for (auto it = std::filesystem::recursive_directory_iterator(data / "levels", ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        if (!it->is_regular_file() || it->path().extension() != ".json") continue;
+        const std::string rel = std::filesystem::relative(it->path(), data).generic_string();
+        auto j = ReadJsonFile(it->path());
+        if (!j || !j->is_object()) continue;
+        if (auto list = j->find("levelInfos"); list != j->end() && list->is_array()) {
+            for (size_t i = 0; i < list->size(); ++i)
+                if ((*list)[i].is_object()) fn((*list)[i], rel + " level " + std::to_string(i));
+        } else {
+            fn(*j, rel);
+        }
+    }
+}
+
+int IntField(const nlohmann::json& j, const char* key) {
+    auto v = j.find(key);
+    return v != j.end() && v->is_number_integer() ? v->get<int>() : 0;
+}
+
+// What the levels name through the code: the templates of their adornments (and a log's
+// rolling sheet and shadow), the bosses' templates with the clips their skills play, the
+// shooter stand of their path style, the target icons and the food board's pictures.
+void CheckLevelAssets(const std::filesystem::path& data) {
+    std::map<std::string, std::string> templates, sheets, pictures;
+    std::map<std::string, std::set<std::string>> clips;  // boss template -> clip names
+    auto adornment = [&](int style, std::string_view cls, const std::string& where) {
+        if (cls.empty()) return;
+        templates.emplace(AdornmentFactory::TemplateAddressOf(cls),
+                          where + " adornment style " + std::to_string(style));
+        if (cls == "Wood") {
+            sheets.emplace(Wood::SheetAddress(style) + ".frames", where + " log " + std::to_string(style));
+            pictures.emplace(Wood::ShadowAddress(style), where + " log " + std::to_string(style));
+        }
+    };
+    ForEachLevelJson(data, [&](const nlohmann::json& level, const std::string& where) {
+        for (const auto& a : level.value("adornmentInfos", nlohmann::json::array()))
+            if (a.is_object())
+                adornment(IntField(a, "style"), AdornmentFactory::ClassForStyle(IntField(a, "style")), where);
+        pictures.emplace(TowerBase::SpritePath(IntField(level, "pathStyle")), where + " pathStyle");
+        for (const auto& t : level.value("levelTargetInfos", nlohmann::json::array()))
+            if (t.is_object() && (IntField(t, "type") == 3 || IntField(t, "type") == 4))
+                pictures.emplace(TargetItem::IconPath(IntField(t, "type"), IntField(t, "subType")),
+                                 where + " target");
+        for (const auto& b : level.value("bossInfos", nlohmann::json::array())) {
+            if (!b.is_object()) continue;
+            const std::string_view cls = BossFactory::ClassForStyle(IntField(b, "style"));
+            if (cls.empty()) continue;
+            pictures.emplace(TargetItem::IconPath(2, IntField(b, "style")), where + " boss target");
+            auto& need = clips["Assets/Arts/Prefabs/Scene/Boss/" + std::string(cls) + ".prefab"];
+            for (const char* c : {"idle", "shoot", "death", "escape"}) need.insert(c);
+            if (const auto* row = BossConfig::GetData(IntField(b, "id")))
+                for (int skill : row->skills)
+                    if (const auto* s = BossSkillConfig::GetData(skill);
+                        s && s->type == static_cast<int>(BossSkillType::ChefArrange))
+                        for (int f = 0; f < BossCookingFood::kFoods; ++f)
+                            need.insert(std::string("shoot") + BossCookingFood::FoodSuffix(f));
+        }
+        for (const auto& t : level.value("pathInfos", nlohmann::json::array())) {
+            if (!t.is_object()) continue;
+            const auto et = t.find("enterTargetInfo");
+            if (et == t.end() || !et->is_object()) continue;
+            for (const auto& food : et->value("enterTargetInfos", nlohmann::json::array()))
+                if (food.is_object())
+                    pictures.emplace("Assets/Arts/Textures/Scene/Ball/" +
+                                         std::to_string(IntField(food, "subType") + EnterTarget::FoodBase) +
+                                         ".png",
+                                     where + " food board");
+        }
+    });
+    // The track-side objects the track set-up makes.
+    for (int style : {135, 136})
+        adornment(style, AdornmentFactory::OutBallClassForStyle(style), "track side");
+    for (const auto& [address, where] : templates)
+        if (!AddressResolves(data, address)) Problem(where + ": template \"" + address + "\" is missing");
+    for (const auto& [address, where] : sheets)
+        if (!AddressResolves(data, address)) Problem(where + ": frame list \"" + address + "\" is missing");
+    for (const auto& [address, where] : pictures)
+        if (!plat::Sprites::ResolveQuiet(address))
+            Problem(where + ": sprite \"" + address + "\" resolves to no picture");
+    for (const auto& [address, need] : clips) {
+        const auto j = ReadJsonFile(data / (address + ".json"));
+        if (!j) {
+            Problem("boss template \"" + address + "\" is missing");
+            continue;
+        }
+        std::set<std::string> has;
+        ClipNames(*j, has);
+        for (const std::string& c : need)
+            if (!has.count(c)) Problem("boss template \"" + address + "\": no clip \"" + c + "\"");
+    }
+}
+
+// Folders and files the game reads by fixed name, whose absence only shows in play.
+void CheckFixedFiles(const std::filesystem::path& data) {
+    std::error_code ec;
+    for (const char* dir : {"Assets", "Audio", "Configs", "Curves", "levels", "Scene/SkillObject"})
+        if (!std::filesystem::is_directory(data / dir, ec)) Problem(std::string(dir) + "/ is missing");
+    for (const char* file : {"Curves/FlyRocket.json", "RemoteItems.json", "Audio/ClipLengths.json"})
+        if (!std::filesystem::is_regular_file(data / file, ec)) Problem(std::string(file) + " is missing");
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -554,6 +731,10 @@ int main(int argc, char** argv) {
     CheckLevelModes();
     // The game's sources sit next to its data folder in a checkout.
     CheckCodeReferences(std::filesystem::path(plat::Application::dataPath()) / ".." / "src");
+    CheckFixedFiles(plat::Application::dataPath());
+    CheckLevelAssets(plat::Application::dataPath());
+    CheckCodeAddresses(plat::Application::dataPath(),
+                       std::filesystem::path(plat::Application::dataPath()) / ".." / "src");
     for (const auto& e : g_LogErrors) Problem("lookup: " + e);
     plat::Debug::SetSink(nullptr);
 

@@ -229,7 +229,7 @@ def shooter():
     d.ellipse((42, 56, 54, 68), fill=(60, 60, 60, 255))
     out(t + 'lock.png', lock)
     # Stands, one per path style the stand is drawn for; light grey stone, tinted brown by the template.
-    for style in range(6):
+    for style in range(PATH_STYLES):
         img = Image.new('RGBA', (192, 192), (0, 0, 0, 0))
         d = ImageDraw.Draw(img)
         d.ellipse((4, 4, 187, 187), fill=(235, 235, 235, 255), outline=(90, 90, 90, 255), width=6)
@@ -801,6 +801,8 @@ def bosses():
         if name == 'MechanicalMonster':
             for suffix in ('_blue', '_green', '_red'):
                 anims += [{'name': a + suffix, 'duration': t} for a, t in BOSS_ANIMATIONS if a in ('idle', 'shoot', 'shake', 'death', 'escape')]
+        if name == 'ChefMonster':  # the cooking skill's throw per food
+            anims += [{'name': 'shoot_' + food, 'duration': 0.6} for food in ('donut', 'bread', 'cake')]
         if name == 'SturmvogelMonster':
             anims.append({'name': 'leipi', 'duration': 2.0, 'events': [{'name': 'strike', 'time': 1.0}]})
         model_children = [boss_node('picture', [sprite(b + name + '.png', (240, 240), 30)])]
@@ -858,11 +860,29 @@ def scene_blockers():
         out(a + '%d.png' % style, hole, palette=16)
     for style, colour in ((1011, (150, 105, 60)), (1014, (80, 120, 200)), (1015, (200, 70, 60)),
                           (1016, (230, 140, 50)), (1017, (80, 170, 80))):
-        log = Image.new('RGBA', (125, 85), (0, 0, 0, 0))
-        d = ImageDraw.Draw(log)
-        d.rounded_rectangle((2, 14, 122, 70), 26, fill=colour + (255,), outline=(50, 30, 15, 255), width=4)
-        d.ellipse((90, 16, 120, 68), fill=mix(colour, (255, 230, 180), 0.4) + (255,), outline=(50, 30, 15, 255))
-        out(a + '%d.png' % style, log, palette=16)
+        # A rolling sheet of four frames: the ring on the log's end turns as it rolls.
+        sheet = Image.new('RGBA', (125 * 4, 85), (0, 0, 0, 0))
+        names, rects = [], {}
+        for i in range(4):
+            log = Image.new('RGBA', (125, 85), (0, 0, 0, 0))
+            d = ImageDraw.Draw(log)
+            d.rounded_rectangle((2, 14, 122, 70), 26, fill=colour + (255,), outline=(50, 30, 15, 255), width=4)
+            d.ellipse((90, 16, 120, 68), fill=mix(colour, (255, 230, 180), 0.4) + (255,), outline=(50, 30, 15, 255))
+            ang = math.radians(i * 45)
+            d.line((105 - 10 * math.cos(ang), 42 - 20 * math.sin(ang), 105 + 10 * math.cos(ang),
+                    42 + 20 * math.sin(ang)), fill=(50, 30, 15, 255), width=3)
+            for x in range(14, 86, 24):
+                d.line((x + i * 6, 24, x + i * 6, 60), fill=mix(colour, (0, 0, 0), 0.3) + (255,), width=3)
+            sheet.paste(log, (i * 125, 0))
+            name = '%d_%d' % (style, i)
+            names.append(name)
+            rects[name] = [i * 125, 0, 125, 85]
+        out(a + '%d.png' % style, sheet, palette=16)
+        out_json(a + '%d.png.frames.json' % style, {'frames': names, 'rects': rects})
+    for name, alpha in (('shadow_wood', 110), ('shadow_wood1', 90)):
+        shadow = Image.new('RGBA', (120, 40), (0, 0, 0, 0))
+        ImageDraw.Draw(shadow).ellipse((2, 2, 117, 37), fill=(0, 0, 0, alpha))
+        out(TEX + 'Scene/Ball/%s.png' % name, shadow, palette=4)
     tentacle = Image.new('RGBA', (70, 220), (0, 0, 0, 0))
     d = ImageDraw.Draw(tentacle)
     d.polygon([(8, 219), (62, 219), (44, 10), (30, 0), (22, 12)], fill=(170, 70, 150, 255), outline=(90, 30, 80, 255))

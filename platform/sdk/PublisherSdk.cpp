@@ -196,9 +196,10 @@ void LoadUser() {
     s.shownItems = json::object();
     s.savedIdentity.clear();
     std::error_code ec;
+    FileIO::RemoveStaleTemps(UserFile());
     if (!fs::exists(UserFile(), ec)) return;  // first run
     std::string err;
-    auto text = FileIO::ReadAll(UserFile(), &err);
+    auto text = FileIO::ReadAll(UserFile(), FileIO::MaxPlayerFileBytes, &err);
     if (!text) {
         KeepUserAside(true, err);
         return;
@@ -297,7 +298,11 @@ void ReadCloud() {
         if (!e.is_regular_file() || e.path().extension() != ".txt") continue;
         std::string key = e.path().stem().string();
         if (!IsPlainKey(key)) continue;
-        if (auto text = FileIO::ReadAll(e.path())) s.cloudStored[key] = *text;
+        std::string err;
+        if (auto text = FileIO::ReadAll(e.path(), FileIO::MaxPlayerFileBytes, &err))
+            s.cloudStored[key] = *text;
+        else
+            Debug::LogError("sdk stand-in: cloud archive entry not read: " + err);
     }
 }
 

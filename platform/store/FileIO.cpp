@@ -1,12 +1,14 @@
 #include "platform/store/FileIO.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <limits>
@@ -94,6 +96,33 @@ std::filesystem::path FileIO::TempPathFor(const std::filesystem::path& path) {
     std::filesystem::path tmp = path;
     tmp += ".tmp";
     return tmp;
+}
+
+int FileIO::RemoveStaleTemps(const std::filesystem::path& path) {
+    namespace fs = std::filesystem;
+    const std::string plain = TempPathFor(path).filename().string();
+    fs::path dir = path.parent_path();
+    if (dir.empty()) dir = ".";
+    std::error_code ec;
+    int removed = 0;
+    for (auto it = fs::directory_iterator(dir, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name != plain && !name.starts_with(plain + ".")) continue;
+        if (name != plain) {
+            // "<plain>.<process>.<n>": kept while its process may still be writing it.
+            const std::string rest = name.substr(plain.size() + 1);
+            const size_t dot = rest.find('.');
+            char* end = nullptr;
+            const long pid = std::strtol(rest.c_str(), &end, 10);
+            if (dot == std::string::npos || end != rest.c_str() + dot || pid <= 0) continue;
+            if (pid == ::getpid()) continue;
+            // A process that answers (or that we may not signal) is still there.
+            if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+        }
+        std::error_code rm;
+        if (fs::remove(it->path(), rm)) ++removed;
+    }
+    return removed;
 }
 
 bool FileIO::WriteAtomically(const std::filesystem::path& path, std::string_view data, std::string* error) {

@@ -28,6 +28,13 @@ public:
                                                           std::string* error = nullptr);
     // The plain name of WriteAtomically's temporary file for path (each write adds its own ending).
     static std::filesystem::path TempPathFor(const std::filesystem::path& path);
+    // Removes the temporary files of path that writes killed midway left behind: the plain one
+    // and those of processes no longer running. The number removed.
+    static int RemoveStaleTemps(const std::filesystem::path& path);
+
+    // The largest player file (settings, saved data, the user record) that is read: a bigger one,
+    // or an endless source linked in its place, is refused instead of exhausting memory.
+    static constexpr size_t MaxPlayerFileBytes = 64u << 20;
 };
 
 }  // namespace plat

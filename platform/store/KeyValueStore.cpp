@@ -92,9 +92,12 @@ nlohmann::json WriteEntry(const Value& v) {
 void LoadFile(const fs::path& file) {
     auto& s = S();
     std::error_code ec;
+    if (const int stale = FileIO::RemoveStaleTemps(file); stale > 0)
+        Debug::LogWarning("KeyValueStore: removed " + std::to_string(stale) + " temporary file(s) of " +
+                          file.string() + " that interrupted saves left");
     if (!fs::exists(file, ec)) return;  // first run: empty store
     std::string error;
-    auto text = FileIO::ReadAll(file, &error);
+    auto text = FileIO::ReadAll(file, FileIO::MaxPlayerFileBytes, &error);
     if (!text) {
         KeepAside(file, true, error);
         return;

@@ -170,6 +170,10 @@ std::unique_ptr<BaseAdornment> AdornmentFactory::Make(std::string_view c) {
     return std::make_unique<BaseAdornment>(std::string(c));
 }
 
+std::string AdornmentFactory::TemplateAddressOf(std::string_view className) {
+    return Make(className)->TemplateAddress();
+}
+
 BaseAdornment* AdornmentFactory::Get(std::string_view className) {
     auto& free = m_Free[std::string(className)];
     BaseAdornment* a = nullptr;

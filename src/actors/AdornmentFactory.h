@@ -26,6 +26,9 @@ public:
     // Back to its pool; nothing when it is not live.
     void Return(BaseAdornment* adornment);
 
+    // The template address an adornment of that class shows.
+    static std::string TemplateAddressOf(std::string_view className);
+
     int LiveCount() const { return m_Live; }
     int PooledCount(std::string_view className) const;
 

@@ -5,7 +5,7 @@
 
 class AssetGroup {
 public:
-    static const std::vector<std::string>& UIPrefabAddresses();     // 20
+    static const std::vector<std::string>& UIPrefabAddresses();     // 17
     static const std::vector<std::string>& UISpritesAddresses();    // 55
     static const std::vector<std::string>& ScenePrefabAddresses();  // 31
     static const std::vector<std::string>& SceneSpriteAddresses();  // 32

@@ -5,6 +5,7 @@
 #include "core/EventType.h"
 #include "core/Tool.h"
 #include "core/TypeEventSystem.h"
+#include "platform/store/KeyValueStore.h"
 #include "shop/SavingPotManager.h"
 
 void PlayerDataMgr::SetSavingPotProgress(int value) {
@@ -42,6 +43,19 @@ void PlayerDataMgr::SetIsBuy1_99(bool value) {
     if (value == _isBuy1_99) return;
     _isBuy1_99 = value;
     if (value) TypeEventSystem::Send(EventType::Buy1_99{});
+}
+
+void PlayerDataMgr::OnEnter() {
+    // An ID-card number saved in the clear by an older version: keep the fact, erase the number.
+    const std::string legacyKey = DataManager::DataKey(static_cast<int>(DataString::RegisterIdCard));
+    const bool legacy = plat::KeyValueStore::HasKey(legacyKey);
+    if (registerIdCard.empty() && !legacy) return;
+    if (!registerIdCard.empty() || !DataManager::GetStringData(DataString::RegisterIdCard).empty())
+        isRegisterIdCard = true;
+    registerIdCard.clear();
+    if (legacy) plat::KeyValueStore::DeleteKey(legacyKey);
+    if (!key.empty()) Save();
+    plat::KeyValueStore::Save();
 }
 
 void PlayerDataMgr::Initialize() {

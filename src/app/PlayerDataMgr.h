@@ -3,8 +3,9 @@
 // one-time flags of many features, piggy-bank and level-key progress, mirrors of purchase and
 // subscription states, revive bookkeeping and the ids the services need.
 //
-// registerIdCard is personal data: it is kept only in the saved record (as older versions
-// wrote it) and is never logged or shown.
+// The ID-card number of the age check is personal data and never kept: the profile keeps only
+// whether one was registered (isRegisterIdCard). A number an older version saved (the record's
+// registerIdCard, or the old per-key string) is turned into the flag and erased when it is read.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,7 +20,8 @@ public:
     bool notFirstLogin = false;
     int login = 0;
     std::string registerUserName;
-    std::string registerIdCard;
+    std::string registerIdCard;  // read only to erase what older versions saved; always empty
+    bool isRegisterIdCard = false;
     bool isRegisterUserAgreement = false;
     int levelChestCurExp = 0;
     int levelChestAddExp = 0;
@@ -96,8 +98,9 @@ public:
         FreeTrialTowerSkin, LookNoADS, ClickFaceBookLike, LevelKeyCount, LevelKeyProgress, LevelKeyGetNum,
         LevelKeyOneOpen, SubscriptionDailyRewardTime, SDK_sub_state, deviceId, country, _isBuy1_99,
         revivedCount, revivedLevelType, revivedLevelTheme, revivedLevelIndex, themeChestIndex, isGetLastChest,
-        isGuild_Wave)
+        isGuild_Wave, isRegisterIdCard)
 
 protected:
     void Initialize() override;
+    void OnEnter() override;
 };

@@ -27,11 +27,6 @@ constexpr const char* kKindNames[] = {"clearall", "living",   "boss",     "colle
 constexpr int kKinds = 7;
 constexpr int kAnger = 10009;
 
-std::string IconPath(int type, int subType) {
-    return "Assets/Arts/Textures/Single/TargetIcon/" + std::to_string(type) + "_" + std::to_string(subType) +
-           ".png";
-}
-
 ResultElement* Result() {
     GameData* d = GameData::HasMyGameData() ? GameData::MyGameData() : nullptr;
     return d ? d->m_ResultElement.get() : nullptr;
@@ -69,6 +64,11 @@ int TargetItem::GetInfoIndex(int type, int subType) const {
     for (size_t i = 0; i < infos.size(); ++i)
         if (infos[i].type == type && infos[i].subType == subType) return static_cast<int>(i);
     return -1;
+}
+
+std::string TargetItem::IconPath(int type, int subType) {
+    return "Assets/Arts/Textures/Single/TargetIcon/" + std::to_string(type) + "_" + std::to_string(subType) +
+           ".png";
 }
 
 std::string TargetItem::ClockText(int left) {

@@ -50,6 +50,8 @@ public:
     void RefreshClock();
     // The survival clock's text for `left` seconds: never negative.
     static std::string ClockText(int left);
+    // The picture of a target of a kind (0 clear all ... 6 waves) and sub kind.
+    static std::string IconPath(int type, int subType);
 
 private:
     void InitUI(bool isStartTargetPanel);

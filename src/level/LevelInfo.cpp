@@ -48,7 +48,12 @@ public:
     void Int(const json& j, const char* key, int& out, const std::string& path) {
         const json* v = Member(j, key);
         if (!v) return;
-        if (v->is_number_integer() || v->is_number_unsigned()) {
+        if (v->is_number_unsigned()) {
+            // Read as unsigned: a number of 2^63 or more would wrap to a negative one.
+            if (v->get<unsigned long long>() > static_cast<unsigned long long>(INT32_MAX))
+                return Fail(path + "." + key, "number out of range");
+            out = static_cast<int>(v->get<unsigned long long>());
+        } else if (v->is_number_integer()) {
             long long n = v->get<long long>();
             if (n < INT32_MIN || n > INT32_MAX) return Fail(path + "." + key, "number out of range");
             out = static_cast<int>(n);
@@ -310,6 +315,11 @@ std::optional<json> ParseText(const std::string& text, const std::string& source
                 std::to_string(LevelInfoReader::MaxFileBytes);
         return std::nullopt;
     }
+    // The parser would take a NUL byte for the end of the text and drop what follows.
+    if (const size_t nul = text.find('\0'); nul != std::string::npos) {
+        error = source + ": a NUL byte at offset " + std::to_string(nul);
+        return std::nullopt;
+    }
     json j = json::parse(text, nullptr, false);
     if (j.is_discarded()) {
         error = source + ": not valid JSON";
@@ -524,6 +534,41 @@ std::string CheckPositions(const LevelInfo& level) {
 }
 }  // namespace
 
+namespace {
+// A track point's drawing layer, from 0: balls past the point are drawn at that order.
+constexpr int kMaxNodeLayer = 1000;
+
+// The counts outside the ball plans and the drawing layers of track points, whose arithmetic in
+// play would overflow outside their ranges.
+std::string CheckCountsAndLayers(const LevelInfo& level) {
+    auto outside = [](const std::string& field, int v, int hi) {
+        return field + ": " + std::to_string(v) + " outside 0.." + std::to_string(hi);
+    };
+    const int maxCount = LevelInfoReader::MaxCount;
+    for (size_t i = 0; i < level.extraPropInfos.size(); ++i)
+        if (const int c = level.extraPropInfos[i].count; c < 0 || c > maxCount)
+            return outside("level.extraPropInfos[" + std::to_string(i) + "].count", c, maxCount);
+    for (size_t i = 0; i < level.adornmentInfos.size(); ++i) {
+        const auto& list = level.adornmentInfos[i].paramList;
+        for (size_t k = 0; k < list.size(); ++k)
+            if (const int c = list[k].count; c < 0 || c > maxCount)
+                return outside("level.adornmentInfos[" + std::to_string(i) + "].paramList[" +
+                                   std::to_string(k) + "].count",
+                               c, maxCount);
+    }
+    for (size_t t = 0; t < level.pathInfos.size(); ++t)
+        for (size_t g = 0; g < level.pathInfos[t].nodeGroups.size(); ++g) {
+            const auto& nodes = level.pathInfos[t].nodeGroups[g].nodeInfos;
+            for (size_t n = 0; n < nodes.size(); ++n)
+                if (nodes[n].layer < 0 || nodes[n].layer > kMaxNodeLayer)
+                    return outside("level.pathInfos[" + std::to_string(t) + "].nodeGroups[" +
+                                       std::to_string(g) + "].nodeInfos[" + std::to_string(n) + "].layer",
+                                   nodes[n].layer, kMaxNodeLayer);
+        }
+    return {};
+}
+}  // namespace
+
 std::string LevelInfoReader::Validate(const LevelInfo& level) {
     if (level.pathInfos.empty()) return "level.pathInfos: the level has no tracks";
     if (static_cast<int>(level.pathInfos.size()) > MaxTracks)
@@ -568,6 +613,7 @@ std::string LevelInfoReader::Validate(const LevelInfo& level) {
         }
     }
     if (std::string e = CheckPositions(level); !e.empty()) return e;
+    if (std::string e = CheckCountsAndLayers(level); !e.empty()) return e;
     // A boss is set up from its table row; a level naming a boss without one cannot be played.
     for (size_t i = 0; i < level.bossInfos.size(); ++i)
         if (!BossConfig::GetData(level.bossInfos[i].id))

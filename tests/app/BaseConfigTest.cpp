@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "AppFixture.h"
+#include "app/ConfigLimits.h"
 #include "app/configs/BuffConfig.h"
 #include "app/configs/GlobalConfig.h"
 #include "app/configs/MapConfig.h"
@@ -117,6 +118,10 @@ TEST_F(BaseConfigTest, UnreadableOrWrongTypedLevelTablesFallBackToTheBuiltInRows
         // A wrong-typed row is replaced by its built-in row; the file's good rows stay.
         {"wrong-typed rows", R"([{"id": 1, "value_int": "sixty"}, {"id": 22, "value_int": 7}])",
          R"([{"id": 0, "maxLevel": 20}, {"id": 1, "maxLevel": "twenty"}, {"id": 2, "maxLevel": 20}])", 60, 7},
+        // A row without a field its built-in row holds would read it as zero (no levels at all).
+        {"rows without a field", R"([{"id": 1, "value_string": ""}, {"id": 22, "value_int": 7}])",
+         R"([{"id": 0, "maxLevel": 20}, {"id": 1}, {"id": 2, "maxLevel": 20}])", 60, 7},
+        {"empty lists", "[]", "[]", 60, 5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -142,6 +147,33 @@ TEST_F(BaseConfigTest, UnreadableOrWrongTypedLevelTablesFallBackToTheBuiltInRows
                       1)
                 << "every fallback is logged: " << table;
         }
+    }
+}
+}  // namespace
+
+namespace {
+// Every GlobalConfig key has a range; a value outside it (up to the ends of int) is read clamped
+// with a logged error, so arithmetic on it (a timed prop's life times 50 frames) cannot overflow.
+TEST_F(BaseConfigTest, EveryGlobalKeyIsReadInsideItsRange) {
+    for (int k = 0; k < kGlobalKeyCount; ++k) {
+        const auto key = static_cast<Global_Key>(k);
+        const auto ranges = ConfigLimits::GlobalRanges();
+        EXPECT_EQ(std::count_if(ranges.begin(), ranges.end(), [&](const auto& r) { return r.key == key; }), 1)
+            << EnumName(key);
+    }
+    struct Case {
+        int value;
+        int read;
+    } cases[] = {{2147483647, 3600}, {-2147483647 - 1, 0}, {-1, 0}, {10, 10}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        ConfigRegistry::UnloadAll();
+        errors.clear();
+        WriteData("Configs/GlobalConfig.json", R"([{"id": 2, "value_int": )" + std::to_string(c.value) +
+                                                   R"(, "value_string": "", "value_int_array": []}])");
+        EXPECT_EQ(ConfigLimits::GlobalInt(Global_Key::Prop_Duration), c.read);
+        EXPECT_EQ(CountErrors("GlobalConfig Prop_Duration: " + std::to_string(c.value) + " outside 0..3600"),
+                  c.read == c.value ? 0 : 1);
     }
 }
 }  // namespace

@@ -158,6 +158,24 @@ TEST(LevelFile, OutsideInputIsBoundedByWhatTheDesignCanUse) {
         {std::string(R"({"pathInfos":[)") + kTrack + R"(],"p":")" +
              std::string(LevelInfoReader::MaxFileBytes, 'a') + "\"}",
          "bytes, at most 4194304"},
+        // Counts outside the ball plans and the track's drawing layers, which play adds up.
+        {std::string(R"({"extraPropInfos":[{"type":0,"count":2147483647}],"pathInfos":[)") + kTrack + "]}",
+         "level.extraPropInfos[0].count: 2147483647 outside 0..2000"},
+        {std::string(
+             R"({"adornmentInfos":[{"style":1013,"paramList":[{"style":0,"count":-1}]}],"pathInfos":[)") +
+             kTrack + "]}",
+         "level.adornmentInfos[0].paramList[0].count: -1 outside 0..2000"},
+        {Level(
+             R"({"nodeGroups":[{"nodeInfos":[{"x":0,"y":0},{"x":900,"y":0,"layer":2147483647}]}],"ballInfos":[{"style":0,"count":3}]})"),
+         "level.pathInfos[0].nodeGroups[0].nodeInfos[1].layer: 2147483647 outside 0..1000"},
+        // Numbers of 2^63 and more are refused, not wrapped to negative ones.
+        {Level(
+             R"({"nodeGroups":[{"nodeInfos":[{"x":18446744073709551615,"y":0},{"x":900,"y":0}]}],"ballInfos":[{"style":0,"count":3}]})"),
+         "level.pathInfos[0].nodeGroups[0].nodeInfos[0].x: number out of range"},
+        {std::string(R"({"stepCount":9223372036854775808,"pathInfos":[)") + kTrack + "]}",
+         "level.stepCount: number out of range"},
+        // A NUL byte would end the text early, the rest of the file unread.
+        {Level(kTrack) + std::string(1, '\0') + R"(,"stepCount":-5})", "a NUL byte at offset"},
     };
     for (const auto& c : cases) {
         std::string error;

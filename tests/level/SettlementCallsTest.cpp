@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "FreshPlayer.h"
 #include "TrackFixture.h"
@@ -168,6 +169,17 @@ TEST_F(SettlementCallsTest, WonMainLevelsAdvanceTheDaysTaskAndTheStreakOncePerLe
     EXPECT_EQ(tasks->tempCount, 6);
     EXPECT_EQ(tasks->progress, 6);
     EXPECT_EQ(tasks->winningCount, 5);
+}
+
+TEST_F(SettlementCallsTest, AStreakSavedAtTheTopOfItsRangeStaysThereOnAWin) {
+    SetPassLevel(60);
+    constexpr int kTop = std::numeric_limits<int>::max();
+    tasks->winningCount = kTop;
+    LevelDataMgr::Instance()->SetStreakCount(kTop);
+    Settle(true, 5, {{BallStyle::Yellow, 4}});
+    EXPECT_EQ(tasks->winningCount, kTop);
+    EXPECT_EQ(LevelDataMgr::Instance()->streakCount(), kTop);
+    EXPECT_EQ(LastTracked("level_completed", "lv_times_winning_client"), kTop);
 }
 
 TEST_F(SettlementCallsTest, ALostMainLevelEndsTheStreakAndTheLeagueStreakOnlyWhileTheLeagueRuns) {

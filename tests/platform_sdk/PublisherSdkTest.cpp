@@ -201,6 +201,14 @@ TEST_F(PublisherSdkTest, ABrokenUserRecordIsKeptAsideAndTheGameStartsWithDefault
     }
 }
 
+TEST_F(PublisherSdkTest, AnEndlessUserRecordIsRefusedAndTheGameStartsWithDefaults) {
+    if (!fs::exists("/dev/zero")) GTEST_SKIP() << "no /dev/zero";
+    fs::create_symlink("/dev/zero", root / "user" / "sdk_user.json");
+    EXPECT_EQ(PublisherSdk::User().timesIap, 0);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors[0].find("larger than"), std::string::npos) << errors[0];
+}
+
 TEST_F(PublisherSdkTest, RemoteItemsComeFromTheDataFolder) {
     WriteItems(R"({"nodes": {"pop_lvTop": [
         {"ID": "a", "GROUP": "A", "ACTION": "inApp", "PRICE": "4.99", "endIn": 100,

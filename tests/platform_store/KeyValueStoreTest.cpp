@@ -1,3 +1,6 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -88,6 +91,44 @@ TEST_F(KeyValueStoreTest, BoundedReadsStopAtTheLimit) {
     if (std::filesystem::exists("/dev/zero")) {
         EXPECT_FALSE(plat::FileIO::ReadAll("/dev/zero", 1 << 20, &error));
     }
+}
+
+TEST_F(KeyValueStoreTest, AnEndlessStoreFileIsRefusedNotReadUntilMemoryRunsOut) {
+    if (!fs::exists("/dev/zero")) GTEST_SKIP() << "no /dev/zero";
+    fs::create_symlink("/dev/zero", prefs);
+    KeyValueStore::Unload();
+    EXPECT_EQ(KeyValueStore::GetInt("coins", -1), -1);
+    EXPECT_TRUE(ErrorMentions("larger than"));
+    // The store works on with a fresh file.
+    KeyValueStore::SetInt("coins", 3);
+    ASSERT_TRUE(KeyValueStore::Save());
+    KeyValueStore::Unload();
+    EXPECT_EQ(KeyValueStore::GetInt("coins"), 3);
+}
+
+TEST_F(KeyValueStoreTest, TemporariesOfKilledSavesAreRemovedAtLoad) {
+    KeyValueStore::SetInt("coins", 100);
+    ASSERT_TRUE(KeyValueStore::Save());
+    // A child process that is gone by now, so its number names no running process.
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    ASSERT_GT(gone, 0);
+    waitpid(gone, nullptr, 0);
+    const auto tmp = plat::FileIO::TempPathFor(prefs).string();
+    const std::string dead = tmp + "." + std::to_string(gone) + ".0";
+    const std::string live = tmp + "." + std::to_string(getppid()) + ".3";  // a running process's
+    const std::string mine = tmp + "." + std::to_string(getpid()) + ".9";   // this process's own
+    for (const auto& p : {tmp, dead, live, mine, tmp + ".x.1"}) WriteFile(p, "half");
+    WriteFile(root / "user" / "other.json.tmp.1.1", "not ours");
+    KeyValueStore::Unload();
+    EXPECT_EQ(KeyValueStore::GetInt("coins"), 100);
+    EXPECT_FALSE(fs::exists(tmp));
+    EXPECT_FALSE(fs::exists(dead));
+    EXPECT_TRUE(fs::exists(live));
+    EXPECT_TRUE(fs::exists(mine));
+    EXPECT_TRUE(fs::exists(tmp + ".x.1"));
+    EXPECT_TRUE(fs::exists(root / "user" / "other.json.tmp.1.1"));
+    EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(KeyValueStoreTest, DeletionsPersistAndUnsavedChangesDoNot) {

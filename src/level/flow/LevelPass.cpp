@@ -19,6 +19,7 @@
 #include "core/EventType.h"
 #include "core/Log.h"
 #include "core/TypeEventSystem.h"
+#include "core/UtilsCount.h"
 #include "events/EventManager.h"
 #include "guild/NVGuildAgent.h"
 #include "home/MainExplorePanel.h"
@@ -38,8 +39,8 @@ namespace {
 void LeagueWin() {
     LevelDataMgr* ld = LevelDataMgr::Instance();
     ld->RoundLevel += 1;
-    ld->winningCount += 1;
-    ld->cupCount += LevelPass::LeagueCups(ld->winningCount);
+    ld->winningCount = UtilsCount::AddCapped(ld->winningCount, 1);
+    ld->cupCount = UtilsCount::AddCapped(ld->cupCount, LevelPass::LeagueCups(ld->winningCount));
     RankingDataInfoMgr* league = RankingDataInfoMgr::Instance();
     league->animationFeather += 1;
     ld->currentRandomLevel.theme = -1;
@@ -159,7 +160,7 @@ void LevelPass::PassLevel(LevelType levelType, int themeIndex, int levelIndex) {
             MainExplorePanel::coinLevelAddCoinCount += coins;
         AssetDataMgr::GetAssetData(AssetType::Coin).Add(coins, QVCResGetFrom::level);
         LevelDataMgr* ld = LevelDataMgr::Instance();
-        ld->SetStreakCount(ld->streakCount() + 1);
+        ld->SetStreakCount(UtilsCount::AddCapped(ld->streakCount(), 1));
         GameData* me = GameData::HasMyGameData() ? GameData::MyGameData() : nullptr;
         int usedStep = me ? me->m_ResultElement->usedStep : 0;
         int rewards = me ? me->m_ResultElement->rewards : 0;

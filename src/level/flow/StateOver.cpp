@@ -16,6 +16,7 @@
 #include "core/EventType.h"
 #include "core/Log.h"
 #include "core/TypeEventSystem.h"
+#include "core/UtilsCount.h"
 #include "events/BalloonDataMgr.h"
 #include "events/EventManager.h"
 #include "events/HundredBattlesDataMgr.h"
@@ -60,7 +61,8 @@ void SettleDailyTasks(DailyTaskDataMgr& tasks, const ResultElement& re, bool isW
             tasks.leftTempCount += n;
             tasks.leftProgress = std::min(tasks.leftProgress + n, tasks.GetLeftTaskMaxCount());
         }
-        if (LevelManager::CurrentPlusPassLevel() > 52) tasks.winningCount += 1;
+        if (LevelManager::CurrentPlusPassLevel() > 52)
+            tasks.winningCount = UtilsCount::AddCapped(tasks.winningCount, 1);
     } else {
         tasks.winningLose = tasks.winningCount;
         tasks.winningCount = 0;
@@ -129,7 +131,7 @@ void StateOver::Settlement(GameData* owner) {
         extra["lv_step"] = re->hasUnlimitedStep ? 10000 : re->recordRemainStep;
         if (mainLevel) {
             DailyTaskDataMgr* tasks = DailyTaskDataMgr::Instance();
-            extra["lv_times_winning_client"] = (tasks ? tasks->winningCount : 0) + 1;
+            extra["lv_times_winning_client"] = UtilsCount::AddCapped(tasks ? tasks->winningCount : 0, 1);
             auto it = re->dailyTaskBallDict.find(BallStyle::Purple);
             extra["lv_score"] = it == re->dailyTaskBallDict.end() ? 0 : it->second;
         }

@@ -48,6 +48,10 @@ void TowerBase::SetCollider(bool isEnabled) {
     }
 }
 
+std::string TowerBase::SpritePath(int pathStyle) {
+    return "Assets/Arts/Textures/Scene/Tower/base_" + std::to_string(pathStyle) + ".png";
+}
+
 void TowerBase::Draw() {
     if (!IsLoaded()) return;
     // The stand's picture follows the level's path style; a missing picture draws a placeholder.
@@ -56,7 +60,7 @@ void TowerBase::Draw() {
     plat::Transform* root = GetTransform();
     plat::Transform* base = root ? root->Find("base/Base") : nullptr;
     if (auto* sr = base ? base->gameObject()->GetComponent<plat::SpriteRenderer>() : nullptr)
-        sr->sprite = "Assets/Arts/Textures/Scene/Tower/base_" + std::to_string(style) + ".png";
+        sr->sprite = SpritePath(style);
 }
 
 void TowerBase::UpdateGWLock() {

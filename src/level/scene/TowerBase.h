@@ -2,6 +2,8 @@
 // One shooter stand of a level: a static object at a place of the level file, with a touch area
 // (tag "TowerBase") the player taps to move the shooter there, and a lock marker a boss attack
 // switches on.
+#include <string>
+
 #include "core/FrameObject.h"
 
 class GameData;
@@ -12,6 +14,8 @@ public:
     void InitData(GameData* playerData, const TowerInfo& info, int index);
     void SetCollider(bool isEnabled);
     void Draw();
+    // The stand's picture for a level's path style.
+    static std::string SpritePath(int pathStyle);
     void UpdateGWLock();
     void Release();
 

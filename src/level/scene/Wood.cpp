@@ -60,18 +60,25 @@ void Wood::InitData() {
     m_AnimatorOn = false;
 }
 
+std::string Wood::SheetAddress(int style) {
+    return "Assets/Arts/Textures/Scene/Adornment/" + std::to_string(style) + ".png";
+}
+
+std::string Wood::ShadowAddress(int style) {
+    // The plain log's shadow is "shadow_wood", the coloured logs' "shadow_wood1".
+    return std::string("Assets/Arts/Textures/Scene/Ball/shadow_") + (style == 1011 ? "wood" : "wood1") +
+           ".png";
+}
+
 void Wood::Draw() {
-    const std::string sheet = "Assets/Arts/Textures/Scene/Adornment/" + std::to_string(style) + ".png";
+    const std::string sheet = SheetAddress(style);
     spriteArray = AssetLoader::LoadMultipleSprites(sheet);
     spriteIndex = 0;
     if (plat::GameObject* model = Child("model"))
         if (auto* sr = model->GetComponent<plat::SpriteRenderer>()) sr->sprite = sheet;
     ShowFrame();
-    // The plain log's shadow is "shadow_wood", the coloured logs' "shadow_wood1".
     if (plat::GameObject* shadow = Child("shadow"))
-        if (auto* sr = shadow->GetComponent<plat::SpriteRenderer>())
-            sr->sprite = std::string("Assets/Arts/Textures/Scene/Ball/shadow_") +
-                         (style == 1011 ? "wood" : "wood1") + ".png";
+        if (auto* sr = shadow->GetComponent<plat::SpriteRenderer>()) sr->sprite = ShadowAddress(style);
 }
 
 void Wood::OpeningIsOverCallback(const EventType::OpeningStageChange& e) {

@@ -4,6 +4,7 @@
 // touching its 125 x 85 box. A rocket or boomerang flight or a blast breaks it; it comes back
 // at its start point 8 s later. While the static-wood buff is on, logs stop drifting but still
 // block.
+#include <string>
 #include <vector>
 
 #include "actors/BaseAdornment.h"
@@ -47,6 +48,9 @@ public:
     void StepFrame(bool forward);
     // The break effect of a log style.
     static int BreakEffect(int style);
+    // The rolling sheet of a log style and the picture of its shadow.
+    static std::string SheetAddress(int style);
+    static std::string ShadowAddress(int style);
 
     std::vector<SpriteRef> spriteArray;
     plat::Vector3 origin{};

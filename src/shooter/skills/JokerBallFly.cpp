@@ -12,7 +12,7 @@
 #include "level/track/Path.h"
 
 void JokerBallFly::OnInit() {
-    SetAssetAddress("Scene/SkillObject/JokerFly");
+    SetAssetAddress("Scene/SkillObject/JokerBallFly");
 }
 
 void JokerBallFly::InitData() {

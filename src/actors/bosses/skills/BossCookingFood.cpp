@@ -11,8 +11,7 @@
 #include "shooter/skills/SkillArgs.h"
 #include "shooter/skills/SkillObjectType.h"
 
-namespace {
-const char* FoodSuffix(int index) {
+const char* BossCookingFood::FoodSuffix(int index) {
     switch (index) {
         case 0:
             return "_donut";
@@ -24,7 +23,6 @@ const char* FoodSuffix(int index) {
             return "";
     }
 }
-}  // namespace
 
 void BossCookingFood::OnEnter() {
     owner->SkillIndex = GameData::g_Random.Range(0, 3);

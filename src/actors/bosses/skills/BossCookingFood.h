@@ -9,6 +9,9 @@
 class BossCookingFood final : public BaseBossSkill {
 public:
     static constexpr int kIdle = 500;
+    static constexpr int kFoods = 3;
+    // The clip suffix of a food (donut, bread, cake): the boss plays "shoot" + suffix.
+    static const char* FoodSuffix(int index);
 
     void OnEnter() override;
     void UpdateLogic() override;

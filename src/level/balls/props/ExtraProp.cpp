@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/ConfigLimits.h"
 #include "app/configs/GlobalConfig.h"
 #include "core/Log.h"
 #include "core/ObjectPool.h"
@@ -42,8 +43,7 @@ void ExtraProp::InitData(BaseBall* ownerBall, ExtraPropType type_, int layer_) {
     owner = ownerBall;
     type = type_;
     layer = layer_;
-    const GlobalConfigData* row = GlobalConfig::GetData(Global_Key::Prop_Duration);
-    const int seconds = row ? row->value_int : 0;
+    const int seconds = ConfigLimits::GlobalInt(Global_Key::Prop_Duration);
     duration = seconds * 50;
     blinkAdvance = std::abs(seconds - 3) * 50;
     frameCount = 0;
