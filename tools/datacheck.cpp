@@ -1,7 +1,8 @@
 // Loads every configuration table and the text table from a data folder and reports missing and
 // duplicate ids, rows that do not parse, keys without text and references that point nowhere,
-// and every sprite address of the templates, tables, start-up lists and level styles that
-// resolves to no picture.
+// every sprite address of the templates, tables, start-up lists and level styles that resolves
+// to no picture, every template, frame list, boss clip and picture address the game's sources
+// and the levels name that resolves to nothing, and the fixed folders and files the game reads.
 // Usage: datacheck <data folder>. Exits 1 when it finds a problem.
 #include <algorithm>
 #include <chrono>
@@ -698,7 +699,7 @@ void CheckFixedFiles(const std::filesystem::path& data) {
     std::error_code ec;
     for (const char* dir : {"Assets", "Audio", "Configs", "Curves", "levels", "Scene/SkillObject"})
         if (!std::filesystem::is_directory(data / dir, ec)) Problem(std::string(dir) + "/ is missing");
-    for (const char* file : {"Curves/FlyRocket.json", "RemoteItems.json", "Audio/ClipLengths.json"})
+    for (const char* file : {"Curves/FlyRocket.json", "RemoteItems.json"})
         if (!std::filesystem::is_regular_file(data / file, ec)) Problem(std::string(file) + " is missing");
 }
 }  // namespace

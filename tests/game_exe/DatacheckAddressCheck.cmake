@@ -20,6 +20,7 @@ file(REMOVE ${OUT}/data/Scene/SkillObject/FireFly.json
             ${OUT}/data/${art}/Textures/Scene/Adornment/1011.png.frames.json
             ${OUT}/data/${art}/Textures/Single/TargetIcon/3_10014.png
             ${OUT}/data/Curves/FlyRocket.json ${OUT}/data/RemoteItems.json)
+file(REMOVE_RECURSE ${OUT}/data/Audio)
 edit(${art}/Prefabs/Scene/Boss/ChefMonster.prefab.json "\"shoot_cake\"" "\"shoot_caek\"")
 edit(Configs/GlobalConfig.json "{\"id\": 1, \"value_int\": 60," "{\"id\": 1, \"value_int\": 2147483647,")
 edit(Configs/GlobalConfig.json "{\"id\": 2, \"value_int\": 10," "{\"id\": 2, \"value_int\": -2147483648,")
@@ -32,7 +33,7 @@ foreach(want ": \"Scene/SkillObject/FireFly\" resolves to nothing"
              "frame list \"${art}/Textures/Scene/Adornment/1011.png.frames\" is missing"
              "sprite \"${art}/Textures/Single/TargetIcon/3_10014.png\" resolves to no picture"
              "boss template \"${art}/Prefabs/Scene/Boss/ChefMonster.prefab\": no clip \"shoot_cake\""
-             "Curves/FlyRocket.json is missing" "RemoteItems.json is missing"
+             "Curves/FlyRocket.json is missing" "RemoteItems.json is missing" "Audio/ is missing"
              "GlobalConfig Level_Count: 2147483647 outside 0..100000"
              "GlobalConfig Prop_Duration: -2147483648 outside 0..3600")
   string(FIND "${out}" "${want}" at)
