@@ -1,6 +1,7 @@
 """Objects of a level that had no look of their own: the mirror cannon, the two claw figures, the
-boss flights (the forget boss's fires, the jelly bottle's ball, the seed), the pumpkin ball, the
-cauldron and the oven beside the track, and a few interface pictures the code draws by address.
+flights (the forget boss's fires, the magic bottle's drop, the seed, the joker's thrown ball), the
+pumpkin ball, the cauldron and the oven beside the track, and a few interface pictures the code
+draws by address.
 Every template carries the children and states its class looks up."""
 import math
 
@@ -131,6 +132,25 @@ def flights(art):
                  node('FlowerSeed', children=[node('model', [sprite(SKILL + 'FlowerSeed.png', (44, 44), 45)])]))
 
 
+def joker_flight(art):
+    # The joker boss's thrown ball: a harlequin ball with its shadow and a sparkling trail.
+    img = Image.new('RGBA', (96, 96), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    d.ellipse((4, 4, 91, 91), fill=(180, 60, 160, 255), outline=(70, 20, 60, 255), width=4)
+    d.pieslice((4, 4, 91, 91), 0, 90, fill=(90, 210, 90, 255))
+    d.pieslice((4, 4, 91, 91), 180, 270, fill=(90, 210, 90, 255))
+    d.ellipse((34, 34, 62, 62), fill=(250, 230, 90, 255), outline=(70, 20, 60, 255), width=3)
+    art.out(SKILL + 'JokerFly.png', img, palette=32)
+    b = TEX + 'Scene/Ball/'
+    trail = node('effect_bossjokershoot_tuowei', children=[
+        node('spark', [{'type': 'ParticleSystem', 'startLifetime': 0.5, 'startSpeed': 30, 'startSize': 12,
+                        'emissionRate': 20, 'loop': True, 'startColor': [0.9, 0.5, 1, 0.8], 'sortingOrder': 98}])])
+    art.out_json('Scene/SkillObject/JokerFly.json', node('JokerFly', children=[
+        node('ball_shadow', [sprite(b + 'black_ball_shadow.png', (82, 82), 99, (1, 1, 1, 0.35))]),
+        node('ball', [sprite(SKILL + 'JokerFly.png', (82, 82), 100)]),
+        trail]))
+
+
 def pumpkin(art):
     # The pumpkin shell over a tinted ball: with the shell on, the colour shows through its mouth.
     img = Image.new('RGBA', (96, 96), (0, 0, 0, 0))
@@ -223,6 +243,7 @@ def draw(art):
     mirror_cannon(art)
     claws(art)
     flights(art)
+    joker_flight(art)
     pumpkin(art)
     collectors(art)
     interface(art)

@@ -12,7 +12,7 @@
 #include "level/track/Path.h"
 
 void JokerBallFly::OnInit() {
-    SetAssetAddress("Scene/SkillObject/JokerBallFly");
+    SetAssetAddress("Scene/SkillObject/JokerFly");
 }
 
 void JokerBallFly::InitData() {
