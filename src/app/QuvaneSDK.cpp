@@ -290,6 +290,11 @@ void QuvaneSDK::onEventOn(const Params& extraSets) {
 void QuvaneSDK::onOpsShow(const std::string& node) {
     TrackWithTag("ops_show", {{"node", node}});
 }
+void QuvaneSDK::onLevelStart(int level, const std::string& topic, const std::string& mode,
+                             const Params& extraSets) {
+    TrackWithTag("level_start",
+                 {{"level", level}, {"topic", topic}, {"mode", mode}, {"extra", ToJson(extraSets)}});
+}
 void QuvaneSDK::onLevelUse(const std::string& text, int value, int extra) {
     TrackWithTag("level_use", {{"text", text}, {"value", value}, {"extra", extra}});
 }

@@ -130,6 +130,9 @@ public:
     static void onStoreSuccess();
     static void onEventOn(const Params& extraSets);
     static void onOpsShow(const std::string& node);
+    // A level starts: its number, topic, mode text and extra set.
+    static void onLevelStart(int level, const std::string& topic, const std::string& mode,
+                             const Params& extraSets = {});
     // The adaptive difficulty's record of boosters used in a level.
     static void onLevelUse(const std::string& text, int value, int extra);
     // An attribution-service event by its token.

@@ -17,11 +17,13 @@
 #include "hud/GameWindow_Time.h"
 #include "level/GameController.h"
 #include "level/GameData.h"
+#include "level/GameRoot.h"
 #include "level/LevelManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
@@ -173,6 +175,14 @@ void GameWindow::ComputeTargetPos() {
     if (!targetLayoutTrans.Get()) return;
     targetPos = InViewRoot(targetLayoutTrans.Get());
     stepPos = InViewRoot(stepRectTrans.Get());
+    // The same point in the level's scene units, for scene objects that fly to the target row.
+    const plat::Vector3 ui = targetLayoutTrans.Get()->transform()->position();
+    const plat::Vector2 screen = plat::Canvas::CanvasToScreen({ui.x, ui.y});
+    if (GameRoot* root = GameRoot::Instance()) {
+        plat::Vector3 p = root->ScreenToWorldPoint({screen.x, screen.y, 0});
+        if (const plat::Transform* t = root->transform()) p = t->InverseTransformPoint(p);
+        targetScenePos = {p.x, p.y, 0};
+    }
 }
 
 plat::Vector3 GameWindow::GetHammerVector3() {

@@ -42,6 +42,8 @@ public:
     void OnClickOption();
 
     static inline plat::Vector3 targetPos{}, stepPos{};
+    // The target row in the level's scene units (the game root's space).
+    static inline plat::Vector3 targetScenePos{};
     static inline plat::Handle<plat::RectTransform> targetLayoutTrans, stepRectTrans, HammerPos;
     static inline plat::Handle<GameWindow_Time> timeTopPanel;
     static inline plat::Handle<plat::Animator> animator;

@@ -6,12 +6,14 @@
 #include "app/DifficultyControl.h"
 #include "app/LevelDataMgr.h"
 #include "app/QVCResUseTo.h"
+#include "app/QuvaneSDK.h"
 #include "core/EventType.h"
 #include "core/Log.h"
 #include "core/TimerManager.h"
 #include "core/TypeEventSystem.h"
 #include "events/BalloonDataMgr.h"
 #include "events/EventManager.h"
+#include "home/GuideManager.h"
 #include "home/MainExplorePanel.h"
 #include "level/GameData.h"
 #include "level/GameRoot.h"
@@ -127,10 +129,49 @@ void GameController::GameOver() {
     SetGameState(GameState::Over);
 }
 
+std::string GameController::StartTopic(LevelType type, int chapter) {
+    switch (type) {
+        case LevelType::Theme: {
+            const RankingDataInfoMgr* league = RankingDataInfoMgr::Instance();
+            return league && league->isExpire != 0 ? "main" : "lvTopic_endless";
+        }
+        case LevelType::Event: {
+            static const char* const kTopics[] = {"lvTopic_jungle", "lvTopic_desert", "lvTopic_birds",
+                                                  "lvTopic_BOSS",   "lvTopic_temple", nullptr,
+                                                  "lvTopic_snow",   "lvTopic_pyramid"};
+            const char* t = chapter >= 0 && chapter < 8 ? kTopics[chapter] : nullptr;
+            return t ? t : "main";
+        }
+        case LevelType::MinerChallenge:
+            return "lvTopic_miner";
+        case LevelType::Clown:
+            return "lvTopic_clown";
+        case LevelType::Mole:
+            return "lvTopic_mole";
+        case LevelType::Christmas:
+            return "lvTopic_christmas";
+    }
+    return "main";
+}
+
+std::string GameController::StartMode() {
+    const LevelManager& lm = LevelManager::Instance();
+    const int difficulty = static_cast<int>(lm.difficulty);
+    // A level replayed out of another chapter at a chosen difficulty counts as mode 2.
+    if (LevelManager::CurrentTheme() != lm.playingTheme &&
+        lm.playingLevel != LevelManager::CurrentPassLevel() && difficulty != 0)
+        return "2";
+    return std::to_string(difficulty);
+}
+
 void GameController::GameStart() {
-    // TODO(QuvaneSDK): the interstitial point "n_lvStart"/"n_lvStartCopy" and the level-start
-    // analytics event (topic, mode, "lv_skin") are sent once the SDK bridge offers them.
+    LevelManager& lm = LevelManager::Instance();
+    const bool main = lm.playingLevelType == LevelType::Theme;
+    QuvaneSDK::AdNgsShow(main ? "n_lvStart" : "n_lvStartCopy");
     if (GameRoot* root = GameRoot::Instance()) root->ShowGame();
+    // TODO(TowerSkinDataMgr): the extra set's "lv_skin", the name of the shooter skin in use.
+    QuvaneSDK::onLevelStart(lm.PlayingPlusLevel(), StartTopic(lm.playingLevelType, lm.playingTheme),
+                            StartMode(), {});
     Log::I("关卡开始 ", LevelManager::Instance().PlayingPlusLevel());
     SetGameState(GameState::Playing);
     TypeEventSystem::Send(EventType::GameStart{});
@@ -201,7 +242,8 @@ void GameController::GameExit(bool isDeductLife) {
 }
 
 void GameController::GameAfresh() {
-    // TODO(QuvaneSDK): the interstitial point "n_lvReplay"/"n_lvReplayCopy".
+    QuvaneSDK::AdNgsShow(LevelManager::Instance().playingLevelType == LevelType::Theme ? "n_lvReplay"
+                                                                                       : "n_lvReplayCopy");
     for (int i = 0; i < GameData::SlotCount(); ++i) GameData::PlayerData(i)->ReleaseScene();
 }
 
@@ -242,7 +284,8 @@ bool GameController::IsCanShoot() {
 }
 
 bool GameController::IsCanPlay() {
-    // TODO(GuideManager): a running tutorial allows input whatever the state.
+    // A running tutorial takes input whatever the level's state.
+    if (const GuideManager* guide = GuideManager::Instance(); guide && guide->isGuiding) return true;
     if (g_GameState != GameState::Playing || !GameData::HasMyGameData()) return false;
     GameData* data = GameData::MyGameData();
     if (!data->m_ResultElement->IsHasStep()) return false;

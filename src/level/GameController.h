@@ -3,7 +3,9 @@
 // player slot, hands the interpolation fraction to drawing, and holds the game mode and state
 // with the operations that start, pause, continue and leave a level.
 #include <cstdint>
+#include <string>
 
+enum class LevelType : int;
 namespace plat {
 struct Vector2;
 }
@@ -47,6 +49,9 @@ public:
     static void GamePauseOrContinue();
     static void GameOver();
     static void GameStart();
+    // The level-start analytics event's topic for a level type and chapter, and its mode text.
+    static std::string StartTopic(LevelType type, int chapter);
+    static std::string StartMode();
     static void DeductLife();
     static void GameExit(bool isDeductLife);
     static void GameAfresh();

@@ -110,6 +110,23 @@ void GameRoot::PlayOpening() {
             .SetTarget(this);
 }
 
+plat::Vector3 GameRoot::WorldToScreenPoint(plat::Vector3 world) const {
+    const plat::Camera* cam = GameCamera.Get();
+    return cam ? cam->WorldToScreenPoint(world) : world;
+}
+
+plat::Vector3 GameRoot::ScreenToWorldPoint(plat::Vector3 screen) const {
+    const plat::Camera* cam = GameCamera.Get();
+    return cam ? cam->ScreenToWorldPoint(screen) : screen;
+}
+
+plat::Vector3 GameRoot::LocalPointExchange(const plat::Transform* parent, const plat::Transform* exchange,
+                                           plat::Vector2 point) {
+    plat::Vector3 p{point.x, point.y, 0};
+    if (parent) p = parent->TransformPoint(p);
+    return exchange ? exchange->InverseTransformPoint(p) : p;
+}
+
 void GameRoot::CameraShake() {
     m_ShakeStep = 1;
     WantUpdate(true);

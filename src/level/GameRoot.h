@@ -37,9 +37,15 @@ public:
     void SetOrthographicSize(float v) { orthographicSize = v; }
     float GameCameraSize() const { return m_CameraSize; }
     // The opening zoom: from the zoomed-out size down to orthographicSize over entryTime.
-    // The game window opens the goal intro 500 ms into the zoom. TODO(GameRoot): the world/screen
-    // conversions come with the level interface.
+    // The game window opens the goal intro 500 ms into the zoom.
     void PlayOpening();
+    // The game camera's conversions between world and screen points (all three components); the
+    // point itself without a camera.
+    plat::Vector3 WorldToScreenPoint(plat::Vector3 world) const;
+    plat::Vector3 ScreenToWorldPoint(plat::Vector3 screen) const;
+    // `point` (z 0) in `parent`'s local space, through world space, into `exchange`'s local space.
+    static plat::Vector3 LocalPointExchange(const plat::Transform* parent, const plat::Transform* exchange,
+                                            plat::Vector2 point);
     // A short shake of the level camera (blasts, rockets, hammer blows): one frame later the
     // rig's animator plays "GameCameraShake", then "idle", and is switched off again. Only
     // drawing moves: the level's logic never reads the camera. A shake asked for while one

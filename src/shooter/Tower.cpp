@@ -8,6 +8,7 @@
 #include "actors/bosses/buffs/ReverseBuffObject.h"
 #include "actors/bosses/buffs/ShootSpeedBuffObject.h"
 #include "actors/bosses/buffs/SilentBuffObject.h"
+#include "app/Global.h"
 #include "app/QuvaneSDK.h"
 #include "core/EventType.h"
 #include "core/Log.h"
@@ -39,6 +40,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/physics/Physics2D.h"
 #include "platform/ui/Camera.h"
 #include "shooter/CatMiner.h"
 #include "shooter/Miner.h"
@@ -173,6 +175,9 @@ void Tower::Release() {
     isGenerated = false;
     m_HasLinearTarget = false;
     state = TowerState::Normal;
+    m_BombFuseTimer.Dispose();
+    if (m_FuseLit) SoundManager::StopLoopAudio("BombIgnite");
+    m_FuseLit = false;
     DrawBody();
     if (plat::Transform* root = m_HasShootSeatHome && IsLoaded() ? GetTransform() : nullptr)
         if (plat::Transform* seat = root->Find("body/shoot_trans")) seat->SetLocalPosition(m_ShootSeatHome);
@@ -205,6 +210,8 @@ void Tower::Draw() {
     // The pre-level aim-line booster shows the aim line and speeds the shots up.
     isShowAimLine = playerData->m_BeforeElement->ContainsOffSite(static_cast<int>(OffSitePropType::AimLine));
     shootSpeed = isShowAimLine ? std::max(FeelController::AimLineShootSpeed() + 1, 1.0f) : 1.0f;
+    // Recording a video shows the aim line without its faster shots.
+    if (Global::videoMake) isShowAimLine = true;
     m_BodyUp = plat::Rotate(Vector2{0, 1}, towerRotate);
     ApplyBodyUp();
     aimLineActive = false;
@@ -462,9 +469,50 @@ TowerMirror* Tower::MirrorShooter() const {
     return playerData && playerData->m_TowerElement ? playerData->m_TowerElement->GetTowerMirror() : nullptr;
 }
 
+// The aim line runs from the shooter along the line of fire to the first ball on it, or to the
+// track's edge just behind that ball. It only draws: the shot speed of the booster is set in Draw.
 void Tower::RefreshAimLine() {
-    // TODO(TowerAim): the aim line's raycast, bounces and picture along the line of fire; it only
-    // draws, the shot speed of the booster is set in Draw.
+    plat::Transform* root = GetTransform();
+    if (!root) return;
+    plat::Transform* line = m_AimLine.Get();
+    if (!line) {
+        line = root->Find("body/aim_line");
+        if (!line) return;
+        m_AimLine = MakeTransformHandle(line);
+    }
+    const plat::Transform* body = line->parent();
+    const Vector3 from = line->position();
+    const float target =
+        AimLineScale({from.x, from.y}, -m_BodyUp.Normalized(), body ? body->localScale().y : 1.0f);
+    Vector3 s = line->localScale();
+    s.y = std::fabs(target - s.y) <= kAimLineStep ? target
+                                                  : s.y + (target > s.y ? kAimLineStep : -kAimLineStep);
+    line->SetLocalScale({1, s.y, 0});
+}
+
+float Tower::AimLineScale(Vector2 from, Vector2 fireDir, float bodyScaleY) {
+    if (fireDir.SqrMagnitude() <= 0) return kAimLineFree;
+    std::array<plat::RaycastHit2D, 3> hits{};
+    int n = plat::Physics2D::RaycastNonAlloc(from, fireDir, hits.data(), 3, 1000);
+    const plat::RaycastHit2D* ball = nullptr;
+    for (int i = 0; i < n && !ball; ++i)
+        if (HasTag(hits[static_cast<size_t>(i)], "Ball")) ball = &hits[static_cast<size_t>(i)];
+    if (!ball) return kAimLineFree;
+    Vector2 end = ball->point;
+    // The track's edge just behind the ball, where the shot would settle.
+    n = plat::Physics2D::RaycastNonAlloc(end, fireDir, hits.data(), 3, 84);
+    for (int i = 0; i < n; ++i) {
+        if (!HasTag(hits[static_cast<size_t>(i)], "PathLines")) continue;
+        end = hits[static_cast<size_t>(i)].point;
+        break;
+    }
+    const float scaleY = bodyScaleY != 0 ? bodyScaleY : 1.0f;
+    return ((end - from).Magnitude() - 10) / kAimLineLength / scaleY;
+}
+
+bool Tower::HasTag(const plat::RaycastHit2D& hit, std::string_view tag) {
+    const plat::Transform* t = hit.transform();
+    return t && t->gameObject() && t->gameObject()->tag() == tag;
 }
 
 // ---------------------------------------------------------------- frame phases
@@ -619,12 +667,73 @@ void Tower::SetReadyBallPos() {
         b->SetLocalPosition(Vector3{});
         b->SetLocalScale(i == 0 ? Vector3{1, 1, 1} : Vector3{0.5f, 0.5f, 1});
     }
+    if (isShowAimLine && !balls.empty()) ShowAimLineFor(balls[0]->Style());
     if (IsLoaded()) UpdateSmallBallSprite();
+    ArmBombFuse();
+}
+
+// The aim line takes the ready ball's colour (white for special balls) and grows from nothing
+// when it appears.
+void Tower::ShowAimLineFor(BallStyle ready) {
+    static const std::array<std::string, 7> kLinePictures = [] {
+        std::array<std::string, 7> a;
+        for (size_t i = 0; i < a.size(); ++i)
+            a[i] = "Assets/Arts/Textures/Scene/TowerLine/" + std::to_string(i) + ".png";
+        return a;
+    }();
+    plat::Transform* root = IsLoaded() ? GetTransform() : nullptr;
+    if (!root) return;
+    if (!aimLineActive && !IsSilentLike(state)) {
+        aimLineActive = true;
+        SetBodyActive("body/aim_line", true);
+        if (plat::Transform* line = root->Find("body/aim_line")) line->SetLocalScale({1, 0, 0});
+    }
+    const int style = static_cast<int>(ready);
+    const int colour = style >= 0 && style <= 5 ? style : 6;
+    if (colour == aimLineLastColor) return;
+    if (plat::Transform* pic = root->Find("body/aim_line/line"))
+        if (auto* r = pic->gameObject()->GetComponent<plat::SpriteRenderer>()) {
+            r->sprite = kLinePictures[static_cast<size_t>(colour)];
+            aimLineLastColor = colour;
+        }
 }
 
 void Tower::UpdateSmallBallSprite() {
-    // TODO(SpriteRenderer): the small preview picture of the next ball; the next ball itself is
-    // shown at half size on its seat instead.
+    static const std::array<std::string, 100> kSmallPictures = [] {
+        std::array<std::string, 100> a;
+        for (size_t i = 0; i < a.size(); ++i)
+            a[i] = "Assets/Arts/Textures/Scene/SmallBall/" + std::to_string(i) + ".png";
+        return a;
+    }();
+    if (balls.size() != 2) return;
+    plat::Transform* root = GetTransform();
+    plat::Transform* t = root ? root->Find("body/backup_trans/smallBall") : nullptr;
+    auto* r = t ? t->gameObject()->GetComponent<plat::SpriteRenderer>() : nullptr;
+    if (!r) return;
+    const BaseBall* next = balls[1];
+    const int style = static_cast<int>(next->Style());
+    if (next->IsNormal(false) && style >= 0 && style < 100) {
+        r->sprite = kSmallPictures[static_cast<size_t>(style)];
+        r->SetEnabled(true);
+    } else {
+        r->SetEnabled(false);
+    }
+}
+
+// A bomb that stays ready for a second lights its fuse; any other ready ball puts it out.
+void Tower::ArmBombFuse() {
+    const bool bomb = !balls.empty() && balls[0]->Style() == BallStyle::Bomb;
+    if (!bomb) {
+        m_BombFuseTimer.Dispose();
+        if (m_FuseLit) SoundManager::StopLoopAudio("BombIgnite");
+        m_FuseLit = false;
+        return;
+    }
+    m_BombFuseTimer = TimerManager::Instance().Delay(1000, [this] {
+        if (m_FuseLit) SoundManager::StopLoopAudio("BombIgnite");
+        m_FuseLit = !balls.empty() && balls[0]->Style() == BallStyle::Bomb;
+        if (m_FuseLit) SoundManager::PlayAudioEffect("BombIgnite", true);
+    });
 }
 
 void Tower::Exchange() {

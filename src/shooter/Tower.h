@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,9 @@
 
 class GameData;
 class BaseBall;
+namespace plat {
+struct RaycastHit2D;
+}
 enum class TowerBodyState : int;
 namespace EventType {
 struct OpeningStageChange;
@@ -88,6 +92,12 @@ public:
     // Turns towards a screen point (the finger).
     void Rotate(plat::Vector2 rotation);
     void RefreshAimLine();
+    // The aim line's wanted y scale for a line of fire from `from` (world units): up to the first
+    // ball hit within 1000 units, or the track edge within 84 units behind it; 1.8 without a ball.
+    static float AimLineScale(plat::Vector2 from, plat::Vector2 fireDir, float bodyScaleY);
+    static constexpr float kAimLineFree = 1.8f;
+    static constexpr float kAimLineLength = 470;  // the line's picture at y scale 1
+    static constexpr float kAimLineStep = 0.1f;   // most the length changes per drawn frame
     void DrawBody();
     void CreateBuffObject(int type, bool isCreate);
     // The held boss buff icon of a BuffObjectType, if one was shown.
@@ -150,6 +160,8 @@ private:
     std::optional<BallStyle> RandomBallStyle(bool isTower);
     void SetReadyBallPos();
     void UpdateSmallBallSprite();
+    void ShowAimLineFor(BallStyle ready);
+    void ArmBombFuse();
     void CheckBallStyle();
     void Draw();
     void ApplyBodyUp();
@@ -162,6 +174,7 @@ private:
     bool NextMoveTarget();
     // Y of the first player root (shot points are recorded relative to it).
     static float PlayerRootY();
+    static bool HasTag(const plat::RaycastHit2D& hit, std::string_view tag);
     // The fizzle or smoke of a blocked shot, 300 ms after it.
     void PlayDelayedShotEffect(int effectId);
     // The counter's hand-over: cool-down restarted, ready seat moved, "tower_Darts" played.
@@ -180,9 +193,13 @@ private:
     // The body's up axis; shots leave against it. Kept here so the logic does not depend on the
     // template being loaded; applied to "body" when it is.
     plat::Vector2 m_BodyUp{0, 1};
+    plat::Handle<plat::Transform> m_AimLine;
     bool m_HasLinearTarget = false;
     DisposableList m_Events;
     TimerHandle m_LightOff;
+    // The bomb's fuse sound, lit a second after a bomb becomes the ready ball.
+    TimerHandle m_BombFuseTimer;
+    bool m_FuseLit = false;
     // Reused argument list of the "shooting" state, so a shot allocates nothing.
     StateArgs m_ShootArgs;
     // The boss buff icons over the body, by BuffObjectType; made on the first showing.

@@ -9,6 +9,8 @@
 #include "level/balls/BaseBallStates.h"
 #include "level/elements/BallElement.h"
 #include "level/track/FeelController.h"
+#include "platform/engine/Engine.h"
+#include "platform/tween/Tween.h"
 
 namespace {
 
@@ -124,6 +126,51 @@ TEST_F(BallStateFlowTest, AnInsertionSettlesNineFramesLaterAndClearsItsRun) {
     Frame();
     EXPECT_TRUE(in->m_IsKilled);
     for (TestBall* b : c) EXPECT_TRUE(b->m_IsKilled);
+}
+
+TEST_F(BallStateFlowTest, AShotBallIsDrawnEasingFromItsHitPointIntoItsPlace) {
+    plat::Engine::Options eo;
+    eo.headless = true;
+    eo.virtualClock = true;
+    plat::Engine::Init(eo);
+    auto c = Ride({764, 682, 600});
+    TestBall* in = MakeBall(path, 0, S::Blue);
+    path->GetChain()->InsertAfter(c[0], in);
+    in->TransitionState("going");
+    // The shot struck 60 to the side of the ball it hit.
+    const plat::Vector3 hit = path->GetPositionAtDis(c[0]->progress) + plat::Vector3{60, 0, 0};
+    in->SetLogicPosition(hit);
+    in->TransitionMoveState("insert", StateArgs{c[0]->progress, 5, true});
+    plat::Transform* drawn = in->GetTransform();
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_NEAR((drawn->localPosition() - hit).Magnitude(), 0, 1e-3f);
+    Frame();
+    const plat::Vector3 place = in->m_LogicPosition;
+    ASSERT_GT((place - hit).Magnitude(), 50);
+    // Each drawn frame brings it nearer, fast at first (ease-out), and the logic never moves for it.
+    float last = (drawn->localPosition() - place).Magnitude();
+    float firstStep = 0;
+    for (int i = 0; i < 6; ++i) {
+        plat::Engine::Tick();
+        const float d = (drawn->localPosition() - place).Magnitude();
+        EXPECT_LT(d, last) << i;
+        if (i == 0) firstStep = last - d;
+        if (i == 5) {
+            EXPECT_LT(last - d, firstStep);
+        }
+        last = d;
+        EXPECT_EQ(in->m_LogicPosition, place);
+    }
+    EXPECT_GT(last, 0.5f) << "still on its way after 0.1 s of 0.275 s";
+    // Settling hands the ball back to the drawing of its logic position.
+    for (int i = 0; i < 9; ++i) Frame();
+    EXPECT_FALSE(in->MoveStateEquals("insert"));
+    EXPECT_FALSE(in->m_IsTween);
+    EXPECT_EQ(plat::Tweens::ActiveCount(), 0);
+    data->m_BallElement->shootBalls.clear();
+    balls.clear();
+    paths.clear();
+    plat::Engine::Reset();
 }
 
 TEST_F(BallStateFlowTest, AnInsertedBallOpensItsPlaceBetweenJoinedNeighbours) {

@@ -10,8 +10,8 @@
 #include "level/elements/TowerElement.h"
 #include "level/scene/TowerBase.h"
 #include "shooter/skills/BallMakeFly.h"
-#include "shooter/skills/JokerBallFly.h"
 #include "shooter/skills/GWFly.h"
+#include "shooter/skills/JokerBallFly.h"
 
 namespace {
 
@@ -87,12 +87,15 @@ TEST_F(SequencedBossSkillTest, AMissileVolleyOnOneStandFiresOnceLandsItsBuffAndE
     EXPECT_EQ(LiveMissiles(), 1);
     EXPECT_GT(gw->GWCount, gw->skillConfig.value1);
     EXPECT_TRUE(boss->StateMachine("idle"));
-    // The missile lands after 3 s on the stand the shooter stands on: the buff, and the mark goes.
+    // The missile lands after 3 s on the stand the shooter stands on: the buff, and the mark goes;
+    // its smoke fades until 4 s on its clock, and only then is it gone.
     Step(gw, 80);
-    EXPECT_EQ(LiveMissiles(), 0);
+    EXPECT_EQ(LiveMissiles(), 1);
     EXPECT_FALSE(stand->GWSelect);
     EXPECT_TRUE(data->m_BuffElement->HasBuff(gw->skillIndex == 11 ? BuffType::BossShootSpeed
                                                                   : BuffType::BallSpeedPriority));
+    Step(gw, 50);
+    EXPECT_EQ(LiveMissiles(), 0);
     gw->Release();
 }
 
@@ -112,7 +115,7 @@ TEST_F(SequencedBossSkillTest, AMissileRowWithoutABuffIsRefusedAndAHurtStopsAVol
     Step(gw);
     ASSERT_EQ(LiveMissiles(), 1);
     gw->Reset();  // the boss is hurt
-    Step(gw, 200);
+    Step(gw, 210);
     EXPECT_EQ(LiveMissiles(), 0);  // the one in the air landed; no second one
     for (TowerBase* b : data->m_TowerElement->towerBases) EXPECT_FALSE(b->GWSelect);
     gw->Release();

@@ -84,8 +84,7 @@ void StateMoveInsert::OnEnter(const StateArgs& args) {
     insertAngle = SignedAngleFromUp(owner->modelDirction);
     owner->progress = ArgOr(args, 0, owner->progress);
     _insertProgress = 0;
-    // TODO(InsertTween): the display eases from the hit point to the ball's place over the insert
-    // time on frame time; until then the drawn ball jumps there when the insertion settles.
+    StartInsertTween();
 
     if (owner->IsNormal(false)) SoundManager::PlayAudioEffect("TouchBall");
     if (owner->Style() == S::Diamonds) {
@@ -93,6 +92,39 @@ void StateMoveInsert::OnEnter(const StateArgs& args) {
         if (int colour = static_cast<int>(owner->ClearStyle()); colour >= 0 && colour <= 6)
             EffectManager::Instance().Play(10520 + colour, owner->m_LogicPosition);
     }
+}
+
+// The drawn ball eases from the hit point to its place on the track over the insert time, on the
+// engine's frame time. It only moves the scene object and the model's turn: the logic position and
+// progress are the track's alone.
+void StateMoveInsert::StartInsertTween() {
+    using S = BallStyle;
+    m_InsertTween.Kill();
+    plat::Transform* t = owner->GetTransform();
+    if (!t) return;
+    m_TurnsModel =
+        !IsOneOf(owner->Style(), {S::DonutBall, S::BreadBall, S::CakeBall, S::BadDonutBall, S::BadBreadBall,
+                                  S::BadCakeBall, S::DinosaurEgg, S::NinjaDogBall});
+    m_InsertTween = plat::Tween::Value(0.0f, 1.0f, static_cast<float>(delayTime) / 1000.0f,
+                                       [this](float f) { ApplyInsertTween(f); })
+                        .SetEase(plat::Ease::OutSine)
+                        .SetTarget(t);
+}
+
+void StateMoveInsert::ApplyInsertTween(float factor) {
+    plat::Transform* t = owner->GetTransform();
+    if (!t) return;
+    const float f = std::clamp(factor, 0.0f, 1.0f);
+    t->SetLocalPosition(insertPosition + (owner->m_LogicPosition - insertPosition) * f);
+    const float c = SignedAngleFromUp(owner->modelDirction);
+    // Keep the turn the short way round when the track's direction wraps past half a turn.
+    if (insertAngle - c >= 180)
+        insertAngle -= 180;
+    else if (insertAngle - c <= -180)
+        insertAngle += 180;
+    if (!m_TurnsModel) return;
+    if (plat::Transform* model = owner->modelTrans.Get())
+        model->SetLocalEulerAngles({0, 0, insertAngle + (c - insertAngle) * f});
 }
 
 void StateMoveInsert::OnEarlyStay(const StateArgs&) {
@@ -158,6 +190,8 @@ void StateMoveInsert::OnExit(const StateArgs&) {
     owner->SetLocalScale(owner->m_LogicScale);
     owner->SetLayer(layer);
     owner->m_IsTween = false;
+    // From here the ball is drawn at its interpolated logic position again.
+    m_InsertTween.Kill();
     owner->SetTailActive(false);
     if (!insertClear) return;
     // Covers and kinds that react to a ball settling next to them. The level's state is read only

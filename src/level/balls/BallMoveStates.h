@@ -5,6 +5,7 @@
 // states "suck" and "kickback" are in BallMoveSuck.h.
 #include "core/StateMachine.h"
 #include "platform/engine/Math.h"
+#include "platform/tween/Tween.h"
 
 class BaseBall;
 
@@ -29,6 +30,7 @@ public:
 class StateMoveInsert final : public StateOwner<BaseBall> {
 public:
     explicit StateMoveInsert(BaseBall* ball) : StateOwner<BaseBall>("insert", ball) {}
+    ~StateMoveInsert() override { m_InsertTween.Kill(); }
     void OnEnter(const StateArgs& args) override;
     void OnEarlyStay(const StateArgs& args) override;
     void OnStay(const StateArgs& args) override;
@@ -49,6 +51,13 @@ public:
     bool isInsertAfter = false;
     float scale = 0;
     float _insertProgress = 0;
+
+private:
+    void StartInsertTween();
+    void ApplyInsertTween(float factor);
+
+    plat::Tween m_InsertTween;
+    bool m_TurnsModel = true;
 };
 
 // Front neighbour of a generating ball, moved forward to make room.

@@ -70,6 +70,8 @@ void BaseBall::Awake() {
         if (plat::Transform* model = t->Find("model")) {
             modelTrans = MakeTransformHandle(model);
             collider = plat::MakeHandle(model->gameObject()->GetComponent<plat::BoxCollider2D>());
+            // The shooter's aim line stops at whatever its ray finds with this tag.
+            if (collider.Get()) model->gameObject()->SetTag("Ball");
             spriteAnimation = plat::MakeHandle(model->gameObject()->GetComponent<SpriteAnimation>());
         }
         if (plat::Transform* shadow = t->Find("shadow"))

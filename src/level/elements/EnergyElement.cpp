@@ -218,7 +218,7 @@ void EnergyElement::ClearEnergy(PopTextType type, plat::Vector3 position, int de
     if (!playerData || !playerData->IsPlaying() || !IsUnlock()) return;
     int gain;
     if (type == PopTextType::Combo1 || type == PopTextType::Combo2) {
-        // TODO(ResultElement): count the combo length in comboCountDict for the level's statistics.
+        if (ResultElement* r = playerData->m_ResultElement.get()) ++r->comboCountDict[combo];
         if (combo == 0 || combesValue.empty())
             gain = 0;
         else

@@ -99,7 +99,8 @@ void ResultElement::Release() {
     collectBallFrame.clear();
     targetBallDict.clear();
     ReleaseCounts(dailyTaskBallDict);
-    comboCountDict.clear();
+    // The lengths seen stay as keys at 0, so counting them again in the next level allocates nothing.
+    for (auto& entry : comboCountDict) entry.second = 0;
     timeCount = 0;
     usedStep = 0;
     playingTime = 0;

@@ -102,6 +102,7 @@ public:
     int nextWaveFrames = -1;
     bool isBadFood = false;
     int aceClearCount = 0, spaceClearCount = 0, energyCount = 0;
+    // Combos of the level by length (a length seen in an earlier level may stay at 0).
     std::map<int, int> comboCountDict;
     // Summary figures of the headless runner: every shot fired and every ball cleared.
     int shootCount = 0;

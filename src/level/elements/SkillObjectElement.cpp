@@ -9,6 +9,7 @@
 #include "level/GameData.h"
 #include "shooter/skills/BadFoodFly.h"
 #include "shooter/skills/BallFly.h"
+#include "shooter/skills/BeeFly.h"
 #include "shooter/skills/BoomerangFly.h"
 #include "shooter/skills/BossGunBulletFly.h"
 #include "shooter/skills/BottleBallFly.h"
@@ -22,7 +23,9 @@
 #include "shooter/skills/FireFly.h"
 #include "shooter/skills/FlowerSeed.h"
 #include "shooter/skills/FoodFly.h"
-#include "shooter/skills/GWFly.h"
+#include "shooter/skills/GW0Fly.h"
+#include "shooter/skills/GW1Fly.h"
+#include "shooter/skills/GW2Fly.h"
 #include "shooter/skills/GhostFly.h"
 #include "shooter/skills/GingerMagicFly.h"
 #include "shooter/skills/GrantFly.h"
@@ -41,7 +44,6 @@
 #include "shooter/skills/RocketProp.h"
 #include "shooter/skills/SandStorm.h"
 #include "shooter/skills/SceneButterFly.h"
-#include "shooter/skills/ShooterBuffFly.h"
 #include "shooter/skills/SnowFly.h"
 #include "shooter/skills/SnowStorm.h"
 #include "shooter/skills/SocksFly.h"
@@ -93,7 +95,7 @@ SkillObject* SkillObjectElement::GetSkillObject(SkillObjectType type) {
             obj = ObjectPool<SpriteFly>::Get();
             break;
         case SkillObjectType::BeeFly:
-            obj = ObjectPool<ShooterBuffFly>::Get();
+            obj = ObjectPool<BeeFly>::Get();
             break;
         // The reverse ball's flame and the two flames it sets circling the shooter.
         case SkillObjectType::ReverseSkill:
@@ -151,9 +153,13 @@ SkillObject* SkillObjectElement::GetSkillObject(SkillObjectType type) {
             break;
         // The sequenced boss skills' missiles, bullet and thrown balls, and the oven's food.
         case SkillObjectType::TowerGW:
+            obj = ObjectPool<GW0Fly>::Get();
+            break;
         case SkillObjectType::TowerGW1:
+            obj = ObjectPool<GW1Fly>::Get();
+            break;
         case SkillObjectType::TowerGW2:
-            obj = ObjectPool<GWFly>::Get();
+            obj = ObjectPool<GW2Fly>::Get();
             break;
         case SkillObjectType::BossBulletFly:
             obj = ObjectPool<BossGunBulletFly>::Get();

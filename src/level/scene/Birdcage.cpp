@@ -1,12 +1,16 @@
 #include "level/scene/Birdcage.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
 #include "core/EventType.h"
 #include "fx/SoundManager.h"
+#include "hud/GameWindow.h"
 #include "level/GameController.h"
 #include "level/GameData.h"
+#include "level/GameRoot.h"
 #include "level/elements/BallElement.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/SkeletonAnimation.h"
@@ -25,12 +29,27 @@ void Birdcage::InitData() {
     birdArrival.fill(0);
     birdLeave.fill(0);
     birdTweet.fill(0);
+    for (plat::Tween& t : m_BirdFlights) t.Kill();
     topHideFrame = 0;
     flights.Setup(m_PlayerData);
     ShowChild("top", true);
     ShowChild("breakEffect", false);
-    if (plat::Transform* birds = View() ? View()->transform()->Find("birdTrans") : nullptr)
-        for (plat::Transform* bird : birds->children()) bird->gameObject()->SetActive(true);
+    // The birds back on their perches, as the template sets them.
+    if (plat::Transform* birds = View() ? View()->transform()->Find("birdTrans") : nullptr) {
+        const auto& list = birds->children();
+        for (size_t i = 0; i < list.size(); ++i) {
+            list[i]->gameObject()->SetActive(true);
+            if (i >= BirdCount) continue;
+            if (!m_PerchKnown) {
+                m_Perch[i] = list[i]->localPosition();
+                m_PerchTurn[i] = list[i]->localEulerAngles().z;
+            } else {
+                list[i]->SetLocalPosition(m_Perch[i]);
+                list[i]->SetLocalEulerAngles({0, 0, m_PerchTurn[i]});
+            }
+        }
+        m_PerchKnown = true;
+    }
 }
 
 const char* Birdcage::StyleSpriteName() const {
@@ -96,7 +115,80 @@ void Birdcage::Break(int now) {
         birdTweet[k] = birdLeave[k] + BirdTweetFrames;
         birdArrival[k] = birdLeave[k] + BirdFlightFrames;
     }
+    PlanBirdFlights();
+    StartBirdFlights();
     TypeEventSystem::Send(EventType::BirdcageBreak{});
+}
+
+// Where the birds fly (the HUD's target row, 50 below it) and through which knee point: straight
+// below the target when birds stand on both sides of it, else above the bird nearest to it
+// horizontally; 400 below the lowest bird.
+void Birdcage::PlanBirdFlights() {
+    plat::Transform* birds = View() ? View()->transform()->Find("birdTrans") : nullptr;
+    if (!birds || birds->children().empty()) return;
+    const GameRoot* root = GameRoot::Instance();
+    plat::Vector3 p =
+        GameRoot::LocalPointExchange(root ? root->transform() : nullptr, birds,
+                                     {GameWindow::targetScenePos.x, GameWindow::targetScenePos.y});
+    m_BirdTarget = {p.x, p.y - 50, 0};
+    const auto& list = birds->children();
+    const size_t n = std::min<size_t>(list.size(), BirdCount);
+    float lowest = list[0]->localPosition().y;
+    float h = list[0]->localPosition().x;
+    bool across = false;
+    for (size_t i = 0; i < n; ++i) {
+        const plat::Vector3 b = list[i]->localPosition();
+        m_BirdFrom[i] = {b.x, b.y};
+        m_BirdTurn[i] = list[i]->localEulerAngles().z;
+        lowest = std::min(lowest, b.y);
+        if (i == 0 || across) continue;
+        if ((b.x - p.x >= 0) != (h - p.x >= 0)) {
+            across = true;
+        } else if (std::fabs(b.x - p.x) < std::fabs(h - p.x)) {
+            h = b.x;
+        }
+    }
+    m_Knee = {across ? p.x : h, lowest - 400};
+}
+
+// The birds' flights run on the engine's frame time, not on logic frames: they go on after the
+// break has ended the level. Each turns upright over 0.5 s as it leaves its perch, then flies its
+// curve over 1 s; the logic's own clock (birdArrival) counts the arrivals.
+void Birdcage::StartBirdFlights() {
+    plat::Transform* birds = View() ? View()->transform()->Find("birdTrans") : nullptr;
+    if (!birds) return;
+    const auto& list = birds->children();
+    constexpr float kFrame = 0.02f;
+    for (size_t i = 0; i < std::min<size_t>(list.size(), BirdCount); ++i) {
+        m_BirdFlights[i].Kill();
+        const float delay =
+            static_cast<float>(FirstBirdFrames + static_cast<int>(i) * BirdSpacingFrames) * kFrame;
+        const float total = (kTakeOffFrames + kCurveFrames) * kFrame;
+        m_BirdFlights[i] =
+            plat::Tween::Value(0.0f, total, total, [this, i](float e) { DrawBird(i, e / 0.02f); })
+                .SetEase(plat::Ease::Linear)
+                .SetDelay(delay)
+                .SetTarget(list[i])
+                .OnComplete([this, i] { HideBird(i); });
+    }
+}
+
+void Birdcage::DrawBird(size_t i, float e) {
+    plat::Transform* birds = View() ? View()->transform()->Find("birdTrans") : nullptr;
+    if (!birds || i >= birds->children().size()) return;
+    plat::Transform* bird = birds->children()[i];
+    bird->SetLocalEulerAngles({0, 0, m_BirdTurn[i] * (1 - std::clamp(e / kTurnFrames, 0.0f, 1.0f))});
+    if (e < kTakeOffFrames) return;
+    const float u = std::clamp((e - kTakeOffFrames) / kCurveFrames, 0.0f, 1.0f);
+    const float a = 1 - u;
+    const plat::Vector2 q = m_BirdFrom[i] * (a * a) + m_Knee * (2 * a * u) +
+                            plat::Vector2{m_BirdTarget.x, m_BirdTarget.y} * (u * u);
+    bird->SetLocalPosition({q.x, q.y, 0});
+}
+
+void Birdcage::HideBird(size_t i) {
+    plat::Transform* birds = View() ? View()->transform()->Find("birdTrans") : nullptr;
+    if (birds && i < birds->children().size()) birds->children()[i]->gameObject()->SetActive(false);
 }
 
 void Birdcage::UpdateLogic() {
@@ -144,6 +236,7 @@ void Birdcage::Release() {
     birdArrival.fill(0);
     birdLeave.fill(0);
     birdTweet.fill(0);
+    for (plat::Tween& t : m_BirdFlights) t.Kill();
     // Released while its last ball flew: it no longer holds the result.
     if (m_Holding && m_PlayerData && m_PlayerData->m_BallElement &&
         m_PlayerData->m_BallElement->birdcageCount > 0)

@@ -9,6 +9,7 @@
 #include "actors/BaseAdornment.h"
 #include "core/TypeEventSystem.h"
 #include "level/scene/CollectorFlights.h"
+#include "platform/tween/Tween.h"
 
 namespace EventType {
 struct ClearBall;
@@ -29,9 +30,17 @@ public:
     static constexpr int BirdTweetFrames = 21;
 
     Birdcage() : BaseAdornment("Birdcage") {}
+    ~Birdcage() override {
+        for (plat::Tween& t : m_BirdFlights) t.Kill();
+    }
 
     void UpdateLogic() override;
     void Release() override;
+    // The drawn flight, in 0.02 s steps: 0.5 s to turn upright, 0.767 s of take-off, then the 1 s
+    // curve.
+    static constexpr float kTurnFrames = 25;
+    static constexpr float kTakeOffFrames = 38.35f;
+    static constexpr float kCurveFrames = 50;
 
     void ClearBallCallback(const EventType::ClearBall& e);
     void BallFlyEndCallback(const EventType::BallFlyEnd& e);
@@ -51,6 +60,16 @@ public:
     // The frame the colour and number plate goes (0: none).
     int topHideFrame = 0;
     CollectorFlights flights;
+    // The birds' drawn flights: their tweens, perches, starting turns, the shared knee point and
+    // the target, in the birds' parent space.
+    std::array<plat::Tween, BirdCount> m_BirdFlights{};
+    std::array<plat::Vector2, BirdCount> m_BirdFrom{};
+    std::array<float, BirdCount> m_BirdTurn{};
+    plat::Vector2 m_Knee{};
+    std::array<plat::Vector3, BirdCount> m_Perch{};
+    std::array<float, BirdCount> m_PerchTurn{};
+    bool m_PerchKnown = false;
+    plat::Vector3 m_BirdTarget{};
 
 protected:
     void InitData() override;
@@ -58,6 +77,11 @@ protected:
 
 private:
     void Break(int now);
+    void PlanBirdFlights();
+    void StartBirdFlights();
+    // Bird i, `e` steps of 0.02 s after it left its perch.
+    void DrawBird(size_t i, float e);
+    void HideBird(size_t i);
     void TakeOff(plat::GameObject* bird);
     void RefreshNum();
     void ShowChild(const char* name, bool shown);

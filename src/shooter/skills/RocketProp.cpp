@@ -8,17 +8,25 @@
 #include "level/balls/BaseBall.h"
 #include "level/elements/ClearElement.h"
 #include "shooter/skills/FlightArc.h"
+#include "shooter/skills/GWSprite.h"
 
 void RocketProp::OnInit() {
+    RegisterGWSprite();
     SetAssetAddress("Scene/SkillObject/RocketProp");
+}
+
+void RocketProp::Awake() {
+    look.Bind(transform.Get());
 }
 
 void RocketProp::InitData() {
     baseBall = args.Get<BaseBall*>(0);
     const plat::Vector3 start = args.Get<plat::Vector3>(1);
     flip = args.Get<int>(2) < 0 ? -1 : 1;
+    look.Start(flip == -1);
     m_LogicPosition = m_LastPosition = start;
     SetLocalPosition(start);
+    SetLocalScale(plat::Vector3{1, 1, 1});
     const plat::Vector3 end = baseBall ? baseBall->m_LogicPosition : start;
     x = (end.x - start.x) / 3;
     knee = {start.x + x, start.y + 200.0f * static_cast<float>(flip)};
@@ -27,7 +35,9 @@ void RocketProp::InitData() {
     ps[2] = {end.x, end.y};
     t = 0.6f;
     scale = 1;
-    // TODO(EffectManager): the rocket's 30 turning frames, its trail layers and their orders.
+    look.ShowFrame(0, static_cast<float>(flip));
+    look.SetSpriteOrder(179);
+    look.SetLayer(200);
 }
 
 BaseBall* RocketProp::Target() const {
@@ -45,13 +55,24 @@ void RocketProp::UpdateLogic() {
     const plat::Vector2 p = FlightArc::GetBesierPoint(ps, 3, FlyRocket::GetEvaluate(t, time));
     m_LogicPosition.x = p.x;
     m_LogicPosition.y = p.y;
+    const int d = FrameAt(t);
+    if (d == 13) look.SetLayer(204);
+    look.ShowFrame(d, static_cast<float>(flip));
+    if (d > 20) {
+        look.SetSpriteOrder(102);
+        look.SetLayer(206);
+        if (d > 24) scale -= 0.01f;
+    }
     t += 0.02f;
+    // The rocket shrinks as it dives, to half its size at most.
+    if (scale > 0.5f) SetLocalScale(plat::Vector3{scale, scale, scale});
     if (t > time) Arrive();
 }
 
 void RocketProp::Arrive() {
     if (GameRoot* root = GameRoot::Instance()) root->CameraShake();
     BaseBall* ball = Target();
+    look.StopEff();
     if (!ball) {
         baseBall = nullptr;
         return;
