@@ -22,6 +22,7 @@
 #include "platform/render/Render.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/store/DataPath.h"
+#include "platform/store/KeyValueStore.h"
 #include "platform/ui/UISystem.h"
 #include "services/LumatraSdkTool.h"
 
@@ -109,6 +110,14 @@ int main(int argc, char** argv) {
             }
             run = LevelRunner::Run(limit);
             devtools::AutoPlayer::Uninstall();
+            // The runner's own cap is there to end a level that would never end: reaching it
+            // without a result is a soft-lock, not a run that was cut short on purpose.
+            if (!opt.maxFrames && headless && run.result == "none") {
+                error = "the level reached the runner's cap of " + std::to_string(limit) +
+                        " logic frames without a result";
+                exitCode = 1;
+            }
+            if (!replay && !opt.recordPath.empty()) actions.NoteOutcome(LevelRunner::Outcome(run));
             if (!replay && !opt.recordPath.empty() && !actions.SaveActionsToFile(opt.recordPath)) {
                 error = "cannot write the record " + opt.recordPath;
                 exitCode = 1;
@@ -123,6 +132,12 @@ int main(int argc, char** argv) {
                 error = "the replay of " + opt.replayPath +
                         " did not follow its record: " + std::to_string(missed) +
                         " recorded action(s) were never performed";
+                exitCode = 1;
+            } else if (replay && !actions.RecordedOutcome().empty() &&
+                       actions.RecordedOutcome() != LevelRunner::Outcome(run)) {
+                error = "the replay of " + opt.replayPath + " did not reach its recorded result: recorded " +
+                        actions.RecordedOutcome() + ", replayed " + LevelRunner::Outcome(run) +
+                        " (result,frames,score,shots,cleared)";
                 exitCode = 1;
             }
         } else {
@@ -169,6 +184,16 @@ int main(int argc, char** argv) {
                 if (!devtools::AppAutoRun::Error().empty()) exitCode = 1;
             }
         }
+    }
+    // The player's data that could not be written is lost when the process ends: a run that
+    // failed to save did not succeed, whatever it played.
+    if (const int failed = KeyValueStore::FailedSaves(); failed > 0) {
+        std::string why = "saving the player's data failed " + std::to_string(failed) +
+                          " time(s): " + KeyValueStore::LastSaveError();
+        std::cerr << "game: " << why << "\n";
+        const std::string earlier = summary.contains("error") ? summary["error"].get<std::string>() : "";
+        summary["error"] = earlier.empty() ? why : earlier + "; " + why;
+        exitCode = 1;
     }
     summary["level"] = opt.level ? nlohmann::ordered_json(*opt.level) : nlohmann::ordered_json(nullptr);
     summary["headless"] = headless;

@@ -30,6 +30,8 @@ struct State {
     std::map<std::string, Value> values;
     int quitListener = 0;
     bool resetHooked = false;
+    int failedSaves = 0;
+    std::string lastSaveError;
 };
 
 State& S() {
@@ -269,10 +271,22 @@ bool KeyValueStore::Save() {
     std::string error;
     if (!FileIO::WriteAtomically(file, text, &error)) {
         Debug::LogError("KeyValueStore: save failed: " + error);
+        ++s.failedSaves;
+        s.lastSaveError = file.string() + ": " + error;
         return false;
     }
     s.dirty = false;
     return true;
+}
+
+int KeyValueStore::FailedSaves() {
+    std::lock_guard lock(S().mutex);
+    return S().failedSaves;
+}
+
+std::string KeyValueStore::LastSaveError() {
+    std::lock_guard lock(S().mutex);
+    return S().lastSaveError;
 }
 
 std::string KeyValueStore::FilePath() {

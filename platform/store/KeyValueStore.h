@@ -29,6 +29,10 @@ public:
     // Writes the file when anything changed since the last save; false when writing failed
     // (the changes stay pending for the next Save).
     static bool Save();
+    // Saves that failed since start-up and the reason of the last one, so that a run can report
+    // data it could not write instead of ending as if all were well.
+    static int FailedSaves();
+    static std::string LastSaveError();
 
     // The file in use: the override if set, else persistentDataPath()/prefs.json.
     static std::string FilePath();

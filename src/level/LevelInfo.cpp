@@ -478,6 +478,52 @@ int LevelInfoReader::MaxListLength(std::string_view key) {
 namespace {
 // The trick box's adornment style.
 constexpr int TrickBoxStyle = 1020;
+// The birdcage's adornment style; its second parameter is the number of balls that break it.
+constexpr int BirdcageStyle = 1010;
+
+// Balls only the shooter fires (energy, bomb, dart): on a track they match nothing and no clear
+// takes them, so a level planning one could never be cleared.
+bool IsShooterOnly(int style) {
+    return style == static_cast<int>(BallStyle::Energy) || style == static_cast<int>(BallStyle::Bomb) ||
+           style == static_cast<int>(BallStyle::DartsBall);
+}
+
+// "<path>.<list>[i].style: ..." for the first shooter-only ball a track's plan names.
+template <typename S>
+std::string CheckTrackStyles(const S& s, const std::string& p) {
+    auto refuse = [&](const std::string& field, int style) {
+        return p + "." + field + ".style: " + std::to_string(style) +
+               " is a ball only the shooter fires, it cannot ride a track";
+    };
+    for (size_t i = 0; i < s.ballInfos.size(); ++i)
+        if (IsShooterOnly(s.ballInfos[i].style))
+            return refuse("ballInfos[" + std::to_string(i) + "]", s.ballInfos[i].style);
+    for (const auto* list : {&s.fixedBallInfos, &s.fixedBallInfos_2}) {
+        const char* name = list == &s.fixedBallInfos ? "fixedBallInfos" : "fixedBallInfos_2";
+        for (size_t i = 0; i < list->size(); ++i)
+            if (IsShooterOnly((*list)[i].style))
+                return refuse(std::string(name) + "[" + std::to_string(i) + "]", (*list)[i].style);
+    }
+    for (size_t g = 0; g < s.centerFixedBallInfos.size(); ++g) {
+        const auto& list = s.centerFixedBallInfos[g].fixedBallInfos;
+        for (size_t i = 0; i < list.size(); ++i)
+            if (IsShooterOnly(list[i].style))
+                return refuse("centerFixedBallInfos[" + std::to_string(g) + "].fixedBallInfos[" +
+                                  std::to_string(i) + "]",
+                              list[i].style);
+    }
+    return {};
+}
+
+// The shooter's own queues take no joker: a joker returns itself to its pool when it is made,
+// which a queued ball never may.
+std::string CheckShooterQueue(const std::vector<TowerBallInfo>& list, const std::string& p) {
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].style == static_cast<int>(BallStyle::JokerBall))
+            return p + "[" + std::to_string(i) + "].style: a joker ball (" + std::to_string(list[i].style) +
+                   ") cannot wait in the shooter's queue";
+    return {};
+}
 // "<path>: x = <v> outside -max..max" for the first stored coordinate out of the design's range.
 std::string CheckPoint(double x, double y, double max, const std::string& path) {
     if (std::fabs(x) > max)
@@ -605,11 +651,18 @@ std::string LevelInfoReader::Validate(const LevelInfo& level) {
         }
         std::string e = CheckSections(path, p, ColourCount(path));
         if (!e.empty()) return e;
+        if (!(e = CheckTrackStyles(path, p)).empty()) return e;
+        for (size_t i = 0; i < path.fixedBallInfos_1.size(); ++i)
+            if (IsShooterOnly(path.fixedBallInfos_1[i].style))
+                return p + ".fixedBallInfos_1[" + std::to_string(i) +
+                       "].style: " + std::to_string(path.fixedBallInfos_1[i].style) +
+                       " is a ball only the shooter fires, it cannot ride a track";
         if (path.ballInfoList.size() > 100) return p + ".ballInfoList: more than 100 waves";
         for (size_t w = 0; w < path.ballInfoList.size(); ++w) {
-            e = CheckSections(path.ballInfoList[w], p + ".ballInfoList[" + std::to_string(w) + "]",
-                              ColourCount(path.ballInfoList[w]));
+            const std::string wp = p + ".ballInfoList[" + std::to_string(w) + "]";
+            e = CheckSections(path.ballInfoList[w], wp, ColourCount(path.ballInfoList[w]));
             if (!e.empty()) return e;
+            if (!(e = CheckTrackStyles(path.ballInfoList[w], wp)).empty()) return e;
         }
     }
     if (std::string e = CheckPositions(level); !e.empty()) return e;
@@ -619,6 +672,15 @@ std::string LevelInfoReader::Validate(const LevelInfo& level) {
         if (!BossConfig::GetData(level.bossInfos[i].id))
             return "level.bossInfos[" + std::to_string(i) + "].id: no BossConfig row " +
                    std::to_string(level.bossInfos[i].id);
+    if (std::string e = CheckShooterQueue(level.towerBallInfos, "level.towerBallInfos"); !e.empty()) return e;
+    if (std::string e = CheckShooterQueue(level.towerMirror, "level.towerMirror"); !e.empty()) return e;
+    // A birdcage breaks when its count of balls has flown in: with none to wait for it never would.
+    for (size_t i = 0; i < level.adornmentInfos.size(); ++i) {
+        const AdornmentInfo& a = level.adornmentInfos[i];
+        if (a.style == BirdcageStyle && a.param2 < 1)
+            return "level.adornmentInfos[" + std::to_string(i) +
+                   "].param2: a birdcage needs at least 1 ball, found " + std::to_string(a.param2);
+    }
     // A trick box opens by halves of two to four colour locks, each wanting at least one colour
     // ball; any other box could never free its bear.
     for (size_t i = 0; i < level.adornmentInfos.size(); ++i) {

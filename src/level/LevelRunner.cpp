@@ -142,6 +142,11 @@ void LevelRunner::ReadOutcome(LevelRunResult& r) {
     r.cleared = data->m_ResultElement->clearCount;
 }
 
+std::string LevelRunner::Outcome(const LevelRunResult& r) {
+    return r.result + "," + std::to_string(r.frames) + "," + std::to_string(r.score) + "," +
+           std::to_string(r.shots) + "," + std::to_string(r.cleared);
+}
+
 void LevelRunner::Summarise(const LevelRunResult& r, nlohmann::ordered_json& out) {
     out["result"] = r.result;
     out["frames"] = r.frames;

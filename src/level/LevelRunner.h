@@ -32,6 +32,8 @@ public:
     static LevelRunResult Run(int maxLogicFrames);
     // Reads the playing level's result, score, shots and cleared balls into `r`.
     static void ReadOutcome(LevelRunResult& r);
+    // "<result>,<frames>,<score>,<shots>,<cleared>": what a record's end item carries of its run.
+    static std::string Outcome(const LevelRunResult& r);
     // Fills the summary keys of a run.
     static void Summarise(const LevelRunResult& r, nlohmann::ordered_json& out);
 };

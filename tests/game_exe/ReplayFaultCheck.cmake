@@ -56,11 +56,35 @@ file(WRITE ${OUT}/twice.rec "S$0$1000$1000|L$main level 1|200$0$0$0,0,0,1|200$0$
 check_refused(same-frame "action 1 of the record" --level 1 --replay ${OUT}/twice.rec)
 
 # A shot the recorded run never reached: the replay ends with it unperformed and says so.
-string(REGEX MATCH "\\|E\\$([0-9]+)$" end "${text}")
-math(EXPR more "${CMAKE_MATCH_1} + 1")
-string(REGEX REPLACE "\\|E\\$[0-9]+$" "|900000$0$0$0,0,0,1|E$${more}" longer "${text}")
+string(REGEX MATCH "\\|E\\$([0-9]+)\\$([^|]+)$" end "${text}")
+if(NOT end)
+  message(FATAL_ERROR "the record does not end with its action count and outcome: ${text}")
+endif()
+set(count ${CMAKE_MATCH_1})
+set(outcome ${CMAKE_MATCH_2})
+math(EXPR more "${count} + 1")
+string(REGEX REPLACE "\\|E\\$[0-9]+\\$[^|]+$" "|900000$0$0$0,0,0,1|E$${more}$${outcome}" longer "${text}")
 file(WRITE ${OUT}/longer.rec "${longer}")
 check_refused(diverged "1 recorded action(s) were never performed" --level 1 --replay ${OUT}/longer.rec)
+
+# The record ends with the outcome of its run: a replay that ends elsewhere fails with both.
+string(REGEX REPLACE "^win," "lose," other_outcome "${outcome}")
+string(REGEX REPLACE "\\$[^$|]+$" "$${other_outcome}" moved "${text}")
+file(WRITE ${OUT}/outcome.rec "${moved}")
+check_refused(outcome "did not reach its recorded result: recorded ${other_outcome}, replayed ${outcome}"
+  --level 1 --replay ${OUT}/outcome.rec)
+# The last shot aimed elsewhere: the replay goes another way and says so.
+string(REGEX MATCH "\\|([0-9]+)\\$0\\$0\\$[^|]+\\|E\\$" last_shot "${text}")
+string(REGEX REPLACE "\\|([0-9]+)\\$0\\$0\\$[^|]+\\|E\\$" "|\\1$0$0$0,0,-1,0.05|E$" aside "${text}")
+file(WRITE ${OUT}/aside.rec "${aside}")
+execute_process(COMMAND ${GAME} --headless --level 1 --replay ${OUT}/aside.rec
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_QUIET TIMEOUT 120)
+if(NOT rc EQUAL 1 OR NOT out MATCHES "did not reach its recorded result|never performed")
+  message(FATAL_ERROR "a record with its last shot moved: exit ${rc}, want 1 with the reason: ${out}")
+endif()
+# An action for a player the level does not have.
+file(WRITE ${OUT}/player.rec "S$0$1000$1000|L$main level 1|200$0$99$0,0,0,1|E$1")
+check_refused(player "is for player 99" --level 1 --replay ${OUT}/player.rec)
 
 foreach(args "--replay;${rec};--seed;5" "--replay;${rec};--record;${OUT}/again.rec")
   execute_process(COMMAND ${GAME} --headless --level 1 ${args}

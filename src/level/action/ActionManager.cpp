@@ -51,6 +51,18 @@ int Split(std::string_view s, char sep, std::string_view* parts, int n) {
     return count;
 }
 
+// "<result>,<frames>,<score>,<shots>,<cleared>": a result word and four counts.
+bool IsOutcome(std::string_view s) {
+    std::string_view f[5];
+    if (Split(s, ',', f, 5) != 5) return false;
+    if (f[0] != "win" && f[0] != "lose" && f[0] != "none") return false;
+    for (int i = 1; i < 5; ++i) {
+        int64_t n = 0;
+        if (!ParseInt(f[i], n)) return false;
+    }
+    return true;
+}
+
 bool IsShot(ActionType t) {
     return t != ActionType::UseProp && t != ActionType::LaunchEnergy;
 }
@@ -175,6 +187,10 @@ std::string ActionManager::RecordText() const {
         s += '|';
         s += kEndTag;
         s += std::to_string(actionQueue.size());
+        if (!m_Outcome.empty()) {
+            s += '$';
+            s += m_Outcome;
+        }
     }
     return s;
 }
@@ -193,6 +209,7 @@ bool ActionManager::ReadRecordText(std::string_view text) {
     m_Start.reset();
     m_Level.clear();
     m_EndCount.reset();
+    m_Outcome.clear();
     Log::I("回放记录：", text);
     size_t at = 0;
     int item = 0;
@@ -214,8 +231,11 @@ bool ActionManager::ReadRecordText(std::string_view text) {
             if (ok) m_Level = std::string(entry.substr(kLevelTag.size()));
         } else if (entry.substr(0, kEndTag.size()) == kEndTag) {
             int32_t count = 0;
-            ok = !m_Level.empty() && ParseInt(entry.substr(kEndTag.size()), count) && count >= 0;
+            std::string_view e[2];
+            const bool hasOutcome = Split(entry.substr(kEndTag.size()), '$', e, 2) == 2;
+            ok = !m_Level.empty() && ParseInt(e[0], count) && count >= 0 && (!hasOutcome || IsOutcome(e[1]));
             if (ok) m_EndCount = count;
+            if (ok && hasOutcome) m_Outcome = std::string(e[1]);
         } else if (ok && item == 0 && f[0] == kStartTag) {
             ReplayStart st;
             std::string_view seed[2];
@@ -273,15 +293,21 @@ bool ActionManager::ReadActionsFromFile(const std::string& path) {
         m_Start.reset();
         m_Level.clear();
         m_EndCount.reset();
+        m_Outcome.clear();
         return false;
     }
     while (!text->empty() && (text->back() == '\n' || text->back() == '\r')) text->pop_back();
     return ReadRecordText(*text);
 }
 
+void ActionManager::NoteOutcome(std::string outcome) {
+    if (GameController::g_GameMode != GameMode::Replay && IsOutcome(outcome)) m_Outcome = std::move(outcome);
+}
+
 void ActionManager::BeginRecord(uint32_t engineSeed, std::string level) {
     actionQueue.clear();
     m_EndCount.reset();
+    m_Outcome.clear();
     m_Level = IsPlainLevelName(level) ? std::move(level) : std::string();
     m_Start =
         ReplayStart{GameController::g_CurLogicFrame, GameData::g_Random.State(), engineSeed, std::nullopt};
@@ -326,7 +352,10 @@ bool ActionManager::CheckReplay(const std::string& level, std::string& error, st
         plat::Vector2 pos, dir;
         std::string what;
         const bool isShot = IsShot(a.Type);
-        if (a.Frame < last || (isShot && a.Frame < nextShot))
+        if (a.Player < 0 || a.Player >= GameData::PlayerCount)
+            what = "is for player " + std::to_string(a.Player) + ", the level has " +
+                   std::to_string(GameData::PlayerCount) + " player(s)";
+        else if (a.Frame < last || (isShot && a.Frame < nextShot))
             what = "is stamped with frame " + std::to_string(a.Frame) + ", before frame " +
                    std::to_string(a.Frame < last ? last : nextShot);
         else if (a.Type == ActionType::UseProp) {

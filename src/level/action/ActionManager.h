@@ -18,7 +18,10 @@
 //
 // A record begun with a level name carries it as a second item, "L$<level>", and ends with
 // "E$<number of actions>", so a replay can tell a record of another level or a truncated one
-// (CheckReplay) instead of playing it anyway.
+// (CheckReplay) instead of playing it anyway. When the recorded run's outcome was noted, the end
+// item carries it as a third field, "E$<count>$<result>,<frames>,<score>,<shots>,<cleared>": a
+// replay that ends anywhere else did not reproduce the run (a changed shot, a changed rule).
+// Every action names player 0 up to the level's player count less one.
 #include <array>
 #include <cstdint>
 #include <deque>
@@ -103,6 +106,10 @@ public:
     // actions), or stamps an action before its start frame or out of order. `warning` is set
     // when the record is too old to be checked (no level named).
     bool CheckReplay(const std::string& level, std::string& error, std::string& warning) const;
+    // While recording: the outcome of the recorded run, written into the end item.
+    void NoteOutcome(std::string outcome);
+    // The outcome the read record carries (empty: none, an older record).
+    const std::string& RecordedOutcome() const { return m_Outcome; }
     // Actions still queued that were stamped with `frame` or earlier: a replay that ends with any
     // did not go the way the recorded run went.
     size_t MissedActions(int32_t frame) const;
@@ -122,4 +129,5 @@ private:
     std::optional<ReplayStart> m_Start;
     std::string m_Level;                // level of the recording, or of the read record
     std::optional<int32_t> m_EndCount;  // actions counted by the read record's end item
+    std::string m_Outcome;              // the recorded run's outcome (end item)
 };
