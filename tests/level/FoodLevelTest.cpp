@@ -37,6 +37,17 @@ TEST_P(AuthoredLevel, EndsWithAResultAndReplaysIdentically) {
 INSTANTIATE_TEST_SUITE_P(Authored, AuthoredLevel,
                          ::testing::Values("Food_1", "OpenForAWhile_1", "GunGinger_1"));
 
+// On these seeds the bot shoots the jelly away, after which the food target can no longer be
+// met: the level still has to end (the supply stops feeding colour balls it cannot use).
+TEST_F(FoodLevel, LosingTheJellyStillEndsTheLevel) {
+    for (uint32_t seed : {1u, 4u, 5u}) {
+        Restart();
+        LevelRunner::Seed(seed);
+        const LevelRunResult r = Play(Level("Food_1"), true);
+        EXPECT_NE(r.result, "none") << "seed " << seed << " ran " << r.frames << " frames";
+    }
+}
+
 TEST_F(FoodLevel, RottenFoodRollingIntoAnAngryCreatureFailsTheLevel) {
     // The food level with an angry creature and rotten bread leading the chain; nobody shoots.
     std::ifstream in(Level("Food_1"));

@@ -140,12 +140,20 @@ bool CollectSupply::IsContinue(BallElement& e) {
                 shortOf = e.snow < e.sceneSnow;
                 break;
             case 10008: {
-                int praise = 0;
+                int praise = 0, queued = 0;
                 const auto& paths = data->m_PathElement->m_Paths;
                 if (!paths.empty() && paths[0] && paths[0]->GetPathInfo())
-                    for (const TargetInfo& t : paths[0]->GetPathInfo()->enterTargetInfo.enterTargetInfos)
-                        if (t.subType != 3) praise += count(t.subType + 134);
-                shortOf = praise < v;
+                    for (const TargetInfo& t : paths[0]->GetPathInfo()->enterTargetInfo.enterTargetInfos) {
+                        if (t.subType == 3) continue;
+                        const BallStyle food = static_cast<BallStyle>(t.subType + 134);
+                        praise += count(t.subType + 134);
+                        for (const auto& stack : e.ballVoPool)
+                            for (const BallVo& vo : stack) queued += vo.style == food;
+                    }
+                // Feeding colour balls only helps while wanted food is still on its way; once none
+                // is left on the tracks or in their queues (a jelly shot away), the target can no
+                // longer be met, so the chain runs out and the level ends by its clear or its loss.
+                shortOf = praise < v && praise + queued > 0;
                 break;
             }
             case 10010:
