@@ -10,6 +10,7 @@
 #include "app/AssetType.h"
 #include "app/LevelDataMgr.h"
 #include "app/PlayerDataMgr.h"
+#include "app/QVCResGetFrom.h"
 #include "core/EventType.h"
 #include "core/TimerManager.h"
 #include "core/TypeEventSystem.h"
@@ -200,6 +201,42 @@ TEST_F(GrantHandoutTest, ARecordingNotesTheStockAndItsReplayHandsOutFromItWithou
     EXPECT_EQ(flights[1].style, BallStyle::Boomerang);
     EXPECT_EQ(Count(AssetType::GainRocket), 3);
     EXPECT_EQ(Count(AssetType::Boomerang), 0);
+    GameController::g_GameMode = GameMode::Single;
+    ActionManager::Instance().ReadRecordText("");
+}
+
+TEST_F(GrantHandoutTest, AnUnlimitedBoosterGivesOneBallPerLevelAndTheRecordCarriesIt) {
+    // Room for many more balls than are given: the bomb on unlimited time (owning one) and the
+    // rocket on unlimited time (owning none) give one ball each; the owned boomerangs are paid.
+    Track({2000, 1918, 1836, 1754, 1672, 1590, 1508, 1426, 1344, 1262});
+    AssetDataMgr::GetAssetData(AssetType::GainBomb).SetCount(1);
+    AssetDataMgr::GetAssetData(AssetType::GainBomb).AddUnlimitedTime(3600, QVCResGetFrom::init);
+    AssetDataMgr::GetAssetData(AssetType::GainRocket).AddUnlimitedTime(3600, QVCResGetFrom::init);
+    AssetDataMgr::GetAssetData(AssetType::Boomerang).SetCount(2);
+    ActionManager::Instance().BeginRecord(1000);
+    Enter();
+    const auto& flights = WinStreakBallAnimation::Instance().Flights();
+    std::vector<BallStyle> given;
+    for (const auto& f : flights) given.push_back(f.style);
+    EXPECT_EQ(given, (std::vector<BallStyle>{BallStyle::GainBomb, BallStyle::GainRocket, BallStyle::Boomerang,
+                                             BallStyle::Boomerang}));
+    EXPECT_EQ(Count(AssetType::GainBomb), 1);
+    EXPECT_EQ(Count(AssetType::GainRocket), 0);
+    EXPECT_EQ(Count(AssetType::Boomerang), 0);
+    ASSERT_TRUE(ActionManager::Instance().Start()->grant.has_value());
+    EXPECT_EQ(ActionManager::Instance().Start()->grant->boosters, (std::array<int, 4>{1, 1, 2, 0}));
+    const std::string record = ActionManager::Instance().RecordText();
+    data->TransitionState("ready");
+
+    // A replaying player without boosters is given the same balls from the record.
+    for (AssetType t : {AssetType::GainBomb, AssetType::GainRocket})
+        AssetDataMgr::GetAssetData(t).unlimitedEndTime = 0;
+    ASSERT_TRUE(ActionManager::Instance().ReadRecordText(record));
+    GameController::g_GameMode = GameMode::Replay;
+    Enter();
+    std::vector<BallStyle> replayed;
+    for (const auto& f : WinStreakBallAnimation::Instance().Flights()) replayed.push_back(f.style);
+    EXPECT_EQ(replayed, given);
     GameController::g_GameMode = GameMode::Single;
     ActionManager::Instance().ReadRecordText("");
 }

@@ -95,11 +95,18 @@ void StateGrant::OnEnter(const StateArgs&) {
     // A replay hands out from the stock its record carries, so it repeats the recorded level
     // whatever the replaying player owns, and charges nobody; a recording notes that stock.
     m_Replay = ActionManager::Instance().ReplayGrant();
+    m_Unlimited.fill(false);
     if (m_Replay) {
         m_Stock = *m_Replay;
     } else {
-        for (size_t i = 0; i < kBoosters.size(); ++i)
-            m_Stock.boosters[i] = AssetDataMgr::GetAssetData(kBoosters[i].asset).count();
+        // A booster on unlimited time gives one ball per level, owned or not, and spends none (as
+        // the unlimited aim line is one aim line per level); the balls owned wait for its end.
+        // The stock noted for a replay is what the level was given.
+        for (size_t i = 0; i < kBoosters.size(); ++i) {
+            const AssetData& asset = AssetDataMgr::GetAssetData(kBoosters[i].asset);
+            m_Unlimited[i] = asset.GetSurplusUnlimitedTime() >= 1;
+            m_Stock.boosters[i] = m_Unlimited[i] ? 1 : asset.count();
+        }
         m_Stock.retryProp = owner->retryRandomProp;
         m_Stock.streak = tasks && DailyTaskDataMgr::WinningIsOpen() ? std::max(tasks->winningCount, 0) : 0;
         ActionManager::Instance().NoteGrant(m_Stock);
@@ -113,19 +120,22 @@ void StateGrant::OnEnter(const StateArgs&) {
 }
 
 int StateGrant::Owned(size_t booster) const {
-    return m_Replay ? m_Stock.boosters[booster]
-                    : AssetDataMgr::GetAssetData(kBoosters[booster].asset).count();
+    return m_Replay || m_Unlimited[booster] ? m_Stock.boosters[booster]
+                                            : AssetDataMgr::GetAssetData(kBoosters[booster].asset).count();
 }
 
 bool StateGrant::CanPay(size_t booster) const {
-    return m_Replay ? m_Stock.boosters[booster] >= 1
-                    : AssetDataMgr::GetAssetData(kBoosters[booster].asset).IsCanCost(1);
+    return m_Replay || m_Unlimited[booster]
+               ? m_Stock.boosters[booster] >= 1
+               : AssetDataMgr::GetAssetData(kBoosters[booster].asset).IsCanCost(1);
 }
 
 bool StateGrant::Pay(size_t booster) {
-    if (m_Replay) {
+    if (m_Replay || m_Unlimited[booster]) {
         if (m_Stock.boosters[booster] < 1) return false;
         --m_Stock.boosters[booster];
+        // The unlimited spend still goes through the resource, which reports it and keeps the balance.
+        if (!m_Replay) AssetDataMgr::GetAssetData(kBoosters[booster].asset).Cost(1, QVCResUseTo::levels);
         return true;
     }
     return AssetDataMgr::GetAssetData(kBoosters[booster].asset).Cost(1, QVCResUseTo::levels);

@@ -3,6 +3,7 @@
 // retry offer's prop, the player's booster balls, boss cards) are handed out onto the chains;
 // then "playing". On leaving it grants a free prop at its unlock level, starts the level's
 // tutorials and wakes the ninja-dog scene skills.
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -78,4 +79,5 @@ private:
     TimerHandle m_Timer;
     GrantStock m_Stock;                  // what this grant hands out from
     std::optional<GrantStock> m_Replay;  // set while a replay hands out from its record
+    std::array<bool, 4> m_Unlimited{};   // boosters on unlimited time: one ball from m_Stock
 };
