@@ -212,7 +212,12 @@ bool OwnLossRule(const std::string& group) {
 }  // namespace
 
 void GameController::DeductLife() {
-    if (GameData::HasMyGameData() && GameData::MyGameData()->Result().has_value()) return;
+    // A won level costs nothing, nor does a loss the result state has already paid for; a loss
+    // still waiting on its banner or continue offer (left through pause and quit) costs its life.
+    if (GameData::HasMyGameData()) {
+        const GameData* data = GameData::MyGameData();
+        if (data->Result().value_or(false) || (data->Result().has_value() && data->IsOver())) return;
+    }
     LevelManager& lm = LevelManager::Instance();
     switch (lm.playingLevelType) {
         case LevelType::Theme:

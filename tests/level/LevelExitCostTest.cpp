@@ -73,12 +73,18 @@ TEST_F(LevelExitCostTest, LeavingCostsALifeByLevelType) {
     EXPECT_EQ(Lives(), start - 3);
 }
 
-TEST_F(LevelExitCostTest, ALevelWithAResultCostsNothingMore) {
+TEST_F(LevelExitCostTest, AWonLevelCostsNothingAndALossWaitingOnItsBannerCostsItsLife) {
     const int start = Lives();
     Playing(LevelType::Theme, 0, 0);
-    GameData::MyGameData()->SetResult(false);
+    GameData::MyGameData()->SetResult(true);
     GameController::DeductLife();
     EXPECT_EQ(Lives(), start);
+    // Lost, with the lose banner up (the flow has not reached "result", which pays for a loss):
+    // pause and quit leave through here, and the loss still costs its life.
+    GameData::MyGameData()->SetResult(false);
+    ASSERT_FALSE(GameData::MyGameData()->IsOver());
+    GameController::DeductLife();
+    EXPECT_EQ(Lives(), start - 1);
 }
 
 TEST_F(LevelExitCostTest, TheSdkPicksAMainLevelsDifficultyAndHearsTheLastTryTag) {
