@@ -16,6 +16,7 @@
 #include "level/elements/ResultElement.h"
 #include "level/elements/SkillElement.h"
 #include "level/elements/SkillObjectElement.h"
+#include "level/elements/TargetPicker.h"
 #include "level/track/Path.h"
 #include "level/track/PathElement.h"
 #include "shooter/skills/DrillSkill.h"
@@ -108,6 +109,24 @@ TEST_F(PropRelease, ARocketWhoseBallLeftMidFlightClearsNothingAndGivesNothingBac
     for (int i = 0; i < 56 * 3 && rocket->t <= RocketProp::kTime; ++i) plat::Engine::Tick();
     EXPECT_GT(rocket->t, RocketProp::kTime);
     EXPECT_GE(Riding(), riding - 7);  // only the other rockets' balls went
+}
+
+TEST_F(PropRelease, ABallGivenUpMidFlightLosesItsReticleWhenTheRocketArrives) {
+    AssetDataMgr::GetAssetData(AssetType::ColorBomb).SetCount(1);
+    Skills().ReleaseSkill(SkillType::ColorBomb, {}, false);
+    // The last of the seven rockets: no later pick can take its ball once it is given up.
+    ASSERT_TRUE(TickUntil([this] { return Live(SkillObjectType::RocketPropFly) == 7; }, 60));
+    auto* rocket = static_cast<RocketProp*>(Data()->m_SkillObjectElement->SkillObjects().back());
+    BaseBall* target = rocket->Target();
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target->GetBallMarkType(), BallMarkType::Aim);
+    // The reservation is handed back while the rocket flies; the ball stays on its track.
+    TargetPicker::Unreserve(target);
+    for (int i = 0; i < 56 * 3 && rocket->t <= RocketProp::kTime; ++i) plat::Engine::Tick();
+    ASSERT_GT(rocket->t, RocketProp::kTime);
+    ASSERT_FALSE(target->m_IsKilled);
+    EXPECT_FALSE(target->isSpriteSelect);
+    EXPECT_NE(target->GetBallMarkType(), BallMarkType::Aim);
 }
 
 TEST_F(PropRelease, TheHammerClearsAroundTheBlowAndCostsNothingWhereNothingCanBeHit) {

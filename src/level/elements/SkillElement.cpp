@@ -246,8 +246,11 @@ void SkillElement::LaunchRocket(BaseBall* target, int index) {
     SkillObject* rocket = playerData->m_SkillObjectElement->Create(
         SkillObjectType::RocketPropFly,
         {target, plat::Vector3{static_cast<float>(x), -0.5f * kUiHeight, 0}, -1});
-    // A rocket that could not be made gives its ball back for the next pick.
-    if (!rocket) TargetPicker::Unreserve(target);
+    // A rocket that could not be made gives its ball back for the next pick, without a reticle.
+    if (!rocket) {
+        TargetPicker::Unreserve(target);
+        return;
+    }
     target->SetMark(BallMarkType::Aim);
 }
 

@@ -74,6 +74,11 @@ void RocketProp::Arrive() {
     BaseBall* ball = Target();
     look.StopEff();
     if (!ball) {
+        // The ball was given up meanwhile (another clear took it, the level let it go): the
+        // reticle it still wears goes with this rocket.
+        if (baseBall && !baseBall->m_IsKilled && !baseBall->isSpriteSelect &&
+            baseBall->GetBallMarkType() == BallMarkType::Aim)
+            baseBall->SetMark(BallMarkType::None);
         baseBall = nullptr;
         return;
     }
