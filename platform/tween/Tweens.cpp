@@ -30,7 +30,9 @@ struct Runner {
     bool hooked = false;
 };
 Runner& R() {
-    static Runner r;
+    // Never destroyed: singletons that hold tween handles (pooled scene objects, views) may kill
+    // them while the process exits, after the function-local statics made later are gone.
+    static Runner& r = *new Runner;
     return r;
 }
 
