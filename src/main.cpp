@@ -28,6 +28,15 @@
 
 using namespace plat;
 
+namespace {
+// --bot-pace / --bot-noise: a person's pace and aim for the bot (frames are 0.02 s).
+void SetBotPace(const RunOptions& opt) {
+    if (opt.botPace)
+        devtools::AutoPlayer::SetShotInterval(static_cast<int>(std::lround(*opt.botPace / 0.02f)));
+    devtools::AutoPlayer::SetAimNoise(opt.botNoise, opt.seed.value_or(1000) ^ 0xA5A5A5A5ull);
+}
+}  // namespace
+
 int main(int argc, char** argv) {
     RunOptions opt;
     std::string error;
@@ -101,11 +110,7 @@ int main(int argc, char** argv) {
             int limit = opt.maxFrames ? *opt.maxFrames : (headless ? 30000 : 1 << 30);
             // --autoplay: the test bot aims and fires in place of a player.
             if (opt.autoplay && !replay) {
-                // --bot-pace / --bot-noise: a person's pace and aim (frames are 0.02 s).
-                if (opt.botPace)
-                    devtools::AutoPlayer::SetShotInterval(
-                        static_cast<int>(std::lround(*opt.botPace / 0.02f)));
-                devtools::AutoPlayer::SetAimNoise(opt.botNoise, opt.seed.value_or(1000) ^ 0xA5A5A5A5ull);
+                SetBotPace(opt);
                 devtools::AutoPlayer::Install();
             }
             run = LevelRunner::Run(limit);
@@ -164,7 +169,12 @@ int main(int argc, char** argv) {
                 AppScenes::Boot();
             // --max-levels N: play N levels from the home screen as a player would, then quit.
             const bool appRun = opt.maxLevels && !opt.devScene;
-            if (appRun) devtools::AppAutoRun::Install(*opt.maxLevels, opt.autoplay);
+            if (appRun) {
+                // The levels of the run draw from --seed, and the bot keeps --bot-pace and --bot-noise.
+                if (opt.seed) LevelRunner::Seed(static_cast<uint32_t>(*opt.seed));
+                SetBotPace(opt);
+                devtools::AppAutoRun::Install(*opt.maxLevels, opt.autoplay);
+            }
             int frames = Engine::Run(appRun && !opt.maxFrames ? 0 : opt.FrameLimit(headless));
             // A headless run that reached its frame limit ends as a quit does (saves included).
             if (!Application::quitRequested()) Application::NotifyQuit();

@@ -1,0 +1,43 @@
+# The headless app run's bot keeps --bot-pace, --bot-noise and --seed: a bot that fires once in
+# 30 s loses the first level that the default bot wins, and the same seed plays the same run
+# while another seed plays another. -DGAME=<exe> -DOUT=<folder>; each run starts a new player.
+function(app_run tag out_summary)
+  set(user ${OUT}/${tag})
+  file(REMOVE_RECURSE ${user})
+  file(MAKE_DIRECTORY ${user})
+  set(ENV{GAME_USER_DIR} ${user})
+  execute_process(COMMAND ${GAME} --headless --autoplay --max-levels 1 ${ARGN}
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_QUIET)
+  string(JSON played ERROR_VARIABLE e GET "${out}" levelsPlayed)
+  if(NOT rc EQUAL 0 OR e OR NOT played EQUAL 1)
+    message(FATAL_ERROR "app run ${ARGN}: exit ${rc}: ${out}")
+  endif()
+  set(${out_summary} "${out}" PARENT_SCOPE)
+endfunction()
+
+function(field summary key out)
+  string(JSON v GET "${summary}" ${key})
+  set(${out} ${v} PARENT_SCOPE)
+endfunction()
+
+app_run(default plain)
+field("${plain}" levelsWon won)
+app_run(slow idle --bot-pace 30)
+field("${idle}" levelsLost lost)
+if(NOT won EQUAL 1 OR NOT lost EQUAL 1)
+  message(FATAL_ERROR "want the default bot to win level 1 and a bot firing every 30 s to lose it:\n${plain}\n${idle}")
+endif()
+
+app_run(seed5a a --seed 5 --bot-pace 1.0 --bot-noise 4)
+app_run(seed5b b --seed 5 --bot-pace 1.0 --bot-noise 4)
+app_run(seed6 c --seed 6 --bot-pace 1.0 --bot-noise 4)
+field("${a}" frames fa)
+field("${b}" frames fb)
+field("${c}" frames fc)
+if(NOT fa EQUAL fb)
+  message(FATAL_ERROR "one seed, two runs: ${fa} and ${fb} frames\n${a}\n${b}")
+endif()
+if(fa EQUAL fc)
+  message(FATAL_ERROR "seeds 5 and 6 played the same run (${fa} frames):\n${a}\n${c}")
+endif()
+message(STATUS "app runs: default won, slow bot lost; seed 5 ${fa} frames twice, seed 6 ${fc}")
