@@ -431,10 +431,136 @@ void CheckLevelHoles(const nlohmann::json& level, const std::string& where) {
             if ((*towers)[i].is_object()) covered((*towers)[i], "shooter " + std::to_string(i));
 }
 
+// The HUD's top and bottom bars as they are drawn: a pinned bar's own rectangle and those of its
+// parts (the background, the target and move boxes, the prop buttons), which may reach past it.
+std::vector<HudBar> g_DrawnHudBars;
+void ReadDrawnHudBars(const std::filesystem::path& data) {
+    g_DrawnHudBars.clear();
+    const auto hud = ReadJsonFile(data / "Assets/Arts/Prefabs/UI/GameWindow.prefab.json");
+    if (!hud || !hud->is_object()) return;  // ReadHudBars reports it
+    // A node's rectangle inside its parent's, as the interface lays it out: the anchors' span
+    // plus the size, placed by the pivot at the anchored position.
+    auto place = [](const nlohmann::json& node, const HudBar& parent, HudBar& out) {
+        for (const auto& c : node.value("components", nlohmann::json::array())) {
+            if (!c.is_object() || c.value("type", "") != "RectTransform") continue;
+            auto pair = [&](const char* key, double fallback, int i) {
+                const auto v = c.find(key);
+                return v != c.end() && v->is_array() && v->size() == 2 && (*v)[i].is_number()
+                           ? (*v)[i].get<double>()
+                           : fallback;
+            };
+            const double pw = parent.right - parent.left, ph = parent.top - parent.bottom;
+            const double lo[2] = {pair("anchorMin", 0.5, 0), pair("anchorMin", 0.5, 1)};
+            const double hi[2] = {pair("anchorMax", lo[0], 0), pair("anchorMax", lo[1], 1)};
+            const double size[2] = {pair("sizeDelta", 0, 0) + (hi[0] - lo[0]) * pw,
+                                    pair("sizeDelta", 0, 1) + (hi[1] - lo[1]) * ph};
+            const double px = pair("pivot", 0.5, 0), py = pair("pivot", 0.5, 1);
+            const double x = parent.left + (lo[0] + (hi[0] - lo[0]) * px) * pw +
+                             pair("anchoredPosition", 0, 0) - px * size[0];
+            const double y = parent.bottom + (lo[1] + (hi[1] - lo[1]) * py) * ph +
+                             pair("anchoredPosition", 0, 1) - py * size[1];
+            out = {node.value("name", ""), x, x + size[0], y, y + size[1]};
+            return size[0] > 0 && size[1] > 0;
+        }
+        return false;
+    };
+    const HudBar screen{"screen", -540, 540, -960, 960};
+    for (const auto& child : hud->value("children", nlohmann::json::array())) {
+        if (!child.is_object()) continue;
+        const std::string name = child.value("name", "");
+        if (name != "bottom" && name != "top") continue;
+        bool pinned = false;
+        for (const auto& c : child.value("components", nlohmann::json::array()))
+            if (c.is_object() && c.value("type", "") == "RectTransform")
+                pinned = c.value("anchorMin", nlohmann::json()) == c.value("anchorMax", nlohmann::json());
+        HudBar rect;
+        if (!pinned || !place(child, screen, rect)) continue;
+        HudBar bar = rect;
+        for (const auto& part : child.value("children", nlohmann::json::array())) {
+            HudBar r;
+            if (!part.is_object() || !place(part, rect, r)) continue;
+            bar = {name, std::min(r.left, bar.left), std::max(r.right, bar.right),
+                   std::min(r.bottom, bar.bottom), std::max(r.top, bar.top)};
+        }
+        g_DrawnHudBars.push_back(bar);
+    }
+}
+
+// The whole of every track stays in sight: the balls riding it clear the HUD's bars and the
+// screen's sides by a ball's radius, and its start and end holes by a hole's radius, so the
+// danger stretch before the end hole is in sight too. The cubic pieces are followed in short
+// steps, since a piece can dip under a bar between control points that are clear of it. The
+// feature levels under levels/Authored, played by file by tests and developers and never from
+// the level map, keep their own layout.
+void CheckTrackClearance(const nlohmann::json& level, const std::string& where) {
+    if (where.rfind("levels/Authored/", 0) == 0) return;
+    constexpr double kBallRadius = 41, kHoleRadius = 64, kStored = 50;
+    constexpr double kHalfWidth = 540, kHalfHeight = 960;
+    auto at = [](double x, double y) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, " (%.0f, %.0f)", x, y);
+        return std::string(buf);
+    };
+    // Where a circle at (x, y) is hidden: "under the level's top bar", "past the screen's
+    // edge", or empty when it is in sight.
+    auto hidden = [&](double x, double y, double r) -> std::string {
+        for (const HudBar& bar : g_DrawnHudBars)
+            if (x > bar.left - r && x < bar.right + r && y > bar.bottom - r && y < bar.top + r)
+                return "under the level's " + bar.name + " bar";
+        if (std::abs(x) > kHalfWidth - r || std::abs(y) > kHalfHeight - r) return "past the screen's edge";
+        return {};
+    };
+    auto paths = level.find("pathInfos");
+    if (paths == level.end() || !paths->is_array()) return;
+    for (size_t t = 0; t < paths->size(); ++t) {
+        if (!(*paths)[t].is_object()) continue;
+        const auto& groups = (*paths)[t].value("nodeGroups", nlohmann::json::array());
+        if (!groups.is_array()) continue;
+        std::vector<std::pair<double, double>> pts;
+        for (const auto& g : groups) {
+            if (!g.is_object()) continue;
+            const auto& nodes = g.value("nodeInfos", nlohmann::json::array());
+            std::vector<std::pair<double, double>> ctl;
+            for (const auto& n : nodes) {
+                const auto x = n.is_object() ? n.find("x") : n.end(),
+                           y = n.is_object() ? n.find("y") : n.end();
+                if (!n.is_object() || x == n.end() || y == n.end() || !x->is_number() || !y->is_number()) {
+                    ctl.clear();
+                    break;
+                }
+                ctl.emplace_back(x->get<double>() / kStored, y->get<double>() / kStored);
+            }
+            // The game leaves out a group of three points or fewer.
+            if (ctl.size() <= 3) continue;
+            for (size_t k = 0; k + 3 < ctl.size(); k += 3) {
+                const auto &a = ctl[k], &b = ctl[k + 1], &c = ctl[k + 2], &d = ctl[k + 3];
+                for (int i = 0; i <= 24; ++i) {
+                    const double s = i / 24.0, u = 1 - s;
+                    pts.emplace_back(u * u * u * a.first + 3 * u * u * s * b.first + 3 * u * s * s * c.first +
+                                         s * s * s * d.first,
+                                     u * u * u * a.second + 3 * u * u * s * b.second +
+                                         3 * u * s * s * c.second + s * s * s * d.second);
+                }
+            }
+        }
+        if (pts.empty()) continue;
+        const std::string track = where + ": track " + std::to_string(t);
+        for (const auto& [x, y] : pts)
+            if (std::string what = hidden(x, y, kBallRadius); !what.empty()) {
+                Problem(track + " runs " + what + " at" + at(x, y));
+                break;
+            }
+        for (const auto& [name, p] : {std::pair{"start", pts.front()}, std::pair{"end", pts.back()}})
+            if (std::string what = hidden(p.first, p.second, kHoleRadius); !what.empty())
+                Problem(track + " " + name + " hole" + at(p.first, p.second) + " lies partly " + what);
+    }
+}
+
 void CheckLevelFrames(const std::filesystem::path& data) {
     std::error_code ec;
     const auto root = data / "levels";
     ReadHudBars(data);
+    ReadDrawnHudBars(data);
     for (auto it = std::filesystem::recursive_directory_iterator(root, ec);
          !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
         if (!it->is_regular_file() || it->path().extension() != ".json") continue;
@@ -450,10 +576,12 @@ void CheckLevelFrames(const std::filesystem::path& data) {
                 if ((*list)[i].is_object()) {
                     CheckLevelFrame((*list)[i], rel + " level " + std::to_string(i));
                     CheckLevelHoles((*list)[i], rel + " level " + std::to_string(i));
+                    CheckTrackClearance((*list)[i], rel + " level " + std::to_string(i));
                 }
         } else {
             CheckLevelFrame(*j, rel);
             CheckLevelHoles(*j, rel);
+            CheckTrackClearance(*j, rel);
         }
     }
 }
