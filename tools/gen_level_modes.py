@@ -29,9 +29,9 @@ VARIANTS = [("AB", -10, -10), ("C", 12, 10), ("C_1", 24, 20)]
 # Ranking modes: map file, ball-set prefix, set numbers, main levels whose shapes are the maps.
 MODES = [
     ("MinerChallenge_Map", "MinerChallenge_", range(1, 6), [3, 8, 13]),
-    ("Circus_Map", "Circus_", range(0, 6), [5, 16, 26]),
+    ("Circus_Map", "Circus_", range(0, 6), [5, 16, 27]),
     ("MoleMap", "Mole_", range(0, 6), [9, 19, 29]),
-    ("0Xmas_Map", "0Xmas_", range(1, 6), [11, 21, 31]),
+    ("0Xmas_Map", "0Xmas_", range(1, 6), [11, 22, 31]),
 ]
 
 

@@ -2,12 +2,23 @@
 """Measures the difficulty curve of the main levels with the headless bot at a person's pace.
 
 Every level is played over many seeds by `game --headless --autoplay`, the bot firing at most
-once per --pace seconds with up to --noise degrees of aim error, in a process pool. Prints per
-level the win rate, the mean play time and the mean shots, as a Markdown table.
+once per --pace seconds (a person: 1.0) with up to --noise degrees of aim error (a person: 4),
+in a pool of at most six game processes. Prints per level the win rate, the mean play time and
+the mean shots as a Markdown table, with the win rates of faster players (--also, fewer seeds)
+beside them, and checks the curve's figures:
+
+- levels 1-5 won in 90 % of the runs or more; no level under 25 %;
+- neighbours at most 25 points apart, except around a breather (a reward, survival or collect
+  level) placed after a hard stretch;
+- boss levels (every 10th) harder than their neighbours, yet 30 % or more;
+- a level lasting 45 to 150 s on average.
 
     tools/level_curve.py                         levels 1..60, 20 seeds, the table on stdout
-    tools/level_curve.py --levels 1-10,20 --seeds 5
-    tools/level_curve.py --write docs/level-curve.md
+    tools/level_curve.py --levels 1-10,20 --seeds 5 --also ""
+    tools/level_curve.py --write docs/level-curve.md --labels
+                                                 the table into the document, and every level's
+                                                 difficulty label (0 normal, 1 hard, 2 super
+                                                 hard) from its win rate into its file
 """
 import argparse
 import concurrent.futures
@@ -18,6 +29,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import level_variety  # noqa: E402
+import track_shapes  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 FRAME = 0.02  # seconds per logic frame
@@ -56,25 +68,127 @@ def holds(number):
     return level_variety.content(number, level)
 
 
-def table(levels, runs, pace, noise, seeds):
-    rows = ["| level | won | win rate | mean time (s) | mean shots | results | what it holds |",
-            "|---:|---:|---:|---:|---:|---|---|"]
+def rate(rs):
+    return sum(1 for r in rs if r.get("result") == "win") / len(rs) if rs else 0.0
+
+
+def mean_time(rs):
+    ended = [r for r in rs if r.get("frames")]
+    return sum(r["frames"] for r in ended) * FRAME / len(ended) if ended else 0.0
+
+
+def is_boss(number):
+    return number % 10 == 0
+
+
+def is_breather(number):
+    """Reward, survival and collect levels: a rest after a hard stretch."""
+    covers, specials, goal = level_variety.PLAN.get(number, ({}, {}, None))
+    return isinstance(goal, tuple) and goal[0] in (1, 3, 4)
+
+
+def label(number, win_rate):
+    """The difficulty label a level's file carries: 2 super hard, 1 hard, 0 normal."""
+    if win_rate < 0.40:
+        return 2
+    return 1 if win_rate < 0.60 or is_boss(number) else 0
+
+
+def figures(levels, runs):
+    """The curve's figures that the runs miss, one line each (empty: all met)."""
+    out = []
+    rates = {lv: rate(runs[lv]) for lv in levels}
+    for lv in levels:
+        r, t = rates[lv], mean_time(runs[lv])
+        if lv <= 5 and r < 0.9:
+            out.append("level %d: won %d %%, the first five want 90 %%" % (lv, round(100 * r)))
+        if r < 0.25:
+            out.append("level %d: won %d %%, under 25 %%" % (lv, round(100 * r)))
+        if is_boss(lv):
+            if r < 0.30:
+                out.append("boss level %d: won %d %%, under 30 %%" % (lv, round(100 * r)))
+            near = [rates[n] for n in (lv - 1, lv + 1) if n in rates]
+            if near and r >= min(near):
+                out.append("boss level %d: won %d %%, not below its neighbours" % (lv, round(100 * r)))
+        if not 45 <= t <= 150:
+            out.append("level %d: lasts %.0f s, outside 45..150 s" % (lv, t))
+        nxt = lv + 1
+        # A boss's step down and the way back up, and a breather's step up and back down, are
+        # the curve's milestones and rests: they may step further.
+        if nxt in rates and not (is_boss(lv) or is_boss(nxt) or is_breather(lv) or is_breather(nxt)):
+            if abs(rates[nxt] - r) > 0.25:
+                out.append("levels %d and %d: %d and %d %%, more than 25 points apart" %
+                           (lv, nxt, round(100 * r), round(100 * rates[nxt])))
+    return out
+
+
+def table(levels, runs, pace, noise, seeds, also=None):
+    also = also or {}
+    paces = sorted(also)
+    rows = ["| level | won | win rate | mean time (s) | mean shots | " +
+            "".join("win at %.2f s | " % p for p in paces) + "label | results | what it holds |",
+            "|---:|---:|---:|---:|---:|" + "---:|" * len(paces) + "---:|---|---|"]
     for lv in levels:
         rs = runs[lv]
         wins = sum(1 for r in rs if r.get("result") == "win")
-        ended = [r for r in rs if r.get("frames")]
-        t = sum(r["frames"] for r in ended) * FRAME / len(ended) if ended else 0
         shots = sum(r.get("shots", 0) for r in rs) / len(rs)
         other = {}
         for r in rs:
             key = r.get("error") or r.get("result", "none")
             other[key] = other.get(key, 0) + 1
         desc = ", ".join("%s %d" % (k, v) for k, v in sorted(other.items()))
-        rows.append("| %d | %d/%d | %d %% | %.0f | %.0f | %s | %s |" %
-                    (lv, wins, len(rs), round(100 * wins / len(rs)), t, shots, desc, holds(lv)))
+        extra = "".join("%d %% | " % round(100 * rate(also[p][lv])) for p in paces)
+        rows.append("| %d | %d/%d | %d %% | %.0f | %.0f | %s%s | %s | %s |" %
+                    (lv, wins, len(rs), round(100 * wins / len(rs)), mean_time(rs), shots, extra,
+                     ("normal", "hard", "super hard")[label(lv, rate(rs))], desc, holds(lv)))
     head = ("Bot at a person's pace: one shot per %.2f s at most, aim error up to %.1f degrees; "
             "%d seeds per level (1..%d)." % (pace, noise, seeds, seeds))
+    if paces:
+        head += (" Faster players beside it: %s, %d seeds each." %
+                 (", ".join("a shot per %.2f s" % p for p in paces), len(next(iter(also[paces[0]].values())))))
     return head, "\n".join(rows)
+
+
+def measure(game, levels, seeds, pace, noise, jobs):
+    runs = {lv: [] for lv in levels}
+    with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
+        futs = [pool.submit(play, game, lv, s, pace, noise) for lv in levels for s in range(1, seeds + 1)]
+        for f in concurrent.futures.as_completed(futs):
+            lv, seed, summary = f.result()
+            summary["seed"] = seed
+            runs[lv].append(summary)
+    for lv in levels:
+        runs[lv].sort(key=lambda r: r["seed"])
+    return runs
+
+
+def shapes_section():
+    """Which track shape each chapter brings in (tools/track_shapes.py)."""
+    out = ["## Track shapes", "",
+           "Every track lies in the part of the screen the HUD's bars leave open (`datacheck` checks "
+           "the whole track, not only its holes). Shapes per chapter, first use in bold; a boss "
+           "level keeps its three lanes; `~` mirrored, `^` upside down, `<` run the other way:", ""]
+    seen = set()
+    for chapter in range(3):
+        names = []
+        for n in range(20 * chapter + 1, 20 * chapter + 21):
+            name = track_shapes.PLAN.get(n) or "boss lanes"
+            base = name.rstrip("~^<")
+            names.append(("%d **%s**" if base not in seen else "%d %s") % (n, name))
+            seen.add(base)
+        out.append("- chapter %d: %s" % (chapter + 1, ", ".join(names)))
+    out += ["", "%d distinct shapes." % len(seen), ""]
+    return "\n".join(out)
+
+
+def write_labels(levels, runs):
+    for lv in levels:
+        path = os.path.join(ROOT, "data", "levels", "Theme", str((lv - 1) // 20 + 1), f"{(lv - 1) % 20 + 1}.json")
+        with open(path, encoding="utf-8") as f:
+            level = json.load(f)
+        level["difficulty"] = label(lv, rate(runs[lv]))
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(json.dumps(level, separators=(",", ":"), ensure_ascii=False))
 
 
 def main():
@@ -82,35 +196,39 @@ def main():
     ap.add_argument("--game", default=os.path.join(ROOT, "build", "release", "game"))
     ap.add_argument("--levels", default="1-60")
     ap.add_argument("--seeds", type=int, default=20)
-    ap.add_argument("--pace", type=float, default=0.5)
-    ap.add_argument("--noise", type=float, default=3.0)
+    ap.add_argument("--pace", type=float, default=1.0)
+    ap.add_argument("--noise", type=float, default=4.0)
+    ap.add_argument("--also", default="0.5,0.75", help="faster paces measured beside it (\"\": none)")
+    ap.add_argument("--also-seeds", type=int, default=5)
     ap.add_argument("--jobs", type=int, default=max(1, min(6, os.cpu_count() or 1)))
     ap.add_argument("--write", metavar="MD", help="write the table into this Markdown file")
     ap.add_argument("--json", metavar="PATH", help="also write every run's summary as JSON")
+    ap.add_argument("--labels", action="store_true", help="write the difficulty labels into the level files")
     a = ap.parse_args()
     levels = parse_levels(a.levels)
-    runs = {lv: [] for lv in levels}
-    with concurrent.futures.ThreadPoolExecutor(max_workers=a.jobs) as pool:
-        futs = [pool.submit(play, a.game, lv, s, a.pace, a.noise)
-                for lv in levels for s in range(1, a.seeds + 1)]
-        for f in concurrent.futures.as_completed(futs):
-            lv, seed, summary = f.result()
-            summary["seed"] = seed
-            runs[lv].append(summary)
-    for lv in levels:
-        runs[lv].sort(key=lambda r: r["seed"])
+    runs = measure(a.game, levels, a.seeds, a.pace, a.noise, a.jobs)
+    also = {float(p): measure(a.game, levels, a.also_seeds, float(p), a.noise, a.jobs)
+            for p in a.also.split(",") if p.strip()}
     if a.json:
         with open(a.json, "w", encoding="utf-8") as f:
             json.dump({str(k): v for k, v in runs.items()}, f)
-    head, body = table(levels, runs, a.pace, a.noise, a.seeds)
+    head, body = table(levels, runs, a.pace, a.noise, a.seeds, also)
+    missed = figures(levels, runs)
+    check = ("Every figure of the curve is met." if not missed else
+             "Figures missed:\n\n" + "\n".join("- " + m for m in missed))
     print(head)
     print(body)
+    print(check)
+    if a.labels:
+        write_labels(levels, runs)
     if a.write:
         with open(a.write, "w", encoding="utf-8") as f:
             f.write("# Level curve\n\nMeasured with `tools/level_curve.py` (the headless game, "
                     "`--autoplay --bot-pace %.2f --bot-noise %.1f`). Play time is the level's logic "
-                    "time (0.02 s a frame) until it is won or lost.\n\n" % (a.pace, a.noise))
-            f.write(head + "\n\n" + body + "\n")
+                    "time (0.02 s a frame) until it is won or lost. The label is the difficulty the "
+                    "level's file carries, from its win rate (under 40 %%: super hard; under 60 %%, "
+                    "or a boss level: hard).\n\n" % (a.pace, a.noise))
+            f.write(head + "\n\n" + body + "\n\n" + check + "\n\n" + shapes_section())
     return 0
 
 

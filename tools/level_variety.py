@@ -13,7 +13,7 @@ The tool only writes the fields it owns (the goal, the step limit, the covers, t
 special balls, the waves, the walls, the bases, the claw gauge and its own adornments), so it
 can be run again after tools/tune_levels.py has moved speeds and ball counts; run
 tools/gen_level_modes.py afterwards to rebuild the variants and modes. Run
-`tools/tune_levels.py visible` before it when track shapes change: the bases, cages and
+`tools/tune_levels.py shapes` before it when track shapes change: the bases, cages and
 decoration are placed clear of the tracks.
 
     tools/level_variety.py            rewrite the main levels' variety from the plan
@@ -22,6 +22,10 @@ decoration are placed clear of the tracks.
 import argparse
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import track_shapes  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 LEVELS = os.path.join(ROOT, "data", "levels", "Theme")
@@ -155,7 +159,7 @@ SCREEN_SNOW, SCREEN_SAND = 299, 199
 OWNED_ADORNMENTS = set(MAP_GRASS) | set(MAP_TREES) | {SCREEN_SNOW, SCREEN_SAND, 1010}
 
 # The part of the design frame that the level's top and bottom bars leave uncovered.
-VISIBLE_X, VISIBLE_TOP, VISIBLE_BOTTOM = 510, 620, -660
+VISIBLE_X, VISIBLE_TOP, VISIBLE_BOTTOM = 510, track_shapes.OPEN_TOP, track_shapes.OPEN_BOTTOM
 CLEARANCE = 130  # how far a base, cage or decoration stays from any track
 
 

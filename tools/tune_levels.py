@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
 """Builds and tunes the 60 main levels (data/levels/Theme/1..3/1..20.json).
 
-    tools/tune_levels.py fit                  fit every track into the design frame and make
-                                              chapter 3 from chapter 2's shapes, mirrored
-    tools/tune_levels.py visible              move every track whose start or end hole, or whose
-                                              shooter, lies under the level's top or bottom bar
-                                              into the part of the frame the bars leave open
+    tools/tune_levels.py shapes [--levels 1-60]
+                                              lay every level's track shape (tools/track_shapes.py)
+                                              in the part of the screen the HUD leaves open, the
+                                              shooter in its pocket; the boss levels keep their
+                                              lanes, fitted into that part
+    tools/tune_levels.py search --levels 10,20 [--speeds=-90:-60:5]
+                                              play the levels at each chain speed of the range and
+                                              keep the one nearest the target curve
     tools/tune_levels.py idle                 slow every level whose untouched chain runs out in
                                               less than 45 s (level 1: 92 s)
     tools/tune_levels.py tune [--rounds N] [--seeds S] [--levels 1-60]
@@ -14,9 +17,12 @@
                                               its danger crawl, then its ball count) toward the
                                               target curve; rewrites the files
 
-The target curve: levels 1-5 won nearly always, then a slow fall to about half the runs by
-level 60; a boss level (every 10th) sits a little below its neighbours. A level should last
-40 s to 4 min: too short a won level gets more balls, too long a level fewer.
+The target curve, for a person's pace (a shot a second, 4 degrees of aim error): levels 1-5 won
+nearly always, then a slow fall to about half the runs by level 60; a boss level (every 10th)
+sits a step below its neighbours and a breather (reward, survival, collect) a step above. A level
+should last 45 s to 150 s: too short a won level gets more balls, too long a level fewer.
+After tuning, run tools/level_variety.py (the waves follow the ball counts),
+tools/gen_level_modes.py, and tools/level_curve.py --labels --write docs/level-curve.md.
 """
 import argparse
 import concurrent.futures
@@ -27,14 +33,16 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import level_curve  # noqa: E402
+import track_shapes  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 LEVELS = os.path.join(ROOT, "data", "levels", "Theme")
 STORED = 50                        # positions are stored times 50
 HALF_W, HALF_H = 540 - 30, 960 - 30  # the design frame, less a margin
-SPEED_MIN, SPEED_SOFT, SPEED_MAX = -88, -80, 60
+SPEED_MIN, SPEED_SOFT, SPEED_MAX = -92, -80, 60
 NEAR_MIN = -60
 UNTOUCHED_FIRST, UNTOUCHED_MIN = 4600, 2350  # logic frames of an untouched level (with a margin)
+BALLS_PER_LENGTH = 1.0  # a track's first chain holds about as many balls as fit along it
 
 
 def path_of(number):
@@ -53,8 +61,13 @@ def save(number, level):
 
 
 def target(number):
-    t = 0.97 if number <= 5 else 0.93 - 0.43 * (number - 6) / 54
-    return t - 0.12 if number % 10 == 0 else t
+    """The win rate a level aims at for a person (a shot a second): the first five nearly always
+    won, then a slow fall to about half the runs by the last; a boss level a step below its
+    neighbours, a breather (reward, survival, collect) a step above."""
+    t = 0.97 if number <= 5 else 0.90 - 0.40 * (number - 6) / 53
+    if number % 10 == 0:
+        return t - 0.12
+    return min(0.95, t + 0.08) if level_curve.is_breather(number) else t
 
 
 def points(level):
@@ -63,34 +76,61 @@ def points(level):
             yield from g["nodeInfos"]
 
 
-def fit(level):
-    """Scales the tracks about the shooter until every control point lies inside the frame (a
-    cubic piece never leaves its control points' hull). Returns the scale used."""
-    tower = level["towerInfos"][0] if level["towerInfos"] else {"x": 0, "y": 0}
-    tx, ty = tower["x"] / STORED, tower["y"] / STORED
-    s = 1.0
-    for n in points(level):
-        x, y = n["x"] / STORED, n["y"] / STORED
-        for v, c, half in ((x, tx, HALF_W), (y, ty, HALF_H)):
-            if abs(v) > half:
-                limit = (half if v > c else -half) - c
-                s = min(s, limit / (v - c))
-    if s < 1:
-        for n in points(level):
-            n["x"] = round((tx + s * (n["x"] / STORED - tx)) * STORED)
-            n["y"] = round((ty + s * (n["y"] / STORED - ty)) * STORED)
-    return s
+def lay_shape(level, name):
+    """Gives a level the tracks of a shape (as many tracks as the shape has, each a copy of the
+    level's first track's balls and covers when the level had fewer) and puts the shooter in the
+    shape's open pocket. Ball counts follow each track's length."""
+    tracks = track_shapes.frame_tracks(name)
+    old = level["pathInfos"]
+    paths = []
+    for i, nodes in enumerate(tracks):
+        p = json.loads(json.dumps(old[i] if i < len(old) else old[0]))
+        p["nodeGroups"] = [{"nodeInfos": [node(x, y) for x, y in nodes]}]
+        length = track_shapes.length(nodes)
+        per = max(4, round(length / 82 * BALLS_PER_LENGTH / max(1, colours_of(p))))
+        # The fast push-in at the start brings the chain a fifth of the way in (the default, ten
+        # balls, would run a short track's chain into its end hole).
+        p["accelerateCount"] = max(3, min(10, round(0.2 * length / 82)))
+        # So does the first push-in, which a short track's chain would otherwise fill.
+        p["startCount"] = max(2, min(8, round(0.1 * length / 82)))
+        for b in p["ballInfos"]:
+            if 0 <= b["style"] < 100:
+                b["count"] = per
+        paths.append(p)
+    level["pathInfos"] = paths
+    spot, _ = track_shapes.best_spot(tracks)
+    tower = level["towerInfos"][0] if level.get("towerInfos") else {"param1": 0, "param2": 0}
+    level["towerInfos"] = [dict(tower, x=round(spot[0] * STORED), y=round(spot[1] * STORED))]
 
 
-def mirror(level):
-    for n in points(level):
-        n["x"] = -n["x"]
-    for t in level["towerInfos"]:
-        t["x"] = -t["x"]
+def colours_of(path):
+    return sum(1 for b in path["ballInfos"] if 0 <= b["style"] < 100)
 
 
-# The levels of the two-serpentine shape: one track in each half, the shooter between them.
-SERPENTINE_LEVELS = [7, 12, 17, 27, 32, 37, 47, 52, 57]
+def fit_in_sight(level):
+    """Moves and squeezes a level's tracks, shooters and bosses (one straight map in x and one in
+    y, so the pieces stay smooth) until every track lies in the part of the screen the HUD leaves
+    open, holes included. Returns the two scales."""
+    pts = [q for p in level["pathInfos"]
+           for q in track_shapes.curve([(n["x"] / STORED, n["y"] / STORED)
+                                        for g in p["nodeGroups"] for n in g["nodeInfos"]], 24)]
+    xs, ys = [q[0] for q in pts], [q[1] for q in pts]
+    box = (-track_shapes.BOX_X, track_shapes.BOX_X), (track_shapes.BOX_BOTTOM, track_shapes.BOX_TOP)
+    maps = []
+    for (lo, hi), (blo, bhi) in zip(((min(xs), max(xs)), (min(ys), max(ys))), box):
+        scale = min(1.0, (bhi - blo) / (hi - lo)) if hi > lo else 1.0
+        shift = 0.0
+        if lo * scale + shift < blo:
+            shift = blo - lo * scale
+        if hi * scale + shift > bhi:
+            shift = bhi - hi * scale
+        maps.append((scale, shift))
+    movable = [n for p in level["pathInfos"] for g in p["nodeGroups"] for n in g["nodeInfos"]]
+    movable += level.get("towerInfos", []) + level.get("bossInfos", [])
+    for n in movable:
+        n["x"] = round((n["x"] / STORED * maps[0][0] + maps[0][1]) * STORED)
+        n["y"] = round((n["y"] / STORED * maps[1][0] + maps[1][1]) * STORED)
+    return maps[0][0], maps[1][0]
 
 
 def node(x, y):
@@ -98,112 +138,17 @@ def node(x, y):
             "times": 0, "param1": 0, "param2": 0, "param3": 0, "param4": 0, "extraParams": []}
 
 
-# The part of the design frame that the level's top bar (300 high) and bottom bar (260 high) leave
-# open, less the radius of a hole: holes and shooters stay inside it.
-VISIBLE_TOP, VISIBLE_BOTTOM = 960 - 300 - 40, -960 + 260 + 40
-SERPENTINE_TOP, SERPENTINE_GAP = VISIBLE_TOP, 160
-
-
-def serpentine(rows=4, top=SERPENTINE_TOP, gap=SERPENTINE_GAP, half=390, end_x=-200):
-    """Control points of a track that runs in rows from the top-left, right and left again,
-    turning in half circles (cubic pieces: 3 points each after the first)."""
-    r = gap / 2
-    pts = [(-HALF_W, top)]
-
-    def line(a, b):
-        pts.extend([(a[0] + (b[0] - a[0]) * k / 3, a[1] + (b[1] - a[1]) * k / 3) for k in (1, 2, 3)])
-
-    y, x = top, -HALF_W
-    for row in range(rows):
-        right = row % 2 == 0
-        to = half if right else -half
-        if row == rows - 1:
-            to = -end_x if right else end_x
-        line((x, y), (to, y))
-        x = to
-        if row < rows - 1:
-            b = 4 / 3 * r * (1 if right else -1)
-            pts.extend([(x + b, y), (x + b, y - gap), (x, y - gap)])
-            y -= gap
-    return pts
-
-
-def set_serpentines(level):
-    first = serpentine()
-    # The second track is the first turned half a turn about the shooter, which sits halfway
-    # between the open part's top and bottom.
-    cy = (VISIBLE_TOP + VISIBLE_BOTTOM) / 2
-    tracks = [first, [(-x, 2 * cy - y) for x, y in first]]
-    for p, pts in zip(level["pathInfos"], tracks):
-        p["nodeGroups"] = [{"nodeInfos": [node(x, y) for x, y in pts]}]
-    level["towerInfos"][0]["x"] = 0
-    level["towerInfos"][0]["y"] = round(cy * STORED)
-
-
-def hidden(level):
-    """Whether a hole (a track's first or last point) or a shooter lies under a bar."""
-    spots = []
-    for p in level["pathInfos"]:
-        nodes = [n for g in p["nodeGroups"] for n in g["nodeInfos"]]
-        if nodes:
-            spots += [nodes[0], nodes[-1]]
-    spots += level.get("towerInfos", [])
-    return any(not VISIBLE_BOTTOM <= s["y"] / STORED <= VISIBLE_TOP for s in spots)
-
-
-def squeeze(level):
-    """Moves the tracks and shooters up or down and squeezes them in height (one straight map,
-    so the pieces stay smooth) until every point lies in the open part of the frame."""
-    ys = [n["y"] / STORED for n in points(level)] + [t["y"] / STORED for t in level.get("towerInfos", [])]
-    lo, hi = min(ys), max(ys)
-    new_lo, new_hi = max(lo, VISIBLE_BOTTOM), min(hi, VISIBLE_TOP)
-    if hi - lo > new_hi - new_lo:
-        scale = (new_hi - new_lo) / (hi - lo)
-    else:
-        scale = 1.0
-    shift = new_lo - lo * scale if lo < VISIBLE_BOTTOM or hi * scale > VISIBLE_TOP else 0
-    if lo * scale + shift < VISIBLE_BOTTOM:
-        shift = VISIBLE_BOTTOM - lo * scale
-    for n in list(points(level)) + level.get("towerInfos", []):
-        n["y"] = round((n["y"] / STORED * scale + shift) * STORED)
-    return scale
-
-
-def cmd_visible(_):
-    for number in range(1, 61):
+def cmd_shapes(a):
+    for number in level_curve.parse_levels(a.levels):
         level = load(number)
-        if number in SERPENTINE_LEVELS:
-            set_serpentines(level)
-            save(number, level)
-            print(f"level {number}: serpentines laid in the open part")
-        elif hidden(level):
-            scale = squeeze(level)
-            save(number, level)
-            print(f"level {number}: tracks squeezed to {scale:.3f} of their height")
-    return 0
-
-
-def cmd_fit(_):
-    for number in SERPENTINE_LEVELS:
-        if number <= 40:
-            level = load(number)
-            set_serpentines(level)
-            save(number, level)
-    for number in range(1, 41):
-        level = load(number)
-        s = fit(level)
+        name = track_shapes.PLAN.get(number)
+        if name:
+            lay_shape(level, name)
+            print(f"level {number}: {name}")
+        else:
+            sx, sy = fit_in_sight(level)
+            print(f"level {number}: own tracks, scaled {sx:.3f} x {sy:.3f}")
         save(number, level)
-        if s < 1:
-            print(f"level {number}: tracks scaled by {s:.3f}")
-    for index in range(1, 21):
-        level = load(20 + index)
-        if 40 + index not in SERPENTINE_LEVELS:
-            mirror(level)
-        level["levelIndex"] = index - 1
-        level["mapStyle"] = 6 + (index - 1) % 3
-        level["ballSpeed"] = min(SPEED_MAX, level["ballSpeed"] + 3)
-        save(40 + index, level)
-    print("chapter 3 written from chapter 2's shapes, mirrored")
     return 0
 
 
@@ -276,24 +221,27 @@ def cmd_tune(a):
         changed = 0
         for number in levels:
             rs = runs[number]
-            rate = sum(r.get("result") == "win" for r in rs) / len(rs)
-            mean = sum(r.get("frames", 0) for r in rs) * level_curve.FRAME / len(rs)
+            rate = level_curve.rate(rs)
+            mean = level_curve.mean_time(rs)
             err = rate - target(number)
             level = load(number)
             before = json.dumps(level)
             # Untouched, a level leaves time to play: level 1 90 s, every other level 45 s.
             short = idle[number] < (UNTOUCHED_FIRST if number == 1 else UNTOUCHED_MIN)
             if short:
-                level["ballSpeed"] = max(SPEED_MIN, level["ballSpeed"] - 3)
+                # The chain's untouched run lasts about as long as its speed is slow.
+                need = UNTOUCHED_FIRST if number == 1 else UNTOUCHED_MIN
+                factor = (1 + level["ballSpeed"] / 100) * max(1, idle[number]) / need * 0.95
+                level["ballSpeed"] = max(SPEED_MIN, min(level["ballSpeed"] - 2, round((factor - 1) * 100)))
                 # Too easy and no faster chain allowed: one colour more instead.
                 if err > a.band:
                     add_colour(level)
             elif abs(err) > a.band:
                 step = max(1, min(15, round(abs(err) * 30)))
                 ease(level, step if err < 0 else -step)
-            if mean < 45 and rate >= target(number) - a.band:
+            if mean < 50 and rate >= target(number) - a.band:
                 resize(level, 2)
-            elif mean > 200:
+            elif mean > 140:
                 resize(level, -2)
             if json.dumps(level) != before:
                 save(number, level)
@@ -317,6 +265,32 @@ def measure(levels, a):
     return runs
 
 
+def cmd_search(a):
+    """Plays every listed level at each chain speed of a range and keeps, per level, the speed
+    whose win rate lies nearest the level's target (the slower one of equals); for levels where
+    a small change of speed swings the result, as the boss levels."""
+    levels = level_curve.parse_levels(a.levels)
+    lo, hi, step = (int(v) for v in a.speeds.split(":"))
+    found = {n: [] for n in levels}
+    for speed in range(lo, hi + 1, step):
+        for n in levels:
+            level = load(n)
+            level["ballSpeed"] = speed
+            save(n, level)
+        runs = measure(levels, a)
+        for n in levels:
+            found[n].append((speed, level_curve.rate(runs[n]), level_curve.mean_time(runs[n])))
+            print(f"level {n} speed {speed}: win {found[n][-1][1]:.0%} time {found[n][-1][2]:.0f}s", flush=True)
+    for n in levels:
+        ok = [f for f in found[n] if 45 <= f[2] <= 150] or found[n]
+        speed, rate, _ = min(ok, key=lambda f: (abs(f[1] - target(n)), f[0]))
+        level = load(n)
+        level["ballSpeed"] = speed
+        save(n, level)
+        print(f"level {n}: speed {speed}, win {rate:.0%} (target {target(n):.0%})")
+    return 0
+
+
 def cmd_idle(a):
     """Slows every level whose untouched chain would reach its end too soon."""
     for number in level_curve.parse_levels(a.levels):
@@ -332,8 +306,8 @@ def cmd_idle(a):
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawTextHelpFormatter)
     sub = ap.add_subparsers(dest="cmd", required=True)
-    sub.add_parser("fit")
-    sub.add_parser("visible")
+    sh = sub.add_parser("shapes")
+    sh.add_argument("--levels", default="1-60")
     i = sub.add_parser("idle")
     i.add_argument("--game", default=os.path.join(ROOT, "build", "release", "game"))
     i.add_argument("--levels", default="1-60")
@@ -342,12 +316,20 @@ def main():
     t.add_argument("--levels", default="1-60")
     t.add_argument("--rounds", type=int, default=4)
     t.add_argument("--seeds", type=int, default=20)
-    t.add_argument("--pace", type=float, default=0.5)
-    t.add_argument("--noise", type=float, default=3.0)
+    t.add_argument("--pace", type=float, default=1.0)
+    t.add_argument("--noise", type=float, default=4.0)
     t.add_argument("--band", type=float, default=0.1)
     t.add_argument("--jobs", type=int, default=max(1, min(6, os.cpu_count() or 1)))
+    f = sub.add_parser("search")
+    f.add_argument("--game", default=os.path.join(ROOT, "build", "release", "game"))
+    f.add_argument("--levels", required=True)
+    f.add_argument("--speeds", default="-90:-60:5", help="LOW:HIGH:STEP")
+    f.add_argument("--seeds", type=int, default=10)
+    f.add_argument("--pace", type=float, default=1.0)
+    f.add_argument("--noise", type=float, default=4.0)
+    f.add_argument("--jobs", type=int, default=max(1, min(6, os.cpu_count() or 1)))
     a = ap.parse_args()
-    return {"fit": cmd_fit, "visible": cmd_visible, "idle": cmd_idle, "tune": cmd_tune}[a.cmd](a)
+    return {"shapes": cmd_shapes, "idle": cmd_idle, "tune": cmd_tune, "search": cmd_search}[a.cmd](a)
 
 
 if __name__ == "__main__":
