@@ -22,6 +22,7 @@ LEVELS = os.path.join(ROOT, "data", "levels")
 SPEED_MAX, NEAR_MAX = 60, 100
 SPEED_MIN, NEAR_MIN = -95, -95  # the level loader takes down to -99 and -100
 COLOURS = [1, 2, 3, 4, 5, 6]  # the ordinary ball colours
+RANKING_SPEED_MIN = -30
 
 # Difficulty variants: (folder, chain speed added, danger crawl added).
 VARIANTS = [("AB", -10, -10), ("C", 12, 10), ("C_1", 24, 20)]
@@ -29,7 +30,7 @@ VARIANTS = [("AB", -10, -10), ("C", 12, 10), ("C_1", 24, 20)]
 # Ranking modes: map file, ball-set prefix, set numbers, main levels whose shapes are the maps.
 MODES = [
     ("MinerChallenge_Map", "MinerChallenge_", range(1, 6), [3, 8, 13]),
-    ("Circus_Map", "Circus_", range(0, 6), [5, 16, 27]),
+    ("Circus_Map", "Circus_", range(0, 6), [7, 16, 27]),
     ("MoleMap", "Mole_", range(0, 6), [9, 19, 29]),
     ("0Xmas_Map", "0Xmas_", range(1, 6), [11, 22, 31]),
 ]
@@ -101,7 +102,9 @@ def event_ladders():
 
 def ball_set(map_level, tier, variant):
     lv = copy.deepcopy(map_level)
-    lv["ballSpeed"] = min(SPEED_MAX, map_level.get("ballSpeed", 0) + 14 * tier)
+    # A ranking level runs until its chain reaches the end: the chain never crawls slower than
+    # this, whatever the pace of the main level whose shape the map is.
+    lv["ballSpeed"] = min(SPEED_MAX, max(RANKING_SPEED_MIN, map_level.get("ballSpeed", 0)) + 14 * tier)
     colours = COLOURS[: min(len(COLOURS), 3 + (tier + 1) // 2)]
     for p in lv["pathInfos"]:
         total = sum(b.get("count", 0) for b in p.get("ballInfos", [])) or 45
@@ -119,6 +122,7 @@ def ranking_modes():
         for i, number in enumerate(shapes):
             lv = clear_all(mirrored(load(number)) if i % 2 else load(number))
             lv["levelIndex"] = i
+            lv["ballSpeed"] = max(RANKING_SPEED_MIN, lv.get("ballSpeed", 0))
             maps.append(lv)
         write(map_file + ".json", {"levelInfos": maps})
         # Every set is made on the first map's tracks: one set fits every map of the mode only

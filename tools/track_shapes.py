@@ -172,13 +172,13 @@ SHAPES = _shapes()
 # boss levels and their three lanes). A trailing "~" mirrors the shape left to right, "^" turns it
 # upside down, "<" runs its tracks the other way.
 PLAN = {
-    1: "ring", 2: "valley", 3: "horseshoe", 4: "hook", 5: "snail", 6: "serpentine3", 7: "pillar",
-    8: "heart", 9: "stairs", 10: None, 11: "egg", 12: "twin_columns", 13: "comb", 14: "bowl", 15: "wave",
+    1: "ring", 2: "valley", 3: None, 4: "hook", 5: "snail", 6: "serpentine3", 7: "pillar",
+    8: "heart", 9: "stairs", 10: None, 11: "egg", 12: "twin_columns", 13: None, 14: "bowl", 15: "wave",
     16: "kidney", 17: "snail~", 18: "hook^", 19: "pillar~", 20: None,
     21: "twin_u", 22: "spiral2", 23: "square_spiral", 24: "flower", 25: "serpentine_cols", 26: "crossroads",
     27: "teardrop", 28: "double_spiral", 29: "zigzag", 30: None, 31: "keyhole", 32: "lanes", 33: "omega",
     34: "tower", 35: "ellipse_spiral", 36: "bat", 37: "flower~", 38: "square_spiral~", 39: "zigzag^", 40: None,
-    41: "fork", 42: "maze", 43: "spiral_out", 44: "rings", 45: "castle", 46: "pretzel", 47: "diamond",
+    41: "fork", 42: "maze", 43: "spiral_out", 44: "rings", 45: None, 46: "pretzel", 47: "diamond",
     48: "twin_spiral", 49: "lightning", 50: None, 51: "clover", 52: "ladder", 53: "anchor",
     54: "long_serpentine", 55: "sun", 56: "maze~", 57: "keyhole^", 58: "spiral2~", 59: "castle<", 60: None,
 }
