@@ -173,7 +173,7 @@ SHAPES = _shapes()
 # upside down, "<" runs its tracks the other way.
 PLAN = {
     1: "ring", 2: "valley", 3: None, 4: "hook", 5: "snail", 6: "serpentine3", 7: "pillar",
-    8: "heart", 9: "stairs", 10: None, 11: "egg", 12: "twin_columns", 13: None, 14: "bowl", 15: "wave",
+    8: "heart", 9: "stairs", 10: None, 11: "egg", 12: "twin_columns", 13: None, 14: "egg^", 15: "wave",
     16: "kidney", 17: "snail~", 18: "hook^", 19: "pillar~", 20: None,
     21: "twin_u", 22: "spiral2", 23: "square_spiral", 24: "flower", 25: "serpentine_cols", 26: "crossroads",
     27: "teardrop", 28: "double_spiral", 29: "zigzag", 30: None, 31: "keyhole", 32: "lanes", 33: "omega",
