@@ -113,7 +113,7 @@ PLAN = {
     53: ({}, {GOLD: 3, STONE: 1}, None),
     54: ({}, {}, MULTIWAVE),
     55: ({VINE: 3}, {SKY: 1, GEMS: 1, BLINDBOX: 1}, None),
-    56: ({SNOW: 3}, {WOOL: 2, HONEYCOMB: 1}, collect(5, 32, 130)),
+    56: ({SNOW: 3}, {WOOL: 2, HONEYCOMB: 1}, collect(5, 32, 170)),
     57: ({COBWEB: 2}, {GUN: 1, GINGER: 1, BUBBLE: 2}, "birds"),
     58: ({ICE: 2, CANDY: 2}, {LAVA: 1, DIAMONDS: 1, DARTBOARD: 2}, None),
     59: ({VINE2: 2}, {DRAGON: 1, MINIBOMB: 1, GOLD: 2}, None),
