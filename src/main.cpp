@@ -15,6 +15,7 @@
 #include "level/LevelRunner.h"
 #include "level/action/ActionManager.h"
 #include "platform/anim/AnimComponents.h"
+#include "platform/audio/Audio.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -63,6 +64,9 @@ int main(int argc, char** argv) {
     RegisterUIComponents();
     RegisterAnimComponents();
     Render::Install(std::move(backend));
+    // A window run opens the sound device (silent, with one log line, when there is none);
+    // headless runs are silent.
+    Audio::Init(!headless);
 
     nlohmann::ordered_json summary;
     bool levelMode = opt.level.has_value() || !opt.levelFile.empty();
@@ -217,5 +221,6 @@ int main(int argc, char** argv) {
     std::cout << summary.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
     // Tear the scene down while the registries it unregisters from still exist.
     Engine::Reset();
+    Audio::Shutdown();
     return exitCode;
 }

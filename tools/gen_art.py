@@ -16,6 +16,9 @@ import sys
 
 from PIL import Image, ImageDraw, ImageFilter, ImageFont
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import art_symbols  # noqa: E402
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'data')
 TEX = 'Assets/Arts/Textures/'
 FONT = '/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf'
@@ -362,7 +365,13 @@ def interface():
     out(u + 'close.png', close, palette=32)
 
 
-def icon(rel, colour, label, shape='circle', size=96):
+def icon(rel, colour, label, shape='circle', size=96, variant=0):
+    """An icon: the symbol its label names (art_symbols), or, for a label without one, a badge
+    of the given shape carrying the label."""
+    pic = art_symbols.draw(label, size, colour, variant)
+    if pic is not None:
+        out(rel, pic, palette=64)
+        return
     img = Image.new('RGBA', (size, size), (0, 0, 0, 0))
     d = ImageDraw.Draw(img)
     dark = mix(colour, (0, 0, 0), 0.5)
@@ -388,7 +397,7 @@ def icon(rel, colour, label, shape='circle', size=96):
     out(rel, img, palette=48)
 
 
-# Every asset kind (AssetType), with the short label its icon carries.
+# Every asset kind (AssetType), with the label that picks its icon's symbol (art_symbols).
 ASSET_TYPES = [
     (0, 'LIFE', (230, 60, 80), 'heart'), (1, 'COIN', (250, 190, 40), 'circle'), (2, 'CASH', (80, 180, 90), 'box'),
     (3, 'MAG', (120, 160, 220), 'circle'), (4, 'STAR', (250, 210, 60), 'star'), (10, 'PAINT', (200, 90, 200), 'box'),
@@ -410,18 +419,24 @@ def icons():
     a = TEX + 'Single/AssetIcon/'
     for t, label, colour, shape in ASSET_TYPES:
         for v in [0] + ASSET_VARIANTS.get(t, []):
-            icon(a + '%d-%d.png' % (t, v), mix(colour, (255, 255, 255), 0.15 * v), label if v == 0 else '%s%d' % (label[:4], v), shape)
+            icon(a + '%d-%d.png' % (t, v), mix(colour, (255, 255, 255), 0.15 * v), label, shape, variant=v)
     target = TEX + 'Single/TargetIcon/'
     names = ['0_0', '1_0'] + ['2_%d' % i for i in range(9)] + ['3_%d' % i for i in range(7)] + \
         ['3_100', '3_101', '3_102', '3_104', '3_108', '3_110']
     for n in names:
         kind, sub = n.split('_')
         sub = int(sub)
-        if kind == '3' and sub < 6:
-            colour = BALL_COLOURS[sub][1]
-        else:
-            colour = [(90, 170, 220), (230, 160, 60), (200, 70, 70), (120, 200, 120)][int(kind)]
-        label = {'0': 'ALL', '1': 'LIVE', '2': 'BOSS%d' % sub, '3': str(sub)}[kind]
+        if kind == '3' and sub < len(BALL_COLOURS):
+            # collect balls of one colour: that ball
+            out(target + n + '.png', shaded_ball(80, BALL_COLOURS[sub][1]), palette=64)
+            continue
+        if kind == '3':
+            # collect a special kind: a gem of a colour of its own
+            colour = tuple(int(127 + 110 * math.cos(2 * math.pi * (sub / 13.0 + k / 3.0))) for k in range(3))
+            icon(target + n + '.png', colour, 'GEM', 'circle', 80)
+            continue
+        colour = [(90, 170, 220), (230, 160, 60), (200, 70, 70), (120, 200, 120)][int(kind)]
+        label = {'0': 'ALL', '1': 'LIVE', '2': 'BOSS'}[kind]
         icon(target + n + '.png', colour, label, 'circle', 80)
     chest = TEX + 'Single/Chest/'
     for i, colour in enumerate(((170, 110, 60), (150, 150, 170), (230, 180, 50)), 1):
@@ -431,17 +446,13 @@ def icons():
 
 
 def props():
-    # Reward balls of the win streak and the bomb ball: a shaded ball with a short label.
+    # Reward balls of the win streak and the bomb ball: a shaded ball with the prop's symbol.
     b = TEX + 'Scene/Ball/'
-    for style, label, colour in ((117, 'BOOM', (200, 140, 60)), (118, 'BOMB', (100, 100, 120)),
+    for style, label, colour in ((117, 'BOOM', (200, 140, 60)), (118, 'GBMB', (100, 100, 120)),
                                  (119, 'RCKT', (220, 90, 60)), (158, 'RNBW', (200, 120, 220)),
                                  (200, 'POW', (170, 60, 240)), (201, 'BOMB', (80, 80, 90)),
                                  (202, 'STAR', (160, 165, 185))):
-        img = shaded_ball(96, colour)
-        d = ImageDraw.Draw(img)
-        d.text((48, 50), label, font=font(22), fill=(255, 255, 255, 255), anchor='mm',
-               stroke_width=2, stroke_fill=(30, 30, 30, 255))
-        out(b + '%d.png' % style, img, palette=64)
+        out(b + '%d.png' % style, symbol_ball(colour, label), palette=64)
     # Aim reticles over a targeted ball, one per ball colour.
     for i, (_, colour) in enumerate(BALL_COLOURS):
         img = Image.new('RGBA', (96, 96), (0, 0, 0, 0))
@@ -535,12 +546,43 @@ def home():
 
 def interface_views():
     # Pictures the interface templates name directly that the home screen's set lacks.
+    icon(TEX + 'UI/Lock.png', (240, 190, 60), 'LOCK', size=96)
     nine_slice(TEX + 'UI/RewardSlot.png', 80, 80, 18, (236, 222, 196), (150, 112, 70), 24, shine=False)
+
+
+def symbol_ball(colour, label, size=96):
+    """A shaded ball carrying its kind's symbol, large enough to read at the ball's size."""
+    img = shaded_ball(size, colour)
+    lum = 0.3 * colour[0] + 0.59 * colour[1] + 0.11 * colour[2]
+    ink = (45, 45, 55) if lum > 150 else (250, 250, 250)
+    m = art_symbols.mark(art_symbols.BALL_SYMBOLS[label], int(size * 0.64), ink)
+    img.alpha_composite(m, (int(size * 0.18), int(size * 0.18)))
+    return img
+
+
+def kind_marks():
+    """The obstacle and festive kinds drawn on the plain white ball (tinted by the game) get a
+    picture of their own: the white ball with the kind's mark, which the tint leaves dark."""
+    tpl_dir = os.path.join(ROOT, 'Assets/Arts/Prefabs/Scene/Ball')
+    white = 'Assets/Arts/Textures/Scene/Ball/white_ball.png'
+    for name, fn in sorted(art_symbols.KIND_MARKS.items()):
+        rel = TEX + 'Scene/Ball/Kinds/%s.png' % name
+        img = shaded_ball(96, (255, 255, 255))
+        m = art_symbols.mark(fn, 62, (45, 45, 55))
+        img.alpha_composite(m, (17, 17))
+        out(rel, img, palette=64)
+        path = os.path.join(tpl_dir, name + '.prefab.json')
+        if not os.path.exists(path):
+            continue
+        text = open(path).read()
+        if text.count(white) == 1:  # the model picture; the shadow has its own
+            with open(path, 'w') as f:
+                f.write(text.replace(white, rel))
 
 
 def chain_kinds():
     # Moles, the mini bomb, lightning ball, surprise box, spirits and ninja dogs: a shaded ball
-    # with a short label each, until their skeletons exist.
+    # with a symbol of its own each, until their skeletons exist.
     b = TEX + 'Scene/Ball/'
     for style, label, colour in ((111, 'MOLE', (150, 100, 60)), (161, 'DIG', (170, 120, 70)),
                                  (162, 'ELIT', (200, 70, 60)), (106, 'MINI', (70, 70, 80)),
@@ -549,11 +591,7 @@ def chain_kinds():
                                  (186, 'RIP', (130, 130, 140)), (160, 'FIRE', (240, 100, 40)),
                                  (172, 'VINE', (80, 170, 70)), (184, 'NINJ', (90, 90, 150)),
                                  (9997, 'WIND', (150, 200, 230))):
-        img = shaded_ball(96, colour)
-        d = ImageDraw.Draw(img)
-        d.text((48, 50), label, font=font(22), fill=(255, 255, 255, 255), anchor='mm',
-               stroke_width=2, stroke_fill=(30, 30, 30, 255))
-        out(b + '%d.png' % style, img, palette=64)
+        out(b + '%d.png' % style, symbol_ball(colour, label), palette=64)
 
 
 def covers():
@@ -586,7 +624,7 @@ def covers():
         bomb = Image.new('RGBA', (48, 48), (0, 0, 0, 0))
         d = ImageDraw.Draw(bomb)
         d.ellipse((4, 4, 43, 43), fill=(30, 30, 30, 200), outline=colour + (255,), width=4)
-        d.text((24, 24), 'B', font=font(24), fill=colour + (255,), anchor='mm')
+        bomb.alpha_composite(art_symbols.mark(art_symbols.bomb, 32, colour), (8, 9))
         out(TEX + 'Scene/ExtraProp/3_%d.png' % style, bomb, palette=64)
     web = Image.new('RGBA', (100, 100), (0, 0, 0, 0))
     d = ImageDraw.Draw(web)
@@ -616,7 +654,11 @@ def covers():
                                  ('102_white', (235, 240, 250), None), ('113', (200, 200, 230), None),
                                  ('113_hit', (150, 150, 200), None), ('113_christmas', (220, 200, 200), None),
                                  ('113_christmas_hit', (170, 140, 150), None), ('116', (250, 250, 255), None)):
-        out(b + name + '.png', shaded_ball(96, colour, stripe=stripe, alpha=200 if name == '109' else 255))
+        img = shaded_ball(96, colour, stripe=stripe, alpha=200 if name == '109' else 255)
+        lum = 0.3 * colour[0] + 0.59 * colour[1] + 0.11 * colour[2]
+        ink = (60, 60, 70) if lum > 150 else (240, 240, 245)
+        img.alpha_composite(art_symbols.mark(art_symbols.COVER_MARKS[name], 60, ink), (18, 18))
+        out(b + name + '.png', img)
 # Level adornments: the start holes of every track theme, the end hole's light and warning mark,
 # the snowman, the landmine, the snowflake and the decorations, with their object templates.
 ADORN = 'Assets/Arts/Prefabs/Scene/Adornment/'
@@ -746,7 +788,7 @@ def adornments():
               'children': [sprite_node('model', TEX + 'Scene/SkillObject/SnowFly.png', (40, 40), 40, active=False)]})
 # The twelve bosses: a monster picture per style under a skeleton stand-in that carries the
 # animation names and lengths the boss code plays, and the boss buff icons over the shooter.
-BOSSES = [  # class, body colour, accent, label
+BOSSES = [  # class, body colour, accent, name
     ('ForestMonster', (70, 140, 60), (150, 90, 40), 'FOREST'), ('DesertMonster', (200, 160, 90), (150, 90, 50), 'DESERT'),
     ('SnowMonster', (200, 220, 240), (90, 140, 200), 'SNOW'), ('LavaMonster', (190, 60, 40), (250, 170, 40), 'LAVA'),
     ('SeabedMonster', (60, 120, 170), (240, 140, 160), 'SEA'), ('MineMonster', (120, 100, 80), (240, 210, 80), 'MINE'),
@@ -758,24 +800,9 @@ BOSS_ANIMATIONS = [('In', 1.2), ('in', 1.5), ('idle', 1.0), ('shoot', 0.6), ('sh
                    ('escape', 1.0)]
 
 
-def monster(colour, accent, label, size=256):
-    img = Image.new('RGBA', (size, size), (0, 0, 0, 0))
-    d = ImageDraw.Draw(img)
-    dark = mix(colour, (0, 0, 0), 0.55)
-    # Horns, body, belly, eyes with pupils, a toothy mouth.
-    d.polygon([(56, 70), (84, 8), (104, 64)], fill=accent + (255,), outline=dark + (255,))
-    d.polygon([(152, 64), (172, 8), (200, 70)], fill=accent + (255,), outline=dark + (255,))
-    d.ellipse((20, 40, size - 20, size - 12), fill=colour + (255,), outline=dark + (255,), width=6)
-    d.ellipse((70, 120, size - 70, size - 30), fill=mix(colour, (255, 255, 255), 0.35) + (255,))
-    for x in (88, 168):
-        d.ellipse((x - 26, 70, x + 26, 122), fill=(255, 255, 255, 255), outline=dark + (255,), width=4)
-        d.ellipse((x - 11, 88, x + 11, 112), fill=(20, 20, 30, 255))
-    d.chord((78, 118, 178, 178), 0, 180, fill=(60, 20, 30, 255), outline=dark + (255,), width=4)
-    for x in range(92, 170, 18):
-        d.polygon([(x, 148), (x + 12, 148), (x + 6, 160)], fill=(250, 250, 250, 255))
-    d.text((size / 2, size - 44), label, font=font(26 if len(label) <= 5 else 22), fill=(255, 255, 255, 255),
-           anchor='mm', stroke_width=3, stroke_fill=dark + (255,))
-    return img
+def monster(name, colour, accent, size=256):
+    """The boss's figure (art_symbols.BOSS_FIGURES): each boss a creature of its own."""
+    return art_symbols.boss(name, colour, accent, size)
 
 
 def boss_node(name, components=(), children=(), active=True, pos=None):
@@ -796,7 +823,7 @@ def sprite(path, size, order):
 def bosses():
     b = TEX + 'Scene/Boss/'
     for name, colour, accent, label in BOSSES:
-        out(b + name + '.png', monster(colour, accent, label), palette=96)
+        out(b + name + '.png', monster(name, colour, accent), palette=96)
         anims = [{'name': a, 'duration': t} for a, t in BOSS_ANIMATIONS]
         if name == 'MechanicalMonster':
             for suffix in ('_blue', '_green', '_red'):
@@ -834,7 +861,7 @@ def bosses():
     out(b + 'Guihuo.png', soft_disc(56, (120, 230, 200), 5), palette=32)
     # The HUD's boss target shows the level's monster (key 2 and its style).
     for style, (name, colour, accent, label) in enumerate(BOSSES):
-        out(TEX + 'Single/TargetIcon/2_%d.png' % style, monster(colour, accent, label).resize((96, 96), Image.LANCZOS),
+        out(TEX + 'Single/TargetIcon/2_%d.png' % style, monster(name, colour, accent, 96),
             palette=64)
     # The shooter's boss buff icons: reversed aim, slowed shots, silence.
     e = 'Assets/Arts/Effects/Prefabs/'
@@ -1151,6 +1178,7 @@ def main():
     home()
     interface_views()
     chain_kinds()
+    kind_marks()
     covers()
     adornments()
     # The bosses and their buff icons.

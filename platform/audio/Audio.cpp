@@ -38,7 +38,11 @@ bool Audio::Init(bool allowDevice) {
             g_Device = true;
         }
     }
-    Debug::Log(g_Device ? "Audio: SDL2_mixer device open" : "Audio: silent backend");
+    // One line either way: a failed open has said why it runs silent.
+    if (g_Device)
+        Debug::Log("Audio: SDL2_mixer device open");
+    else if (!allowDevice)
+        Debug::Log("Audio: silent backend");
     return g_Device;
 }
 

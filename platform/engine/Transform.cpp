@@ -94,6 +94,7 @@ Transform* Transform::GetChild(int i) const {
 
 Transform* Transform::Find(std::string_view path) const {
     const Transform* cur = this;
+    const std::string_view whole = path;
     while (!path.empty()) {
         size_t slash = path.find('/');
         std::string_view part = path.substr(0, slash);
@@ -105,10 +106,17 @@ Transform* Transform::Find(std::string_view path) const {
                 next = c;
                 break;
             }
-        if (!next) return nullptr;
+        if (!next) {
+            if (s_FindMissObserver) s_FindMissObserver(this, whole);
+            return nullptr;
+        }
         cur = next;
     }
     return const_cast<Transform*>(cur);
+}
+
+void Transform::SetFindMissObserver(FindMissObserver observer) {
+    s_FindMissObserver = observer;
 }
 
 int Transform::GetSiblingIndex() const {

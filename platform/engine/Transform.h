@@ -46,6 +46,10 @@ public:
     Transform* GetChild(int i) const;
     // Child by relative path "a/b/c" (names, '/' separated); nullptr when not found.
     Transform* Find(std::string_view path) const;
+    // Told of every Find that comes back empty (where it searched, the path asked for); tests
+    // use it to check the paths code asks for against the templates. Empty by default.
+    using FindMissObserver = void (*)(const Transform* from, std::string_view path);
+    static void SetFindMissObserver(FindMissObserver observer);
     int GetSiblingIndex() const;
     void SetSiblingIndex(int i);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
@@ -58,6 +62,7 @@ public:
 
 private:
     static inline unsigned long long s_HierarchyGeneration = 0;
+    static inline FindMissObserver s_FindMissObserver = nullptr;
     friend class GameObject;
     friend class Scene;
     GameObject* m_Owner;

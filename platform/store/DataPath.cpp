@@ -60,6 +60,11 @@ std::filesystem::path DataPath::Locate() {
             if (IsDataFolder(up / "data")) return up / "data";
         }
     }
+#ifdef BALLCHAIN_CONFIGURED_DATA
+    // The source tree's data folder the build was configured with, for a build folder kept
+    // outside the checkout.
+    if (IsDataFolder(BALLCHAIN_CONFIGURED_DATA)) return BALLCHAIN_CONFIGURED_DATA;
+#endif
     return "data";
 }
 

@@ -19,7 +19,8 @@ public:
     // The game's data folder wherever it is started from: the folder named by the environment
     // variable BALLCHAIN_DATA (or GAME_DATA_DIR), else one found from the executable's own
     // location (beside it, an install's ../share/ballchain/data, or data/ in a folder above it,
-    // as for a build folder inside the source tree), else "data" in the working folder.
+    // as for a build folder inside the source tree), else the source tree's data folder the build
+    // was configured with, else "data" in the working folder.
     static std::filesystem::path Locate();
     // A folder that holds the game's data (it has the tables' folder "Configs").
     static bool IsDataFolder(const std::filesystem::path& dir);

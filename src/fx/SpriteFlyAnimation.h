@@ -35,7 +35,7 @@ public:
     plat::Routine IE_NextFly(plat::Handle<plat::Transform> target);
     plat::Routine IE_SecondFly(plat::Handle<plat::Transform> target);
     // The attraction test: starts with an upward push and accelerates towards targetTrans until
-    // stopped. (The design starts it from the A key, which the platform's input does not report.)
+    // stopped. (Nothing starts it yet: its trigger, the A key, is not reported by the platform's input.)
     void StartAttraction();
     plat::Routine IE_XiLi();
 

@@ -54,7 +54,7 @@ public:
     bool IsShaking() const { return m_ShakeStep != 0; }
     void Update(float deltaTime) override;
     // Level objects are laid out in level units (a ball is 82 across); the camera sizes above are
-    // in the design's camera units of 100 level units.
+    // in camera units of 100 level units.
     static constexpr float LevelUnitsPerCameraUnit = 100;
     // The game camera's culling mask: 1 << (layer & 31) summed over the layers.
     static int CullingMask(const std::vector<int>& layers);

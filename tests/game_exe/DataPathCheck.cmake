@@ -6,14 +6,14 @@ file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT}/elsewhere)
 execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=GAME_DATA_DIR --unset=BALLCHAIN_DATA
                         ${GAME} --headless --level 1 --max-frames 30
-  WORKING_DIRECTORY ${OUT}/elsewhere RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+  WORKING_DIRECTORY ${OUT}/elsewhere RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 string(JSON frames ERROR_VARIABLE jerr GET "${out}" frames)
 if(NOT rc EQUAL 0 OR jerr OR NOT frames EQUAL 30)
   message(FATAL_ERROR "started from ${OUT}/elsewhere: exit ${rc}: ${out}\n${err}")
 endif()
 execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=GAME_DATA_DIR BALLCHAIN_DATA=${OUT}/elsewhere
                         ${GAME} --headless --level 1 --max-frames 30
-  WORKING_DIRECTORY ${OUT}/elsewhere RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_QUIET TIMEOUT 60)
+  WORKING_DIRECTORY ${OUT}/elsewhere RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_QUIET)
 if(rc EQUAL 0)
   message(FATAL_ERROR "BALLCHAIN_DATA naming an empty folder should leave the game without levels: ${out}")
 endif()

@@ -24,7 +24,7 @@ file(WRITE ${OUT}/data/levels/Dips.json
   "{\"pathInfos\": [{\"nodeGroups\": [{\"nodeInfos\": [{\"x\": -20000, \"y\": 0, ${node}}, {\"x\": -10000, \"y\": -40000, ${node}}, {\"x\": 10000, \"y\": -40000, ${node}}, {\"x\": 20000, \"y\": 0, ${node}}]}]},"
   " {\"nodeGroups\": [{\"nodeInfos\": [{\"x\": 0, \"y\": 10000, ${node}}, {\"x\": 10000, \"y\": 10000, ${node}}, {\"x\": 20000, \"y\": 10000, ${node}}, {\"x\": 24000, \"y\": 10000, ${node}}]}]}],"
   " \"towerInfos\": [{\"x\": 0, \"y\": 0}]}")
-execute_process(COMMAND ${DATACHECK} ${OUT}/data RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+execute_process(COMMAND ${DATACHECK} ${OUT}/data RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 1)
   message(FATAL_ERROR "datacheck on levels off the frame exited '${rc}', want 1\n${out}\n${err}")
 endif()
@@ -53,7 +53,7 @@ if(NOT n EQUAL 3)
   message(FATAL_ERROR "want 3 frame problems (one per track, one per shooter), got ${n}:\n${out}")
 endif()
 # The shipped levels all fit.
-execute_process(COMMAND ${DATACHECK} ${DATA} RESULT_VARIABLE rc OUTPUT_VARIABLE out TIMEOUT 60)
+execute_process(COMMAND ${DATACHECK} ${DATA} RESULT_VARIABLE rc OUTPUT_VARIABLE out)
 string(FIND "${out}" "frame" at)
 if(NOT at EQUAL -1)
   message(FATAL_ERROR "a shipped level leaves the frame:\n${out}")

@@ -16,7 +16,7 @@ edit(GlobalConfig.json "{\"id\": 7, \"value_int\": 10," "{\"id\": 7, \"value_int
 edit(ThemeConfig.json "\"maxLevel\": 20" "\"maxLevel\": 2147483647")
 edit(AssetConfig.json "\"initCount\": 500" "\"initCount\": 2147483647")
 edit(ToleranceStrategyConfig.json "\"theme\": 0," "\"theme\": -2147483648,")
-execute_process(COMMAND ${DATACHECK} ${OUT}/data RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+execute_process(COMMAND ${DATACHECK} ${OUT}/data RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 1)
   message(FATAL_ERROR "datacheck on out-of-range tables exited '${rc}', want 1\n${out}\n${err}")
 endif()

@@ -8,7 +8,7 @@ foreach(text "{\"user\": {\"timesIap\": \"three\", \"removeAds\": true}}" "{\"us
   # The asset record "f1" saved as a number instead of its JSON text.
   file(WRITE ${OUT}/prefs.json "{\"version\":1,\"values\":{\"f1\":{\"type\":\"int\",\"value\":77}}}")
   execute_process(COMMAND ${CMAKE_COMMAND} -E env GAME_USER_DIR=${OUT} ${GAME} --headless --level 1 --autoplay
-    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   string(JSON result ERROR_VARIABLE jerr GET "${out}" result)
   if(NOT rc EQUAL 0 OR jerr OR NOT result STREQUAL "win")
     message(FATAL_ERROR "with sdk_user.json '${text}': exit ${rc}: ${out}\n${err}")

@@ -1,4 +1,4 @@
-// Score of cleared groups, pushes and boss hits, with the worked values of the design.
+// Score of cleared groups, pushes and boss hits, with worked values.
 #include <algorithm>
 #include <vector>
 

@@ -309,13 +309,14 @@ TEST(ShippedAudio, EveryGeneratedClipIsShortMonoAndListedWithItsLength) {
         EXPECT_FALSE(clip->missing());
         ASSERT_TRUE(table["lengths"].contains(name));
         EXPECT_NEAR(table["lengths"][name].get<float>(), clip->length(), 0.002f);
-        EXPECT_LT(clip->length(), name.rfind("BGM_", 0) == 0 ? 10.0f : 2.0f);
+        const bool loop = name.rfind("BGM_", 0) == 0 || name.rfind("AMB_", 0) == 0;
+        EXPECT_LT(clip->length(), loop ? 10.0f : 2.0f);
         SDL_AudioSpec format;
         Uint8* buf = nullptr;
         Uint32 len = 0;
         ASSERT_NE(SDL_LoadWAV(e.path().c_str(), &format, &buf, &len), nullptr) << SDL_GetError();
         EXPECT_EQ(format.channels, 1);
-        EXPECT_EQ(format.freq, 22050);
+        EXPECT_EQ(format.freq, 16000);
         SDL_FreeWAV(buf);
     }
     // The effects a level and the screens play, and two music loops.

@@ -126,8 +126,10 @@ def target_banner():
 
 
 # The game window's prop buttons, energy bottle and prop panel.
-PROP_NAMES = {1: 'Freeze', 2: 'Bomb', 3: 'Hammer', 4: 'Drill'}
-PROP_COLORS = {1: (0.35, 0.7, 0.95, 1), 2: (0.9, 0.4, 0.3, 1), 3: (0.75, 0.55, 0.3, 1), 4: (0.55, 0.6, 0.7, 1)}
+# The props' pictures: paint bucket, colour bomb, hammer, drill (their asset icons).
+PROP_ICONS = {1: 'Assets/Arts/Textures/Single/AssetIcon/10-0.png', 2: 'Assets/Arts/Textures/Single/AssetIcon/11-0.png',
+              3: 'Assets/Arts/Textures/Single/AssetIcon/12-0.png', 4: 'Assets/Arts/Textures/Single/AssetIcon/14-0.png'}
+LOCK = 'Assets/Arts/Textures/UI/Lock.png'
 
 
 def screen_effects():
@@ -153,15 +155,14 @@ def prop_button(i):
     """One prop button: the usable face with its count badge, plus and infinity signs, the locked
     face, the tutorial hand, and the "scale" pulse."""
     unlock = node('unlock', [rect((150, 150))], [
-        image('icon', (130, 130), color=PROP_COLORS[i],
-              children=[label('name', (130, 40), (0, -40), 26, PROP_NAMES[i], (0.1, 0.1, 0.2, 1))]),
+        image('icon', (120, 120), sprite=PROP_ICONS[i]),
         image('count', (60, 60), (50, 50), (0.95, 0.3, 0.3, 1), children=[label('count_text', (60, 60), font=34)]),
         image('add', (60, 60), (50, 50), (0.3, 0.8, 0.35, 1), active=False,
               children=[label('sign', (60, 60), font=44, text='+')]),
         image('infinite', (70, 50), (50, 50), (1, 0.85, 0.3, 1), active=False,
               children=[label('sign', (70, 50), font=40, text='∞', color=(0.3, 0.2, 0.1, 1))])])
     lock = image('lock', (130, 130), color=(0.35, 0.35, 0.4, 1), active=False,
-                 children=[label('sign', (130, 60), font=34, text='Locked')])
+                 children=[image('sign', (90, 90), sprite=LOCK)])
     hand = image('hand', (80, 80), (40, -60), (1, 0.9, 0.8, 1), active=False)
     pulse = {'type': 'Animator', 'enabled': False, 'states': [{'name': 'scale', 'length': 0.6, 'loop': True, 'tracks': [
         {'path': 'unlock', 'property': 'scale', 'keys': [{'time': 0, 'value': [1, 1]}, {'time': 0.3, 'value': [1.15, 1.15]},
@@ -188,7 +189,7 @@ def energy_bottle():
         bottle, image('count', (50, 50), (55, 70), (0.95, 0.3, 0.3, 1), active=False,
                       children=[label('sign', (50, 50), font=34, text='!')])])
     lock = image('lock', (130, 160), color=(0.35, 0.35, 0.4, 1), active=False,
-                 children=[label('sign', (130, 60), font=30, text='Locked')])
+                 children=[image('sign', (90, 90), sprite=LOCK)])
     anim = {'type': 'Animator', 'states': [{'name': 'PingziFull', 'length': 0.5, 'loop': False}]}
     sphere = image('EnergySphereAniamtion', (70, 70), color=(0.8, 0.5, 1, 1), active=False)
     return node('energy_bottle', [rect((150, 180), (300, 120)), {'type': 'Image', 'color': [0, 0, 0, 0]},

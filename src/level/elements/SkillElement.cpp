@@ -38,10 +38,10 @@
 namespace {
 constexpr int kFrozenBuff = 10005;
 constexpr int kColorBombBuff = 10022;
-// The design's UI root is 1080 x 1920; the colour-bomb rockets start on its bottom edge.
+// The UI root is laid out at 1080 x 1920; the colour-bomb rockets start on its bottom edge.
 constexpr float kUiHeight = 1920;
 // The hammer flies from its button to the blow; its flight time follows the distance from the
-// button's place in the design layout rather than from the drawn HUD, so that a level plays
+// button's place in the game window's layout rather than from the drawn HUD, so that a level plays
 // the same with or without a window.
 const plat::Vector3 kHammerButton{300, -800, 0};
 

@@ -1,0 +1,180 @@
+// Every view class opens once, headless, in a running level of the booted app, and closes again
+// without a missing template, child path or animator state: the child paths the views reach
+// for are written in the C++ views and in the templates (generated or hand-kept), and this is
+// where the two are checked against each other before a player meets them.
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+
+#include "AppBootFixture.h"
+#include "home/ChapterPanel.h"
+#include "home/LifePanel.h"
+#include "hud/BoxRewardsPanel.h"
+#include "hud/ContinuePanel.h"
+#include "hud/ExitGamePanel.h"
+#include "hud/GameLosePanel.h"
+#include "hud/GameOptionPanel.h"
+#include "hud/GameQuitPanel.h"
+#include "hud/GameSuccessPanel.h"
+#include "hud/GameTargetPanel.h"
+#include "hud/GameWindow.h"
+#include "hud/LoseBannerTips.h"
+#include "hud/NewboosterPannel.h"
+#include "hud/OneRewardPannel.h"
+#include "hud/PropRewardsPanel.h"
+#include "hud/RemainStepTips.h"
+#include "hud/RewardPannel.h"
+#include "hud/RewardsTips.h"
+#include "hud/SecondSurePanel.h"
+#include "hud/SkillPanel.h"
+#include "hud/TargetBannerTips.h"
+#include "platform/engine/Debug.h"
+#include "ui/PromptPanel.h"
+
+namespace {
+
+// The log lines of a template that is missing, a child path a view asks for that its template
+// lacks, and an animator state or clip a view plays that its template lacks.
+bool IsTemplateFault(const std::string& line) {
+    static const std::regex kFaults(
+        "找不到节点路径|加载资源失败|Addressables: |Animator .*(not found|no clip|unknown state)");
+    return std::regex_search(line, kFaults);
+}
+
+// Children the views look for and do without on purpose (view, object searched, path).
+struct Optional {
+    const char* view;
+    const char* from;
+    const char* path;
+};
+constexpr Optional kOptionalChildren[] = {
+    // The collect target has a check mark per slot, not one for the row.
+    {"GameWindow", "collect", "bingo"},
+    {"GameTargetPanel", "collect", "bingo"},
+    // Only the star celebration has the girl.
+    {"GameSuccessPanel", "CongratLady", "girl"},
+    // The coin and lives counters share one component; each has only its own parts.
+    {"MainWindow", "CoinPanel", "LifeCount"},
+    {"MainWindow", "CoinPanel", "Unlimited"},
+    {"MainWindow", "CoinPanel", "Add"},
+    {"MainWindow", "LifePanel", "Unlimited"},
+    {"MainWindow", "LifePanel", "Add"},
+    // The map's bottom button comes with the chapter maps that have one.
+    {"MainWindow", "MainMap", "bottom_btn"},
+};
+bool IsOptional(const std::string& view, const std::string& from, std::string_view path) {
+    for (const Optional& o : kOptionalChildren)
+        if (view == o.view && from == o.from && path == o.path) return true;
+    return false;
+}
+
+class EveryView : public AppBoot {
+protected:
+    void SetUp() override {
+        AppBoot::SetUp();
+        s_Test = this;
+        plat::Debug::SetSink([this](plat::LogLevel level, const std::string& line) {
+            if (level != plat::LogLevel::Info && IsTemplateFault(line)) faults.push_back(current + ": " + line);
+        });
+        // Views also look children up straight through their transforms: a lookup inside the
+        // open view's own object that finds nothing is a path its template lacks.
+        plat::Transform::SetFindMissObserver([](const plat::Transform* from, std::string_view path) {
+            EveryView* t = s_Test;
+            if (!t || IsOptional(t->current, from->gameObject()->name(), path)) return;
+            for (const plat::Transform* up = from; up; up = up->parent())
+                if (up->gameObject()->name() == t->current) {
+                    t->faults.push_back(t->current + ": no child \"" + std::string(path) + "\" below \"" +
+                                        from->gameObject()->name() + "\"");
+                    return;
+                }
+        });
+    }
+    void TearDown() override {
+        plat::Transform::SetFindMissObserver(nullptr);
+        plat::Debug::SetSink({});
+        s_Test = nullptr;
+        AppBoot::TearDown();
+    }
+    static inline EveryView* s_Test = nullptr;
+
+    // Opens T, lets its in-animation run out, closes it and lets the out-animation run out.
+    template <typename T>
+    void OpenOnce(const char* name, UIDataPtr args = {}) {
+        current = name;
+        opened.insert(name);
+        plat::Handle<T> view = UIManager::Instance().OpenUI<T>(std::move(args));
+        EXPECT_TRUE(view.Get() && view->IsOpen()) << name << " did not open";
+        // (A tip may close itself when its in-animation ends.)
+        TicksUntil([&] { return !view.Get() || !view->IsOpen() || !view->IsPlayInAnimation(); }, 240);
+        TicksUntil([] { return false; }, 10);
+        UIManager::Instance().CloseUI<T>();
+        TicksUntil([] { return !UIManager::Instance().IsOpen<T>(); }, 240);
+        TicksUntil([] { return false; }, 10);
+        current = "(between views)";
+    }
+
+    std::string current = "(boot)";
+    std::vector<std::string> faults;
+    std::set<std::string> opened;
+};
+
+// The view classes of the game's sources: every class deriving from one of the view kinds.
+std::set<std::string> ViewClassesInSources() {
+    static const std::regex kView(
+        "class\\s+(\\w+)\\s*(?:final\\s*)?:\\s*public\\s+"
+        "(?:BaseWindow|BaseFullScreenPanel|BasePanel|BaseUIElement|BaseTips|BaseTopPanel)\\b");
+    std::set<std::string> names;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(GAME_DATA_DIR "/../src")) {
+        if (e.path().extension() != ".h") continue;
+        std::ifstream in(e.path());
+        const std::string text((std::istreambuf_iterator<char>(in)), {});
+        for (std::sregex_iterator m(text.begin(), text.end(), kView), end; m != end; ++m)
+            if ((*m)[1] != "BaseFullScreenPanel") names.insert((*m)[1]);
+    }
+    return names;
+}
+
+TEST_F(EveryView, EachViewOpensAndClosesWithTheChildrenAndStatesItUses) {
+    BootIntoFirstLevel();
+    if (HasFatalFailure()) return;
+    // The in-level views, then the result and reward panels, then the home screen's.
+    OpenOnce<GameWindow>("GameWindow");
+    OpenOnce<SkillPanel>("SkillPanel");
+    OpenOnce<RemainStepTips>("RemainStepTips");
+    OpenOnce<TargetBannerTips>("TargetBannerTips");
+    OpenOnce<GameTargetPanel>("GameTargetPanel");
+    OpenOnce<LoseBannerTips>("LoseBannerTips");
+    OpenOnce<ContinuePanel>("ContinuePanel");
+    OpenOnce<GameLosePanel>("GameLosePanel");
+    OpenOnce<GameOptionPanel>("GameOptionPanel");
+    OpenOnce<GameQuitPanel>("GameQuitPanel");
+    OpenOnce<GameSuccessPanel>("GameSuccessPanel");
+    OpenOnce<PropRewardsPanel>("PropRewardsPanel");
+    OpenOnce<RewardPannel>("RewardPannel");
+    OpenOnce<BoxRewardsPanel>("BoxRewardsPanel");
+    OpenOnce<OneRewardPannel>("OneRewardPannel");
+    OpenOnce<NewboosterPannel>("NewboosterPannel");
+    auto tips = std::make_shared<RewardsTipsData>();
+    tips->assets = {1, 250};
+    OpenOnce<RewardsTips>("RewardsTips", tips);
+    OpenOnce<SecondSurePanel>("SecondSurePanel", std::make_shared<SecondSurePanelData>([] {}));
+    OpenOnce<ExitGamePanel>("ExitGamePanel");
+    OpenOnce<PromptPanel>("PromptPanel");
+    OpenOnce<LifePanel>("LifePanel");
+    OpenOnce<GameStartPanel>("GameStartPanel");
+    OpenOnce<ChapterPanel>("ChapterPanel");
+    OpenOnce<MainWindow>("MainWindow", std::make_shared<MainWindowData>(1));
+
+    std::string all;
+    for (const auto& f : faults) all += "\n  " + f;
+    EXPECT_TRUE(faults.empty()) << faults.size() << " template faults:" << all;
+
+    // A view class added to the game is added above, so that its template is checked too.
+    std::string unopened;
+    for (const auto& name : ViewClassesInSources())
+        if (!opened.count(name)) unopened += " " + name;
+    EXPECT_TRUE(unopened.empty()) << "view classes this test does not open (add them above):" << unopened;
+}
+
+}  // namespace
