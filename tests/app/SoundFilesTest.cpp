@@ -102,7 +102,8 @@ TEST(SoundFiles, MusicAndAmbienceLoopWithoutASeam) {
     for (const auto& r : rows)
         if (r.value("isLoop", false) && r.value("id", -1) >= 0 && r.value("id", -1) < kAudioKeyCount)
             loops.insert(std::string(EnumName(static_cast<Audio_Key>(r["id"].get<int>()))));
-    for (const auto& [name, v] : ReadJson(kAudio + "ClipLengths.json")["lengths"].items())
+    const nlohmann::json clipLengths = ReadJson(kAudio + "ClipLengths.json");
+    for (const auto& [name, v] : clipLengths["lengths"].items())
         if (name.rfind("BGM_", 0) == 0 || name.rfind("AMB_", 0) == 0) loops.insert(name);
     ASSERT_GE(loops.size(), 10u);
     for (const std::string& name : loops) {
