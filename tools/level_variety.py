@@ -158,7 +158,7 @@ MAP_GRASS, MAP_TREES = (90, 91, 92), (190, 191, 192)
 SCREEN_SNOW, SCREEN_SAND = 299, 199
 OWNED_ADORNMENTS = set(MAP_GRASS) | set(MAP_TREES) | {SCREEN_SNOW, SCREEN_SAND, 1010}
 
-# The part of the design frame that the level's top and bottom bars leave uncovered.
+# The part of the level's 1080 x 1920 frame that the level's top and bottom bars leave uncovered.
 VISIBLE_X, VISIBLE_TOP, VISIBLE_BOTTOM = 510, track_shapes.OPEN_TOP, track_shapes.OPEN_BOTTOM
 CLEARANCE = 130  # how far a base, cage or decoration stays from any track
 

@@ -524,7 +524,7 @@ std::string CheckShooterQueue(const std::vector<TowerBallInfo>& list, const std:
                    ") cannot wait in the shooter's queue";
     return {};
 }
-// "<path>: x = <v> outside -max..max" for the first stored coordinate out of the design's range.
+// "<path>: x = <v> outside -max..max" for the first stored coordinate outside the range a level may use.
 std::string CheckPoint(double x, double y, double max, const std::string& path) {
     if (std::fabs(x) > max)
         return path + ".x: " + std::to_string(static_cast<long long>(x)) + " outside -" +

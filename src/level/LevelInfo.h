@@ -271,7 +271,7 @@ public:
     static constexpr int MaxComboLayers = 6;
     // A level file above this size is refused before it is parsed.
     static constexpr size_t MaxFileBytes = 4u << 20;
-    // Positions as stored (times 50): the design frame is 1080 x 1920, so a point more than
+    // Positions as stored (times 50): the level's frame is 1080 x 1920, so a point more than
     // 2000 level units from the centre can never be part of a playable level.
     static constexpr int MaxStoredCoordinate = 100000;
     // Length of one track through its control points (level units); a Bezier curve is never
