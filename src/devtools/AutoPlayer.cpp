@@ -110,6 +110,35 @@ float Urgency(const BaseBall* b) {
     const float total = path ? path->TotalDistance() : 0;
     return total > 0 ? b->progress / total : 0;
 }
+
+// Balls that only a blast, a prop or a flight breaks: owl statues and spine stones.
+bool WantsABlast(const BaseBall* b) {
+    switch (b->Style()) {
+        case BallStyle::Owl1:
+        case BallStyle::Owl2:
+        case BallStyle::Owl3:
+        case BallStyle::SpineStone:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Balls that no run clears and that a shot itself moves on whatever its colour: a machine part
+// that still needs flipping, a magic hat, a closed cat box. Once the colour balls are gone they
+// are all that is left, and only hitting them ends the level.
+bool WantsAHit(const BaseBall* b) {
+    switch (b->Style()) {
+        case BallStyle::Machine:
+            return b->isFirstTarget;
+        case BallStyle::MagicHatBall:
+            return true;
+        case BallStyle::Peekaboo:
+            return b->SurplusClear() > 0;
+        default:
+            return false;
+    }
+}
 // The claw body out: throw the hook at the claw target nearest the end of its track. The hook
 // passes through every other ball, so any line to the target will do.
 bool ClawStep(GameData* data, Tower* tower) {
@@ -229,7 +258,8 @@ bool AutoPlayer::Step() {
         float worth = 1 - Urgency(hit);
         if (blast) {
             rank = 3;
-            worth = Urgency(hit);
+            // Past every ball a run could clear, to one that nothing else breaks.
+            worth = Urgency(hit) + (WantsABlast(hit) ? 1 : 0);
         } else if (hit->ClearStyle() == want) {
             rank = RunLength(hit) >= 2 ? 3 : 2;
             worth = Urgency(hit);
@@ -242,6 +272,23 @@ bool AutoPlayer::Step() {
     }
     // Short of a clear, a free line to the boss is the better shot.
     if (bestRank < 3 && BossAim(data, origin, aim)) bestRank = 3;
+    if (bestRank < 2) {
+        // No ball of the shot's colour in reach: a ball that a plain hit moves on, the most
+        // urgent first, when nothing stands before it.
+        float bestUrgency = -1;
+        for (BaseBall* target : g_Balls) {
+            if (!WantsAHit(target)) continue;
+            plat::Vector2 d{target->m_LogicPosition.x - origin.x, target->m_LogicPosition.y - origin.y};
+            const float len = std::sqrt(d.x * d.x + d.y * d.y);
+            if (len < 1e-3f || FirstHit(origin, {d.x / len, d.y / len}) != target) continue;
+            const float worth = Urgency(target);
+            if (worth > bestUrgency) {
+                bestUrgency = worth;
+                aim = {target->m_LogicPosition.x, target->m_LogicPosition.y};
+                bestRank = 2;
+            }
+        }
+    }
     if (bestRank < 2) {
         // Nothing to gain by hitting: fire where no ball is, if such a line exists.
         for (int i = 0; i < kMissDirections; ++i) {
