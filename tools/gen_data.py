@@ -385,41 +385,91 @@ def presentation():
     write('AudioConfig', audio)
     write('BallsConfig', [{'id': s, 'path': 'Assets/Arts/Textures/Scene/Ball/%d.png' % s, 'length': 0.5,
                            'isStart': True, 'isLoop': True} for s in range(6)])
-    guides = {  # guide id: (steps, isRepeat, level)
-        1: (['Main_LevelBtn', 'StartPanel_StartBtn'], False, None),
-        2: (['Game_Clear', 'Game_Target'], False, 1),
-        3: (['Game_Tower', 'Game_Clear2'], False, 2),
-        4: (['Game_Energy', 'Game_Clear4'], False, 3),
-        5: (['Game_Step'], False, 4),
-        6: (['Game_RanseBtn', 'Game_Ranse', 'Game_RanseClear'], False, 9),
-        7: (['Game_HammerBtn', 'Game_Hammer'], False, 15),
-        8: (['Boss_Clear', 'Boss_Attack', 'Boss_Hp'], False, 10),
-        9: (['Game_DrillBtn', 'Game_Drill'], False, 18),
-        10: (['Main_TreasureBtn', 'Treasure_Progress', 'Treasure_NorRewards'], False, None),
+    guides = {  # guide id: (steps, isRepeat, level whose start forces it)
+        1: (['Game_Clear', 'Game_Target'], False, 1),
+        2: (['Game_Tower', 'Game_Clear2'], False, 2),
+        3: (['Game_Energy', 'Game_Clear4'], False, 3),
+        4: (['Game_Step'], False, 4),
+        6: (['Game_Tower2', 'Game_Clear6'], False, 6),
+        8: (['Game_Target2'], False, 8),
+        9: (['Game_RanseBtn', 'Game_Ranse'], False, 9),
+        10: (['Boss_Clear', 'Boss_Hp'], False, 10),
+        15: (['Game_HammerBtn', 'Game_Hammer'], False, 15),
+        18: (['Game_DrillBtn', 'Game_Drill'], False, 18),
+        # Started by the screens themselves.
+        10001: (['Main_LevelBtn'], False, None),
+        10020: (['Game_TargetWave'], False, None),
+        10101: (['Start_Prop'], False, None),
+        10103: (['Main_TreasureBtn'], False, None),
+        10200: (['FreeRevive'], False, None),
+        10300: (['EventGame_Clear'], False, None),
+        10400: (['StartLevel_Winning'], False, None),
+        10700: (['FreeRemoveAds'], False, None),
+        10800: (['UseSkin'], False, None),
+        10804: (['EventGame_Clear'], False, None),
+        10808: (['Balloon_ClickTips'], False, None),
+        10809: (['MinerClaw'], False, None),
+        10810: (['WeeklyOpen'], False, None),
+        10811: (['ChangeName'], False, None),
+        10812: (['MoleGuide_1', 'MoleGuide_2'], False, None),
+        10813: (['HundredBattle', 'HundredBattle_1'], False, None),
+        10814: (['HundredBattle_2', 'HundredBattle_3'], False, None),
+        10815: (['ChristmasMinerClaw'], False, None),
     }
     write('GuideConfig', [{'id': g, 'steps': s, 'isRepeat': r} for g, (s, r, _) in guides.items()])
     write('GuideCompelConfig', [{'id': i, 'level': lv, 'guideId': g} for i, (g, (_, _, lv)) in
                                 enumerate(((g, v) for g, v in guides.items() if v[2]), 1)])
-    write('GuidePanelConfig', [{'id': i, 'level': lv} for i, lv in enumerate([5, 7, 11, 12, 25], 1)])
-    desc_for = {'Main_LevelBtn': 'Tutorial_backhome', 'StartPanel_StartBtn': 'Tutorial_Booster',
-                'Game_Clear': 'Tutorial_BasicMatch', 'Game_Target': 'Tutorial_LevelTarget',
-                'Game_Tower': 'Tutorial_SwitchBall', 'Game_Clear2': 'Tutorial_combo', 'Game_Energy': 'Tutorial_Energy',
-                'Game_Clear4': 'Tutorial_combo', 'Game_Step': 'Tutorial_move', 'Game_RanseBtn': 'Tutorial_Item02',
-                'Game_Ranse': 'Tutorial_Item02', 'Game_RanseClear': 'Tutorial_Item02',
-                'Game_HammerBtn': 'Tutorial_Item04', 'Game_Hammer': 'Tutorial_Item04', 'Boss_Clear': 'Tutorial_BOSS',
-                'Boss_Attack': 'Tutorial_BOSStarget', 'Boss_Hp': 'Tutorial_BOSStarget',
-                'Game_DrillBtn': 'Tutorial_TapDrill', 'Game_Drill': 'Tutorial_TapDrill',
-                'Main_TreasureBtn': 'Tutorial_battlepassreward', 'Treasure_Progress': 'Tutorial_battlepassreward',
-                'Treasure_NorRewards': 'Tutorial_battlepassreward'}
+    # Intro cards (GuidePanelType ids) at the level whose start brings the element.
+    write('GuidePanelConfig', [{'id': t, 'level': lv} for t, lv in ((7, 5), (2, 7), (1, 10), (0, 11), (8, 12), (3, 25))])
+    ui = 'UIRoot/ViewRoot/'
+    game = ui + 'GameWindow/'
+    ball = 'GameRoot/PlayerRoot0/BallRoot/NormalBall'
+    tower = 'GameRoot/PlayerRoot0/TowerRoot/Tower'
+
+    def scene(paths, desc, click=1, rng=3, pause=True, offset=(40.0, -60.0, 0.0)):
+        # A level object pointed at with the hand; a tap near it plays there.
+        return dict(type=1, intensity=0, isPause=pause, simulateClickType=click, path=paths, desc=desc,
+                    arrowType=1, arrowOffset=list(offset), touchRange=rng, descOffset=-420.0)
+
+    def ui_step(paths, desc, intensity=0, arrow_dir=0, offset=(0.0, 120.0, 0.0), desc_offset=-200.0):
+        # An interface object lifted and pointed at with the arrow.
+        return dict(type=0, intensity=intensity, isPause=True, simulateClickType=0, path=paths, desc=desc,
+                    arrowType=0, arrowOffset=list(offset), arrowDir=arrow_dir, touchRange=0, descOffset=desc_offset)
+
+    steps = {
+        'Main_LevelBtn': ui_step([ui + 'MainWindow/center/Content/Page2/MainExplorePanel/LevelBtn'], 'Tutorial_backhome', 1),
+        'StartPanel_StartBtn': ui_step([ui + 'GameStartPanel/Content/start_btn'], 'Tutorial_Booster', 1),
+        'Game_Clear': scene([ball], 'Tutorial_BasicMatch'),
+        'Game_Target': ui_step([game + 'top/target'], 'Tutorial_LevelTarget', 0, 1, (0.0, -130.0, 0.0), 150.0),
+        'Game_Tower': scene([tower], 'Tutorial_SwitchBall', offset=(40.0, -50.0, 0.0)),
+        'Game_Clear2': scene([ball], 'Tutorial_combo'),
+        'Game_Energy': ui_step([game + 'bottom/energy_bottle'], 'Tutorial_Energy', 0, 0, (0.0, 130.0, 0.0), 0.0),
+        'Game_Clear4': scene([ball], 'Tutorial_combo'),
+        'Game_Step': ui_step([game + 'top/step'], 'Tutorial_move', 0, 1, (0.0, -130.0, 0.0), 150.0),
+        'Game_Tower2': scene([tower], 'Tutorial_SwitchBall', offset=(40.0, -50.0, 0.0)),
+        'Game_Clear6': scene([ball], 'Tutorial_combo'),
+        'Game_Target2': ui_step([game + 'top/target'], 'Tutorial_LevelTarget', 0, 1, (0.0, -130.0, 0.0), 150.0),
+        'Game_TargetWave': ui_step([game + 'top/target'], 'Tutorial_LevelTarget', 0, 1, (0.0, -130.0, 0.0), 150.0),
+        'Game_RanseBtn': ui_step([game + 'bottom/prop_2'], 'Tutorial_Item02', 2, 0, (0.0, 130.0, 0.0), 0.0),
+        'Game_Ranse': scene([ball], 'Tutorial_Item02'),
+        'Game_HammerBtn': ui_step([game + 'bottom/prop_3'], 'Tutorial_Item04', 2, 0, (0.0, 130.0, 0.0), 0.0),
+        'Game_Hammer': scene([ball], 'Tutorial_Item04'),
+        'Game_DrillBtn': ui_step([game + 'bottom/prop_4'], 'Tutorial_TapDrill', 2, 0, (0.0, 130.0, 0.0), 0.0),
+        'Game_Drill': scene([ball], 'Tutorial_TapDrill'),
+        'Boss_Clear': scene(['GameRoot/PlayerRoot0/BossRoot'], 'Tutorial_BOSS', click=0, rng=6),
+        'Boss_Hp': ui_step([game + 'top/target'], 'Tutorial_BOSStarget', 0, 1, (0.0, -130.0, 0.0), 150.0),
+        'Main_TreasureBtn': ui_step([ui + 'MainWindow/center'], 'Tutorial_battlepassreward', 0),
+        'FreeRevive': ui_step([ui + 'ContinuePanel/Content'], 'Tutorial_BasicMatch', 0, 0, (0.0, 200.0, 0.0), -500.0),
+    }
     items = []
     for i, key in enumerate(gen_configs.GUIDE_KEYS):
-        desc = desc_for.get(key, 'Tutorial_BasicMatch')
-        click = key.endswith('Btn') or key.startswith('Main_')
-        items.append({'id': i, 'type': 1 if click else 2, 'intensity': 1, 'isPause': key.startswith(('Game_', 'Boss_')),
-                      'disableClickOnWait': False, 'simulateClickType': 1 if click else 0, 'isChildClick': False,
-                      'path': ['UIRoot/' + key], 'isShowHide': True, 'delay': 0.3, 'isShowDesc': True, 'desc': desc,
-                      'descOffset': 200.0, 'btnShow': [], 'arrowType': 1 if click else 0,
-                      'arrowOffset': [0.0, 80.0, 0.0], 'arrowDir': 0, 'touchRange': 120, 'arrowInfos': []})
+        row = {'id': i, 'type': 0, 'intensity': 0, 'isPause': True, 'disableClickOnWait': False, 'simulateClickType': 0,
+               'isChildClick': False, 'path': [ui + 'MainWindow'], 'isShowHide': True, 'delay': 0.3, 'isShowDesc': True,
+               'desc': 'Tutorial_BasicMatch', 'descOffset': 0.0, 'btnShow': [], 'arrowType': 2,
+               'arrowOffset': [0.0, 0.0, 0.0], 'arrowDir': 0, 'touchRange': 0, 'arrowInfos': []}
+        # Steps without a place of their own explain in the box over the screen they belong to.
+        row.update(steps.get(key, {}))
+        items.append(row)
     write('GuideItemConfig', items)
 
 

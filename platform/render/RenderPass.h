@@ -2,6 +2,7 @@
 // One frame's drawing, shared by every backend: each enabled camera, in depth order, draws
 // the world drawables on the layers of its culling mask (with no camera, one default view
 // draws them all); then the canvases draw on top, each drawable inside the clip of its masks.
+// An overlay camera (Camera::overScreenOrder) draws its layers among the canvases instead.
 #include <vector>
 
 #include "platform/engine/Drawing.h"
@@ -29,6 +30,7 @@ public:
 
 private:
     std::vector<Camera*> m_Cameras;
+    std::vector<const Camera*> m_Overlays;
 };
 
 }  // namespace plat

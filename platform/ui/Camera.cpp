@@ -93,6 +93,7 @@ void Camera::Deserialize(const nlohmann::json& j) {
     depth = ReadFloat(j, "depth", depth);
     backgroundColor = ReadColor(j, "backgroundColor", backgroundColor);
     cullingMask = ReadInt(j, "cullingMask", cullingMask);
+    overScreenOrder = ReadInt(j, "overScreenOrder", overScreenOrder);
 }
 
 }  // namespace plat

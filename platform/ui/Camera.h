@@ -20,6 +20,11 @@ public:
     Color backgroundColor{0.08f, 0.09f, 0.13f, 1};
     // Bit n set: the camera draws world objects on layer n (-1: every layer).
     int cullingMask = -1;
+    // Set (not kNoOverScreen): an overlay camera. It draws the world objects of its layers as the
+    // main camera sees them, above the canvases sorted below this order (a tutorial lifts level
+    // objects above its dark layer so).
+    static constexpr int kNoOverScreen = -2147483647 - 1;
+    int overScreenOrder = kNoOverScreen;
     bool Culls(int layer) const {
         return cullingMask == -1 ||
                (layer >= 0 && layer < 32 && ((static_cast<unsigned>(cullingMask) >> layer) & 1u));

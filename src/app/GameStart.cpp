@@ -16,6 +16,7 @@
 #include "core/TimerManager.h"
 #include "core/TypeEventSystem.h"
 #include "fx/SoundManager.h"
+#include "home/GuideManager.h"
 #include "hud/SettingManager.h"
 #include "level/GameController.h"
 #include "level/GameData.h"
@@ -189,6 +190,7 @@ void GameStart::InitData() {
     // The sound and vibration switches, and the sound manager that obeys them.
     SettingManager::Instance().Init();
     SoundManager::CreateInstance();
+    if (GuideManager* guide = GuideManager::Instance()) guide->GiveBackUsedTriggers();
     PushManager::CancelPush("push_active_week");
     PushManager::SetPush("push_active_week", 0, 0);
     plat::Routines::Start(this, []() -> plat::Routine {

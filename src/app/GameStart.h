@@ -20,7 +20,7 @@ public:
 
     Global::GameModel gameModel = Global::GameModel::release;
     bool isChinaVersion = false;
-    bool guideToggle = false;
+    bool guideToggle = true;  // the player's build shows its tutorials and intro cards
     bool isLog = false;
     bool videoMake = false;
     std::string videoMapName;

@@ -12,7 +12,9 @@
 #include "core/Log.h"
 #include "core/TypeEventSystem.h"
 #include "devtools/AutoPlayer.h"
+#include "devtools/GuideAnswer.h"
 #include "devtools/PopupAnswers.h"
+#include "home/GuideTips.h"
 #include "home/LifePanel.h"
 #include "home/MainExplorePanel.h"
 #include "home/MainLevelBtn.h"
@@ -60,6 +62,7 @@ struct State {
     // The popup being answered: its name and the frames it has been on top.
     std::string popup;
     int popupFrames = 0;
+    int guideStep = -1;  // the tutorial step being answered
     std::vector<std::string> screens;
     std::string error;
     TypeEventUnregister<EventType::GameResultComplete> onResult;
@@ -135,7 +138,9 @@ bool PhaseView(const std::string& name, Phase phase) {
 // answered.
 bool AnswerPopup() {
     State& s = S();
-    BaseView* top = UIManager::Instance().TopView();
+    // A tutorial's overlay lies over whatever screen it explains.
+    auto guide = UIManager::Instance().GetOpenView<GuideTips>();
+    BaseView* top = guide.Get() ? guide.Get() : UIManager::Instance().TopView();
     const std::string name = top ? top->ViewName() : std::string();
     if (!top || !top->IsOpen() || PhaseView(name, s.phase)) {
         s.popup.clear();
@@ -148,6 +153,19 @@ bool AnswerPopup() {
     }
     ++s.popupFrames;
     s.frames = 0;
+    if (auto* tips = dynamic_cast<GuideTips*>(top)) {
+        // A tutorial: each step is answered as it shows; a step not done in time stops the run.
+        if (tips->PlayingIndex() != s.guideStep) {
+            s.guideStep = tips->PlayingIndex();
+            s.popupFrames = 0;
+        }
+        if (s.popupFrames > kSettle * 40) {
+            Finish("the tutorial " + std::to_string(tips->Id()) + " stayed at step " + std::to_string(s.guideStep));
+            return true;
+        }
+        if (s.popupFrames % 10 == 0) GuideAnswer::Answer(*tips);
+        return true;
+    }
     if (s.popupFrames > kSettle * 40) {
         Finish("the view " + name + " stayed open");
         return true;
@@ -163,6 +181,8 @@ bool AnswerPopup() {
             button = go;
             break;
         }
+    // A button may show a moment after its view (an intro card's close button comes after 1 s).
+    if (!button && s.popupFrames < kSettle * 4) return true;
     if (!button) {
         Finish("no answer for the view " + name);
         return true;
@@ -192,6 +212,8 @@ void AppAutoRun::Install(int maxLevels, bool bot) {
     s.screens.clear();
     s.error.clear();
     s.popup.clear();
+    s.guideStep = -1;
+    GuideAnswer::Reset();
     s.lastWon = false;
     s.onResult = TypeEventSystem::Register<EventType::GameResultComplete>(
         &s, [](const EventType::GameResultComplete& e) {
@@ -396,6 +418,7 @@ void AppAutoRun::Summarise(nlohmann::ordered_json& out) {
     out["lives"] = AssetDataMgr::GetAssetData(AssetType::Life).count();
     out["nextLevel"] = LevelManager::CurrentPlusPassLevel();
     out["screens"] = Screens();
+    out["tutorialsPassed"] = GuideAnswer::Passed();
     if (!Error().empty()) out["error"] = Error();
 }
 

@@ -6,6 +6,7 @@
 
 #include "actors/BaseBoss.h"
 #include "core/EngineSystem.h"
+#include "home/GuideManager.h"
 #include "level/GameController.h"
 #include "level/GameData.h"
 #include "level/LevelManager.h"
@@ -206,6 +207,8 @@ int AutoPlayer::Shots() {
 bool AutoPlayer::Step() {
     if (GameController::g_CurLogicFrame - g_LastShotFrame < g_ShotInterval) return false;
     if (!GameData::HasMyGameData() || !GameController::IsCanShoot()) return false;
+    // A tutorial's overlay catches the player's taps: its steps are answered, not shot through.
+    if (const GuideManager* guide = GuideManager::Instance(); guide && guide->isGuiding) return false;
     GameData* data = GameData::MyGameData();
     Tower* tower = data->MyTower();
     if (tower && tower->BodyState() == TowerBodyState::Miner) return ClawStep(data, tower);

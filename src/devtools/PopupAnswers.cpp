@@ -22,6 +22,8 @@ const std::vector<std::string>& PopupAnswers::ButtonsFor(const std::string& view
         {"ExitGamePanel", {"Content/Btn_Close"}},
         {"GameQuitPanel", {"Content/continue_btn"}},
         {"GameOptionPanel", {"Background"}},
+        // An intro card is closed once its close button has come up.
+        {"GuidePanel", {"main/close_btn"}},
         // The level's target panel closes by itself: it is waited for.
         {"GameTargetPanel", {}},
     };

@@ -1,9 +1,6 @@
 #pragma once
 // The tutorials' single entry point: which tutorials the player has finished, starting a step
 // tutorial by id, and the intro card shown at the start of a level (saved under "f8").
-// TODO(GuideManager): the step overlay (GuideTips) and the intro cards (GuidePanel) are not built,
-// so Begin and PopGuide show nothing yet: a tutorial that would start is logged and stays
-// unfinished, so the player still gets it once the overlay exists.
 #include <functional>
 #include <vector>
 
@@ -13,6 +10,8 @@ class GuideManager : public DataMgrBase<GuideManager> {
 public:
     std::vector<int> finishGuides;
     int _id = 0;
+    // The one-time triggers used up while no tutorial could show were given back (once).
+    bool isTriggersGivenBack = false;
 
     bool isGuiding = false;  // not saved
     bool toggle = true;      // not saved
@@ -24,8 +23,11 @@ public:
     static bool PopGuide(int level, std::function<void()> closeCall);
     bool IsFinished(int id) const;
     void Finish(int id) { finishGuides.push_back(id); }
+    // Once per profile, at start-up after every record has loaded: a one-time tutorial flag that
+    // was cleared with its tutorial never recorded as finished is set back.
+    void GiveBackUsedTriggers();
 
-    NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(GuideManager, key, finishGuides, _id)
+    NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(GuideManager, key, finishGuides, _id, isTriggersGivenBack)
 
 protected:
     void Initialize() override;

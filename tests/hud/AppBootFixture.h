@@ -14,6 +14,7 @@
 #include "app/PlayerDataMgr.h"
 #include "app/ServerManager.h"
 #include "devtools/AutoPlayer.h"
+#include "home/GuideManager.h"
 #include "home/MainExplorePanel.h"
 #include "home/MainLevelBtn.h"
 #include "home/MainWindow.h"
@@ -56,10 +57,15 @@ protected:
         Loading::Reset();
     }
     // Boots and waits until the first level plays.
+    // These tests play the level themselves; the tutorials and their overlay are tested apart.
+    static void SkipTutorials() {
+        if (GuideManager* guide = GuideManager::Instance()) guide->toggle = false;
+    }
     void BootIntoFirstLevel() {
         plat::Engine::Init({});
         plat::RegisterUIComponents();
         AppScenes::Boot();
+        SkipTutorials();
         ASSERT_GT(TicksUntil(LevelPlaying, 2000), 0);
         ASSERT_TRUE(TicksUntil([] { return GameData::MyGameData()->StateEquals("playing"); }, 3000) > 0);
     }
@@ -69,11 +75,15 @@ protected:
         PlayerDataMgr::Instance()->isFirstFail = false;
         LevelManager::GetLevelThemeData(0).passLevel = level - 1;
         PlayerDataMgr::Instance()->Save();
+        // Its used-up tutorial triggers were settled on an earlier launch.
+        GuideManager::Instance()->isTriggersGivenBack = true;
+        GuideManager::Instance()->Save();
         LevelDataMgr::Instance()->Save();
         Restart();
         plat::Engine::Init({});
         plat::RegisterUIComponents();
         AppScenes::Boot();
+        SkipTutorials();
         ASSERT_GT(TicksUntil([] { return UIManager::Instance().IsOpen<MainWindow>(); }, 2000), 0);
         TicksUntil(
             [] {

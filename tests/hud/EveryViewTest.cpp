@@ -9,6 +9,8 @@
 
 #include "AppBootFixture.h"
 #include "home/ChapterPanel.h"
+#include "home/GuidePanel.h"
+#include "home/GuideTips.h"
 #include "home/LifePanel.h"
 #include "hud/BoxRewardsPanel.h"
 #include "hud/ContinuePanel.h"
@@ -168,6 +170,12 @@ TEST_F(EveryView, EachViewOpensAndClosesWithTheChildrenAndStatesItUses) {
     OpenOnce<GameStartPanel>("GameStartPanel");
     OpenOnce<ChapterPanel>("ChapterPanel");
     OpenOnce<MainWindow>("MainWindow", std::make_shared<MainWindowData>(1));
+    auto guide = std::make_shared<GuideTipsData>();
+    guide->id = 4;  // level 4's step: the moves counter of the level screen
+    OpenOnce<GuideTips>("GuideTips", guide);
+    auto card = std::make_shared<GuidePanelData>();
+    card->type = GuidePanelType::Boss;
+    OpenOnce<GuidePanel>("GuidePanel", card);
 
     std::string all;
     for (const auto& f : faults) all += "\n  " + f;

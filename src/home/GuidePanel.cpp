@@ -1,0 +1,115 @@
+#include "home/GuidePanel.h"
+
+#include "core/UtilsString.h"
+#include "level/GameController.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "ui/UIManager.h"
+
+void GuidePanel::OnInit() {
+    m_AssetAddress = "Assets/Arts/Prefabs/UI/GuidePanel.prefab";
+    m_IsCache = false;
+    m_IsBackGroundClose = false;
+}
+
+void GuidePanel::OnAwake() {
+    descText = plat::MakeHandle(GetComponent<plat::Text>("main/desc"));
+    skeletonGraphic = plat::MakeHandle(GetComponent<plat::SkeletonAnimation>("main/model"));
+    skeletonGraphic2 = plat::MakeHandle(GetComponent<plat::SkeletonAnimation>("main/model2"));
+    closeBtn = plat::MakeHandle(GetGameObject("main/close_btn"));
+    m_bg = plat::MakeHandle(GetComponent<plat::RectTransform>("mainBG"));
+    m_Main = plat::MakeHandle(GetComponent<plat::RectTransform>("main"));
+    if (auto* b = GetComponent<plat::Button>("main/close_btn")) b->onClick().AddListener([this] { OnClickClose(); });
+}
+
+GuidePanel::Layout GuidePanel::LayoutOf(GuidePanelType t) {
+    Layout l;
+    switch (static_cast<int>(t)) {
+        case 1: l.modelY = -290; break;
+        case 54: l.modelY = -223.9f; break;
+        case 29:
+        case 45:
+        case 55:
+        case 62:
+            l.bgSize = {906.7f, 988.4f};
+            l.bgY = -70;
+            break;
+        case 58:
+            l.bgSize = {906.7f, 988.4f};
+            l.bgY = -70;
+            l.modelY = -388;
+            break;
+        case 60:
+            l.bgSize = {906.7f, 1100};
+            l.bgY = 0;
+            l.modelY = -400;
+            l.mainY = 123;
+            break;
+        default: break;
+    }
+    return l;
+}
+
+void GuidePanel::OnOpen() {
+    GameController::GamePause();
+    auto data = std::dynamic_pointer_cast<GuidePanelData>(m_OpenArgs);
+    type = data ? data->type : GuidePanelType::Vine;
+    closeCall = data ? data->closeCall : nullptr;
+    m_Closed = false;
+    eventIndex = 0;
+    // TODO(GuideItem): the element's looping demo scene goes under "main/effectRoot", its
+    // effects restarted in step with the model's animation events.
+    const GuidePanelEntry& entry = GuidePanelCatalogue(type);
+    const Layout layout = LayoutOf(type);
+    if (plat::RectTransform* bg = m_bg.Get()) {
+        bg->SetSizeDelta(layout.bgSize);
+        bg->SetAnchoredPosition({0, layout.bgY});
+    }
+    if (plat::RectTransform* main = m_Main.Get()) main->SetAnchoredPosition({0, layout.mainY});
+    plat::SkeletonAnimation* first = skeletonGraphic.Get();
+    plat::SkeletonAnimation* second = skeletonGraphic2.Get();
+    if (first) first->gameObject()->SetActive(false);
+    if (second) second->gameObject()->SetActive(false);
+    plat::SkeletonAnimation* model = GuidePanelUsesSecondModel(type) ? second : first;
+    if (model) {
+        model->gameObject()->SetActive(true);
+        if (auto* r = model->gameObject()->GetComponent<plat::RectTransform>())
+            r->SetAnchoredPosition({0, layout.modelY});
+        model->skeleton().SetSkin(entry.skin);
+        model->state().ClearTracks();
+        model->state().SetAnimation(0, entry.animation, true);
+    }
+    if (plat::Text* t = descText.Get()) t->SetText(UtilsString::LanguageText(std::string_view(entry.desc)));
+    plat::Routines::Start(gameObject.Get(), ShowCloseButton());
+}
+
+plat::Routine GuidePanel::ShowCloseButton() {
+    plat::GameObject* btn = closeBtn.Get();
+    if (!btn) co_return;
+    btn->SetActive(false);
+    co_await plat::WaitSeconds(kCloseDelay);
+    btn = closeBtn.Get();
+    if (!btn) co_return;
+    btn->SetActive(true);
+    btn->transform()->SetLocalScale({0, 0, 1});
+    plat::Tween::Scale(btn->transform(), 1.0f, 0.5f).SetEase(plat::Ease::OutBack).SetUpdate(true);
+}
+
+void GuidePanel::OnClickClose() {
+    if (m_Closed) return;
+    m_Closed = true;
+    std::function<void()> call = std::move(closeCall);
+    closeCall = nullptr;
+    UIManager::Instance().CloseUI(this);
+    if (call) call();
+}
+
+void GuidePanel::OnClose() {
+    // The level goes on, unless the card's continuation already started a tutorial over it.
+    if (!UIManager::Instance().IsOpen("GuideTips")) GameController::GameContinue();
+}
