@@ -23,6 +23,13 @@ SPEED_MAX, NEAR_MAX = 60, 100
 SPEED_MIN, NEAR_MIN = -95, -95  # the level loader takes down to -99 and -100
 COLOURS = [1, 2, 3, 4, 5, 6]  # the ordinary ball colours
 RANKING_SPEED_MIN = -30
+# A ranking level never ends in a win: it runs until the chain reaches the end. Its ball sets
+# speed up tier by tier past the main levels' top pace, so that the last tiers (which the level
+# keeps drawing from) outrun any player and every run ends.
+RANKING_SPEED_MAX, RANKING_SPEED_STEP = 150, 36
+# The draws set the chain's pace but not its crawl near the end hole, which stays the map's: a map
+# never crawls there slower than its plain pace.
+RANKING_NEAR_MIN = 0
 
 # Difficulty variants: (folder, chain speed added, danger crawl added).
 VARIANTS = [("AB", -10, -10), ("C", 12, 10), ("C_1", 24, 20)]
@@ -104,7 +111,8 @@ def ball_set(map_level, tier, variant):
     lv = copy.deepcopy(map_level)
     # A ranking level runs until its chain reaches the end: the chain never crawls slower than
     # this, whatever the pace of the main level whose shape the map is.
-    lv["ballSpeed"] = min(SPEED_MAX, max(RANKING_SPEED_MIN, map_level.get("ballSpeed", 0)) + 14 * tier)
+    lv["ballSpeed"] = min(RANKING_SPEED_MAX,
+                          max(RANKING_SPEED_MIN, map_level.get("ballSpeed", 0)) + RANKING_SPEED_STEP * tier)
     colours = COLOURS[: min(len(COLOURS), 3 + (tier + 1) // 2)]
     for p in lv["pathInfos"]:
         total = sum(b.get("count", 0) for b in p.get("ballInfos", [])) or 45
@@ -123,6 +131,7 @@ def ranking_modes():
             lv = clear_all(mirrored(load(number)) if i % 2 else load(number))
             lv["levelIndex"] = i
             lv["ballSpeed"] = max(RANKING_SPEED_MIN, lv.get("ballSpeed", 0))
+            lv["nearSpeed"] = max(RANKING_NEAR_MIN, lv.get("nearSpeed", 0))
             maps.append(lv)
         write(map_file + ".json", {"levelInfos": maps})
         # Every set is made on the first map's tracks: one set fits every map of the mode only

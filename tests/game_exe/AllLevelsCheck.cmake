@@ -1,7 +1,9 @@
 # Plays one shipped level with the bot over several seeds: every run must end with a result (a
-# win or a loss, never the runner's frame cap) and at least one seed must win.
+# win or a loss, never the runner's frame cap) and at least one seed must win. A ranking-event
+# level (-DENDLESS=1) has no win: it runs until its chain reaches the end, so each run must end
+# there, having scored.
 # cmake -DGAME=<exe> -DOUT=<folder> -DNAME=<tag> -DLEVEL_ARGS=<runner flags joined by |>
-#       -DSEEDS=<seeds joined by |> -P AllLevelsCheck.cmake
+#       -DSEEDS=<seeds joined by |> [-DENDLESS=1] -P AllLevelsCheck.cmake
 string(REPLACE "|" ";" LEVEL_ARGS "${LEVEL_ARGS}")
 string(REPLACE "|" ";" SEEDS "${SEEDS}")
 file(REMOVE_RECURSE ${OUT}/${NAME})
@@ -20,6 +22,11 @@ foreach(seed ${SEEDS})
   string(APPEND report "  seed ${seed}: exit ${rc} ${out}\n")
   if(jerr OR NOT rc EQUAL 0 OR NOT (result STREQUAL "win" OR result STREQUAL "lose"))
     set(failed TRUE)
+  elseif(ENDLESS)
+    string(JSON score ERROR_VARIABLE jerr GET "${out}" score)
+    if(jerr OR NOT result STREQUAL "lose" OR NOT score GREATER 0)
+      set(failed TRUE)
+    endif()
   elseif(result STREQUAL "win")
     set(won TRUE)
   endif()
@@ -27,7 +34,7 @@ endforeach()
 if(failed)
   message(FATAL_ERROR "${NAME}: a run ended without a result:\n${report}")
 endif()
-if(NOT won)
+if(NOT won AND NOT ENDLESS)
   message(FATAL_ERROR "${NAME}: the bot won on none of the seeds ${SEEDS}:\n${report}")
 endif()
 message(STATUS "${NAME}:\n${report}")
