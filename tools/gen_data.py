@@ -437,7 +437,7 @@ def presentation():
                     arrowType=0, arrowOffset=list(offset), arrowDir=arrow_dir, touchRange=0, descOffset=desc_offset)
 
     steps = {
-        'Main_LevelBtn': ui_step([ui + 'MainWindow/center/Content/Page2/MainExplorePanel/LevelBtn'], 'Tutorial_backhome', 1),
+        'Main_LevelBtn': ui_step([ui + 'MainWindow/center/Content/Page2/MainExplorePanel/Conetent/LevelBtn'], 'Tutorial_backhome', 1),
         'StartPanel_StartBtn': ui_step([ui + 'GameStartPanel/Content/start_btn'], 'Tutorial_Booster', 1),
         'Game_Clear': scene([ball], 'Tutorial_BasicMatch'),
         'Game_Target': ui_step([game + 'top/target'], 'Tutorial_LevelTarget', 0, 1, (0.0, -130.0, 0.0), 150.0),

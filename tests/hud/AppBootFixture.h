@@ -56,11 +56,11 @@ protected:
         ServerManager::ResetInstance();
         Loading::Reset();
     }
-    // Boots and waits until the first level plays.
     // These tests play the level themselves; the tutorials and their overlay are tested apart.
     static void SkipTutorials() {
         if (GuideManager* guide = GuideManager::Instance()) guide->toggle = false;
     }
+    // Boots and waits until the first level plays.
     void BootIntoFirstLevel() {
         plat::Engine::Init({});
         plat::RegisterUIComponents();

@@ -1,0 +1,190 @@
+// The tutorials in the booted app: the first level's tutorial lifts the chain and the target
+// box, waits for the right taps and ends saved as finished; a step whose object never shows
+// ends the tutorial without its callback; finished tutorials stay away unless forced; intro
+// cards keep their close button back for a second; used-up triggers are given back once.
+#include "AppBootFixture.h"
+#include "app/Global.h"
+#include "app/configs/GuideItemConfig.h"
+#include "core/EventType.h"
+#include "core/TypeEventSystem.h"
+#include "home/GuidePanel.h"
+#include "home/GuideTips.h"
+#include "platform/ui/Canvas.h"
+#include "rankings/ChristmasRankingDataMgr.h"
+#include "rankings/MinerRankingDataMgr.h"
+
+namespace {
+
+class Guide : public AppBoot {
+protected:
+    static GuideTips* Tips() { return UIManager::Instance().GetOpenView<GuideTips>().Get(); }
+    static bool StepShows(int index) {
+        GuideTips* t = Tips();
+        return t && t->IsShowed() && t->PlayingIndex() == index;
+    }
+    static void TapScreen(plat::Vector2 at) {
+        plat::Input::QueuePointer(plat::PointerAction::Down, at);
+        plat::Input::QueuePointer(plat::PointerAction::Up, at);
+        plat::Engine::Tick();
+    }
+    // A spot of the dark layer near the screen's edge, on the side away from `from`.
+    static plat::Vector2 Corner(std::optional<plat::Vector2> from = std::nullopt) {
+        const plat::Rect vp = plat::Canvas::viewportRect();
+        const bool right = from && from->x < vp.x + vp.width * 0.5f;
+        const bool top = from && from->y < vp.y + vp.height * 0.5f;
+        return {vp.x + vp.width * (right ? 0.95f : 0.05f), vp.y + vp.height * (top ? 0.8f : 0.2f)};
+    }
+    // A fresh player's first level, tutorials on, up to the first step of its tutorial.
+    void BootToFirstTutorial() {
+        plat::Engine::Init({});
+        plat::RegisterUIComponents();
+        AppScenes::Boot();
+        ASSERT_GT(TicksUntil([] { return StepShows(1); }, 3000), 0);
+    }
+};
+
+TEST_F(Guide, TheFirstLevelsTutorialWaitsForItsTapsAndIsSavedFinished) {
+    BootToFirstTutorial();
+    GuideTips* tips = Tips();
+    ASSERT_NE(tips, nullptr);
+    EXPECT_EQ(tips->Id(), 1);
+    GuideManager* guide = GuideManager::Instance();
+    EXPECT_TRUE(guide->isGuiding);
+    EXPECT_TRUE(guide->IsFinished(1)) << "marked at the start, so an abandoned tutorial counts";
+    EXPECT_EQ(GameController::g_GameState, GameState::Pausing);
+
+    // Step 1 lifts a ball of the chain onto the guide layer and points the hand at it.
+    std::vector<plat::GameObject*> lifted = tips->LiftedSceneObjects();
+    ASSERT_EQ(lifted.size(), 1u);
+    plat::GameObject* ball = lifted.front();
+    EXPECT_EQ(ball->layer(), static_cast<int>(GameLayer::Guide));
+    const auto hand = tips->HandScreenPoint();
+    ASSERT_TRUE(hand.has_value());
+    // A tap on the dark layer far from the hand within the first second does nothing.
+    TapScreen(Corner(hand));
+    EXPECT_TRUE(StepShows(1));
+    // The tap at the hand plays there: the level shoots, and the step ends.
+    int shots = 0;
+    auto reg = TypeEventSystem::Register<EventType::ShootBallAction>(
+        this, [&shots](const EventType::ShootBallAction&) { ++shots; });
+    TapScreen(*hand);
+    TicksUntil([&shots] { return shots > 0; }, 10);
+    EXPECT_EQ(shots, 1);
+    EXPECT_NE(ball->layer(), static_cast<int>(GameLayer::Guide)) << "the ball is back on its own layer";
+
+    // Step 2 lifts the target box above the overlay; only a tap after a second ends it.
+    ASSERT_GT(TicksUntil([] { return StepShows(2); }, 600), 0);
+    lifted = tips->LiftedObjects();
+    ASSERT_EQ(lifted.size(), 1u);
+    plat::GameObject* target = lifted.front();
+    EXPECT_EQ(target->name(), "target");
+    auto* canvas = target->GetComponent<plat::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(canvas->sortingOrder(), 90);
+    TapScreen(Corner());
+    EXPECT_TRUE(StepShows(2)) << "too soon";
+    TicksUntil([] { return false; }, 70);
+    TapScreen(Corner());
+    ASSERT_GT(TicksUntil([] { return !UIManager::Instance().IsOpen<GuideTips>(); }, 120), 0);
+    EXPECT_EQ(target->GetComponent<plat::Canvas>(), nullptr) << "the drawing layer the step added is gone";
+    EXPECT_FALSE(guide->isGuiding);
+    EXPECT_EQ(GameController::g_GameState, GameState::Playing);
+
+    // Saved with the next save; a finished tutorial does not start again unless forced.
+    guide->Save();
+    EXPECT_FALSE(GuideManager::Begin(1));
+    EXPECT_TRUE(GuideManager::Begin(1, true));
+    EXPECT_EQ(std::count(guide->finishGuides.begin(), guide->finishGuides.end(), 1), 2);
+}
+
+TEST_F(Guide, AStepWhoseObjectNeverShowsEndsTheTutorialWithoutItsCallback) {
+    BootIntoFirstLevel();  // tutorials skipped: the level plays
+    GuideManager* guide = GuideManager::Instance();
+    bool finished = false;
+    // The home page's level button is not there while a level plays.
+    ASSERT_TRUE(GuideManager::Begin(10001, true, [&finished] { finished = true; }));
+    EXPECT_TRUE(guide->isGuiding);
+    // Twenty looks 0.2 s apart: about four seconds at 60 frames a second.
+    const int frames = TicksUntil([] { return !UIManager::Instance().IsOpen<GuideTips>(); }, 600);
+    EXPECT_GT(frames, 200);
+    EXPECT_LT(frames, 330);
+    EXPECT_FALSE(finished);
+    EXPECT_FALSE(guide->isGuiding);
+    EXPECT_TRUE(guide->IsFinished(10001)) << "a failed tutorial still counts as finished";
+    EXPECT_EQ(GameController::g_GameState, GameState::Playing);
+    // Unknown ids start nothing and are not recorded.
+    EXPECT_FALSE(GuideManager::Begin(424242, true));
+    EXPECT_FALSE(guide->IsFinished(424242));
+}
+
+TEST_F(Guide, WithTheGuideSwitchOffOnlyForcedTutorialsShow) {
+    BootIntoFirstLevel();
+    GuideManager* guide = GuideManager::Instance();
+    guide->toggle = true;
+    Global::isGuideToggle = false;
+    EXPECT_FALSE(GuideManager::Begin(4));
+    EXPECT_FALSE(GuideManager::PopGuide(10, [] {}));
+    EXPECT_FALSE(guide->IsFinished(4));
+    EXPECT_TRUE(GuideManager::Begin(4, true));
+    Global::isGuideToggle = true;
+}
+
+TEST_F(Guide, AnIntroCardKeepsItsCloseButtonBackASecondAndRunsItsCallOnce) {
+    BootIntoFirstLevel();
+    int calls = 0;
+    ASSERT_TRUE(GuideManager::PopGuide(10, [&calls] { ++calls; }));  // the first boss
+    const int opened = TicksUntil([] { return UIManager::Instance().IsOpen<GuidePanel>(); }, 60);
+    GuidePanel* card = UIManager::Instance().GetOpenView<GuidePanel>().Get();
+    ASSERT_NE(card, nullptr) << opened;
+    EXPECT_EQ(card->Type(), GuidePanelType::Boss);
+    EXPECT_EQ(GameController::g_GameState, GameState::Pausing);
+    plat::GameObject* close = card->GetGameObject("main/close_btn");
+    EXPECT_FALSE(Tap(close)) << "not there in the first second";
+    TicksUntil([close] { return close->activeInHierarchy(); }, 120);
+    TicksUntil([] { return false; }, 40);
+    ASSERT_TRUE(Tap(close));
+    Tap(close);
+    TicksUntil([] { return !UIManager::Instance().IsOpen<GuidePanel>(); }, 120);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(GameController::g_GameState, GameState::Playing);
+    EXPECT_FALSE(GuideManager::PopGuide(3, [] {})) << "no card at a level without a new element";
+}
+
+TEST_F(Guide, UsedUpTriggersAreGivenBackOnceUnlessTheirTutorialWasRecorded) {
+    GuideManager* guide = GuideManager::Instance();
+    PlayerDataMgr* player = PlayerDataMgr::Instance();
+    MinerRankingDataMgr* miner = MinerRankingDataMgr::Instance();
+    ChristmasRankingDataMgr* xmas = ChristmasRankingDataMgr::Instance();
+    player->isFirstFail = false;
+    player->isGuild_Wave = true;
+    miner->isGameGuide = true;
+    xmas->isGameGuide = true;
+    guide->finishGuides = {10815};  // the Christmas claw tutorial did show
+    guide->GiveBackUsedTriggers();
+    EXPECT_TRUE(player->isFirstFail);
+    EXPECT_FALSE(player->isGuild_Wave);
+    EXPECT_FALSE(miner->isGameGuide);
+    EXPECT_TRUE(xmas->isGameGuide);
+    // Once only: triggers used later are the overlay's own business.
+    player->isFirstFail = false;
+    guide->GiveBackUsedTriggers();
+    EXPECT_FALSE(player->isFirstFail);
+}
+
+TEST(GuideTipsPath, TheShooterIsFoundByItsSkinOrItsGoldenBody) {
+    struct Case {
+        const char* path;
+        int subState, skin;
+        const char* want;
+    };
+    const Case cases[] = {
+        {"GameRoot/PlayerRoot0/TowerRoot/Tower(Clone)", 0, 0, "GameRoot/PlayerRoot0/TowerRoot/Tower_0(Clone)"},
+        {"GameRoot/PlayerRoot0/TowerRoot/Tower(Clone)", 0, 3, "GameRoot/PlayerRoot0/TowerRoot/Tower_3(Clone)"},
+        {"GameRoot/PlayerRoot0/TowerRoot/Tower(Clone)/body", 1, 3,
+         "GameRoot/PlayerRoot0/TowerRoot/Tower_0_golden(Clone)/body"},
+        {"GameRoot/PlayerRoot0/TowerRoot/Tower", 1, 3, "GameRoot/PlayerRoot0/TowerRoot/Tower"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(GuideTips::ShooterPath(c.path, c.subState, c.skin), c.want) << c.path;
+}
+
+}  // namespace
