@@ -64,9 +64,6 @@ constexpr Optional kOptionalChildren[] = {
     {"MainWindow", "LifePanel", "Add"},
     // The map's bottom button comes with the chapter maps that have one.
     {"MainWindow", "MainMap", "bottom_btn"},
-    // TODO(MainWindow): the chapter chest's glow has no "chestEffect" object in the hand-kept
-    // template yet; the map does without it.
-    {"MainWindow", "MainMap", "chestEffect"},
 };
 bool IsOptional(const std::string& view, const std::string& from, std::string_view path) {
     for (const Optional& o : kOptionalChildren)
