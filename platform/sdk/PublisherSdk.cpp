@@ -646,6 +646,10 @@ void PublisherSdk::SetRemoteItemsFile(const std::string& dataName) {
     S().itemsFile = dataName;
     S().itemsLoaded = false;
 }
+void PublisherSdk::SetItems(const std::string& node, std::vector<std::shared_ptr<OpsItemState>> items) {
+    Nodes();
+    S().nodes[node] = std::move(items);
+}
 void PublisherSdk::ReloadRemoteItems() {
     LoadItems();
     FireCallback(790, "");

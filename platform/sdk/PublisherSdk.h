@@ -134,6 +134,8 @@ public:
     static void SetRemoteItemsFile(const std::string& dataName);
     // Reads the file again and fires callback 790.
     static void ReloadRemoteItems();
+    // Puts these items on a node in place of the file's (tests; kept until the next read).
+    static void SetItems(const std::string& node, std::vector<std::shared_ptr<OpsItemState>> items);
     static std::shared_ptr<OpsItemState> GetItem(const std::string& node, const std::string& params = "");
     static std::vector<std::shared_ptr<OpsItemState>> GetItemList(const std::string& node);
     static bool IsLegal(const std::string& node);

@@ -36,42 +36,6 @@ std::string Chapter::ChestIconAddress(int chestIconId) {
     return "Assets/Arts/Textures/Single/AssetIcon/" + std::to_string(chestIconId + 120) + ".png";
 }
 
-std::string Chapter::RewardsText(const std::vector<int>& rewards) {
-    std::string s;
-    for (size_t i = 0; i + 2 < rewards.size(); i += 3) {
-        if (!s.empty()) s += "  ";
-        switch (rewards[i]) {
-            case 0:
-                s += "Life";
-                break;
-            case 1:
-                s += "Coin";
-                break;
-            case 20:
-                s += "Aim";
-                break;
-            case 21:
-                s += "Mine";
-                break;
-            case 22:
-                s += "Bombs";
-                break;
-            default:
-                s += "Item";
-                break;
-        }
-        if (rewards[i + 1]) {
-            s += ' ';
-            s += std::to_string(rewards[i + 2] / 60);
-            s += 'm';
-        } else {
-            s += " x";
-            s += std::to_string(rewards[i + 2]);
-        }
-    }
-    return s;
-}
-
 // The texts hold their number as a placeholder ("Chapter {0}", "Level {0}").
 std::string Chapter::TitleText(int theme) {
     return UtilsString::LanguageText(Language_Key::Home_Chapter, theme + 1);

@@ -30,8 +30,6 @@ public:
     static std::vector<int> GetReards(int theme, int chestIndex);
     // The chest's asset kind icon: "Assets/Arts/Textures/Single/AssetIcon/" + (kind + 120).
     static std::string ChestIconAddress(int chestIconId);
-    // Reward triples (kind, timed, count) as one short line for the tip bubble.
-    static std::string RewardsText(const std::vector<int>& rewards);
     // The panel's title for a 0-based theme and its subtitle for a passed count of a theme.
     static std::string TitleText(int theme);
     static std::string SubTitleText(int passed, int maxLevel);

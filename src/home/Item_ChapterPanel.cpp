@@ -76,6 +76,6 @@ void Item_ChapterPanel::OnClick_Chest() {
     UIRoot* root = UIRoot::Instance();
     plat::GameObject* chest = chestObj.Get();
     if (!root || !chest) return;
-    // TODO(UIRoot): the reward bubble lists the chest's rewards; the label tip names them.
-    root->ShowTips(Chapter::RewardsText(rewards), chest->transform()->position(), {0, 70}, 0, 0, chest);
+    // The reward bubble shows the chest's rewards by their icons and counts.
+    root->ShowTips(rewards, chest->transform()->position(), {0, 70}, 0, 0, chest, 0);
 }

@@ -11,13 +11,24 @@
 #include "app/PlayerDataMgr.h"
 #include "app/QVCOPSNode.h"
 #include "app/QVCResGetFrom.h"
+#include "app/QVCString.h"
 #include "app/QVOPSItem.h"
+#include "app/QVOPSMgr.h"
+#include "app/QVOPSNode.h"
+#include "app/QVUNetworkTime.h"
 #include "app/QuvaneSDK.h"
+#include "app/TeamDataMgr.h"
+#include "app/TreasureDataMgr.h"
+#include "app/TreasureSeason.h"
 #include "core/EventType.h"
 #include "core/Log.h"
+#include "core/TimerManager.h"
 #include "core/Tool.h"
 #include "core/TypeEventSystem.h"
+#include "core/UtilsString.h"
 #include "core/VornObject.h"
+#include "events/BalloonDataMgr.h"
+#include "events/HundredBattlesDataMgr.h"
 #include "home/BubbleController.h"
 #include "home/ChapterPanel.h"
 #include "home/GuideManager.h"
@@ -29,14 +40,22 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "progression/DailyTaskDataMgr.h"
 #include "progression/DailyTaskMain.h"
 #include "progression/TreasureManager.h"
+#include "rankings/FrogActivityDataMgr.h"
+#include "rankings/MineMissoinDataMgr.h"
 #include "rankings/RankingDataInfoMgr.h"
+#include "rankings/SeaMissionDataMgr.h"
+#include "rankings/StarRankingDataMgr.h"
+#include "rankings/WeeklyRankingDataMgr.h"
 #include "shop/ActivityManager.h"
 #include "shop/OperateTool.h"
+#include "shop/SavingPotManager.h"
 #include "ui/CanvasMask.h"
+#include "ui/PublicLableTips.h"
 #include "ui/ResPanel.h"
 #include "ui/TabGroup.h"
 #include "ui/UIRoot.h"
@@ -76,14 +95,42 @@ void MainExplorePanel::Awake() {
         m_DailyTaskMain = plat::MakeHandle(daily);
     }
     m_MaxThemeTips = plat::MakeHandle(ChildOf(go, "Conetent/maxThemeTips"));
+    hasNewVersionGo = plat::MakeHandle(ChildOf(go, "Conetent/CanvasOrder/Top/Head/newVersion"));
+    headImg = plat::MakeHandle(ComponentOf<plat::Image>(go, "Conetent/CanvasOrder/Top/Head"));
+    helpCountTMP =
+        plat::MakeHandle(ComponentOf<plat::Text>(go, "Conetent/CanvasOrder/Top/Head/helpCount/Text"));
     Attach<BubbleController>(ChildOf(go, "Conetent/Bubbles"));
     if (plat::GameObject* c = ChildOf(go, "Conetent/ChapterBtn"))
         if (auto* b = c->GetComponent<plat::Button>())
             b->onClick().AddListener([] { UIManager::Instance().OpenUI<ChapterPanel>(); });
+    if (plat::Image* head = headImg.Get())
+        if (auto* b = head->GetComponent<plat::Button>())
+            b->onClick().AddListener([this] { OnClick_Head(); });
+    m_Events.Add(
+        TypeEventSystem::Register<EventType::HideExplorePanelEffect>(this, &MainExplorePanel::OnHideEffect));
+    m_Events.Add(TypeEventSystem::Register<EventType::RewardLevelCompleted>(
+        this, &MainExplorePanel::OnRewardLevelCompleted));
+    m_Events.Add(
+        TypeEventSystem::Register<EventType::ShowTreasureBtn>(this, &MainExplorePanel::OnShowTreasureBtn));
+    m_Events.Add(TypeEventSystem::Register<EventType::PromotionIconRefresh>(
+        this, &MainExplorePanel::OnPromotionIconRefresh));
+    m_Events.Add(
+        TypeEventSystem::Register<EventType::ContactUsCount>(this, &MainExplorePanel::OnContactUsCount));
+    m_Events.Add(TypeEventSystem::Register<EventType::ChangeHead>(this, &MainExplorePanel::OnChangeHead));
+    m_Events.Add(
+        TypeEventSystem::Register<EventType::HelpCountChange>(this, &MainExplorePanel::OnHelpCountChange));
+    m_Events.Add(
+        TypeEventSystem::Register<EventType::UpdatePremium>(this, &MainExplorePanel::OnUpdatePremium));
+    UpdateNewVersion();
     WantUpdate(true);
 }
 
+void MainExplorePanel::OnEnable() {
+    HelpCountChange();
+}
+
 void MainExplorePanel::OnDestroy() {
+    m_Events.Dispose();
     if (s_Instance.Get() == this) {
         MainCoinResPanel = nullptr;
         lifePanel = nullptr;
@@ -195,7 +242,204 @@ void MainExplorePanel::ShowMaxThemeLogo() {
 
 void MainExplorePanel::GetRanking() {
     if (MainMap::IsOpenChest()) return;
-    // TODO(RankingStartPanel): a new league round (item of ps_mainLeaderboard) is queued here.
+    std::optional<QVOPSItem> item = MainLevelBtn::GetRankingQVOPSNode();
+    if (!item) return;
+    AddPassLevelAction([item = *item] { MainLevelBtn::RankingStart(item); }, true);
+    DopassLevelActions();
+}
+
+void MainExplorePanel::UpdateNewVersion() {
+    plat::GameObject* badge = hasNewVersionGo.Get();
+    if (!badge) return;
+    try {
+        badge->SetActive(QuvaneSDK::UTIsNewVersion() || Global::contactUsCount() > 0);
+    } catch (const std::exception& e) {
+        Log::E("MainExplorePanel: the version query failed: ", e.what());
+        badge->SetActive(false);
+    } catch (...) {
+        Log::E("MainExplorePanel: the version query failed");
+        badge->SetActive(false);
+    }
+}
+
+void MainExplorePanel::ChangeHead() {
+    if (plat::Image* img = headImg.Get())
+        img->SetSprite(Tool::GetHeadIconPath(std::to_string(RankingDataInfoMgr::Instance()->headIconId)));
+}
+
+void MainExplorePanel::HelpCountChange() {
+    plat::Text* text = helpCountTMP.Get();
+    if (!text) return;
+    const TeamDataMgr* team = TeamDataMgr::Instance();
+    const size_t n = team ? team->helpInfos.size() : 0;
+    if (plat::Transform* badge = text->transform()->parent()) badge->gameObject()->SetActive(n > 0);
+    text->SetText(std::to_string(n));
+}
+
+void MainExplorePanel::CloseEffect() {
+    // The home background draws no island waves; the layout's effects to hide are switched off.
+    for (const plat::Handle<plat::GameObject>& fx : hideEffectsArr)
+        if (plat::GameObject* go = fx.Get()) go->SetActive(false);
+}
+
+void MainExplorePanel::OnShowTreasureBtn(const EventType::ShowTreasureBtn&) {
+    // TODO(MainTreasureBtn): the battle-pass button shows itself here.
+    TypeEventSystem::Send(EventType::PromotionIconRefresh{});
+}
+
+void MainExplorePanel::OnPromotionIconRefresh(const EventType::PromotionIconRefresh&) {
+    // TODO(PromotionIcon): the offer column re-reads its items here.
+}
+
+void MainExplorePanel::OnUpdatePremium(const EventType::UpdatePremium&) {
+    if (MainMap* m = m_MainMap.Get()) m->SetMainMapInfo();
+}
+
+void MainExplorePanel::OnClick_Head() {
+    // TODO(ChangeHeadPanel): the head picker opens here (no record, open animation).
+    Log::I("MainExplorePanel: the head picker is not built yet");
+}
+
+void MainExplorePanel::OnClickShopBtn() {
+    // TODO(ShopPanel): the quick coin store opens here (no record, open animation).
+    Log::I("MainExplorePanel: the quick coin store is not built yet");
+}
+
+void MainExplorePanel::OnClickSystemBtn() {
+    // TODO(SettingPanel): the settings page opens here (no record, open animation).
+    Log::I("MainExplorePanel: the settings page is not built yet");
+}
+
+void MainExplorePanel::PassLevelAnimation() {
+    // TODO(MainTreasureBtn): a = 1 while the battle-pass button has progress to show;
+    // TODO(MainLevelKeyBtn): the key button's progress adds one step.
+    int a = 0;
+    UIRoot::SetMask(Canvas_Mask::E_MaskType::MainExplore, true);
+    TimerManager& timers = TimerManager::Instance();
+    auto after = [&](std::function<void()> play) {
+        timers.Delay(a * 150, std::move(play)).Detach();
+        ++a;
+    };
+    if (SeaMissionDataMgr* sea = SeaMissionDataMgr::Instance();
+        sea && (sea->isExpire() == 0 || sea->isExpire() == 1) && sea->isAddCount) {
+        sea->isAddCount = false;
+        // TODO(SeaMissionIcon): the sailing icon's add animation.
+        after([] { Log::I("MainExplorePanel: the sailing icon is not built yet"); });
+    }
+    if (StarRankingDataMgr* star = StarRankingDataMgr::Instance();
+        star && (star->isExpire() == 0 || star->isExpire() == 1) && star->addCount > 0) {
+        // TODO(StarRankingIcon): the star icon's add animation with the count.
+        after([n = star->addCount] { Log::I("MainExplorePanel: the star icon is not built yet (", n, ")"); });
+        star->addCount = 0;
+    }
+    if (FrogActivityDataMgr* frog = FrogActivityDataMgr::Instance();
+        frog && frog->PlayerStatus() == FrogPlayerStatus::In && frog->addCount > 0) {
+        // TODO(FrogIcon): the frog icon's add animation with the count.
+        after([n = frog->addCount] { Log::I("MainExplorePanel: the frog icon is not built yet (", n, ")"); });
+        frog->addCount = 0;
+    }
+    MineMissoinDataMgr* mine = MineMissoinDataMgr::Instance();
+    if (mine && mine->isExpire() == 0 && mine->isWinLevel)
+        // TODO(MineMissoinIcon): the mining icon's add animation.
+        after([] { Log::I("MainExplorePanel: the mining icon is not built yet"); });
+    if (BalloonDataMgr* balloon = BalloonDataMgr::Instance(); balloon && balloon->levelWin != 0)
+        // TODO(BalloonIcon): the balloon icon's add animation.
+        after([] { Log::I("MainExplorePanel: the balloon icon is not built yet"); });
+    SavingPotManager& pot = SavingPotManager::Instance();
+    if (pot.isOpenSavingPot && pot.SacingPotAddCoin > 0) {
+        // TODO(PigIcon): the pig's fill animation; a full pig keeps the mask on until its own
+        // tap lifts it. Without an icon to tap, a full pig releases the mask as any step does,
+        // so the home screen never stays locked.
+        timers.Delay(a * 150, [] { Log::I("MainExplorePanel: the piggy bank icon is not built yet"); })
+            .Detach();
+        a += 3;
+    }
+    if (mine) mine->isWinLevel = false;
+    if (a == 0) {
+        UIRoot::SetMask(Canvas_Mask::E_MaskType::MainExplore, false);
+        return;
+    }
+    // TODO(MainLevelKeyBtn): 1300 ms while the key button has a reward.
+    timers.Delay(1000 + a * 150, [] { UIRoot::SetMask(Canvas_Mask::E_MaskType::MainExplore, false); })
+        .Detach();
+}
+
+void MainExplorePanel::WeeklyRankTip() {
+    WeeklyRankingDataMgr* weekly = WeeklyRankingDataMgr::Instance();
+    if (!weekly || weekly->isExpire() == 2) return;
+    const int rank = weekly->curRank();
+    if (rank < 0 || rank > 2 || (weekly->maxRank != -1 && rank >= weekly->maxRank)) return;
+    weekly->maxRank = rank;
+    AddPassLevelAction(
+        [rank] {
+            MainWindow* w = MainWindow::Instance();
+            UIRoot* root = UIRoot::Instance();
+            if (!w || !root || w->selecId == 0) return;
+            static const Language_Key kTexts[] = {Language_Key::LeaderBoard_Weekly_1stText,
+                                                  Language_Key::LeaderBoard_Weekly_2ndText,
+                                                  Language_Key::LeaderBoard_Weekly_3rdText};
+            plat::Button* tab = w->tabGroup() ? w->tabGroup()->ButtonAt(0) : nullptr;
+            const plat::Vector3 at = tab ? tab->transform()->position() : plat::Vector3{0, 0, 0};
+            if (PublicLableTips* tip =
+                    root->ShowTips(UtilsString::LanguageText(kTexts[rank]), at, {0, 135}, 0,
+                                   static_cast<int>(PublicLableTips::E_Color::Blur), nullptr))
+                tip->autoHideTime = 3;
+        },
+        false);
+}
+
+bool MainExplorePanel::IsMilepostLevel(int p, int milepostLevelCount) {
+    return (p == 101 || (p - 1) % 1000 == 0) && milepostLevelCount < p - 1;
+}
+
+void MainExplorePanel::NameGuide() {
+    plat::Handle<MainExplorePanel> self = plat::MakeHandle(this);
+    auto finish = [self] {
+        MainExplorePanel* page = self.Get();
+        if (plat::Image* head = page ? page->headImg.Get() : nullptr)
+            if (auto* b = head->GetComponent<plat::Button>())
+                b->onClick().AddListener([page] { page->OnClick_Head(); });
+        // TODO(ProfilePanel), TODO(EnterNamePanel): the profile and the name entry open here.
+        Log::I("MainExplorePanel: the profile and name entry are not built yet");
+    };
+    if (GuideManager::Begin(10811, false, finish))
+        if (plat::Image* head = headImg.Get())
+            if (auto* b = head->GetComponent<plat::Button>()) b->onClick().RemoveAllListeners();
+}
+
+void MainExplorePanel::GuideChecks(bool passedLevel) {
+    GuideManager* guide = GuideManager::Instance();
+    if (!guide) return;
+    const int p = LevelManager::CurrentPlusPassLevel();
+    if (passedLevel && p == 9 && !guide->IsFinished(10001))
+        AddPassLevelAction([] { GuideManager::Begin(10001); }, true);
+    RankingDataInfoMgr* league = RankingDataInfoMgr::Instance();
+    if (p == 9999 && league && league->UseName.find("Player") != std::string::npos &&
+        !guide->IsFinished(10811))
+        AddPassLevelAction(
+            [] {
+                if (MainExplorePanel* page = Instance()) page->NameGuide();
+            },
+            true);
+    WeeklyRankingDataMgr* weekly = WeeklyRankingDataMgr::Instance();
+    if (p > 9999 && weekly && !weekly->isOpen) {
+        const int64_t now = QuvaneSDK::UTGetUtcTime();
+        if (now > 0 && now < QVUNetworkTime::Instance().GetTimeStampByWeekAndHour(false, 3, 24)) {
+            // TODO(Leaderboard): its weekly panel opens here at once.
+            Log::I("MainExplorePanel: the weekly board is not built yet");
+            weekly->isOpen = true;
+            AddPassLevelAction([] { GuideManager::Begin(10810, false, [] { ClearPassLevelAction(); }); },
+                               true);
+        }
+    }
+    if (TreasureSeason::ShowTreasureStart() && !guide->IsFinished(10103))
+        // TODO(MainTreasureBtn): starts tutorial 10103 once the battle-pass button and its red
+        // point show.
+        AddPassLevelAction([] { NotBuilt("MainTreasureBtn", "the battle-pass tutorial 10103"); }, true);
+    if (IsMilepostLevel(p, PlayerDataMgr::Instance()->milepostLevelCount))
+        // TODO(MilepostPannel): the milestone panel opens here.
+        AddPassLevelAction([p] { NotBuilt("MilepostPannel", "the milestone of level " + std::to_string(p)); },
+                           true);
 }
 
 void MainExplorePanel::DetectionDailyTask() {
@@ -238,89 +482,42 @@ void MainExplorePanel::RemoveAdsTimeCheck() {
     TypeEventSystem::Send(EventType::AdaptUI{});
 }
 
-std::string MainExplorePanel::PopConditionText() {
-    LevelManager& lm = LevelManager::Instance();
-    std::string text;
-    if (lm.mainFail == MainFailType::Quit)
-        text = "B";
-    else if (lm.mainFail != MainFailType::None)
-        text = "A";
-    lm.mainFail = MainFailType::None;
-    // TODO(StarRankingDataMgr): "C" is added while the star collection shows a lower multiplier
-    // than before its last failure.
-    return text;
-}
-
-void MainExplorePanel::Detection() {
-    lastPopCondition = PopConditionText();
-    const std::vector<QVOPSItem> items = QuvaneSDK::OPSPopMainList(lastPopCondition);
-    for (const QVOPSItem& found : items) {
-        QVOPSItem item = found;
-        const std::string ui = item.GetInfo("UI");
-        if (item.ID == "n_main") {
-            item.ActionShow();
-            item.ActionClick();
-        } else if (ui == "returnReward") {
-            DifficultyControl::Instance()->ReturningPlayers();
-            AddPassLevelAction<RewardPannel>(
-                [item]() mutable {
-                    std::vector<int> rewards;
-                    try {
-                        rewards = OperateTool::ConversionRewards(item.GetItems());
-                    } catch (const std::exception&) {
-                        Log::E("促销数据解析失败 ", item.ID);
-                        return;
-                    }
-                    item.ActionShow();
-                    RewardPannel::Open(rewards, RewardPannelData::E_RewardType::ReturnReward,
-                                       QVCResGetFrom::returnReward, [item, rewards]() mutable {
-                                           item.ActionClick();
-                                           Tool::AddRes(rewards, QVCResGetFrom::returnReward);
-                                       });
-                },
-                true);
-        } else if (ui == "dailyLogin" || ui == "new_version" || ui == "streakBird" || ui == "temple" ||
-                   ui == "snow" || ui == "streakDesert" || ui == "task_collectBallsPurple" ||
-                   ui == "turretSkin_trial") {
-            // TODO(DailySignInPanel), TODO(NewVersionPanel), TODO(EventPopPanel),
-            // TODO(DailyTaskPopPanel), TODO(TrialTowerSkinPanel): these main popups open their
-            // views here; until they exist the item is logged and not reported shown.
-            Log::I("MainExplorePanel: the main popup ", item.ID, " (", ui, ") has no view yet");
-        } else {
-            // No "UI" info or another one: offered as a game-start promotion when its turn comes.
-            AddPassLevelAction(
-                [item] {
-                    ActivityManager::Instance().PromotionPop(
-                        QVCOPSNode::pop_gameStart, item, [] { ClearPassLevelAction(); }, false);
-                },
-                true);
-        }
-    }
-}
-
 void MainExplorePanel::OnShow() {
+    // TODO(MainLevelKeyBtn), TODO(MainTreasureBtn): the progress buttons re-read their data;
+    // TODO(PromotionIcon): the offer column refreshes; the event icons re-initialise with them.
     RefreshCounters();
 }
 
 void MainExplorePanel::OnOpen() {
     MainWindow* w = MainWindow::Instance();
     if (!w || w->selecId != 1) return;
+    UpdateNewVersion();
+    QuvaneSDK::PGSOmissionAchievement();
     // The advert preload entry is reported seen and clicked on every open.
-    if (auto ad = QuvaneSDK::GetOPSItem(QVCOPSNode::ad_load)) {
+    if (auto ad = QVOPSMgr::Instance().GetOPSItem(QVCOPSNode::ad_load)) {
         ad->ActionShow();
         ad->ActionClick();
     }
     UIRoot::SetMask(Canvas_Mask::E_MaskType::MainExplore, false);
     SetLock(false);
-    // TODO(EventManager): the events' remote items are re-fetched here (battle pass, races,
-    // rankings, balloon) and their icons set up.
+    ChangeHead();
+    // The events' remote items, in the order the events are shown; the other events' records
+    // do not hold their items yet.
+    if (TreasureDataMgr* pass = TreasureDataMgr::Instance()) pass->UpdateQVOPSItem();
+    if (HundredBattlesDataMgr* race = HundredBattlesDataMgr::Instance())
+        race->qVOPSItem = QuvaneSDK::GetOPSItem(QVCOPSNode::ps_100Race);
+    BalloonDataMgr::UpdateQVOPSItem();
     DetectionDailyTask();
     PlayerDataMgr::Instance()->SDK_sub_state = QVDUserData::GetInstance().u_sub_state;
+    if (RankingDataInfoMgr* league = RankingDataInfoMgr::Instance()) league->ReflushLeagueMicroService(false);
     if (MainLevelBtn* b = m_LevelBtn.Get()) b->InitData();
     if (isFirstOpen) ShowMaxThemeLogo();
+    QuvaneSDK::SetSceneTag(LevelManager::HasNewLevel() ? std::string("main")
+                                                       : std::string(QVCName(QVCString::lvTopic_endless)));
+    // TODO(MainLevelKeyBtn), TODO(MainTreasureBtn): the key and battle-pass buttons refresh here.
     if (MainMap* m = m_MainMap.Get()) m->SetMainMapInfo();
-    // TODO(MainLevelKeyBtn): the key and battle-pass progress buttons refresh here.
     RemoveAdsTimeCheck();
+    TypeEventSystem::Send(EventType::AssetChange{AssetType::Star});
     const bool passedLevel = Global::isRefreshLevelBtn;
     ClearPassLevelAction();
     if (coinLevelAddCoinCount > 0)
@@ -346,7 +543,17 @@ void MainExplorePanel::OnOpen() {
             }
         },
         false);
-    AddPassLevelAction([this] { ShowMaxThemeLogo(); }, false);
+    WeeklyRankTip();
+    AddPassLevelAction(
+        [] {
+            if (MainExplorePanel* page = Instance()) page->PassLevelAnimation();
+        },
+        false);
+    AddPassLevelAction(
+        [] {
+            if (MainExplorePanel* page = Instance()) page->ShowMaxThemeLogo();
+        },
+        false);
     if (passedLevel)
         AddPassLevelAction(
             [] {
@@ -356,15 +563,26 @@ void MainExplorePanel::OnOpen() {
                     if (p->mainLevelBtn()) p->mainLevelBtn()->InitData();
             },
             false);
+    if (TreasureSeason::ShowTreasureStart())
+        // TODO(TreasureStartWindow): the new season's announcement opens here.
+        AddPassLevelAction([] { NotBuilt("TreasureStartWindow", "the battle-pass season start"); }, true);
+    if (TreasureSeason::ShowTreasureEnd())
+        AddPassLevelAction([] { TreasureSeason::DetectLastSeasonRemainAndOpenNextSeason(); }, true);
     if (MainLevelBtn::RankingEnd())
-        // TODO(RankingPanel): the ended round's board is queued here.
-        Log::I("MainExplorePanel: the league round has ended; its board is not built yet");
-    GetRanking();
+        // TODO(RankingPanel): the ended round's board opens here with RankingPanelData(0).
+        AddPassLevelAction([] { NotBuilt("RankingPanel", "the ended league round"); }, true);
+    if (!MainMap::IsOpenChest())
+        if (std::optional<QVOPSItem> item = MainLevelBtn::GetRankingQVOPSNode())
+            AddPassLevelAction([item = *item] { MainLevelBtn::RankingStart(item); }, true);
+    EventResultChecks();
+    EventStartChecks();
+    GuideChecks(passedLevel);
     if (isEndADS) {
         isEndADS = false;
-        if (auto item = QuvaneSDK::GetOPSItem(QVCOPSNode::pop_removeadsEnd))
-            // TODO(NoAdsPanel): queued (locked) with NoAdsPanelData(item, true), the ended form.
-            Log::I("MainExplorePanel: the ended remove-ads offer ", item->ID, " is not built yet");
+        if (auto item = QVOPSNode().GetOPSItem(QVCOPSNode::pop_removeadsEnd))
+            // TODO(NoAdsPanel): opens with NoAdsPanelData(item, true), the ended form.
+            AddPassLevelAction(
+                [id = item->ID] { NotBuilt("NoAdsPanel", "the ended remove-ads offer " + id); }, true);
     }
     Detection();
     // TODO(PromotionIcon): the offer column refreshes here.

@@ -6,7 +6,10 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "core/Disposable.h"
+#include "core/EventType.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
 #include "ui/ResPanel.h"  // callers reach the bars' isUpdateUI through the statics
@@ -17,6 +20,7 @@ class MainLevelBtn;
 class MainMap;
 namespace plat {
 class GameObject;
+class Image;
 class Text;
 }  // namespace plat
 
@@ -37,6 +41,7 @@ public:
     static inline MainLevelBtn* levelBtn = nullptr;
 
     void Awake() override;
+    void OnEnable() override;
     void OnDestroy() override;
     void Update(float dt) override;
 
@@ -44,6 +49,46 @@ public:
     void OnOpen();
     void OnShow();
     void ShowMaxThemeLogo();
+    // The badge of a newer app version or unread support messages; hidden when the SDK's
+    // version query fails.
+    void UpdateNewVersion();
+    // The head picture shows the player's chosen head icon.
+    void ChangeHead();
+    // The team's open life-help requests on the head's badge.
+    void HelpCountChange();
+    // Hides the home background's effects before a popup opens.
+    void CloseEffect();
+    void OnClick_Head();
+    void OnClickShopBtn();
+    void OnClickSystemBtn();
+    // The progress animations the last level earned, 150 ms apart under the explore mask, which
+    // comes off once they have played (at once with nothing to show; it stays on for a full
+    // piggy bank, whose tap lifts it).
+    void PassLevelAnimation();
+    // A better weekly rank than ever announced (1st to 3rd) is told once in a label tip.
+    void WeeklyRankTip();
+    // The milestone panel at pass levels 101, 1001, 2001, ... once each.
+    static bool IsMilepostLevel(int passLevel, int milepostLevelCount);
+    // The frog race: its settlement when over, else its start popup.
+    void FrogRankingCheck();
+    void FrogRankingStart();
+    void StartFrogRankingCheck() { FrogRankingStart(); }
+    // The results of finished event rounds and the start panels of new ones (open steps 38-53).
+    void EventResultChecks();
+    void EventStartChecks();
+    // The weekday-3 end of the first weekly board week and the tutorials of the open (54-57).
+    void GuideChecks(bool passedLevel);
+    // Re-reads the 100-player race's item when its start panel closes.
+    void UpdateHundreIcon();
+    void UpdateBalloonIcon();
+    // The condition text halves: "B"/"A" after a lost main level (read once), "C" while the
+    // star collection shows a lower multiplier than before its last failure.
+    static std::string GetMainGameLose();
+    static std::string GetStarMultiple();
+    // The shooter skin of a trial popup's "Skin_ID" (Frog 1 .. Butterfly 6, else 0).
+    static int TrialSkinId(const std::string& name);
+    // A queued popup whose view is not built yet: logged, nothing recorded as shown.
+    static void NotBuilt(const char* view, const std::string& what);
     // Queues the league round start when the card has no chest and a new round can start.
     void GetRanking();
     // A main level left early resets the win streaks (the daily task's and, in a league round,
@@ -52,8 +97,7 @@ public:
     // Keeps adverts off while a rewarded advert-free half hour runs; when it is over the ended
     // remove-ads offer is due on this open.
     void RemoveAdsTimeCheck();
-    // The main popup list's condition: "B" after a quit main level, "A" after another loss
-    // (read once), nothing else.
+    // The main popup list's condition: GetMainGameLose() then GetStarMultiple().
     static std::string PopConditionText();
     // Queues what the main popup list holds for this open (returning-player rewards, offers).
     void Detection();
@@ -90,6 +134,18 @@ private:
     static bool RunGate();
     static void Invoke(std::function<void()>& action);
     void RefreshCounters();
+    void OnHideEffect(const EventType::HideExplorePanelEffect&) { CloseEffect(); }
+    void OnRewardLevelCompleted(const EventType::RewardLevelCompleted& e) {
+        coinLevelAddCoinCount = e.rewards;
+    }
+    void OnShowTreasureBtn(const EventType::ShowTreasureBtn&);
+    void OnPromotionIconRefresh(const EventType::PromotionIconRefresh&);
+    void OnContactUsCount(const EventType::ContactUsCount&) { UpdateNewVersion(); }
+    void OnChangeHead(const EventType::ChangeHead&) { ChangeHead(); }
+    void OnHelpCountChange(const EventType::HelpCountChange&) { HelpCountChange(); }
+    void OnUpdatePremium(const EventType::UpdatePremium&);
+    // Starts tutorial 10811 (renaming the player) with the head tap taken off meanwhile.
+    void NameGuide();
 
     static inline std::deque<std::function<void()>> s_Actions;
     static inline plat::Handle<MainExplorePanel> s_Instance;
@@ -99,6 +155,12 @@ private:
     plat::Handle<ResPanel> m_LifePanel;
     plat::Handle<DailyTaskMain> m_DailyTaskMain;
     plat::Handle<plat::GameObject> m_MaxThemeTips;
+    plat::Handle<plat::GameObject> hasNewVersionGo;
+    plat::Handle<plat::Image> headImg;
+    plat::Handle<plat::Text> helpCountTMP;
+    // Effects of the layout switched off before a popup opens (none in today's layout).
+    std::vector<plat::Handle<plat::GameObject>> hideEffectsArr;
+    DisposableList m_Events;
     bool isFirstOpen = true;
     bool m_Running = false;
     int m_StartWait = 0;

@@ -7,6 +7,7 @@
 #include "app/AssetDataMgr.h"
 #include "app/LevelData.h"
 #include "app/LevelDataMgr.h"
+#include "app/QVCOPSNode.h"
 #include "app/QuvaneSDK.h"
 #include "core/Log.h"
 #include "core/UtilsString.h"
@@ -79,6 +80,39 @@ bool MainLevelBtn::RankingEnd() {
     RankingDataInfoMgr* r = RankingDataInfoMgr::Instance();
     if (!r) return false;
     return (r->isExpire == 0 && r->leagueEndTime < QuvaneSDK::UTGetUtcTime()) || r->isExpire == 1;
+}
+
+std::optional<QVOPSItem> MainLevelBtn::GetRankingQVOPSNode() {
+    if (LevelManager::HasNewLevel()) return std::nullopt;
+    RankingDataInfoMgr* league = RankingDataInfoMgr::Instance();
+    const int64_t now = QuvaneSDK::UTGetUtcTime();
+    if (!league || now < 1 || league->leagueEndTime >= now || league->isExpire != 2) return std::nullopt;
+    std::optional<QVOPSItem> item = QuvaneSDK::GetOPSItem(QVCOPSNode::ps_mainLeaderboard);
+    if (!item) return std::nullopt;
+    const int64_t left = item->GetEndTime();
+    if (left >= 86400 && now + left > now && now + left > 0) return item;
+    return std::nullopt;
+}
+
+void MainLevelBtn::RankingStart(QVOPSItem item) {
+    item.ActionShow();
+    const int64_t now = QuvaneSDK::UTGetUtcTime();
+    const std::string value = std::to_string(now) + "+" + item.ID + "+" + item.GROUP + "+" +
+                              std::to_string(item.GetEndTime()) + "+" + std::to_string(item.GetStartTime()) +
+                              "+" + std::to_string(item.GetOutsideEndTime());
+    QuvaneSDK::onEventOn({{"event_node", "League"}, {"event_value", value}});
+    RankingDataInfoMgr* league = RankingDataInfoMgr::Instance();
+    league->leagueEndTime = item.GetOutsideEndTime();
+    league->isExpire = 0;
+    league->leagueRankings.clear();
+    LevelDataMgr* levels = LevelDataMgr::Instance();
+    levels->winningCount = 0;
+    levels->ClearLevel();
+    league->ReflushLeagueMicroService(false);
+    levels->RoundLevel = 1;
+    levels->cupCount = 1;
+    // TODO(RankingStartPanel): the round's start panel opens here (no record).
+    Log::I("MainLevelBtn: a league round started; its start panel is not built yet");
 }
 
 void MainLevelBtn::InitData() {

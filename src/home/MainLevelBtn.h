@@ -3,8 +3,10 @@
 // opens the level start panel; when every level is done and a league round runs it is the
 // league button with the round number and the time left.
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "app/QVOPSItem.h"
 #include "core/EventType.h"
 #include "core/TypeEventSystem.h"
 #include "platform/engine/Component.h"
@@ -32,6 +34,11 @@ public:
     void UpdateTime();
     // True when a league round is marked running but its time is over, or waits for its result.
     static bool RankingEnd();
+    // The remote item that starts a new league round: only once every level is done, no round
+    // exists and the last one has ended, and only an item with at least a day left.
+    static std::optional<QVOPSItem> GetRankingQVOPSNode();
+    // Starts a league round from that item: the round's end, a fresh board, streak and cups.
+    static void RankingStart(QVOPSItem item);
 
     bool isReplayGame = false;
     int64_t m_time = 0;

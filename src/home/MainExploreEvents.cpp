@@ -1,0 +1,228 @@
+// The explore page's event steps: results of finished event rounds, start panels of new rounds,
+// the frog race check and the remote popups of the main popup list.
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "app/DifficultyControl.h"
+#include "app/QVCOPSNode.h"
+#include "app/QVCResGetFrom.h"
+#include "app/QVCString.h"
+#include "app/QVOPSItem.h"
+#include "app/QuvaneSDK.h"
+#include "core/Log.h"
+#include "core/Tool.h"
+#include "events/BalloonDataMgr.h"
+#include "events/HundredBattlesDataMgr.h"
+#include "home/MainExplorePanel.h"
+#include "hud/RewardPannel.h"
+#include "level/LevelManager.h"
+#include "progression/DailyTaskDataMgr.h"
+#include "rankings/ChristmasRankingDataMgr.h"
+#include "rankings/FrogActivityDataMgr.h"
+#include "rankings/SeaMissionDataMgr.h"
+#include "rankings/StarRankingDataMgr.h"
+#include "shop/ActivityManager.h"
+#include "shop/OperateTool.h"
+
+namespace {
+std::string Name(QVCString s) {
+    return std::string(QVCName(s));
+}
+// A round is new while its item carries no saved mark; the start action saves "0".
+bool IsNewRound(const std::optional<QVOPSItem>& item) {
+    return item && item->GetExtraParams("").empty();
+}
+}  // namespace
+
+void MainExplorePanel::NotBuilt(const char* view, const std::string& what) {
+    Log::I("MainExplorePanel: ", what, " would open ", view, ", which is not built yet; nothing is shown");
+}
+
+void MainExplorePanel::UpdateHundreIcon() {
+    HundredBattlesDataMgr* race = HundredBattlesDataMgr::Instance();
+    if (race) race->qVOPSItem = QuvaneSDK::GetOPSItem(QVCOPSNode::ps_100Race);
+    // TODO(HundredBattlesIcon): the race's home icon re-initialises here.
+}
+
+void MainExplorePanel::UpdateBalloonIcon() {
+    // TODO(BalloonIcon): the balloon's home icon re-initialises here.
+    Log::I("MainExplorePanel: the balloon icon is not built yet");
+}
+
+void MainExplorePanel::EventResultChecks() {
+    // 100-player race: a joined race whose item is gone or not started yet shows its result.
+    if (HundredBattlesDataMgr* race = HundredBattlesDataMgr::Instance()) {
+        const bool notStarted = !race->qVOPSItem || race->qVOPSItem->GetExtraParams("").empty();
+        if (race->join() && notStarted) {
+            // TODO(HundredBattlesPanel): opens the result and clears join.
+            AddPassLevelAction([] { NotBuilt("HundredBattlesPanel", "the 100-player race result"); }, true);
+        } else if (notStarted && race->started) {
+            race->started = false;
+            QuvaneSDK::onEventTaskEnd(Name(QVCString::task_cycle_100Race),
+                                      {{"task_process", std::to_string(race->levelCount())},
+                                       {"task_id", Name(QVCString::task_cycle_100Race)}});
+        }
+    }
+    // Balloon: a pending reset screen shows its window.
+    if (BalloonDataMgr* balloon = BalloonDataMgr::Instance(); balloon && balloon->resetBalloonUIShow)
+        // TODO(RedezoBalloonPanel): the balloon window opens here.
+        AddPassLevelAction([] { NotBuilt("RedezoBalloonPanel", "the balloon reset"); }, true);
+    // Sailing race finished with results pending.
+    if (SeaMissionDataMgr* sea = SeaMissionDataMgr::Instance(); sea && sea->isExpire() == 1)
+        // TODO(SeaMissionWindow): the race's result window opens here.
+        AddPassLevelAction([] { NotBuilt("SeaMissionWindow", "the sailing race result"); }, true);
+    // Christmas ranking still marked running after its round ended.
+    if (ChristmasRankingDataMgr* xmas = ChristmasRankingDataMgr::Instance();
+        xmas && xmas->_isExpire == 0 && xmas->_roundEndTime < QuvaneSDK::UTGetUtcTime())
+        // TODO(ChristmasRankingPanel): the round's board opens here.
+        AddPassLevelAction([] { NotBuilt("ChristmasRankingPanel", "the Christmas round result"); }, true);
+    // TODO(MineMissoinPanel), TODO(StarRankingPanel), TODO(MinerRankingPanel), TODO(ClownRankingDataMgr),
+    // TODO(MoleRankingDataMgr): the mining, star, gold-rush, clown and mole results are queued here
+    // once their rounds can finish.
+    AddPassLevelAction([this] { FrogRankingCheck(); }, false);
+}
+
+void MainExplorePanel::FrogRankingCheck() {
+    FrogActivityDataMgr* frog = FrogActivityDataMgr::Instance();
+    if (!frog) return;
+    // TODO(FrogActivityPanel): the race's end (finished, game over, all levels passed) and its
+    // settlement come with the race's rooms; a race that never started is not over.
+    FrogRankingStart();
+}
+
+void MainExplorePanel::FrogRankingStart() {
+    FrogActivityDataMgr* frog = FrogActivityDataMgr::Instance();
+    if (!frog || !frog->isFirstStartPop) return;
+    // TODO(FrogRankingStartPanel): a new race (IsNewStart, IsNextNewGame) opens its start popup,
+    // which activates the race; no race starts until the race rooms exist.
+}
+
+void MainExplorePanel::EventStartChecks() {
+    // TODO(ClownRankingDataMgr), TODO(MoleRankingDataMgr): the clown and mole rounds start here.
+    // The gold rush, Christmas, sailing, star and mining rounds start here once their records
+    // hold their remote items; the 100-player race and the balloon hold theirs.
+    if (HundredBattlesDataMgr* race = HundredBattlesDataMgr::Instance(); race && IsNewRound(race->qVOPSItem))
+        // TODO(HundredBattlesStartPanel): once it has opened the race is started, its display
+        // reported and the round marked seen ("0").
+        AddPassLevelAction([] { NotBuilt("HundredBattlesStartPanel", "a new 100-player race"); }, true);
+    if (IsNewRound(BalloonDataMgr::_qVOPSItem))
+        AddPassLevelAction(
+            [] {
+                BalloonDataMgr* balloon = BalloonDataMgr::Instance();
+                std::optional<QVOPSItem>& item = BalloonDataMgr::_qVOPSItem;
+                if (!balloon || !IsNewRound(item)) return;
+                item->ActionShow();
+                item->SaveExtraParams("0");
+                // TODO(BalloonIcon): the balloon icon plays its entrance.
+                if (!balloon->ActivityClose) QuvaneSDK::onEventTaskEnd(Name(QVCString::task_cycle_balloon));
+                balloon->ActivityClose = false;
+                QuvaneSDK::onEventTaskBegin(Name(QVCString::task_cycle_balloon));
+            },
+            false);
+    // The balloon's first opening shows its window.
+    if (BalloonDataMgr* balloon = BalloonDataMgr::Instance();
+        balloon && BalloonDataMgr::_qVOPSItem && balloon->FirestOpen)
+        // TODO(RedezoBalloonPanel): clears FirestOpen and opens the balloon window.
+        AddPassLevelAction([] { NotBuilt("RedezoBalloonPanel", "the balloon's first opening"); }, true);
+}
+
+std::string MainExplorePanel::GetMainGameLose() {
+    LevelManager& lm = LevelManager::Instance();
+    std::string text;
+    if (lm.mainFail == MainFailType::Quit)
+        text = "B";
+    else if (lm.mainFail != MainFailType::None)
+        text = "A";
+    lm.mainFail = MainFailType::None;
+    return text;
+}
+
+std::string MainExplorePanel::GetStarMultiple() {
+    StarRankingDataMgr* star = StarRankingDataMgr::Instance();
+    if (!star) return {};
+    // The race's item is not held by its record yet: a running race with an end time stands in.
+    const bool live = star->endTime > 0 && star->isExpire() == 0;
+    if (live && star->failBeforMultipleIndex > 1 && star->showMultipleIndex < star->failBeforMultipleIndex)
+        return "C";
+    if (star->showMultipleIndex == star->failBeforMultipleIndex) star->showMultipleIndex = -1;
+    return {};
+}
+
+std::string MainExplorePanel::PopConditionText() {
+    std::string text = GetMainGameLose();
+    return text + GetStarMultiple();
+}
+
+int MainExplorePanel::TrialSkinId(const std::string& name) {
+    static const char* const kNames[] = {"Frog", "Scarab", "HolyEagle", "Cannon", "Crossbow", "Butterfly"};
+    for (int i = 0; i < 6; ++i)
+        if (name == kNames[i]) return i + 1;
+    return 0;
+}
+
+void MainExplorePanel::Detection() {
+    lastPopCondition = PopConditionText();
+    const std::vector<QVOPSItem> items = QuvaneSDK::OPSPopMainList(lastPopCondition);
+    // TODO(EventManager): its per-second state refresh runs here once the scheduler exists.
+    for (const QVOPSItem& found : items) {
+        QVOPSItem item = found;
+        const std::string ui = item.GetInfo("UI");
+        if (item.ID == "n_main") {
+            item.ActionShow();
+            item.ActionClick();
+        } else if (ui == "returnReward") {
+            DifficultyControl::Instance()->ReturningPlayers();
+            AddPassLevelAction<RewardPannel>(
+                [item]() mutable {
+                    std::vector<int> rewards;
+                    try {
+                        rewards = OperateTool::ConversionRewards(item.GetItems());
+                    } catch (const std::exception&) {
+                        Log::E("促销数据解析失败 ", item.ID);
+                        return;
+                    }
+                    item.ActionShow();
+                    RewardPannel::Open(rewards, RewardPannelData::E_RewardType::ReturnReward,
+                                       QVCResGetFrom::returnReward, [item, rewards]() mutable {
+                                           item.ActionClick();
+                                           Tool::AddRes(rewards, QVCResGetFrom::returnReward);
+                                       });
+                },
+                true);
+        } else if (ui == "dailyLogin") {
+            // TODO(DailySignInPanel): reports the display and opens with the item as its record.
+            AddPassLevelAction([id = item.ID] { NotBuilt("DailySignInPanel", "the main popup " + id); },
+                               true);
+        } else if (ui == "streakBird" || ui == "temple" || ui == "snow" || ui == "streakDesert") {
+            // TODO(EventPopPanel): the group's shown event (unlocked, no other new event waiting)
+            // pops here; the event scheduler does not show events yet.
+            NotBuilt("EventPopPanel", "the main popup " + item.ID + " (" + ui + ")");
+        } else if (ui == "task_collectBallsPurple") {
+            if (LevelManager::CurrentPlusPassLevel() > 9) {
+                // TODO(DailyTaskPopPanel): the day's task is refreshed and the widget's popup queued.
+                NotBuilt("DailyTaskPopPanel", "the main popup " + item.ID);
+            }
+        } else if (ui == "turretSkin_trial") {
+            const int asked = TrialSkinId(item.GetInfo("Skin_ID"));
+            // TODO(TrialTowerSkinPanel): the skins give the skin to try (TrialTowerSkin) and a skin
+            // above 0 opens its trial popup.
+            NotBuilt("TrialTowerSkinPanel", "the skin trial " + std::to_string(asked) + " of " + item.ID);
+        } else if (ui == "new_version") {
+            // TODO(NewVersionPanel): reports the display and opens the notice.
+            AddPassLevelAction([id = item.ID] { NotBuilt("NewVersionPanel", "the main popup " + id); }, true);
+        } else {
+            // No "UI" info or another one: offered as a game-start promotion when its turn comes.
+            AddPassLevelAction(
+                [item] {
+                    ActivityManager::Instance().PromotionPop(
+                        QVCOPSNode::pop_gameStart, item, [] { ClearPassLevelAction(); }, false);
+                },
+                true);
+        }
+    }
+    // The daily task's one-time popup and a new event waiting to pop.
+    if (DailyTaskDataMgr* daily = DailyTaskDataMgr::Instance(); daily && daily->isOneShow && daily->day > 0)
+        // TODO(DailyTaskPopPanel): the widget's popup is queued when it is due.
+        NotBuilt("DailyTaskPopPanel", "the daily task's one-time popup");
+}
