@@ -3,9 +3,9 @@
 
 Every level is played over many seeds by `game --headless --autoplay`, the bot firing at most
 once per --pace seconds (a person: 1.0) with up to --noise degrees of aim error (a person: 4),
-in a pool of at most six game processes. Prints per level the win rate, the mean play time and
-the mean shots as a Markdown table, with the win rates of faster players (--also, fewer seeds)
-beside them, and checks the curve's figures:
+in a pool of at most four game processes (--jobs; the machine is shared). Prints per level the
+win rate, the mean play time and the mean shots as a Markdown table, with the win rates of faster
+players (--also, fewer seeds) beside them, and checks the curve's figures:
 
 - levels 1-5 won in 90 % of the runs or more; no level under 25 %;
 - neighbours at most 25 points apart, except around a breather (a reward, survival or collect
@@ -200,7 +200,7 @@ def main():
     ap.add_argument("--noise", type=float, default=4.0)
     ap.add_argument("--also", default="0.5,0.75", help="faster paces measured beside it (\"\": none)")
     ap.add_argument("--also-seeds", type=int, default=5)
-    ap.add_argument("--jobs", type=int, default=max(1, min(6, os.cpu_count() or 1)))
+    ap.add_argument("--jobs", type=int, default=max(1, min(4, os.cpu_count() or 1)))
     ap.add_argument("--write", metavar="MD", help="write the table into this Markdown file")
     ap.add_argument("--json", metavar="PATH", help="also write every run's summary as JSON")
     ap.add_argument("--labels", action="store_true", help="write the difficulty labels into the level files")

@@ -15,9 +15,11 @@ import math
 
 STORED = 50  # level positions are stored times 50
 
-# The open part of the 1080 x 1920 design frame (y up, centre 0): the top bar with the target and
-# move boxes hanging from it reaches down to y 560, the bottom bar with the props up to y -570.
-# A track keeps a ball's radius (41) from them and from the screen's sides, a hole a hole's (64).
+# The part of the 1080 x 1920 design frame (y up, centre 0) the shapes are laid in: the HUD's top
+# bar with its target and move boxes reaches down to y 660, the bottom bar with its props up to
+# y -700; the shapes keep 100 and 130 units more room from them, so the shooter's aim line and the
+# danger stretch read clearly. A track keeps a ball's radius (41) from these lines and from the
+# screen's sides, a hole a hole's (64).
 OPEN_TOP, OPEN_BOTTOM, OPEN_SIDE = 560, -570, 540
 BALL_RADIUS, HOLE_RADIUS = 41, 64
 BOX_X = OPEN_SIDE - HOLE_RADIUS - 8                              # 468

@@ -319,7 +319,7 @@ def main():
     t.add_argument("--pace", type=float, default=1.0)
     t.add_argument("--noise", type=float, default=4.0)
     t.add_argument("--band", type=float, default=0.1)
-    t.add_argument("--jobs", type=int, default=max(1, min(6, os.cpu_count() or 1)))
+    t.add_argument("--jobs", type=int, default=max(1, min(4, os.cpu_count() or 1)))
     f = sub.add_parser("search")
     f.add_argument("--game", default=os.path.join(ROOT, "build", "release", "game"))
     f.add_argument("--levels", required=True)
@@ -327,7 +327,7 @@ def main():
     f.add_argument("--seeds", type=int, default=10)
     f.add_argument("--pace", type=float, default=1.0)
     f.add_argument("--noise", type=float, default=4.0)
-    f.add_argument("--jobs", type=int, default=max(1, min(6, os.cpu_count() or 1)))
+    f.add_argument("--jobs", type=int, default=max(1, min(4, os.cpu_count() or 1)))
     a = ap.parse_args()
     return {"shapes": cmd_shapes, "idle": cmd_idle, "tune": cmd_tune, "search": cmd_search}[a.cmd](a)
 

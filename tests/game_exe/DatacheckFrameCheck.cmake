@@ -18,10 +18,10 @@ file(WRITE ${OUT}/data/levels/Authored/UnderBars.json
   "{\"pathInfos\": [{\"nodeGroups\": [{\"nodeInfos\": [{\"x\": 0, \"y\": 32000, ${node}}, {\"x\": 10000, \"y\": 0, ${node}}, {\"x\": 10000, \"y\": -10000, ${node}}, {\"x\": 0, \"y\": -35000, ${node}}]}]}],"
   " \"towerInfos\": [{\"x\": 0, \"y\": 0}]}")
 # A track whose holes are in sight but whose middle dips under the bottom bar (drawn up to y
-# -570 with its props), and one whose end hole, on the track's last point, is cut by the right
-# edge of the screen.
+# -700, its props inside it; the curve bottoms out at y -675), and one whose end hole, on the
+# track's last point, is cut by the right edge of the screen.
 file(WRITE ${OUT}/data/levels/Dips.json
-  "{\"pathInfos\": [{\"nodeGroups\": [{\"nodeInfos\": [{\"x\": -20000, \"y\": 0, ${node}}, {\"x\": -10000, \"y\": -40000, ${node}}, {\"x\": 10000, \"y\": -40000, ${node}}, {\"x\": 20000, \"y\": 0, ${node}}]}]},"
+  "{\"pathInfos\": [{\"nodeGroups\": [{\"nodeInfos\": [{\"x\": -20000, \"y\": 0, ${node}}, {\"x\": -10000, \"y\": -45000, ${node}}, {\"x\": 10000, \"y\": -45000, ${node}}, {\"x\": 20000, \"y\": 0, ${node}}]}]},"
   " {\"nodeGroups\": [{\"nodeInfos\": [{\"x\": 0, \"y\": 10000, ${node}}, {\"x\": 10000, \"y\": 10000, ${node}}, {\"x\": 20000, \"y\": 10000, ${node}}, {\"x\": 24000, \"y\": 10000, ${node}}]}]}],"
   " \"towerInfos\": [{\"x\": 0, \"y\": 0}]}")
 execute_process(COMMAND ${DATACHECK} ${OUT}/data RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)

@@ -46,17 +46,19 @@ def target_item():
 
 
 def game_window():
+    # A bar's parts are placed from the bar's centre (their anchors sit there), not from the edge
+    # it is pinned to: the top bar's boxes fill its height, the bottom bar's props sit in it.
     top = node('top', [rect((1080, 300), anchor_min=(0.5, 1), anchor_max=(0.5, 1), pivot=(0.5, 1))], [
         image('bg', (1080, 300), color=(0.12, 0.16, 0.32, 0.9)),
-        node('target', [rect((640, 200), (-120, -150))], [target_item()]),
-        node('step', [rect((240, 200), (400, -150))], [
+        node('target', [rect((640, 200), (-120, 0))], [target_item()]),
+        node('step', [rect((240, 200), (400, 0))], [
             image('bg', (220, 180), color=(0.22, 0.3, 0.55, 1)),
             label('title_text', (200, 50), (0, 55), 34, 'Moves'),
             label('num_text', (200, 100), (0, -15), 80),
             image('unlimited_img', (120, 60), (0, -15), (1, 0.9, 0.4, 1), active=False,
                   children=[label('sign', (120, 60), font=50, text='∞', color=(0.3, 0.2, 0.1, 1))]),
             label('AddStepAn', (200, 60), (0, -90), 40, '+10', (0.5, 1, 0.5, 1), active=False)]),
-        node('GameWindow_Time', [rect((900, 200), (0, -150))], [
+        node('GameWindow_Time', [rect((900, 200), (0, 0))], [
             image('bar_bg', (781, 30), (20, 0), (0.2, 0.2, 0.25, 1)),
             image('progress', (0, 11), (-371, 0), (0.4, 0.9, 0.4, 1)),
             image('head', (80, 80), (-371, 16), (1, 0.8, 0.6, 1)),
@@ -65,9 +67,9 @@ def game_window():
              active=False)])
     props = [prop_button(i) for i in range(1, 5)]
     bottom = node('bottom', [rect((1080, 260), anchor_min=(0.5, 0), anchor_max=(0.5, 0), pivot=(0.5, 0))], [
-        image('game_status_bar', (1080, 260), (0, 130), (0.12, 0.16, 0.32, 0.9))] + props + [
+        image('game_status_bar', (1080, 260), (0, 0), (0.12, 0.16, 0.32, 0.9))] + props + [
         energy_bottle(),
-        node('option_btn', [rect((120, 120), (450, 120)), {'type': 'Image', 'color': [0.6, 0.6, 0.65, 1]},
+        node('option_btn', [rect((120, 120), (450, -10)), {'type': 'Image', 'color': [0.6, 0.6, 0.65, 1]},
                             {'type': 'Button'}], [label('Text', (120, 120), font=60, text='II')])])
     anim = {'type': 'Animator', 'states': [{'name': 'GameWindow_In', 'length': 0.5, 'loop': False, 'tracks': [
         {'path': 'top', 'property': 'position', 'keys': [{'time': 0, 'value': [0, 300]}, {'time': 0.5, 'value': [0, 0]}]},
@@ -167,7 +169,7 @@ def prop_button(i):
     pulse = {'type': 'Animator', 'enabled': False, 'states': [{'name': 'scale', 'length': 0.6, 'loop': True, 'tracks': [
         {'path': 'unlock', 'property': 'scale', 'keys': [{'time': 0, 'value': [1, 1]}, {'time': 0.3, 'value': [1.15, 1.15]},
                                                          {'time': 0.6, 'value': [1, 1]}]}]}]}
-    return node('prop_%d' % i, [rect((150, 150), (-390 + 170 * (i - 1), 110)),
+    return node('prop_%d' % i, [rect((150, 150), (-390 + 170 * (i - 1), -20)),
                                 {'type': 'Image', 'color': [0.2, 0.25, 0.45, 1]}, {'type': 'CustomButton'}, pulse],
                 [unlock, lock, hand])
 
@@ -192,7 +194,7 @@ def energy_bottle():
                  children=[image('sign', (90, 90), sprite=LOCK)])
     anim = {'type': 'Animator', 'states': [{'name': 'PingziFull', 'length': 0.5, 'loop': False}]}
     sphere = image('EnergySphereAniamtion', (70, 70), color=(0.8, 0.5, 1, 1), active=False)
-    return node('energy_bottle', [rect((150, 180), (300, 120)), {'type': 'Image', 'color': [0, 0, 0, 0]},
+    return node('energy_bottle', [rect((150, 180), (300, -10)), {'type': 'Image', 'color': [0, 0, 0, 0]},
                                   {'type': 'Button'}, anim],
                 [unlock, lock, image('Hand', (80, 80), (40, -60), (1, 0.9, 0.8, 1), active=False), sphere])
 
