@@ -213,7 +213,8 @@ TOL_KEYS = ['returnPlayer', 'payingPlayers', 'increaseDifficulty', 'paintBucket'
             'aimLine', 'landmine', 'threeBombs']
 HERE = os.path.dirname(os.path.abspath(__file__))
 LANG_KEYS = [l.strip() for l in open(os.path.join(HERE, 'language_keys.txt')) if l.strip()]
-assert len(LANG_KEYS) == 1120
+# Keys are only ever appended (their line is their row id).
+assert len(LANG_KEYS) >= 1120
 
 ENUMS = [('Global_Key', GLOBAL_KEYS), ('Language_Key', LANG_KEYS), ('Activity_Key', ['Christmas']),
          ('ToleranceStrategyInfo_key', TOL_KEYS), ('Audio_Key', AUDIO_KEYS), ('GuideItem_Key', GUIDE_KEYS)]

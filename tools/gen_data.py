@@ -203,22 +203,24 @@ def tolerance():
 
 def meta():
     write('AvatarConfig', [{'id': i, 'picId': i} for i in range(12)])
-    shop = [  # id, usd, rmb, discount, title, assets [(type, amount, hours)], kind, eventID, tag
-        (1, 0.99, 6, 0, 'Home_FreeCoins', [(COIN, 1000, 0)], 1, 'coin_0.99', 0),
-        (2, 4.99, 30, 10, 'Home_FreeCoins', [(COIN, 5500, 0)], 1, 'coin_4.99', 0),
-        (3, 9.99, 68, 20, 'Home_FreeCoins', [(COIN, 12000, 0)], 1, 'coin_9.99', 1),
-        (4, 19.99, 128, 30, 'Home_FreeCoins', [(COIN, 26000, 0)], 1, 'coin_19.99', 0),
-        (5, 1.99, 12, 0, 'Reward_MoreRewards', [(COIN, 1500, 0), (HAMMER, 1, 0), (LIFE, 1, 1)], 3, 'bundle_1.99', 2),
-        (6, 4.99, 30, 50, 'Reward_MoreRewards', [(COIN, 4000, 0), (PAINT, 2, 0), (CBOMB, 2, 0), (LIFE, 2, 1)], 4,
-         'bundle_4.99', 1),
-        (7, 9.99, 68, 60, 'Reward_MoreRewards', [(COIN, 9000, 0), (PAINT, 3, 0), (CBOMB, 3, 0), (HAMMER, 3, 0),
-                                              (LIFE, 6, 1)], 5, 'bundle_9.99', 0),
-        (8, 2.99, 18, 0, 'Home_RemoveAds', [(16, 1, 0)], 6, 'removeads_2.99', 0),
+    # id, usd, rmb, discount, title, assets [(type, amount, hours)], kind (5 coin pack, 0-4 bundle),
+    # eventID, tag (1 best value, 2 popular), picture. Ids run from 0: the shop page reads them so.
+    shop = [
+        (0, 0.99, 6, 0, 'Home_FreeCoins', [(COIN, 1000, 0)], 5, 'coin_0.99', 0, 'pack1'),
+        (1, 4.99, 30, 10, 'Home_FreeCoins', [(COIN, 5500, 0)], 5, 'coin_4.99', 0, 'pack2'),
+        (2, 9.99, 68, 20, 'Home_FreeCoins', [(COIN, 12000, 0)], 5, 'coin_9.99', 1, 'pack3'),
+        (3, 19.99, 128, 30, 'Home_FreeCoins', [(COIN, 26000, 0)], 5, 'coin_19.99', 0, 'pack4'),
+        (4, 1.99, 12, 0, 'Reward_MoreRewards', [(COIN, 1500, 0), (HAMMER, 1, 0), (LIFE, 1, 1)], 3, 'bundle_1.99', 2,
+         'gift1'),
+        (5, 4.99, 30, 50, 'Reward_MoreRewards', [(COIN, 4000, 0), (PAINT, 2, 0), (CBOMB, 2, 0), (LIFE, 2, 1)], 4,
+         'bundle_4.99', 1, 'gift2'),
+        (6, 9.99, 68, 60, 'Reward_MoreRewards', [(COIN, 9000, 0), (PAINT, 3, 0), (CBOMB, 3, 0), (HAMMER, 3, 0),
+                                              (LIFE, 6, 1)], 0, 'bundle_9.99', 0, 'gift3'),
     ]
     write('ShopConfig', [{'id': s[0], 'usd': s[1], 'rmb': float(s[2]), 'discount': s[3], 'title': s[4],
                           'assetList': [[float(a), float(b), float(c)] for a, b, c in s[5]], 'kind': s[6],
-                          'bgImagePath': 'shop_bg_%d' % s[6], 'eventID': s[7], 'tag': s[8],
-                          'InvertedOrder': str(100 - s[0]), 'Order': str(s[0])} for s in shop])
+                          'bgImagePath': s[9], 'eventID': s[7], 'tag': s[8],
+                          'InvertedOrder': '%02d' % (99 - s[0]), 'Order': '%02d' % s[0]} for s in shop])
     write('CrownShopConfig', [{'id': 1, 'price': 5, 'assetList': R((COIN, 0, 300))},
                               {'id': 2, 'price': 10, 'assetList': R((HAMMER, 0, 1))},
                               {'id': 3, 'price': 20, 'assetList': R((LIFE, 1, 3600))},

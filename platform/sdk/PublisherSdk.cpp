@@ -41,6 +41,9 @@ struct State {
     bool adsFail = false;
     int videos = 0;
     bool purchasesFail = false;
+    bool purchasesCancel = false;
+    std::vector<PublisherSdk::Transaction> unfinished;
+    int nextTransaction = 1;
     std::map<std::string, std::string> prices;
     std::vector<std::string> purchases;
 
@@ -127,7 +130,8 @@ std::string LocaleCountry() {
         const size_t us = text.find('_');
         if (us == std::string::npos || us + 3 > text.size()) continue;
         std::string c = text.substr(us + 1, 2);
-        if (!std::isalpha(static_cast<unsigned char>(c[0])) || !std::isalpha(static_cast<unsigned char>(c[1])))
+        if (!std::isalpha(static_cast<unsigned char>(c[0])) ||
+            !std::isalpha(static_cast<unsigned char>(c[1])))
             continue;
         for (char& ch : c) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
         return c;
@@ -144,9 +148,10 @@ void SettleIdentity() {
         std::string& current = s.attribution[key];
         if (current.empty()) {
             auto saved = s.savedIdentity.find(key);
-            current = saved != s.savedIdentity.end()
-                          ? saved->second
-                          : (std::string_view(key) == kAttributionIdKey ? NewAttributionId() : LocaleCountry());
+            current =
+                saved != s.savedIdentity.end()
+                    ? saved->second
+                    : (std::string_view(key) == kAttributionIdKey ? NewAttributionId() : LocaleCountry());
         }
         if (s.savedIdentity[key] != current) {
             s.savedIdentity[key] = current;
@@ -195,6 +200,8 @@ void LoadUser() {
     s.extraParams = json::object();
     s.shownItems = json::object();
     s.savedIdentity.clear();
+    s.unfinished.clear();
+    s.nextTransaction = 1;
     std::error_code ec;
     FileIO::RemoveStaleTemps(UserFile());
     if (!fs::exists(UserFile(), ec)) return;  // first run
@@ -239,6 +246,22 @@ void LoadUser() {
             if (!v.empty()) s.savedIdentity[key] = v;
         }
     }
+    if (auto it = j.find("unfinished"); it != j.end() && !it->is_null()) {
+        if (!it->is_array()) bad.push_back("unfinished");
+        for (const json& t : it->is_array() ? *it : json::array()) {
+            PublisherSdk::Transaction tx;
+            if (!t.is_object()) {
+                bad.push_back("unfinished");
+                continue;
+            }
+            ReadField(t, "id", tx.id, bad);
+            ReadField(t, "productKey", tx.productKey, bad);
+            ReadField(t, "type", tx.type, bad);
+            ReadField(t, "payload", tx.payload, bad);
+            if (!tx.id.empty()) s.unfinished.push_back(tx);
+        }
+    }
+    ReadField(j, "nextTransaction", s.nextTransaction, bad);
     for (const char* key : {"extraParams", "shownItems"}) {
         auto it = j.find(key);
         if (it == j.end() || it->is_null()) continue;
@@ -281,7 +304,15 @@ void WriteUser() {
               {"perpetualRemoveAds", u.perpetualRemoveAds},
               {"playerId", u.playerId},
               {"currentUserConfig", u.currentUserConfig}};
-    json j = {{"user", r}, {"extraParams", s.extraParams}, {"shownItems", s.shownItems}};
+    json unfinished = json::array();
+    for (const auto& t : s.unfinished)
+        unfinished.push_back(
+            {{"id", t.id}, {"productKey", t.productKey}, {"type", t.type}, {"payload", t.payload}});
+    json j = {{"user", r},
+              {"extraParams", s.extraParams},
+              {"shownItems", s.shownItems},
+              {"unfinished", unfinished},
+              {"nextTransaction", s.nextTransaction}};
     if (!s.savedIdentity.empty()) j["identity"] = s.savedIdentity;
     std::string err;
     if (!FileIO::WriteAtomically(UserFile(), j.dump(), &err))
@@ -507,20 +538,58 @@ void PublisherSdk::SetPurchasesFail(bool fail) {
     S().purchasesFail = fail;
 }
 
-void PublisherSdk::Buy(const std::string& productKey, const std::string& type,
-                       std::function<void(bool)> done) {
+void PublisherSdk::SetPurchasesCancel(bool cancel) {
+    S().purchasesCancel = cancel;
+}
+
+void PublisherSdk::Buy(const std::string& productKey, const std::string& type, const std::string& payload,
+                       std::function<void(BuyResult, const Transaction&)> done) {
     EnsureInstalled();
-    bool ok = !S().purchasesFail;
-    Later(S().adDelay, [productKey, type, ok, done = std::move(done)] {
-        if (ok) {
+    const BuyResult result = S().purchasesFail
+                                 ? BuyResult::Failed
+                                 : (S().purchasesCancel ? BuyResult::Cancelled : BuyResult::Success);
+    Later(S().adDelay, [productKey, type, payload, result, done = std::move(done)] {
+        Transaction tx;
+        if (result == BuyResult::Success) {
             auto& u = UserLoaded();
             ++u.timesIap;
             u.iapMax = std::max(u.iapMax, std::atof(productKey.c_str()));
+            // A non-consumable is the advert removal, for good.
+            if (type == "inAppUnConsume") {
+                u.removeAds = true;
+                u.perpetualRemoveAds = true;
+                u.adState = 1;
+            }
             S().purchases.push_back(productKey + ":" + type);
+            tx = {"txn-" + std::to_string(S().nextTransaction++), productKey, type, payload};
+            S().unfinished.push_back(tx);
+            // The charge is on record before the game hears of it.
             WriteUser();
         }
-        if (done) done(ok);
+        if (done) done(result, tx);
     });
+}
+
+void PublisherSdk::Buy(const std::string& productKey, const std::string& type,
+                       std::function<void(bool)> done) {
+    Buy(productKey, type, "", [done = std::move(done)](BuyResult r, const Transaction& tx) {
+        if (r == BuyResult::Success) FinishPurchase(tx.id);
+        if (done) done(r == BuyResult::Success);
+    });
+}
+
+std::vector<PublisherSdk::Transaction> PublisherSdk::UnfinishedPurchases() {
+    UserLoaded();
+    return S().unfinished;
+}
+
+void PublisherSdk::FinishPurchase(const std::string& id) {
+    UserLoaded();
+    auto& list = S().unfinished;
+    auto it = std::find_if(list.begin(), list.end(), [&](const Transaction& t) { return t.id == id; });
+    if (it == list.end()) return;
+    list.erase(it);
+    WriteUser();
 }
 
 void PublisherSdk::Restore(std::function<void(bool)> done) {

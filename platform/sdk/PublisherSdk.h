@@ -94,7 +94,26 @@ public:
     // The registered text, or "US$" + key.
     static std::string PriceText(const std::string& productKey);
     static void SetPurchasesFail(bool fail);
+    // Cancels the next purchases instead (the player closes the store's sheet).
+    static void SetPurchasesCancel(bool cancel);
+    // A charged purchase the game has not finished yet. The store keeps it (saved with the user
+    // record before the game hears of it) until FinishPurchase, and hands it out again after a
+    // restart, as the real stores re-deliver unacknowledged purchases.
+    struct Transaction {
+        std::string id;
+        std::string productKey;
+        std::string type;
+        std::string payload;  // the game's own note of what was bought
+    };
+    enum class BuyResult { Success, Cancelled, Failed };
+    // A purchase the game finishes itself once it has booked the grant.
+    static void Buy(const std::string& productKey, const std::string& type, const std::string& payload,
+                    std::function<void(BuyResult, const Transaction&)> done);
+    // A purchase that is finished at once when it succeeds.
     static void Buy(const std::string& productKey, const std::string& type, std::function<void(bool)> done);
+    static std::vector<Transaction> UnfinishedPurchases();
+    // Drops a charged purchase from the unfinished list (saved at once); unknown ids are ignored.
+    static void FinishPurchase(const std::string& id);
     static void Restore(std::function<void(bool)> done);
     static const std::vector<std::string>& Purchases();
 

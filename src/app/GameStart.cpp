@@ -30,6 +30,7 @@
 #include "services/ServiceSettings.h"
 #include "services/ranking/QVRURLConfig.h"
 #include "services/ranking/VEVozudARU.h"
+#include "shop/PurchaseLedger.h"
 #include "shop/PushManager.h"
 #include "teams/TeamSession.h"
 #include "ui/UIManager.h"
@@ -191,6 +192,8 @@ void GameStart::InitData() {
     SettingManager::Instance().Init();
     SoundManager::CreateInstance();
     if (GuideManager* guide = GuideManager::Instance()) guide->GiveBackUsedTriggers();
+    // Purchases the store charged while the game was killed before booking them.
+    PurchaseLedger::RecoverUnfinished();
     PushManager::CancelPush("push_active_week");
     PushManager::SetPush("push_active_week", 0, 0);
     plat::Routines::Start(this, []() -> plat::Routine {

@@ -217,6 +217,27 @@ QVSeri_IAPPrice QuvaneSDK::IapGetPrice(const std::string& price, const std::stri
 void QuvaneSDK::IapBuy(const std::string& price, const std::string& type, std::function<void(bool)> done) {
     PublisherSdk::Buy(price, type, std::move(done));
 }
+void QuvaneSDK::IapBuy(const std::string& price, const std::string& type, const std::string& payload,
+                       std::function<void(IapResult, const IapTransaction&)> done) {
+    PublisherSdk::Buy(
+        price, type, payload,
+        [done = std::move(done)](PublisherSdk::BuyResult r, const PublisherSdk::Transaction& t) {
+            if (!done) return;
+            const IapResult result = r == PublisherSdk::BuyResult::Success     ? IapResult::Success
+                                     : r == PublisherSdk::BuyResult::Cancelled ? IapResult::Cancelled
+                                                                               : IapResult::Failed;
+            done(result, {t.id, t.productKey, t.type, t.payload});
+        });
+}
+std::vector<QuvaneSDK::IapTransaction> QuvaneSDK::IapUnfinished() {
+    std::vector<IapTransaction> out;
+    for (const auto& t : PublisherSdk::UnfinishedPurchases())
+        out.push_back({t.id, t.productKey, t.type, t.payload});
+    return out;
+}
+void QuvaneSDK::IapFinish(const std::string& id) {
+    PublisherSdk::FinishPurchase(id);
+}
 void QuvaneSDK::IapRestore(std::function<void(bool)> done) {
     PublisherSdk::Restore(std::move(done));
 }

@@ -105,6 +105,17 @@ public:
     // --- purchases ---
     static QVSeri_IAPPrice IapGetPrice(const std::string& price, const std::string& type, float parity = 0);
     static void IapBuy(const std::string& price, const std::string& type, std::function<void(bool)> done);
+    // A purchase the game books itself: the store answers with the result and, on success, the
+    // transaction, which stays unfinished (and is handed out again after a restart) until
+    // IapFinish. payload is the game's own note of what was bought.
+    enum class IapResult { Success, Cancelled, Failed };
+    struct IapTransaction {
+        std::string id, productKey, type, payload;
+    };
+    static void IapBuy(const std::string& price, const std::string& type, const std::string& payload,
+                       std::function<void(IapResult, const IapTransaction&)> done);
+    static std::vector<IapTransaction> IapUnfinished();
+    static void IapFinish(const std::string& id);
     static void IapRestore(std::function<void(bool)> done);
     static std::string IapSubExpiryTime();
     static std::vector<std::string> GetPriceSplit(const std::string& priceText);

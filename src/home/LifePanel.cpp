@@ -25,6 +25,8 @@
 #include "platform/ui/RectTransform.h"
 #include "shop/ActivityManager.h"
 #include "shop/LifePanelData.h"
+#include "shop/PurchasingScroll.h"
+#include "shop/ShopPanel.h"
 #include "shop/ShopPanelData.h"
 #include "ui/CanvasMask.h"
 #include "ui/ResPanel.h"
@@ -74,11 +76,20 @@ int LifePanel::ComputeState() {
 void LifePanel::OnOpen() {
     state = -1;
     RefreshUI();
-    // TODO(PurchasingScroll): the ps_life offer (and the battle pass page) fill the offer scroll;
-    // until it exists no offer page is shown.
-    viewparts::SetActive(*this, "Content/PurchasingScroll", false);
+    std::vector<QVOPSItem> offers;
+    if (auto item = QuvaneSDK::GetOPSItem(std::string(QVCName(QVCOPSNode::ps_life)))) offers.push_back(*item);
+    int shown = 0;
+    if (plat::GameObject* s = GetGameObject("Content/PurchasingScroll")) {
+        s->SetActive(true);
+        auto* scroll = s->GetComponent<PurchasingScroll>();
+        if (!scroll) scroll = s->AddComponent<PurchasingScroll>();
+        // TODO(TreasureBuyWindow): the battle-pass page joins when the pass is running and not
+        // owned, once its purchase window exists.
+        shown = scroll->OnOpen(offers, false, FailType::NoStep, PurchasingOpenType::Life, std::nullopt);
+        s->SetActive(shown > 0);
+    }
     if (auto* c = GetComponent<plat::RectTransform>("Content"))
-        c->SetAnchoredPosition({0, state == 2 ? -170.0f : -220.0f});
+        c->SetAnchoredPosition({0, shown > 0 ? -30.0f : (state == 2 ? -170.0f : -220.0f)});
 }
 
 void LifePanel::RefreshUI() {
@@ -127,12 +138,11 @@ void LifePanel::OnClickBuy() {
         shop->dotName = std::string(QVCName(QVCString::storeNode_live));
         shop->needCoin = price;
         plat::Handle<plat::Object> alive = plat::MakeHandle(static_cast<plat::Object*>(this));
-        shop->callback = [this, alive] {
+        shop->buySuccessFunc = [this, alive] {
             if (alive) OnClickBuy();
         };
-        // TODO(ShopPanel): the quick coin store opens here; the request goes to the shop hook.
         Log::I("金币不足，打开商店");
-        if (ResPanel::openShopPanel) ResPanel::openShopPanel(shop);
+        UIManager::Instance().OpenUI<ShopPanel>(shop);
         return;
     }
     RefreshUI();

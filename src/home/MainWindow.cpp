@@ -8,6 +8,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "shop/MainShopPanel.h"
 #include "ui/QV_SuperimpositionParentScroll.h"
 #include "ui/TabGroup.h"
 #include "ui/UIRoot.h"
@@ -53,6 +54,11 @@ void MainWindow::OnAwake() {
         auto* e = page->GetComponent<MainExplorePanel>();
         if (!e) e = page->AddComponent<MainExplorePanel>();
         m_Explore = plat::MakeHandle(e);
+    }
+    if (MainShopPanel* shop = MainShopPanel::AttachTo(GetGameObject("center/Content/Page3/MainShopPanel"))) {
+        m_Shop = plat::MakeHandle(shop);
+        shop->origin = 0;
+        shop->ShowItemObj(false, true);
     }
     pages.clear();
     const char* paths[] = {"center/Content/Page1", "center/Content/Page2", "center/Content/Page3"};
@@ -102,7 +108,8 @@ void MainWindow::OnOpen() {
         if (tabs && tabs->IsEnable(p.id)) ++enabled;
     if (enabled == inPages.size()) {
         if (explore) explore->OnOpen();
-        // TODO(MainShopPanel): the shop page's open; TODO(Leaderboard): the leaderboard's open.
+        if (MainShopPanel* shop = m_Shop.Get()) shop->OnOpen();
+        // TODO(Leaderboard): the leaderboard's open.
     } else {
         inPages.clear();
         for (const PageInfo& p : pages) {
@@ -129,6 +136,7 @@ void MainWindow::OnOpen() {
         }
         if (plat::RectTransform* c = contentRTrans.Get()) c->SetAnchoredPosition({GetContentX(selecId), 0});
         if (explore) explore->OnOpen();
+        if (MainShopPanel* shop = m_Shop.Get()) shop->OnOpen();
     }
     ToPanel();
 }
@@ -161,7 +169,7 @@ void MainWindow::OnClickTabGroup(int id, bool isAnim) {
     if (id == 2 && selecId != 2) {
         ++m_StoreShows;
         QuvaneSDK::Event("onStoreShow", "storeNode_other");
-        // TODO(MainShopPanel): the shop page refreshes its prices here.
+        if (MainShopPanel* shop = m_Shop.Get()) shop->UpdatePrice();
     }
     if (TabGroup* t = m_TabGroup.Get()) t->Select(id);
     selecId = id;

@@ -9,6 +9,7 @@
 #include "ui/ViewKinds.h"
 
 class MainExplorePanel;
+class MainShopPanel;
 class QV_SuperimpositionParentScroll;
 class TabGroup;
 namespace plat {
@@ -45,6 +46,7 @@ public:
 
     int selecId = 1;
     MainExplorePanel* explorePanel() const { return m_Explore.Get(); }
+    MainShopPanel* shopPanel() const { return m_Shop.Get(); }
     TabGroup* tabGroup() const { return m_TabGroup.Get(); }
     plat::RectTransform* content() const { return contentRTrans.Get(); }
     QV_SuperimpositionParentScroll* scroll() const { return scrollRect.Get(); }
@@ -68,6 +70,7 @@ private:
 
     static inline plat::Handle<MainWindow> s_Instance;
     plat::Handle<MainExplorePanel> m_Explore;
+    plat::Handle<MainShopPanel> m_Shop;
     plat::Handle<TabGroup> m_TabGroup;
     plat::Handle<QV_SuperimpositionParentScroll> scrollRect;
     plat::Handle<plat::RectTransform> contentRTrans, m_BottomRectTrans, leftBgRTrans, rightBgRTrans;

@@ -31,6 +31,8 @@
 #include "platform/ui/RectTransform.h"
 #include "rankings/RankingDataInfoMgr.h"
 #include "shop/ActivityManager.h"
+#include "shop/PurchasingScroll.h"
+#include "shop/ShopPanel.h"
 #include "shop/ShopPanelData.h"
 #include "ui/ResPanel.h"
 #include "ui/UIManager.h"
@@ -188,16 +190,45 @@ void ContinuePanel::OnOpen() {
         viewparts::SetActive(*this, kBuy, !free);
         viewparts::SetActive(*this, kVideo, false);
     }
+    // The revive offers of the offer scroll.
+    std::vector<QVOPSItem> offers;
+    std::optional<QVOPSItem> compare;
+    if (MainLevel())
+        if (auto item = QuvaneSDK::GetOPSItem(QVCOPSNode::ps_revive, EnoughA() + EnoughB()))
+            offers.push_back(*item);
+    for (const QVOPSItem& item :
+         QuvaneSDK::GetOPSItemList(std::string(QVCName(QVCOPSNode::ps_reviveRight)))) {
+        if (item.GetInfo("UI", "") != "starterCompare") {
+            offers.push_back(item);
+            continue;
+        }
+        auto starter = QuvaneSDK::GetOPSItem(std::string("ps_mainRight_1"));
+        if (!starter) continue;
+        if (starter->ACTION == "proContrastive") {
+            compare = item;
+            for (const QVOPSItem& sub : starter->GetQVOPSItemList())
+                if (sub.GetExtraParamsByID(sub.ID, "").empty()) offers.push_back(sub);
+        } else {
+            offers.push_back(*starter);
+        }
+    }
     // First-fail tutorial of the early main levels.
     if (player && player->isFirstFail && MainLevel()) {
+        offers.clear();
         GuideManager::Begin(10200);
         player->isFirstFail = false;
     }
-    // TODO(PurchasingScroll): the revive offers (ps_revive with EnoughA + EnoughB, then
-    // ps_reviveRight) fill the offer scroll; until it exists no offer is shown.
-    if (auto* c = GetComponent<plat::RectTransform>("Content")) c->SetAnchoredPosition({0, -149});
+    int shownOffers = 0;
+    if (plat::GameObject* s = GetGameObject("Content/PurchasingScroll")) {
+        auto* scroll = s->GetComponent<PurchasingScroll>();
+        if (!scroll) scroll = s->AddComponent<PurchasingScroll>();
+        m_PurchasingScroll = plat::MakeHandle(scroll);
+        shownOffers = scroll->OnOpen(offers, false, failType, PurchasingOpenType::Revive, compare);
+    }
+    if (auto* c = GetComponent<plat::RectTransform>("Content"))
+        c->SetAnchoredPosition({0, shownOffers < 1 ? -149.0f : 0.0f});
     if (auto* r = GetComponent<plat::RectTransform>("ResPanel")) r->SetAnchoredPosition({175, -108});
-    viewparts::SetActive(*this, "Content/PurchasingScroll", false);
+    viewparts::SetActive(*this, "Content/PurchasingScroll", shownOffers > 0);
     inAnimationName = "ContinuePanel_In";
     viewparts::SetText(*this, "ResPanel/num_text",
                        std::to_string(AssetDataMgr::GetAssetData(AssetType::Coin).count()));
@@ -270,11 +301,10 @@ void ContinuePanel::Buy(bool retried) {
     isShow = false;
     shop->needCoin = price;
     plat::Handle<plat::Object> alive = plat::MakeHandle(static_cast<plat::Object*>(this));
-    shop->callback = [this, alive] {
+    shop->buySuccessFunc = [this, alive] {
         if (alive) Buy(true);
     };
-    // TODO(ShopPanel): the coin shop opens here; its request goes to the shop hook until then.
-    if (ResPanel::openShopPanel) ResPanel::openShopPanel(shop);
+    UIManager::Instance().OpenUI<ShopPanel>(shop);
 }
 
 void ContinuePanel::Revive(ReviveWay way) {

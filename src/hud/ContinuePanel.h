@@ -10,9 +10,11 @@
 
 #include "core/EventEnums.h"
 #include "core/Timer.h"
+#include "platform/engine/Handle.h"
 #include "ui/ViewKinds.h"
 
 class QVOPSItem;
+class PurchasingScroll;
 enum class ReviveWay : int;
 
 class ContinuePanelData : public IUIData {
@@ -70,4 +72,5 @@ private:
     bool priceKnown = true;
     std::unique_ptr<QVOPSItem> reviveQVOPSItem;
     TimerHandle m_CloseTimer, m_EffectTimer;
+    plat::Handle<PurchasingScroll> m_PurchasingScroll;
 };

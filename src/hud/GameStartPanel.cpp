@@ -8,6 +8,7 @@
 #include "app/GameManager.h"
 #include "app/LevelDataMgr.h"
 #include "app/QVCResUseTo.h"
+#include "app/QVCString.h"
 #include "app/QuvaneSDK.h"
 #include "core/Log.h"
 #include "core/TypeEventSystem.h"
@@ -23,6 +24,8 @@
 #include "platform/ui/Text.h"
 #include "progression/DailyTaskDataMgr.h"
 #include "rankings/RankingDataInfoMgr.h"
+#include "shop/ShopPanel.h"
+#include "shop/ShopPanelData.h"
 #include "ui/UIManager.h"
 
 void GameStartPanel::OnInit() {
@@ -164,8 +167,21 @@ void GameStartPanel::OnClickStart() {
             // with their data managers; until then every start is paid.
             AssetData& coins = AssetDataMgr::GetAssetData(AssetType::Coin);
             if (!coins.IsCanCost(kChallengeCost)) {
-                // TODO(ShopPanel): the coin shop opens here and its success starts again.
                 Log::I("GameStartPanel: short of coins for a challenge start");
+                auto shop = std::make_shared<ShopPanelData>();
+                shop->assetType = AssetType::Coin;
+                const QVCString node =
+                    data.levelType == LevelType::MinerChallenge ? QVCString::storeNode_buyMiner
+                    : data.levelType == LevelType::Clown        ? QVCString::storeNode_buyClown
+                    : data.levelType == LevelType::Mole         ? QVCString::storeNode_buyMole
+                                                                : QVCString::storeNode_buyChristmas;
+                shop->dotName = std::string(QVCName(node));
+                shop->needCoin = kChallengeCost;
+                plat::Handle<plat::Object> alive = plat::MakeHandle(static_cast<plat::Object*>(this));
+                shop->buySuccessFunc = [this, alive] {
+                    if (alive) OnClickStart();
+                };
+                UIManager::Instance().OpenUI<ShopPanel>(shop);
                 return;
             }
             const QVCResUseTo reason = data.levelType == LevelType::MinerChallenge ? QVCResUseTo::buyMiner

@@ -19,9 +19,11 @@
 #include "platform/anim/Animator.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Text.h"
+#include "shop/BuyPropPanel.h"
 #include "ui/CustomButton.h"
 #include "ui/PublicLableTips.h"
 #include "ui/TaskManager.h"
+#include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 
 namespace {
@@ -173,10 +175,10 @@ void GameWindowProp::OnClickSelf() {
         quickStore(assetType, [this] { OnClickSelf(); });
         return;
     }
-    // TODO(BuyPropPanel): the purchase panel opens here (BuyPropPanelData: the prop, and a
-    // success action that taps this button again); until the shop installs quickStore nothing
-    // can be bought.
-    Log::I("GameWindowProp: no prop ", static_cast<int>(assetType), " left; the purchase panel is not built");
+    plat::Handle<plat::GameObject> alive = gameObject;  // the prop lives as long as its button
+    UIManager::Instance().OpenUI<BuyPropPanel>(std::make_shared<BuyPropPanelData>(assetType, [this, alive] {
+        if (alive) OnClickSelf();
+    }));
 }
 
 void GameWindowProp::onHoldTips(const std::string& text) {

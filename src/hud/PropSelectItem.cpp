@@ -15,6 +15,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "shop/BuyPropPanel.h"
+#include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 
 namespace {
@@ -137,9 +139,11 @@ void PropSelectItem::OnClick() {
             root->ShowTips(UtilsString::LanguageText("PropDesc_LockDesc", lockLevel + 1),
                            gameObject()->transform()->position(), {0, 75}, 100, 0, gameObject(), -1);
     } else if (a.count() < 1 && a.GetSurplusUnlimitedTime() < 1) {
-        // TODO(BuyPropPanel): the booster purchase opens here and its success clicks again.
-        Log::I("PropSelectItem: no booster ", static_cast<int>(assetType),
-               " owned; the purchase panel is not built");
+        plat::Handle<plat::Object> alive = plat::MakeHandle(static_cast<plat::Object*>(this));
+        UIManager::Instance().OpenUI<BuyPropPanel>(
+            std::make_shared<BuyPropPanelData>(assetType, [this, alive] {
+                if (alive) OnClick();
+            }));
     } else {
         if (LevelManager::CurrentPlusPassLevel() >= 20) {
             a.isAutoOpen = !a.isAutoOpen;

@@ -1,6 +1,7 @@
 #pragma once
-// The open record of the shop panel: which page to show, the analytics entry name, the coins
-// the opener still needs, and what to do when it closes.
+// The open record of the quick coin store: the asset the opener wants (owning one lets the
+// store finish), the analytics store node, the coin price the opener needs to pay (0 or less for
+// none) and what to do when the store closes and the player can pay.
 #include <functional>
 #include <string>
 
@@ -12,5 +13,5 @@ public:
     AssetType assetType = AssetType::Coin;
     std::string dotName;
     int needCoin = 0;
-    std::function<void()> callback;
+    std::function<void()> buySuccessFunc;
 };

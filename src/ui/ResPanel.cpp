@@ -20,6 +20,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "shop/LifePanelData.h"
+#include "shop/ShopPanel.h"
 #include "shop/ShopPanelData.h"
 #include "ui/UIManager.h"
 #include "ui/UtilsUI.h"
@@ -166,7 +167,7 @@ void ResPanel::onClickAsset() {
         }
         auto request = MakeShopRequest();
         Log::I("打开商店：", request->dotName);
-        if (openShopPanel) openShopPanel(request);
+        UIManager::Instance().OpenUI<ShopPanel>(request);
         return;
     }
     if (assetType == AssetType::Life) {

@@ -41,10 +41,6 @@ public:
     bool isUpdateUI = true;
     QVCString dotName = QVCString::storeNode_other;
 
-    // Until the shop exists, its open requests go here (and are logged).
-    // TODO(ShopPanel): open ShopPanel with the record.
-    static inline std::function<void(std::shared_ptr<ShopPanelData>)> openShopPanel;
-
     void Awake() override;
     void OnEnable() override;
     void OnDestroy() override;

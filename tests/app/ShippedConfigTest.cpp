@@ -7,6 +7,7 @@
 #include "app/BaseConfig.h"
 #include "app/ConfigDefaults.h"
 #include "app/configs/AllConfigs.h"
+#include "app/configs/ConfigKeys.h"
 #include "app/configs/DailyTaskBoxConfig.h"
 #include "app/configs/GlobalConfig.h"
 #include "app/configs/LanguageConfig.h"
@@ -41,7 +42,8 @@ TEST(ShippedConfigTest, EveryTableLoadsWithoutErrors) {
         EXPECT_FALSE(info.ids.empty()) << info.name;
     });
     EXPECT_EQ(count, 55);
-    EXPECT_EQ(LanguageConfig::Instance().dataArray.size(), 1120u);
+    // One text row per language key.
+    EXPECT_EQ(LanguageConfig::Instance().dataArray.size(), static_cast<size_t>(kLanguageKeyCount));
 
     int levels = 0;
     for (const auto& t : ThemeConfig::Instance().dataArray) levels += t.maxLevel;

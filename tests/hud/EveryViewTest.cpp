@@ -32,6 +32,10 @@
 #include "hud/SkillPanel.h"
 #include "hud/TargetBannerTips.h"
 #include "platform/engine/Debug.h"
+#include "shop/BuyPropPanel.h"
+#include "shop/BuySuccessPanel.h"
+#include "shop/ShopPanel.h"
+#include "shop/ShopPanelData.h"
 #include "ui/PromptPanel.h"
 
 namespace {
@@ -77,7 +81,8 @@ protected:
         AppBoot::SetUp();
         s_Test = this;
         plat::Debug::SetSink([this](plat::LogLevel level, const std::string& line) {
-            if (level != plat::LogLevel::Info && IsTemplateFault(line)) faults.push_back(current + ": " + line);
+            if (level != plat::LogLevel::Info && IsTemplateFault(line))
+                faults.push_back(current + ": " + line);
         });
         // Views also look children up straight through their transforms: a lookup inside the
         // open view's own object that finds nothing is a path its template lacks.
@@ -173,6 +178,9 @@ TEST_F(EveryView, EachViewOpensAndClosesWithTheChildrenAndStatesItUses) {
     auto card = std::make_shared<GuidePanelData>();
     card->type = GuidePanelType::Boss;
     OpenOnce<GuidePanel>("GuidePanel", card);
+    OpenOnce<ShopPanel>("ShopPanel", std::make_shared<ShopPanelData>());
+    OpenOnce<BuyPropPanel>("BuyPropPanel", std::make_shared<BuyPropPanelData>(AssetType::Hammer, nullptr));
+    OpenOnce<BuySuccessPanel>("BuySuccessPanel", std::make_shared<BuySuccessPanelData>());
 
     std::string all;
     for (const auto& f : faults) all += "\n  " + f;

@@ -19,6 +19,7 @@
 #include "hud/LoseBannerTips.h"
 #include "hud/PropRewardsPanel.h"
 #include "platform/ui/Text.h"
+#include "shop/ShopPanel.h"
 
 namespace {
 int Lives() {
@@ -86,9 +87,16 @@ TEST_F(LossFlow, ALaterLevelRevivesForRisingCoinsThenByVideoAndDecliningRevealsT
     EXPECT_TRUE(offer->GetGameObject(buy)->activeSelf());
     EXPECT_FALSE(offer->GetGameObject(video)->activeSelf()) << "the video waits for the first decline";
     EXPECT_EQ(offer->price, 900);
-    // Too few coins: nothing is spent and the level stays lost and paused.
+    // Too few coins: the quick coin store opens over the offer; closed without buying, nothing
+    // is spent and the level stays lost and paused under the offer.
     AssetDataMgr::GetAssetData(AssetType::Coin).SetCount(100);
     ASSERT_TRUE(Tap(offer->GetGameObject(buy)));
+    ShopPanel* store = WaitOpen<ShopPanel>(300);
+    ASSERT_NE(store, nullptr);
+    ASSERT_TRUE(Tap(store->GetGameObject("close_btn")));
+    ASSERT_GT(TicksUntil([] { return !UIManager::Instance().IsOpen<ShopPanel>(); }, 120), 0);
+    offer = WaitOpen<ContinuePanel>(300);
+    ASSERT_NE(offer, nullptr);
     EXPECT_TRUE(UIManager::Instance().IsOpen<ContinuePanel>());
     EXPECT_EQ(Coins(), 100);
     EXPECT_EQ(Result()->revivedCount, 0);

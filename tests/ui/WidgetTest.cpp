@@ -103,14 +103,12 @@ TEST_F(WidgetTest, QVButtonClicksOnlyWhenReleasedOverIt) {
 TEST_F(WidgetTest, CoinBarOpensTheShopOnTheCoinPage) {
     plat::GameObject* go = Ui("CoinBar");
     auto* bar = go->AddComponent<ResPanel>();
-    std::shared_ptr<ShopPanelData> opened;
-    ResPanel::openShopPanel = [&](std::shared_ptr<ShopPanelData> d) { opened = std::move(d); };
-    bar->onClickAsset();
-    ResPanel::openShopPanel = nullptr;
+    std::shared_ptr<ShopPanelData> opened = bar->MakeShopRequest();
     ASSERT_NE(opened, nullptr);
     EXPECT_EQ(opened->assetType, AssetType::Coin);
     EXPECT_EQ(opened->dotName, "storeNode_other");
     EXPECT_EQ(opened->needCoin, 0);
+    EXPECT_FALSE(opened->buySuccessFunc);
 }
 
 TEST_F(WidgetTest, ProgressBarFillsToAtMostItsWidth) {

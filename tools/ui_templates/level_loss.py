@@ -3,6 +3,7 @@ import json
 import os
 
 from ui_templates.common import node, rect, stretch, label, image, button, panel_root, view_animator
+from ui_templates.shop import purchasing_scroll
 
 UI = 'Assets/Arts/Prefabs/UI/'
 
@@ -49,7 +50,7 @@ def continue_panel():
         node('StepUp', [rect((200, 100), (0, 200)), {'type': 'Animator', 'states': [{'name': 'in', 'length': 0.5}]}],
              [node('animation', [rect((200, 100))], [label('num', (200, 100), font=60)])], active=False)])
     content = node('Content', [rect((900, 1000))], [
-        inner, node('PurchasingScroll', [rect((900, 300), (0, -650))], active=False),
+        inner, purchasing_scroll((0, -760)),
         button('close_btn', (110, 110), (410, 460), (0.85, 0.25, 0.2, 1), 'X', 60, active=True)])
     res = node('ResPanel', [rect((300, 90), anchor_min=(0.5, 1), anchor_max=(0.5, 1))],
                [image('coin_img', (80, 80), (-100, 0), (1, 0.85, 0.2, 1)), label('num_text', (200, 70), (40, 0), 44)])

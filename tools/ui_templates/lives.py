@@ -1,5 +1,6 @@
 """The lives panel: more lives (refill) and lives full."""
 from ui_templates.common import node, rect, label, image, button, panel_root
+from ui_templates.shop import purchasing_scroll
 
 UI = 'Assets/Arts/Prefabs/UI/'
 
@@ -24,8 +25,7 @@ def life_panel():
         label('life_text', (180, 90), (0, 60), 60),
         button('start_btn', (400, 150), (0, -200), text='Play'),
         button('close_btn', (110, 110), (410, 310), (0.85, 0.25, 0.2, 1), 'X', 60)], active=False)
-    content = node('Content', [rect((900, 900))], [more, full, node('PurchasingScroll', [rect((900, 300), (0, -600))],
-                                                                     active=False)])
+    content = node('Content', [rect((900, 900))], [more, full, purchasing_scroll((0, -690))])
     return panel_root('LifePanel', [content])
 
 

@@ -1174,6 +1174,8 @@ constexpr std::string_view kLanguage_KeyNames[] = {
     "RollDiscount_Life",
     "Role_1",
     "Role_2",
+    "RollDiscount_life",
+    "RollDiscount_reviveRight",
 };
 }  // namespace
 std::string_view EnumName(Language_Key key) { return EnumNames::Name(kLanguage_KeyNames, static_cast<int>(key)); }

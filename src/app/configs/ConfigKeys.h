@@ -1172,8 +1172,10 @@ enum class Language_Key : int {
     RollDiscount_Life = 1117,
     Role_1 = 1118,
     Role_2 = 1119,
+    RollDiscount_life = 1120,
+    RollDiscount_reviveRight = 1121,
 };
-constexpr int kLanguageKeyCount = 1120;
+constexpr int kLanguageKeyCount = 1122;
 // The member name ("" for a number outside the enumeration).
 std::string_view EnumName(Language_Key key);
 // The member of that name; ignoreCase compares without regard to letter case.
