@@ -251,6 +251,11 @@ void AppAutoRun::Step() {
                 Enter(Phase::Loading);
                 return;
             }
+            // A home tutorial's tap on the play button opens the start panel by itself.
+            if (UIManager::Instance().IsOpen<GameStartPanel>()) {
+                Enter(Phase::Panel);
+                return;
+            }
             if (!HomeIdle()) {
                 s.idle = 0;
                 return;
@@ -375,7 +380,10 @@ void AppAutoRun::Step() {
                 s.idle = 0;
                 return;
             }
-            if (!HomeIdle()) return;
+            // A home tutorial may tap the play button before the home screen settles: its start
+            // panel is the next level's.
+            const bool started = UIManager::Instance().IsOpen<GameStartPanel>();
+            if (!started && !HomeIdle()) return;
             if (ProgressStopped()) return;
             ++s.played;
             if (s.played >= s.maxLevels) {
@@ -383,7 +391,7 @@ void AppAutoRun::Step() {
                 Finish("");
                 return;
             }
-            Enter(Phase::Home);
+            Enter(started ? Phase::Panel : Phase::Home);
             return;
         }
         case Phase::Done:
