@@ -5,6 +5,7 @@
 #include "app/DataManager.h"
 #include "app/DifficultyControl.h"
 #include "app/GameStart.h"
+#include "app/Global.h"
 #include "app/LevelDataMgr.h"
 #include "app/Loading.h"
 #include "app/PlayerDataMgr.h"
@@ -27,7 +28,9 @@
 #include "platform/routines/Routines.h"
 #include "platform/sdk/PublisherSdk.h"
 #include "platform/store/KeyValueStore.h"
+#include "ui/TaskManager.h"
 #include "ui/UIManager.h"
+#include "ui/UIRoot.h"
 
 namespace {
 void StartOnHost(plat::Routine routine) {
@@ -184,11 +187,22 @@ plat::Routine GameManager::IE_CheckCloudStorageStatus() {
         if (f7 != stored.end() && IsCloudFurtherOn(f7->second)) {
             RestoreCloudCopy();
             TypeEventSystem::Send(EventType::NewTreasureSeason{});
-            if (GameData::HasMyGameData() && GameController::IsInTheGame()) {
+            // Routines of the old data must not write it back over the restored copy.
+            TaskManager::StopAllTask();
+            UIManager& ui = UIManager::Instance();
+            if (ui.IsOpen<GameWindow>()) {
+                ui.CloseAllPanel();
+                if (SoundManager* sm = SoundManager::Instance()) sm->SetMusicVolume(Global::fullVolume);
                 GameController::GameExit(false);
             } else {
-                UIManager::Instance().CloseAllPanel();
-                OpenMainWindow(2);
+                ui.CloseAllView();
+                if (ui.HasView<MainWindow>()) {
+                    OpenMainWindow(2);
+                    PlayMenuMusic();
+                } else {
+                    if (GameStart* gs = GameStart::gameStart.Get()) gs->ShowStartLoginPanel(true);
+                    EnterGame();
+                }
             }
         }
         QuvaneSDK::Event("ChooseCloudStorage", "success");
@@ -200,7 +214,7 @@ void GameManager::OnGameResultComplete(const EventType::GameResultComplete& e) {
     LevelManager& lm = LevelManager::Instance();
     if (e.result) {
         UIManager::Instance().OpenUI<GameSuccessPanel>(
-            std::make_shared<GameSuccessPanelData>(lm.PlayingPlusLevel(), true));
+            std::make_shared<GameSuccessPanelData>(e.level, e.isNewLevel));
         return;
     }
     switch (lm.playingLevelType) {
@@ -233,11 +247,26 @@ void GameManager::OnGameQuit(const EventType::GameQuit&) {
 
 plat::Routine GameManager::IE_ReturnMain() {
     if (!Loading::isLoadMainAsset()) {
+        UIRoot::ShowLoadingAssetPanel(true);
         co_await plat::WaitFrames(1);
         Loading::LoadMainAsset();
     }
-    if (UIManager::Instance().IsOpen<GameWindow>()) UIManager::Instance().CloseUI<GameWindow>();
-    OpenMainWindow(1);
+    UIManager& ui = UIManager::Instance();
+    const bool themeLevel = LevelManager::Instance().playingLevelType == LevelType::Theme;
+    if (!themeLevel || !MainExplorePanel::isReturnMain) {
+        // Back to the window the level was opened from, with the game window's own animation.
+        UIRoot::ShowLoadingAssetPanel(false);
+        if (ui.IsOpen<GameWindow>()) ui.CloseUI<GameWindow>(true, true);
+        // A level opened with nothing beneath it still ends on the home screen.
+        if (ui.WindowPopList().empty()) OpenMainWindow(1);
+        co_return;
+    }
+    if (ui.IsOpen<GameWindow>()) ui.CloseUI<GameWindow>(true, false, std::make_shared<MainWindowData>(1));
+    if (!ui.WindowPopList().empty()) {
+        UIRoot::ShowLoadingAssetPanel(false);
+        co_return;
+    }
+    ui.OpenUI<MainWindow>({}, [] { UIRoot::ShowLoadingAssetPanel(false); });
 }
 
 void GameManager::OpenMainWindow(int tabIndex) {

@@ -10,6 +10,7 @@
 #include "app/PlayerDataSaver.h"
 #include "app/QuvaneSDK.h"
 #include "app/ServerManager.h"
+#include "app/TreasureDataMgr.h"
 #include "core/EventType.h"
 #include "core/LanguageText.h"
 #include "core/Log.h"
@@ -17,7 +18,11 @@
 #include "core/TypeEventSystem.h"
 #include "fx/SoundManager.h"
 #include "home/GuideManager.h"
+#include "home/MainWindow.h"
+#include "hud/GameTargetPanel.h"
+#include "hud/GameWindow.h"
 #include "hud/SettingManager.h"
+#include "hud/SkillPanel.h"
 #include "level/GameController.h"
 #include "level/GameData.h"
 #include "level/LevelManager.h"
@@ -34,6 +39,7 @@
 #include "shop/PushManager.h"
 #include "teams/TeamSession.h"
 #include "ui/UIManager.h"
+#include "ui/UIRoot.h"
 
 namespace {
 
@@ -107,11 +113,12 @@ void GameStart::Awake() {
             TypeEventSystem::Send(EventType::AdaptUI{});
         }());
     });
-    QuvaneSDK::AddCallback(256, [](const std::string&) {
-        if (GameStart* gs = gameStart.Get()) gs->MyOnApplicationFocus(false);
+    // The SDK names the advert node when one of our own adverts takes the screen and gives it back.
+    QuvaneSDK::AddCallback(256, [](const std::string& node) {
+        if (GameStart* gs = gameStart.Get()) gs->MyOnApplicationFocus(false, !node.empty());
     });
-    QuvaneSDK::AddCallback(257, [](const std::string&) {
-        if (GameStart* gs = gameStart.Get()) gs->MyOnApplicationFocus(true);
+    QuvaneSDK::AddCallback(257, [](const std::string& node) {
+        if (GameStart* gs = gameStart.Get()) gs->MyOnApplicationFocus(true, !node.empty());
     });
     QuvaneSDK::AddCallback(9526, [](const std::string&) {
         if (QuvaneSDK::CAGetStatus() != 2) return;
@@ -128,8 +135,14 @@ void GameStart::Awake() {
         QuvaneSDK::CASaveLocal("z0", plat::KeyValueStore::GetString("QVCLocalData", ""));
         QuvaneSDK::CAUpload();
     });
-    // TODO(MainWindow): callback 790 refreshes the operations items of the battle pass and the
-    // ranking events while the main window exists.
+    // Fresh remote items while the home screen is up: the battle pass's season item first.
+    QuvaneSDK::AddCallback(790, [](const std::string&) {
+        if (!MainWindow::Instance()) return;
+        DataMgrBase<TreasureDataMgr>::Instance()->UpdateQVOPSItem();
+        // TODO(ClownRankingDataMgr): then the sailing race, gold rush, star collection, mining
+        // mission, clown ranking and hundred-player race items, once their managers re-fetch
+        // their own (none has an UpdateQVOPSItem yet, and the clown ranking has no manager).
+    });
     Global::isChinaVersion = isChinaVersion;
     Global::isGuideToggle = guideToggle;
     Global::isLog = isLog;
@@ -212,21 +225,44 @@ void GameStart::ShowStartLoginPanel(bool show) {
     if (plat::GameObject* panel = startLoginPanel.Get()) panel->SetActive(show);
 }
 
-void GameStart::MyOnApplicationFocus(bool focus) {
+void GameStart::MyOnApplicationFocus(bool focus, bool advert) {
     Log::I("OnApplicationFocus focus = ", focus ? "True" : "False");
+    UIManager* ui = UIManager::HasInstance() ? &UIManager::Instance() : nullptr;
+    SoundManager* sound = SoundManager::Instance();
     if (!focus) {
         PlayerDataSaver::SaveAll(true);
-        // TODO(SoundManager): pause the music and the looped sounds.
-        // TODO(UIManager): only while neither SkillPanel nor DialogueBubbletTips is open.
-        if (GameData::HasMyGameData() && GameController::IsInTheGame()) GameController::GamePause();
+        if (sound) {
+            sound->PauseMusic();
+            sound->LoopAudioPause();
+        }
+        // The skill panel keeps its own pause; the level pauses under every other view.
+        // TODO(DialogueBubbletTips): the dialogue bubble keeps the level running as the skill panel does.
+        const bool skillOpen = ui && ui->IsOpen<SkillPanel>();
+        if (!skillOpen && GameData::HasMyGameData() && GameController::IsInTheGame())
+            GameController::GamePause();
         return;
     }
-    // TODO(UIManager): the top view decides: the game window opens its options panel while the
-    // level plays, the target panel continues the level. Without views the level continues; a
-    // panel over the level (revive offer, pause, quit) keeps it paused, as it paused it itself.
-    BaseView* top = UIManager::HasInstance() ? UIManager::Instance().TopView() : nullptr;
-    if (top && top->GetViewType() == ViewType::Panel) return;
-    if (GameData::HasMyGameData() && GameController::IsInTheGame()) GameController::GameContinue();
+    if (sound) sound->UnPauseMusic();
+    BaseView* top = ui ? ui->TopView() : nullptr;
+    if (!top) {
+        // Headless runs without views: the level goes on.
+        if (GameData::HasMyGameData() && GameController::IsInTheGame()) GameController::GameContinue();
+        return;
+    }
+    auto* window = dynamic_cast<GameWindow*>(top);
+    const bool masked = UIRoot::Instance() && UIRoot::Instance()->IsMaskShown();
+    // Back from outside the game with only the game window open: its pause button decides (the
+    // options panel while playing). Back from an advert the game showed itself (the pause
+    // panel's own closing one among them) the level just goes on, or closing the pause panel
+    // would open it again.
+    if (window && !masked && !advert && ui->OpenedViews().size() <= 1) {
+        window->OnClickOption();
+        return;
+    }
+    if (window || dynamic_cast<GameTargetPanel*>(top)) {
+        if (GameData::HasMyGameData() && GameController::IsInTheGame()) GameController::GameContinue();
+        if (sound) sound->LoopUnPauseMusic();
+    }
 }
 
 void GameStart::MyOnApplicationQuit() {

@@ -35,7 +35,8 @@ public:
     // The frame entry: level logic loop, real-time timers, service tick.
     void FrameUpdate();
     void ShowStartLoginPanel(bool show);
-    void MyOnApplicationFocus(bool focus);
+    // advert: the change comes from one of the game's own adverts taking the screen.
+    void MyOnApplicationFocus(bool focus, bool advert = false);
     void MyOnApplicationQuit();
     void InitData();
 

@@ -2,8 +2,20 @@
 
 #include "app/QuvaneSDK.h"
 #include "hud/SettingManager.h"
+#include "platform/engine/Engine.h"
+#include "ui/TaskManager.h"
 
 void Utils::Vibrate(int strength) {
-    if (!SettingManager::Instance().IsVibrate()) return;
+    if (!SettingManager::Instance().IsVibrate() || s_VibrateTime > 0) return;
     QuvaneSDK::Vibrate(static_cast<int16_t>(strength));
+    s_VibrateTime = 0.05f;
+    // Without a task runner nothing would count the cool-down down and vibration would stay off.
+    if (!TaskManager::StartTask(VibrateTask(strength))) s_VibrateTime = 0;
+}
+
+plat::Routine Utils::VibrateTask(int /*strength*/) {
+    while (s_VibrateTime > 0) {
+        co_await plat::WaitFrames(1);
+        s_VibrateTime -= plat::Time::deltaTime();
+    }
 }

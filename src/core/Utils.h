@@ -1,7 +1,17 @@
 #pragma once
 // Device helpers shared by the screens and the level.
+#include "platform/routines/Routines.h"
+
 class Utils {
 public:
-    // A haptic pulse of the given strength, when the player's vibration switch is on.
+    // A haptic pulse of the given strength, when the player's vibration switch is on; pulses
+    // asked for within 0.05 s of the last one are dropped, so a burst of taps buzzes once.
     static void Vibrate(int strength);
+    // Counts the cool-down down by each frame's time step and ends when it has run out.
+    static plat::Routine VibrateTask(int strength);
+    static float VibrateCoolDown() { return s_VibrateTime; }
+    static void ResetForTests() { s_VibrateTime = 0; }
+
+private:
+    static inline float s_VibrateTime = 0;
 };

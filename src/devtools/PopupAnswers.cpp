@@ -24,6 +24,8 @@ const std::vector<std::string>& PopupAnswers::ButtonsFor(const std::string& view
         {"GameOptionPanel", {"Background"}},
         // An intro card is closed once its close button has come up.
         {"GuidePanel", {"main/close_btn"}},
+        // A coin level's banner with a video offer waits for a claim: the plain one.
+        {"TargetBannerTips", {"Content/rewards_trans/button/btn1"}},
         // The level's target panel closes by itself: it is waited for.
         {"GameTargetPanel", {}},
     };

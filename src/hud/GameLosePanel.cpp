@@ -18,6 +18,7 @@
 #include "core/UtilsString.h"
 #include "fx/SoundManager.h"
 #include "home/LifePanel.h"
+#include "hud/GameDiffictBackground.h"
 #include "hud/GameStartPanel.h"
 #include "hud/PropRewardsPanel.h"
 #include "hud/PropSelectItem.h"
@@ -51,6 +52,7 @@ void GameLosePanel::OnInit() {
 
 void GameLosePanel::OnAwake() {
     viewparts::OnClick(*this, "Content/close_btn", [this] { OnClickClose(); });
+    targetList.Bind(GetGameObject("Content/TargetItemContainer"));
     viewparts::OnClick(*this, "Content/btn_layout/start_btn", [this] { OnClickStart(); });
     viewparts::OnClick(*this, "Content/btn_layout/retry_btn", [this] { OnClickRetry(); });
     const AssetType kinds[] = {AssetType::AimLine, AssetType::Landmine, AssetType::ThreeBombs};
@@ -83,16 +85,14 @@ void GameLosePanel::OnOpen() {
     isAdsShow = false;
     SoundManager::PlayAudioEffect("Lose");
     SetMusic(Global::lowVolume);
-    // TODO(NGameTargetItem): the target row with icons; one line of text until then.
-    viewparts::SetText(*this, "Content/TargetItemContainer/Text",
-                       levelInfo ? GameStartPanel::TargetLine(*levelInfo) : std::string());
+    targetList.InitData(lm.playingLevelType, lm.playingTheme, levelInfo);
     for (auto& h : m_Slots)
         if (PropSelectItem* s = h.Get())
             s->InitData(lm.playingLevelType, lm.playingTheme, levelInfo ? levelInfo->levelIndex : 0);
     viewparts::SetActive(*this, "Content/TMP_Fail/FailHeart/effect_FailHeart_point", true);
     viewparts::SetActive(*this, "Content/TMP_Fail/FailHeart", true);
     const int difficulty = levelInfo ? levelInfo->difficulty : 0;
-    viewparts::SetActive(*this, "Content/TitleBackground/TitleBackbg", difficulty != 0);
+    if (auto* skin = GetComponent<GameDiffictBackground>()) skin->Initialize(difficulty);
     viewparts::SetText(*this, "Content/title_text", TitleText(levelInfo));
     const auto* unlock = GlobalConfig::GetData(Global_Key::GameLosePropUnlockLevel);
     viewparts::SetActive(*this, "Content/btn_layout/retry_btn",

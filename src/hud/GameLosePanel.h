@@ -4,6 +4,7 @@
 // when no life is left), a retry with a prize-wheel booster for a rewarded video, and home.
 #include <vector>
 
+#include "hud/NGameTargetItem.h"
 #include "platform/engine/Handle.h"
 #include "ui/ViewKinds.h"
 
@@ -20,6 +21,8 @@ public:
     // The title of the lost level as the panel shows it.
     static std::string TitleText(const LevelInfo* info);
 
+    const NGameTargetItem& TargetList() const { return targetList; }
+
 protected:
     void OnInit() override;
     void OnAwake() override;
@@ -32,4 +35,5 @@ private:
     LevelInfo* levelInfo = nullptr;
     bool isAdsShow = false;
     std::vector<plat::Handle<PropSelectItem>> m_Slots;
+    NGameTargetItem targetList;
 };

@@ -66,6 +66,8 @@ void GameOptionPanel::OnAwake() {
     OnClick(*this, right + "help_btn", [this] { OnClickContactUs(); });
     OnClick(*this, right + "energy_btn", [this] { OnClickEnergyAuto(); });
     OnClick(*this, "Background", [this] { OnClickClose(); });
+    OnClick(*this, "Content/continue_btn", [this] { OnClickClose(); });
+    OnClick(*this, "Content/close_btn", [this] { OnClickClose(); });
     // The panel drives its own animation controller; the end of its close clip is the message
     // that closes it.
     if (plat::GameObject* go = GetGameObject()) {

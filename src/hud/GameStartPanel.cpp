@@ -13,12 +13,14 @@
 #include "core/Log.h"
 #include "core/TypeEventSystem.h"
 #include "core/UtilsString.h"
+#include "hud/GameDiffictBackground.h"
 #include "hud/PropSelectItem.h"
 #include "level/GameData.h"
 #include "level/LevelManager.h"
 #include "level/elements/BeforeElement.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -43,7 +45,7 @@ void GameStartPanel::OnAwake() {
     magnificationTMP = text("Content/MagnificationTips/TMP_Count");
     hardTMP = text("Content/TMP_Hard");
     targetTMP = text("Content/TMP_Target");
-    targetList = text("Content/TargetItemContainer/Text");
+    targetList.Bind(GetGameObject("Content/TargetItemContainer"));
     magnificationTips = plat::MakeHandle(GetGameObject("Content/MagnificationTips"));
     titleBg = plat::MakeHandle(GetGameObject("Content/TitleBackground/TitleBackbg"));
     trans = plat::MakeHandle(GetComponent<plat::RectTransform>("Content"));
@@ -100,23 +102,11 @@ std::string GameStartPanel::TitleText(LevelType type, const LevelInfo* info, int
            std::to_string(LevelDataMgr::Instance()->RoundLevel);
 }
 
-std::string GameStartPanel::TargetLine(const LevelInfo& info) {
-    static const char* kNames[] = {"Clear all", "Survive",    "Boss", "Collect",
-                                   "Reward",    "Save birds", "Waves"};
-    std::string line;
-    for (const TargetInfo& t : info.levelTargetInfos) {
-        if (!line.empty()) line += "   ";
-        line += (t.type >= 0 && t.type < 7) ? kNames[t.type] : "Target";
-        if (t.value > 0) line += " x" + std::to_string(t.value);
-    }
-    return line.empty() ? kNames[0] : line;
-}
-
 void GameStartPanel::RefreshUI() {
     if (!m_Data || !m_Data->levelInfo) return;
     if (plat::Text* t = titleText.Get())
         t->SetText(TitleText(m_Data->levelType, m_Data->levelInfo, m_Data->theme));
-    // TODO(GameDiffictBackground): the popup's difficulty skin follows the level's difficulty.
+    if (auto* skin = GetComponent<GameDiffictBackground>()) skin->Initialize(m_Data->levelInfo->difficulty);
 }
 
 void GameStartPanel::OnOpen() {
@@ -148,8 +138,7 @@ void GameStartPanel::OnOpen() {
     if (DailyTaskDataMgr* daily = DailyTaskDataMgr::Instance()) daily->GetDayDailyTask();
     // TODO(SmallActivityWindow): the small events' side window; hidden, so the body sits low.
     if (plat::RectTransform* r = trans.Get()) r->SetAnchoredPosition({0, -150});
-    // TODO(NGameTargetItem): the target list with icons; one line of text until then.
-    if (plat::Text* t = targetList.Get()) t->SetText(info ? TargetLine(*info) : std::string());
+    targetList.InitData(data->levelType, data->theme, info);
     const bool badge = data->levelType == LevelType::Theme && difficulty != 0;
     if (plat::GameObject* m = magnificationTips.Get()) m->SetActive(badge);
     if (plat::Text* t = magnificationTMP.Get()) t->SetText(MagnificationText(difficulty));

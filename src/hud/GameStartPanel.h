@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "hud/NGameTargetItem.h"
 #include "level/LevelInfo.h"
 #include "platform/engine/Handle.h"
 #include "ui/ViewKinds.h"
@@ -44,10 +45,8 @@ public:
     static std::string MagnificationText(int difficulty);
     // The title of a level as the panel shows it.
     static std::string TitleText(LevelType type, const LevelInfo* info, int theme);
-    // The targets of a level in one line (kind and count).
-    static std::string TargetLine(const LevelInfo& info);
-
     PropSelectItem* Slot(int i) const;
+    const NGameTargetItem& TargetList() const { return targetList; }
     plat::Text* TitleTextObj() const { return titleText.Get(); }
 
 protected:
@@ -56,7 +55,8 @@ protected:
     void OnOpen() override;
 
 private:
-    plat::Handle<plat::Text> titleText, magnificationTMP, hardTMP, targetTMP, targetList;
+    plat::Handle<plat::Text> titleText, magnificationTMP, hardTMP, targetTMP;
+    NGameTargetItem targetList;
     plat::Handle<plat::GameObject> magnificationTips, titleBg;
     plat::Handle<plat::RectTransform> trans;
     std::vector<plat::Handle<PropSelectItem>> m_Slots;

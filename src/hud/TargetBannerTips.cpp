@@ -1,10 +1,17 @@
 #include "hud/TargetBannerTips.h"
 
+#include "app/AssetData.h"
+#include "app/AssetDataMgr.h"
+#include "app/QVCOPSNode.h"
+#include "app/QVCResGetFrom.h"
+#include "app/QuvaneSDK.h"
+#include "app/SDKPort.h"
 #include "app/configs/ConfigKeys.h"
 #include "core/Log.h"
 #include "core/TimerManager.h"
 #include "core/UtilsString.h"
 #include "fx/SoundManager.h"
+#include "hud/ViewParts.h"
 #include "level/GameData.h"
 #include "level/LevelInfo.h"
 #include "level/elements/ResultElement.h"
@@ -45,6 +52,8 @@ void TargetBannerTips::OnAwake() {
         multiwave.Bind(t->gameObject());
     if (auto* b = GetComponent<plat::Button>("Content/rewards_trans/button/btn1"))
         b->onClick().AddListener([this] { OnClickClaim(); });
+    if (auto* b = GetComponent<plat::Button>("Content/rewards_trans/button/btn2"))
+        b->onClick().AddListener([this] { OnClickDoubleClaim(); });
 }
 
 void TargetBannerTips::SetData(const std::string& path, const std::string& icon, const std::string& desc,
@@ -114,14 +123,20 @@ void TargetBannerTips::OnOpen() {
                     t->gameObject()->SetActive(false);
             break;
         }
-        case TargetType::Reward:
-            // TODO(QVCOPSNode): the triple claim for a video; the coins count at once here.
+        case TargetType::Reward: {
+            // The triple claim is offered only with its video item.
+            m_HasVideo = QuvaneSDK::GetOPSItem(QVCOPSNode::v_getLevelCoinX2).has_value();
+            m_Claimed = false;
             if (plat::Text* t = rewardsText.Get()) t->SetText(std::to_string(r->rewards));
             if (auto* b = GetComponent<plat::Text>("Content/rewards_trans/button/btn1/num"))
                 b->SetText(std::to_string(r->rewards));
+            if (auto* b = GetComponent<plat::Text>("Content/rewards_trans/button/btn2/num"))
+                b->SetText(viewparts::CountX(3) + " " + std::to_string(r->rewards * 3));
             if (plat::Transform* b2 = FindChild("Content/rewards_trans/button/btn2"))
-                b2->gameObject()->SetActive(false);
+                b2->gameObject()->SetActive(m_HasVideo);
+            if (m_HasVideo) SDKPort::AdVideoActionShow(QVCOPSNode::v_getLevelCoinX2);
             break;
+        }
         case TargetType::Multiwave:
             if (auto* name = GetComponent<plat::Text>("Content/GameTarget_MultiwaveAndName_ROrE/name"))
                 name->SetText(UtilsString::LanguageText(Language_Key::GamePre_TargetWaves, r->targetValue));
@@ -133,15 +148,50 @@ void TargetBannerTips::OnOpen() {
 
 void TargetBannerTips::OnAnimatorIn() {
     if (m_TargetType == static_cast<int>(TargetType::Reward)) {
-        // Without a video offer the plain claim follows on its own.
-        m_CloseTimer = TimerManager::Instance().Delay(300, [this] { OnClickClaim(); });
+        // Without a video offer the plain claim follows on its own; with one the player decides.
+        if (!m_HasVideo) m_CloseTimer = TimerManager::Instance().Delay(300, [this] { OnClickClaim(); });
         return;
     }
     m_CloseTimer =
         TimerManager::Instance().Delay(1200, [] { UIManager::Instance().CloseUI<TargetBannerTips>(); });
 }
 
+void TargetBannerTips::OnClickDoubleClaim() {
+    Log::I("三倍领取");
+    // One claim per banner: a second tap, or a tap after the plain claim, books nothing more.
+    if (m_Claimed) return;
+    m_Claimed = true;
+    plat::Handle<TargetBannerTips> self = plat::MakeHandle(this);
+    SDKPort::AdVideoShow(QVCOPSNode::v_getLevelCoinX2, [self](bool ok) {
+        TargetBannerTips* banner = self.Get();
+        if (!ok) {
+            // A failed video changes nothing: both claims stay open.
+            if (banner) banner->m_Claimed = false;
+            return;
+        }
+        Log::E("看视频成功");
+        GameData* data = GameData::HasMyGameData() ? GameData::MyGameData() : nullptr;
+        ResultElement* r = data ? data->m_ResultElement.get() : nullptr;
+        // The level's coins are booked when it settles: before that the tripled count is what
+        // gets booked; after it only the two further thirds are added. Either way once.
+        if (r && !r->isDoubleRewards) {
+            const int base = r->rewards;
+            const bool settled = r->isSettled;
+            r->DoubleRewards(3);
+            if (settled)
+                AssetDataMgr::GetAssetData(AssetType::Coin).Add(base * 2, QVCResGetFrom::bonusLevelVideo);
+        }
+        waitRewardFlag = false;
+        UIManager::Instance().CloseUI<TargetBannerTips>();
+        SoundManager::PlayAudioEffect("Claim");
+    });
+}
+
 void TargetBannerTips::OnClickClaim() {
+    if (m_TargetType == static_cast<int>(TargetType::Reward)) {
+        if (m_Claimed) return;
+        m_Claimed = true;
+    }
     Log::I("领取");
     waitRewardFlag = false;
     UIManager::Instance().CloseUI<TargetBannerTips>();

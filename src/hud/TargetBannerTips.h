@@ -21,6 +21,9 @@ public:
     // Set by the level's result state while it waits for a coin claim; a claim clears it.
     static inline bool waitRewardFlag = false;
     void OnClickClaim();
+    // Plays the video of the triple claim; its success triples the level's coins once.
+    void OnClickDoubleClaim();
+    bool HasVideoOffer() const { return m_HasVideo; }
     // The block shown for the level's target ("" when none).
     std::string ShownBlock() const;
 
@@ -38,5 +41,7 @@ private:
     plat::Handle<plat::Text> titleText, rewardsText;
     GameTarget_Multiwave multiwave;
     int m_TargetType = 0;
+    bool m_HasVideo = false;
+    bool m_Claimed = false;
     TimerHandle m_CloseTimer;
 };

@@ -11,6 +11,7 @@
 #include "fx/SpriteFlyAnimation.h"
 #include "fx/UVMove.h"
 #include "fx/UVMove2.h"
+#include "hud/GameDiffictBackground.h"
 #include "platform/anim/AnimComponents.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/ui/UISystem.h"
@@ -55,6 +56,7 @@ void RegisterGameUIComponents() {
     plat::RegisterAnimComponents();
     using plat::ComponentRegistry;
     ComponentRegistry::Register<UIRoot>("UIRoot");
+    ComponentRegistry::Register<GameDiffictBackground>("GameDiffictBackground");
     ComponentRegistry::Register<Canvas_Mask>("Canvas_Mask");
     ComponentRegistry::Register<PanelBackGround>("PanelBackGround");
     ComponentRegistry::Register<QV_Adaptation>("QV_Adaptation");

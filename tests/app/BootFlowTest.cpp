@@ -15,13 +15,17 @@
 #include "app/PlayerDataSaver.h"
 #include "app/ServerManager.h"
 #include "app/StartLogin.h"
+#include "fx/SoundManager.h"
 #include "home/MainExplorePanel.h"
 #include "home/MainLevelBtn.h"
 #include "home/MainWindow.h"
+#include "hud/GameOptionPanel.h"
 #include "hud/GameStartPanel.h"
+#include "hud/GameTargetPanel.h"
 #include "level/GameController.h"
 #include "level/GameData.h"
 #include "level/LevelManager.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
@@ -32,6 +36,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UISystem.h"
 #include "ui/UIManager.h"
+#include "ui/UIRoot.h"
 
 namespace {
 class BootFlowTest : public DataFixture {
@@ -151,7 +156,17 @@ TEST_F(BootFlowTest, AFirstLaunchGoesThroughLoadingIntoTheFirstLevelAndBackToThe
 
     // The level is left (as the lose panel's close button does): the main window comes back.
     GameController::GameExit(true);
-    EXPECT_GT(TicksUntil([] { return UIManager::Instance().IsOpen<MainWindow>(); }), 0);
+    // The home screen's assets load first (under the loading cover, which is down again once
+    // the main window is there).
+    bool covered = UIRoot::Instance()->IsLoadingAssetPanelShown();
+    EXPECT_GT(TicksUntil([&] {
+                  covered = covered || UIRoot::Instance()->IsLoadingAssetPanelShown();
+                  return UIManager::Instance().IsOpen<MainWindow>();
+              }),
+              0);
+    EXPECT_TRUE(covered);
+    TicksUntil([] { return false; }, 5);
+    EXPECT_FALSE(UIRoot::Instance()->IsLoadingAssetPanelShown());
     EXPECT_EQ(AssetDataMgr::GetAssetData(AssetType::Life).count(), 4);  // leaving cost its life
     EXPECT_EQ(plat::SceneManager::ActiveScene().name(), "Main");        // the window stays
 }
@@ -184,12 +199,48 @@ TEST_F(BootFlowTest, AReturningPlayerSeesTheMainWindowAndItsPlayButtonStartsTheC
 TEST_F(BootFlowTest, FocusLossAndQuitSaveAndQuittingAMainLevelCostsALife) {
     Boot();
     ASSERT_GT(TicksUntil(LevelPlaying), 0);
+    ASSERT_GT(TicksUntil([] { return GameData::MyGameData()->StateEquals("playing"); }), 0);
+    // The level's start advert has given the screen back: the level plays on, no pause panel.
+    for (int i = 0; i < 45; ++i) plat::Engine::Tick();
+    EXPECT_FALSE(UIManager::Instance().IsOpen<GameOptionPanel>());
+    ASSERT_EQ(GameController::g_GameState, GameState::Playing);
     const int saves = PlayerDataSaver::SaveCount();
+    plat::AudioSource* music = SoundManager::Instance() ? SoundManager::Instance()->BgSource() : nullptr;
     plat::Application::NotifyFocus(false);
     EXPECT_EQ(PlayerDataSaver::SaveCount(), saves + 1);
     EXPECT_EQ(GameController::g_GameState, GameState::Pausing);
+    if (music) {
+        EXPECT_TRUE(music->isPaused()) << "the music is paused while the app is away";
+    }
+    // Back in a playing level with only the game window open: the pause panel opens and the
+    // level stays paused until the player chooses.
+    plat::Application::NotifyFocus(true);
+    EXPECT_TRUE(UIManager::Instance().IsOpen<GameOptionPanel>());
+    EXPECT_EQ(GameController::g_GameState, GameState::Pausing);
+    // The pause panel's advert takes the screen for a moment; the music comes back after it.
+    for (int i = 0; i < 120; ++i) plat::Engine::Tick();
+    if (music) {
+        EXPECT_FALSE(music->isPaused());
+    }
+    EXPECT_EQ(GameController::g_GameState, GameState::Pausing);
+    // With the pause panel on top, losing and regaining focus changes nothing more.
+    plat::Application::NotifyFocus(false);
+    plat::Application::NotifyFocus(true);
+    EXPECT_TRUE(UIManager::Instance().IsOpen<GameOptionPanel>());
+    EXPECT_EQ(GameController::g_GameState, GameState::Pausing);
+    // Closing the pause panel shows an advert; its return does not open the panel again.
+    TapAt(UIManager::Instance().GetOpenView<GameOptionPanel>()->GetGameObject("Content/continue_btn"));
+    EXPECT_GT(TicksUntil([] { return !UIManager::Instance().IsOpen<GameOptionPanel>(); }, 120), 0);
+    for (int i = 0; i < 60; ++i) plat::Engine::Tick();
+    EXPECT_FALSE(UIManager::Instance().IsOpen<GameOptionPanel>());
+    EXPECT_EQ(GameController::g_GameState, GameState::Playing);
+    // The target panel on top continues the level.
+    UIManager::Instance().OpenUI<GameTargetPanel>();
+    GameController::GamePause();
     plat::Application::NotifyFocus(true);
     EXPECT_EQ(GameController::g_GameState, GameState::Playing);
+    UIManager::Instance().CloseUI<GameTargetPanel>(false, false);
+    for (int i = 0; i < 5; ++i) plat::Engine::Tick();
 
     plat::Application::NotifyQuit();
     Restart();

@@ -333,3 +333,57 @@ TEST_F(HudRun, WinPanelOfAnEarlyMainLevelLeadsStraightIntoTheNextLevel) {
     player.Close();
 }
 }  // namespace
+
+namespace {
+// A coin level's banner with its video item: the triple claim books the level's coins three
+// times once, whether the level has settled yet or not, and never again on a second tap.
+TEST_F(HudRun, TheVideoTripleClaimOfACoinLevelIsBookedOnce) {
+    FreshPlayer player;
+    player.Open("triple_claim");
+    ASSERT_TRUE(Load("Collect_1.json"));
+    ASSERT_TRUE(Playing());
+    GameController::GamePause();
+    ResultElement* r = Data()->m_ResultElement.get();
+    const std::string btn = "UIRoot/ViewRoot/TargetBannerTips/Content/rewards_trans/button/";
+    auto openBanner = [&] {
+        r->targetType = TargetType::Reward;
+        r->rewards = 40;
+        r->isDoubleRewards = false;
+        Data()->SetResult(true);
+        TargetBannerTips::waitRewardFlag = true;
+        UIManager::Instance().OpenUI<TargetBannerTips>();
+        return TickUntil(
+            [] {
+                TargetBannerTips* b = UIManager::Instance().GetOpenView<TargetBannerTips>().Get();
+                return b && !b->IsPlayInAnimation();
+            },
+            120);
+    };
+    auto closed = [] { return !UIManager::Instance().IsOpen<TargetBannerTips>(); };
+
+    ASSERT_TRUE(openBanner());
+    EXPECT_TRUE(UIManager::Instance().GetOpenView<TargetBannerTips>()->HasVideoOffer());
+    EXPECT_TRUE(ActiveAt(btn + "btn2"));
+    // With a video on offer the banner waits for the player.
+    TickUntil([] { return false; }, 60);
+    EXPECT_FALSE(closed());
+    Tap(btn + "btn2");
+    Tap(btn + "btn2");
+    if (!closed()) Tap(btn + "btn1");  // the plain claim is no longer open either
+    ASSERT_TRUE(TickUntil(closed, 600));
+    EXPECT_EQ(r->rewards, 120);
+    EXPECT_TRUE(r->isDoubleRewards);
+    EXPECT_FALSE(TargetBannerTips::waitRewardFlag);
+
+    // The level already settled its 40 coins: the claim adds the other 80, once.
+    const int coins = AssetDataMgr::GetAssetData(AssetType::Coin).count();
+    ASSERT_TRUE(openBanner());
+    r->isSettled = true;
+    Tap(btn + "btn2");
+    ASSERT_TRUE(TickUntil(closed, 600));
+    TickUntil([] { return false; }, 30);
+    EXPECT_EQ(AssetDataMgr::GetAssetData(AssetType::Coin).count(), coins + 80);
+    EXPECT_EQ(r->rewards, 120);
+    player.Close();
+}
+}  // namespace

@@ -2,13 +2,16 @@
 
 #include "UIFixture.h"
 #include "core/BallVo.h"
+#include "core/Utils.h"
 #include "fx/ClearEffectQueue.h"
 #include "fx/SoundItem.h"
 #include "fx/SoundManager.h"
 #include "level/GameController.h"
 #include "level/balls/BaseBall.h"
+#include "platform/sdk/PublisherSdk.h"
 #include "ui/QVAdaptation.h"
 #include "ui/SpriteAnimation.h"
+#include "ui/TaskManager.h"
 #include "ui/UtilsTween.h"
 
 namespace {
@@ -32,6 +35,30 @@ TEST_F(FxTest, SettingsStartOnAndPersistAcrossRestarts) {
     plat::KeyValueStore::SetInt("Setting_Init", 1);
     SettingManager::Instance().Init();
     EXPECT_FALSE(SettingManager::Instance().IsMusic());
+}
+
+TEST_F(FxTest, PulsesWithinTheVibrationCoolDownAreDroppedAndTheSwitchStopsThemAll) {
+    SettingManager::Instance().Init();
+    ASSERT_TRUE(SettingManager::Instance().IsVibrate());
+    plat::GameObject::Create("TaskManager", nullptr)->AddComponent<TaskManager>();
+    Utils::ResetForTests();
+    const int before = plat::PublisherSdk::vibrations();
+    Utils::Vibrate(1);
+    Utils::Vibrate(1);  // same frame: inside the cool-down
+    EXPECT_EQ(plat::PublisherSdk::vibrations(), before + 1);
+    EXPECT_FLOAT_EQ(Utils::VibrateCoolDown(), 0.05f);
+    Frames(1);  // one 60 Hz frame is well inside 0.05 s
+    Utils::Vibrate(1);
+    EXPECT_EQ(plat::PublisherSdk::vibrations(), before + 1);
+    Frames(5);
+    EXPECT_LE(Utils::VibrateCoolDown(), 0);
+    Utils::Vibrate(1);
+    EXPECT_EQ(plat::PublisherSdk::vibrations(), before + 2);
+    Frames(5);
+    SettingManager::Instance().SetVibrate();  // switched off
+    Utils::Vibrate(1);
+    EXPECT_EQ(plat::PublisherSdk::vibrations(), before + 2);
+    EXPECT_LE(Utils::VibrateCoolDown(), 0);
 }
 
 TEST_F(FxTest, ReleasingAPooledEffectCancelsItsTimerAndCachingTwiceIsRefused) {

@@ -2,6 +2,7 @@
 from ui_templates.common import node, rect, stretch, label, image, button, panel_root
 
 UI = 'Assets/Arts/Prefabs/UI/'
+UI_TEX = 'Assets/Arts/Textures/UI/'
 
 
 def switch_button(name, pos, text):
@@ -36,7 +37,12 @@ def option_panel():
             switch_button('vibrate_btn', (0, -90), 'Vibrate'),
             button('exit_btn', (300, 110), (0, -290), (0.85, 0.25, 0.2, 1), 'Quit', 44)]),
         node('RightVerLayout', [rect((440, 700), (200, -40))], [
-            energy, guide, button('help_btn', (420, 120), (0, -120), (0.3, 0.6, 0.9, 1), 'Help', 40)])])
+            energy, guide, button('help_btn', (420, 120), (0, -120), (0.3, 0.6, 0.9, 1), 'Help', 40)]),
+        # The way back into the level: the play button under the options, and the close cross.
+        button('continue_btn', (420, 110), (200, -330), text='Resume', font=44,
+               children=[image('play_img', (50, 56), (-150, 0), sprite=UI_TEX + 'Common/play.png')]),
+        node('close_btn', [rect((96, 96), (400, 400)), {'type': 'Image', 'sprite': UI_TEX + 'Common/close.png'},
+                           {'type': 'Button'}])])
     return node('GameOptionPanel', [stretch(), {'type': 'Canvas', 'overrideSorting': True}, {'type': 'CanvasGroup'},
                                     anim],
                 [node('Background', [stretch(), {'type': 'Image', 'color': [0, 0, 0, 0.6]}, {'type': 'Button'}]),

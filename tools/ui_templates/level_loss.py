@@ -2,6 +2,8 @@
 import json
 import os
 
+from ui_templates.difficulty import SKIN, difficulty_skin
+from ui_templates.target_lists import target_list
 from ui_templates.common import node, rect, stretch, label, image, button, panel_root, view_animator
 from ui_templates.shop import purchasing_scroll
 
@@ -67,16 +69,15 @@ def lose_panel(start_panel):
         slot['name'] = 'PropSelectItem%d' % i
         slots.append(slot)
     content = node('Content', [rect((900, 1300))], [
-        image('PopupBackground', (900, 1300), color=(0.98, 0.93, 0.8, 1)),
+        image('PopupBackground', (900, 1300), sprite=SKIN + 'panel_bg_0.png'),
         node('TitleBackground', [rect((900, 140), (0, 560))],
-             [image('TitleBackbg', (900, 140), color=(0.8, 0.3, 0.3, 1), active=False)]),
-        label('title_text', (800, 120), (0, 560), 70, 'Level', (0.35, 0.2, 0.1, 1)),
+             [image('TitleBackbg', (900, 140), sprite=SKIN + 'title_bg_0.png')]),
+        label('title_text', (800, 120), (0, 560), 70, 'Level'),
         node('TMP_Fail', [rect((400, 300), (0, 330))], [
             image('FailHeart', (220, 200), color=(0.85, 0.2, 0.3, 1), children=[
                 label('Text', (220, 80), font=40, text='-1'),
                 image('effect_FailHeart_point', (260, 240), color=(1, 0.6, 0.6, 0.3))])]),
-        image('TargetItemContainer', (800, 160), (0, 120), (0.92, 0.85, 0.7, 1),
-              children=[label('Text', (760, 120), font=40, color=(0.35, 0.2, 0.1, 1))]),
+        target_list((800, 190), (0, 120), color=(0.92, 0.85, 0.7, 1)),
         node('prop_trans', [rect((800, 220), (0, -120)), {'type': 'HorizontalLayoutGroup', 'spacing': 40}], slots),
         node('MagnificationTips', [rect((160, 80), (330, 560)), {'type': 'Image', 'color': [0.9, 0.5, 0.1, 1]},
                                    {'type': 'Button'}], [label('TMP_Count', (150, 70), font=40, text='x3')],
@@ -86,9 +87,12 @@ def lose_panel(start_panel):
             button('retry_btn', (400, 150), (210, 0), (0.9, 0.6, 0.2, 1), 'Retry', active=False,
                    children=[image('prop', (80, 80), (150, 40), (0.3, 0.5, 0.9, 1))])]),
         button('close_btn', (110, 110), (410, 600), (0.85, 0.25, 0.2, 1), 'X', 60)])
+    skin = difficulty_skin('Content/PopupBackground', 'Content/TitleBackground/TitleBackbg',
+                           titles=['Content/title_text'])
     return panel_root('GameLosePanel', [content, node('Winning', [rect((800, 160), (0, -800))], active=False),
                                         node('Turntable', [rect((800, 160), (0, -800))],
-                                             [button('turntableButton', (300, 120), text='Spin')], active=False)])
+                                             [button('turntableButton', (300, 120), text='Spin')], active=False)],
+                      extra=[skin])
 
 
 def quit_panel():

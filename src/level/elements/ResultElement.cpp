@@ -121,6 +121,7 @@ void ResultElement::Release() {
     shootCount = 0;
     clearCount = 0;
     isSettled = false;
+    isNewLevel = false;
     // A loss reason must not outlive its level: a Reward level reads it to decide its pause.
     failType = FailType::None;
     m_Check = {};
@@ -151,6 +152,7 @@ void ResultElement::LevelLoadedCallback(const EventType::LevelLoaded&) {
     // A new level starts clean even when the previous one was never released.
     failType = FailType::None;
     isSettled = false;
+    isNewLevel = false;
     nextWaveFrames = -1;
     collectBallDict.clear();
     collectBallFrame.clear();

@@ -109,6 +109,8 @@ public:
     int clearCount = 0;
     // The level has been settled (StateOver::Settlement runs once per level).
     bool isSettled = false;
+    // Whether the level was beyond the passed ones when it settled (a win passes it there).
+    bool isNewLevel = false;
     // The headless level runner declines every revive offer at once (no banner, no panel), so
     // its levels end; the app shows the lose banner and the continue panel and waits.
     static inline bool autoDeclineContinue = true;

@@ -91,8 +91,10 @@ void StateOver::OnEnter(const StateArgs&) {
     // TODO(GameRoot): the result touch area (clickToGameSuccessPanel) is hidden here.
     if (!owner->Result().value_or(false)) Settlement(owner);
     LevelManager& lm = LevelManager::Instance();
-    TypeEventSystem::Send(EventType::GameResultComplete{owner->Result().value_or(false), lm.playingLevel,
-                                                        lm.PlayingIsNewLevel()});
+    ResultElement* re = owner->m_ResultElement.get();
+    const bool isNewLevel = re && re->isSettled ? re->isNewLevel : lm.PlayingIsNewLevel();
+    TypeEventSystem::Send(
+        EventType::GameResultComplete{owner->Result().value_or(false), lm.playingLevel, isNewLevel});
 }
 
 void StateOver::OnExit(const StateArgs&) {
@@ -106,6 +108,7 @@ void StateOver::Settlement(GameData* owner) {
         return;
     }
     re->isSettled = true;
+    re->isNewLevel = LevelManager::Instance().PlayingIsNewLevel();
     // A replay shows a recorded run again; settling it would pay its rewards a second time.
     if (GameController::g_GameMode == GameMode::Replay) {
         Log::I("回放关卡不结算");
