@@ -25,6 +25,7 @@
 #include "hud/GameStartPanel.h"
 #include "hud/GameSuccessPanel.h"
 #include "hud/RewardPannel.h"
+#include "hud/TargetBannerTips.h"
 #include "level/GameController.h"
 #include "level/GameData.h"
 #include "level/LevelManager.h"
@@ -141,6 +142,10 @@ bool AnswerPopup() {
     // A tutorial's overlay lies over whatever screen it explains.
     auto guide = UIManager::Instance().GetOpenView<GuideTips>();
     BaseView* top = guide.Get() ? guide.Get() : UIManager::Instance().TopView();
+    // So does a coin level's banner that waits for its claim.
+    if (auto banner = UIManager::Instance().GetOpenView<TargetBannerTips>();
+        !guide.Get() && banner.Get() && banner->HasVideoOffer())
+        top = banner.Get();
     const std::string name = top ? top->ViewName() : std::string();
     if (!top || !top->IsOpen() || PhaseView(name, s.phase)) {
         s.popup.clear();
@@ -160,7 +165,8 @@ bool AnswerPopup() {
             s.popupFrames = 0;
         }
         if (s.popupFrames > kSettle * 40) {
-            Finish("the tutorial " + std::to_string(tips->Id()) + " stayed at step " + std::to_string(s.guideStep));
+            Finish("the tutorial " + std::to_string(tips->Id()) + " stayed at step " +
+                   std::to_string(s.guideStep));
             return true;
         }
         if (s.popupFrames % 10 == 0) GuideAnswer::Answer(*tips);

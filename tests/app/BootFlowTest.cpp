@@ -11,6 +11,7 @@
 #include "app/AppScenes.h"
 #include "app/GameManager.h"
 #include "app/GameStart.h"
+#include "app/Global.h"
 #include "app/Loading.h"
 #include "app/PlayerDataSaver.h"
 #include "app/ServerManager.h"
@@ -198,6 +199,11 @@ TEST_F(BootFlowTest, AReturningPlayerSeesTheMainWindowAndItsPlayButtonStartsTheC
 
 TEST_F(BootFlowTest, FocusLossAndQuitSaveAndQuittingAMainLevelCostsALife) {
     Boot();
+    // A build without tutorials, so that the first level just plays.
+    ASSERT_GT(
+        TicksUntil([] { return plat::SceneManager::ActiveScene().buildIndex() == AppScenes::MainScene; }), 0);
+    plat::Engine::Tick();
+    Global::isGuideToggle = false;
     ASSERT_GT(TicksUntil(LevelPlaying), 0);
     ASSERT_GT(TicksUntil([] { return GameData::MyGameData()->StateEquals("playing"); }), 0);
     // The level's start advert has given the screen back: the level plays on, no pause panel.

@@ -166,14 +166,19 @@ void StateResult::Step(float dt) {
             return;
         case Phase::BannerDelay:
             if ((m_Wait -= dt) > 0) return;
-            // The banner only shows; the result runs on the same frames with or without it (a
-            // Reward level's claim follows on its own, there being no video offer).
+            // The banner only shows; the result runs on the same frames with or without it. A
+            // won Reward level's banner holds the settlement (in engine time, after the logic has
+            // stopped) until the player claims the coins, plainly or tripled for a video.
+            TargetBannerTips::waitRewardFlag =
+                targetType == TargetType::Reward && owner->Result().value_or(false);
             UIManager::Instance().OpenUI<TargetBannerTips>();
             m_Phase = Phase::BannerAfter;
             m_Wait = 0.5f;
             return;
         case Phase::BannerAfter:
             if ((m_Wait -= dt) > 0) return;
+            if (TargetBannerTips::waitRewardFlag && UIManager::Instance().IsOpen<TargetBannerTips>()) return;
+            TargetBannerTips::waitRewardFlag = false;
             Settle();
             m_Phase = Phase::BannerTail;
             m_Wait = 1.5f;
