@@ -12,6 +12,7 @@
 #include "fx/SoundManager.h"
 #include "hud/GameQuitPanel.h"
 #include "hud/GameWindow.h"
+#include "hud/LevelBallGuidePanel.h"
 #include "hud/SettingManager.h"
 #include "hud/ViewParts.h"
 #include "level/GameController.h"
@@ -180,9 +181,10 @@ void GameOptionPanel::OnClickEnergyAuto() {
 
 void GameOptionPanel::OnClickGuide() {
     if (!HasGuideBalls()) return;
-    // TODO(LevelBallGuidePanel): the ball guide opens here and resumes the level when it closes;
-    // until it exists the pause panel stays open.
-    Log::I("球说明面板未实现");
+    // The level stays paused under the list, which resumes it when it closes.
+    m_Handled = true;
+    UIManager::Instance().CloseUI<GameOptionPanel>();
+    UIManager::Instance().OpenUI<LevelBallGuidePanel>();
 }
 
 void GameOptionPanel::OnClickContactUs() {

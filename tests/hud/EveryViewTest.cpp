@@ -21,6 +21,7 @@
 #include "hud/GameSuccessPanel.h"
 #include "hud/GameTargetPanel.h"
 #include "hud/GameWindow.h"
+#include "hud/LevelBallGuidePanel.h"
 #include "hud/LoseBannerTips.h"
 #include "hud/NewboosterPannel.h"
 #include "hud/OneRewardPannel.h"
@@ -155,6 +156,7 @@ TEST_F(EveryView, EachViewOpensAndClosesWithTheChildrenAndStatesItUses) {
     OpenOnce<ContinuePanel>("ContinuePanel");
     OpenOnce<GameLosePanel>("GameLosePanel");
     OpenOnce<GameOptionPanel>("GameOptionPanel");
+    OpenOnce<LevelBallGuidePanel>("LevelBallGuidePanel");
     OpenOnce<GameQuitPanel>("GameQuitPanel");
     OpenOnce<GameSuccessPanel>("GameSuccessPanel");
     OpenOnce<PropRewardsPanel>("PropRewardsPanel");

@@ -8,12 +8,17 @@
 #include "app/AssetDataMgr.h"
 #include "app/PlayerDataMgr.h"
 #include "app/QVCResGetFrom.h"
+#include "core/UtilsString.h"
 #include "home/MainWindow.h"
 #include "hud/GameOptionPanel.h"
 #include "hud/GameQuitPanel.h"
 #include "hud/GameWindow.h"
+#include "hud/LevelBallGuidePanel.h"
 #include "hud/SettingManager.h"
+#include "level/elements/BallElement.h"
+#include "platform/engine/Transform.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "ui/PromptPanel.h"
 
 namespace {
@@ -131,4 +136,30 @@ TEST_F(PauseQuit, WithUnlimitedLivesTheQuitPanelShowsThemAndLeavingCostsNothing)
     ASSERT_TRUE(Tap(quit->GetGameObject("Content/quit_btn")));
     ASSERT_GT(TicksUntil([] { return UIManager::Instance().IsOpen<MainWindow>(); }, 600), 0);
     EXPECT_EQ(AssetDataMgr::GetAssetData(AssetType::Life).count(), 5);
+}
+
+TEST_F(PauseQuit, TheGuideButtonListsTheLevelsSpecialBallsAndClosingTheListResumes) {
+    BootIntoFirstLevel();
+    // The level brings stone and bubble balls (as its ball element registers them).
+    GameData::MyGameData()->m_BallElement->SetGuideBall(101);
+    GameData::MyGameData()->m_BallElement->SetGuideBall(109);
+    GameOptionPanel* pause = Pause();
+    ASSERT_NE(pause, nullptr);
+    ASSERT_TRUE(Tap(pause->GetGameObject("Content/RightVerLayout/guide_btn")));
+    LevelBallGuidePanel* guide = WaitOpen<LevelBallGuidePanel>();
+    ASSERT_NE(guide, nullptr);
+    EXPECT_FALSE(UIManager::Instance().IsOpen<GameOptionPanel>());
+    EXPECT_EQ(GameController::g_GameState, GameState::Pausing) << "the level waits while the list is read";
+    ASSERT_EQ(guide->ShownCount(), 2);
+    auto text = [guide](int i, const char* child) {
+        plat::Transform* t = guide->Card(i)->transform()->Find(child);
+        return t->gameObject()->GetComponent<plat::Text>()->text();
+    };
+    EXPECT_EQ(text(0, "main/name_text"), UtilsString::LanguageText("Element_stone"));
+    EXPECT_EQ(text(1, "main/name_text"), UtilsString::LanguageText("Element_bubble"));
+    EXPECT_EQ(text(0, "main/desc_text"), UtilsString::LanguageText("Tutorial_stoneball"));
+    EXPECT_NE(text(1, "main/desc_text"), "");
+    ASSERT_TRUE(Tap(guide->GetGameObject("close_btn")));
+    ASSERT_GT(TicksUntil([] { return !UIManager::Instance().IsOpen<LevelBallGuidePanel>(); }, 120), 0);
+    EXPECT_EQ(GameController::g_GameState, GameState::Playing);
 }

@@ -41,5 +41,5 @@ def ribbon(fill, edge, kind):
 def draw(art):
     u = art.TEX + 'UI/Difficulty/'
     for i, (fill, edge, rfill, redge) in enumerate(SKINS):
-        art.nine_slice(u + 'panel_bg_%d.png' % i, 120, 120, 30, fill, edge, 40, shine=False)
+        art.nine_slice(u + 'panel_bg_%d.png' % i, 430, 560, 44, fill, edge, 48, shine=False)
         art.out(u + 'title_bg_%d.png' % i, ribbon(rfill, redge, i), palette=64)

@@ -77,7 +77,7 @@ def lose_panel(start_panel):
             image('FailHeart', (220, 200), color=(0.85, 0.2, 0.3, 1), children=[
                 label('Text', (220, 80), font=40, text='-1'),
                 image('effect_FailHeart_point', (260, 240), color=(1, 0.6, 0.6, 0.3))])]),
-        target_list((800, 190), (0, 120), color=(0.92, 0.85, 0.7, 1)),
+        target_list((800, 170), (0, 110), color=(0.92, 0.85, 0.7, 1)),
         node('prop_trans', [rect((800, 220), (0, -120)), {'type': 'HorizontalLayoutGroup', 'spacing': 40}], slots),
         node('MagnificationTips', [rect((160, 80), (330, 560)), {'type': 'Image', 'color': [0.9, 0.5, 0.1, 1]},
                                    {'type': 'Button'}], [label('TMP_Count', (150, 70), font=40, text='x3')],

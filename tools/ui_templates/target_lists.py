@@ -8,9 +8,9 @@ SCENE = 'Assets/Arts/Prefabs/Scene/'
 
 def target_entry():
     """One entry of the list; the list copies it for every further target."""
-    return node('item', [rect((250, 190))], [
-        image('icon_img', (96, 96), (0, 45), sprite='Assets/Arts/Textures/Single/TargetIcon/0_0.png'),
-        label('desc_text', (250, 60), (0, -35), 30, '', (0.35, 0.2, 0.1, 1))])
+    return node('item', [rect((250, 170))], [
+        image('icon_img', (84, 84), (0, 45), sprite='Assets/Arts/Textures/Single/TargetIcon/0_0.png'),
+        label('desc_text', (250, 56), (0, -35), 30, '', (0.35, 0.2, 0.1, 1))])
 
 
 def target_list(size, pos, sprite=None, color=(1, 1, 1, 0.9)):

@@ -1,0 +1,33 @@
+"""The in-level ball guide: a scrolling column of cards, one per special ball or piece of the level,
+each with the element's name and what it does."""
+from ui_templates.common import node, rect, label, image, panel_root
+
+UI = 'Assets/Arts/Prefabs/UI/'
+TEX = 'Assets/Arts/Textures/UI/'
+
+
+def card():
+    return node('BallGuide', [rect((860, 300))], [
+        node('main', [rect((860, 300)), {'type': 'Image', 'color': [1, 1, 1, 1], 'sprite': TEX + 'Common/panel.png',
+                                         'raycastTarget': False}], [
+            label('name_text', (800, 70), (0, 100), 46, '', (0.45, 0.25, 0.1, 1)),
+            label('desc_text', (800, 170), (0, -30), 34, '', (0.35, 0.2, 0.1, 1))])], active=False)
+
+
+def ball_guide_panel():
+    column = {'type': 'VerticalLayoutGroup', 'spacing': 24, 'childAlignment': 1}
+    scroll = node('ScrollView', [rect((880, 1180), (0, -60)), {'type': 'Image', 'color': [1, 1, 1, 0.01]},
+                                 {'type': 'ScrollRect', 'horizontal': False, 'vertical': True,
+                                  'content': 'Viewport/Content', 'movementType': 1}], [
+        node('Viewport', [rect((880, 1180)), {'type': 'RectMask2D'}], [
+            node('Content', [rect((880, 2400), anchor_min=(0.5, 1), anchor_max=(0.5, 1), pivot=(0.5, 1)), column])])])
+    body = [image('bg', (960, 1440), sprite=TEX + 'Difficulty/panel_bg_0.png'),
+            label('title_text', (800, 100), (0, 640), 60, 'Ball guide', (0.45, 0.25, 0.1, 1)),
+            scroll, card(),
+            node('close_btn', [rect((96, 96), (430, 680)), {'type': 'Image', 'sprite': TEX + 'Common/close.png'},
+                               {'type': 'Button'}])]
+    return panel_root('LevelBallGuidePanel', body)
+
+
+def templates():
+    return [(UI + 'LevelBallGuidePanel', ball_guide_panel())]
