@@ -89,8 +89,9 @@ TEST_F(OverSettlementTest, AWonLevelIsSettledOnceIntoThePlayersData) {
     EXPECT_EQ(Coins(), coins + LevelCoins());
     ASSERT_EQ(completes.size(), 1u);
     EXPECT_TRUE(completes[0].result);
-    // The level is now passed, so it is no longer a new one.
-    EXPECT_FALSE(completes[0].isNewLevel);
+    // The win passed the level for the first time: the result says so, although the level
+    // counts as passed by the time the result is announced.
+    EXPECT_TRUE(completes[0].isNewLevel);
 
     // The saved data carries the pass into a fresh load.
     DataMgrBase<LevelDataMgr>::ReloadData();
