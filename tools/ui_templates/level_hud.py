@@ -209,7 +209,7 @@ def skill_panel():
                                                   'raycastTarget': False}], [
             image('icon', (160, 160), (-330, 0), (0.75, 0.55, 0.3, 1)),
             label('name', (600, 70), (90, 80), 50, '', (0.35, 0.2, 0.1, 1)),
-            label('desc', (600, 150), (90, -40), 34, '', (0.35, 0.2, 0.1, 1))]),
+            label('desc', (530, 150), (55, -40), 34, '', (0.35, 0.2, 0.1, 1))]),
         node('useBtn', [rect((360, 130), (0, -650)), {'type': 'Image', 'color': [0.35, 0.75, 0.3, 1]},
                         {'type': 'CustomButton'}], [label('Text (TMP)', (300, 100), font=50, text='Use')],
              active=False),
