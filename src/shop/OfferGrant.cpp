@@ -41,12 +41,12 @@ std::vector<int> OfferGrant::Run(const QVOPSItem& item, QVCResGetFrom reason, bo
     std::vector<int> rewards = OperateTool::GrantRewards(item, reason);
     if (steps.action) steps.action();
     if (steps.closePanel) steps.closePanel();
-    std::function<void()> done;
-    if (holdCoins)
-        // The counter counts again; the coins flying into it bring it to the stored amount.
-        done = [] {
+    // The counter counts again; the coins flying into it bring it to the stored amount.
+    std::function<void()> done = [holdCoins, closed = steps.rewardClosed] {
+        if (holdCoins)
             if (ResPanel* bar = MainExplorePanel::MainCoinResPanel) bar->isUpdateUI = true;
-        };
+        if (closed) closed();
+    };
     RewardPannel::Open(rewards, RewardPannelData::E_RewardType::Purchase, reason, std::move(done));
     TypeEventSystem::Send(EventType::PromotionIconRefresh{});
     if (steps.granted) steps.granted(rewards);

@@ -20,6 +20,8 @@ public:
         std::function<void()> closePanel;
         // Run with the granted rewards after the sequence (tests, callers that go on).
         std::function<void(const std::vector<int>&)> granted;
+        // Run when the reward panel closes (after the coin counter counts again).
+        std::function<void()> rewardClosed;
     };
 
     // Starts the item's purchase (reason iap) and runs the sequence on success.

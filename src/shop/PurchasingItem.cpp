@@ -21,6 +21,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "shop/EventPurchasing.h"
+#include "shop/OfferGrant.h"
 #include "shop/OperateTool.h"
 #include "shop/PromotionPropItem.h"
 #include "shop/SlotPurchasing.h"
@@ -382,16 +383,16 @@ void PurchasingItem::OnClickBuy() {
     if (!qvopsItem) return;
     QVOPSItem item = *qvopsItem;
     plat::Handle<plat::Object> alive = plat::MakeHandle(static_cast<plat::Object*>(this));
-    item.ActionClick([this, alive, item](bool ok) {
-        if (!ok) return;
-        SoundManager::PlayAudioEffect("BuySuccess");
+    OfferGrant::Steps steps;
+    steps.action = [this, alive] {
         if (alive && m_Event) m_Event->isBuy = true;
-        std::vector<int> rewards = OperateTool::GrantRewards(item, QVCResGetFrom::iap);
-        RewardPannel::Open(rewards, RewardPannelData::E_RewardType::Purchase, QVCResGetFrom::iap, [] {});
+    };
+    steps.closePanel = [this, alive] {
         if (!alive) return;
         gameObject()->SetActive(false);
         TypeEventSystem::Send(EventType::PurchasingRefresh{});
-    });
+    };
+    OfferGrant::Buy(item, std::move(steps));
 }
 
 void PurchasingItem::OnClickTreasure() {

@@ -17,6 +17,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "shop/OfferGrant.h"
 #include "shop/OperateTool.h"
 #include "shop/PromotionPropItem.h"
 #include "ui/UIManager.h"
@@ -144,18 +145,16 @@ void SlotPurchasing::OnClickBuy() {
     if (!qvopsItem) return;
     QVOPSItem item = *qvopsItem;
     const FailType fail = m_FailType;
-    item.ActionClick([item, fail](bool ok) {
-        if (!ok) return;
-        SoundManager::PlayAudioEffect("BuySuccess");
-        std::vector<int> rewards = OperateTool::GrantRewards(item, QVCResGetFrom::iap);
-        RewardPannel::Open(rewards, RewardPannelData::E_RewardType::Purchase, QVCResGetFrom::iap, [fail] {
-            SoundManager::PlayAudioEffect("Revive01");
-            TimerManager::Instance().Delay(400, [] { SoundManager::PlayAudioEffect("Revive02"); }).Detach();
-            if (GameData::HasMyGameData())
-                if (ResultElement* r = GameData::MyGameData()->m_ResultElement.get())
-                    r->Revive(fail, ReviveWay::Coin);
-            UIManager::Instance().CloseUI<ContinuePanel>(false, false);
-            if (SoundManager* sm = SoundManager::Instance()) sm->SetMusicVolume(Global::fullVolume);
-        });
-    });
+    OfferGrant::Steps steps;
+    // The revive follows the reward panel, as the panel's close does for every slot offer.
+    steps.rewardClosed = [fail] {
+        SoundManager::PlayAudioEffect("Revive01");
+        TimerManager::Instance().Delay(400, [] { SoundManager::PlayAudioEffect("Revive02"); }).Detach();
+        if (GameData::HasMyGameData())
+            if (ResultElement* r = GameData::MyGameData()->m_ResultElement.get())
+                r->Revive(fail, ReviveWay::Coin);
+        UIManager::Instance().CloseUI<ContinuePanel>(false, false);
+        if (SoundManager* sm = SoundManager::Instance()) sm->SetMusicVolume(Global::fullVolume);
+    };
+    OfferGrant::Buy(item, std::move(steps));
 }

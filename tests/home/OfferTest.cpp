@@ -168,8 +168,14 @@ TEST_F(OfferTest, APurchaseGrantsShowsTheRewardPanelAndHoldsTheCoinBarUntilItClo
     EXPECT_EQ(Count(AssetType::Coin), coins) << "a failed purchase grants nothing";
     EXPECT_EQ(actions + closes + refreshes, 0);
 
-    OfferGrant::Buy(Item({{"UI", "limitTime"}}, {{"coin", "500"}, {"hammer", "2"}}),
-                    {[&] { ++actions; }, [&] { ++closes; }, {}});
+    int panelCloses = 0;
+    bool countingAtClose = false;
+    OfferGrant::Steps steps{[&] { ++actions; }, [&] { ++closes; }, {}, {}};
+    steps.rewardClosed = [&] {
+        ++panelCloses;
+        countingAtClose = bar->isUpdateUI;
+    };
+    OfferGrant::Buy(Item({{"UI", "limitTime"}}, {{"coin", "500"}, {"hammer", "2"}}), steps);
     Frames(10);
     EXPECT_EQ(Count(AssetType::Coin), coins + 500);
     EXPECT_EQ(actions, 1);
@@ -177,6 +183,7 @@ TEST_F(OfferTest, APurchaseGrantsShowsTheRewardPanelAndHoldsTheCoinBarUntilItClo
     EXPECT_EQ(refreshes, 1);
     RewardPannel* panel = UIManager::Instance().GetOpenView<RewardPannel>().Get();
     ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panelCloses, 0) << "the offer's after-panel step waits for the panel";
     EXPECT_EQ(bar->CountText()->text(), shownBefore) << "held while the reward panel shows";
     for (int i = 0; i < 20 && UIManager::Instance().IsOpen<RewardPannel>(); ++i) {
         Frames(30);
@@ -190,6 +197,8 @@ TEST_F(OfferTest, APurchaseGrantsShowsTheRewardPanelAndHoldsTheCoinBarUntilItClo
     }
     EXPECT_EQ(shownMax, Count(AssetType::Coin)) << "the bar counted the coins twice";
     EXPECT_FALSE(UIManager::Instance().IsOpen<RewardPannel>());
+    EXPECT_EQ(panelCloses, 1);
+    EXPECT_TRUE(countingAtClose) << "the bar counts again before the after-panel step";
     EXPECT_TRUE(bar->isUpdateUI);
     EXPECT_EQ(bar->CountText()->text(), std::to_string(Count(AssetType::Coin)));
 }
