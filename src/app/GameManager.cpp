@@ -65,7 +65,7 @@ void GameManager::Init() {
             if (DifficultyControl* dc = DifficultyControl::Instance()) dc->PaidPlayers();
     });
     DataManager::Instance().InitAllData();
-    // TODO(UIRoot): UIRoot::AdaptUI fits the interface root to the screen.
+    if (UIRoot* root = UIRoot::Instance()) root->AdaptUI();
     StartOnHost([](GameManager* self) -> plat::Routine {
         co_await plat::WaitFrames(1);
         self->EnterGame();

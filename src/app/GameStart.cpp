@@ -109,7 +109,8 @@ void GameStart::Awake() {
         if (type != 1537) return;
         plat::Routines::Start(this, []() -> plat::Routine {
             co_await plat::WaitFrames(1);
-            // TODO(UIRoot): UIRoot::AdaptUI and GameWindow::ComputeTargetPos refit the screens.
+            if (UIRoot* root = UIRoot::Instance()) root->AdaptUI();
+            GameWindow::ComputeTargetPos();
             TypeEventSystem::Send(EventType::AdaptUI{});
         }());
     });

@@ -10,9 +10,13 @@
 #include "app/configs/AvatarConfig.h"
 #include "core/Log.h"
 #include "core/Tool.h"
+#include "hud/GameStartPanel.h"
+#include "hud/GameTargetPanel.h"
+#include "hud/GameWindow.h"
 #include "platform/engine/Debug.h"
 #include "platform/store/Addressables.h"
 #include "platform/store/Resources.h"
+#include "ui/UIManager.h"
 
 namespace {
 std::string Template(const std::string& folder, const char* name) {
@@ -90,7 +94,9 @@ plat::Routine Loading::LoadGameAsset(std::function<void(float)> progressFunc) {
         if (progressFunc) progressFunc(s_Progress);
         co_await plat::WaitFrames(1);
     }
-    // TODO(UIManager): BeforeLoad creates GameTargetPanel and then GameWindow ahead of use.
+    // The level's first views are made ahead of use, so the first level opens without a stall.
+    UIManager::Instance().BeforeLoad<GameTargetPanel>();
+    UIManager::Instance().BeforeLoad<GameWindow>();
     s_Progress = 1;
     _isLoadGameAsset = true;
 }
@@ -100,7 +106,8 @@ void Loading::LoadMainAsset() {
     for (int id = 0; id < n; ++id)
         if (const AvatarConfigData* row = AvatarConfig::GetData(id))
             AssetLoader::LoadSpriteAsync(Tool::GetHeadIconPath(std::to_string(row->picId)), nullptr, false);
-    // TODO(UIManager): BeforeLoad creates GameStartPanel and then PassportWindow ahead of use.
+    UIManager::Instance().BeforeLoad<GameStartPanel>();
+    // TODO(PassportWindow): the battle-pass window is made ahead of use too once it exists.
     _isLoadMainAsset = true;
 }
 

@@ -6,6 +6,7 @@
 #include "app/AssetDataMgr.h"
 #include "app/DifficultyControl.h"
 #include "app/GameManager.h"
+#include "app/Global.h"
 #include "app/LevelDataMgr.h"
 #include "app/QVCResUseTo.h"
 #include "app/QVCString.h"
@@ -13,6 +14,7 @@
 #include "core/Log.h"
 #include "core/TypeEventSystem.h"
 #include "core/UtilsString.h"
+#include "fx/SoundManager.h"
 #include "hud/GameDiffictBackground.h"
 #include "hud/PropSelectItem.h"
 #include "level/GameData.h"
@@ -202,7 +204,7 @@ void GameStartPanel::EnterGame(const GameStartPanelData& data) {
         EnterPropState();
         GameManager::Instance().PlayLevel(data.levelType, data.theme, data.levelInfo->levelIndex);
     }
-    // TODO(SoundManager): the music goes back to full volume.
+    if (SoundManager* sm = SoundManager::Instance()) sm->SetMusicVolume(Global::fullVolume);
 }
 
 void GameStartPanel::EnterPropState() {
