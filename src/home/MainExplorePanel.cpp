@@ -54,6 +54,7 @@
 #include "shop/ActivityManager.h"
 #include "shop/OperateTool.h"
 #include "shop/SavingPotManager.h"
+#include "shop/icons/PromotionIcon.h"
 #include "ui/CanvasMask.h"
 #include "ui/PublicLableTips.h"
 #include "ui/ResPanel.h"
@@ -287,8 +288,16 @@ void MainExplorePanel::OnShowTreasureBtn(const EventType::ShowTreasureBtn&) {
     TypeEventSystem::Send(EventType::PromotionIconRefresh{});
 }
 
+namespace {
+// The offer column on the right of this page (made by the home window).
+PromotionIcon* OfferColumn() {
+    MainWindow* w = MainWindow::Instance();
+    return w ? w->promotionIcon() : nullptr;
+}
+}  // namespace
+
 void MainExplorePanel::OnPromotionIconRefresh(const EventType::PromotionIconRefresh&) {
-    // TODO(PromotionIcon): the offer column re-reads its items here.
+    if (PromotionIcon* column = OfferColumn()) column->UpdateUI();
 }
 
 void MainExplorePanel::OnUpdatePremium(const EventType::UpdatePremium&) {
@@ -484,7 +493,8 @@ void MainExplorePanel::RemoveAdsTimeCheck() {
 
 void MainExplorePanel::OnShow() {
     // TODO(MainLevelKeyBtn), TODO(MainTreasureBtn): the progress buttons re-read their data;
-    // TODO(PromotionIcon): the offer column refreshes; the event icons re-initialise with them.
+    // The event icons re-initialise with the offer column once they exist.
+    if (PromotionIcon* column = OfferColumn()) column->UpdateUI();
     RefreshCounters();
 }
 
@@ -585,7 +595,7 @@ void MainExplorePanel::OnOpen() {
                 [id = item->ID] { NotBuilt("NoAdsPanel", "the ended remove-ads offer " + id); }, true);
     }
     Detection();
-    // TODO(PromotionIcon): the offer column refreshes here.
+    if (PromotionIcon* column = OfferColumn()) column->UpdateUI();
     if (w->tabGroup() && w->tabGroup()->IsEnable(2)) DopassLevelActions();
     isFirstOpen = false;
     RefreshCounters();

@@ -9,6 +9,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "shop/MainShopPanel.h"
+#include "shop/icons/PromotionIcon.h"
 #include "ui/QV_SuperimpositionParentScroll.h"
 #include "ui/TabGroup.h"
 #include "ui/UIRoot.h"
@@ -55,6 +56,9 @@ void MainWindow::OnAwake() {
         if (!e) e = page->AddComponent<MainExplorePanel>();
         m_Explore = plat::MakeHandle(e);
     }
+    if (PromotionIcon* column =
+            PromotionIcon::AttachTo(GetGameObject("center/Content/Page2/MainExplorePanel")))
+        m_Promotion = plat::MakeHandle(column);
     if (MainShopPanel* shop = MainShopPanel::AttachTo(GetGameObject("center/Content/Page3/MainShopPanel"))) {
         m_Shop = plat::MakeHandle(shop);
         shop->origin = 0;

@@ -10,6 +10,7 @@
 
 class MainExplorePanel;
 class MainShopPanel;
+class PromotionIcon;
 class QV_SuperimpositionParentScroll;
 class TabGroup;
 namespace plat {
@@ -47,6 +48,7 @@ public:
     int selecId = 1;
     MainExplorePanel* explorePanel() const { return m_Explore.Get(); }
     MainShopPanel* shopPanel() const { return m_Shop.Get(); }
+    PromotionIcon* promotionIcon() const { return m_Promotion.Get(); }
     TabGroup* tabGroup() const { return m_TabGroup.Get(); }
     plat::RectTransform* content() const { return contentRTrans.Get(); }
     QV_SuperimpositionParentScroll* scroll() const { return scrollRect.Get(); }
@@ -71,6 +73,7 @@ private:
     static inline plat::Handle<MainWindow> s_Instance;
     plat::Handle<MainExplorePanel> m_Explore;
     plat::Handle<MainShopPanel> m_Shop;
+    plat::Handle<PromotionIcon> m_Promotion;
     plat::Handle<TabGroup> m_TabGroup;
     plat::Handle<QV_SuperimpositionParentScroll> scrollRect;
     plat::Handle<plat::RectTransform> contentRTrans, m_BottomRectTrans, leftBgRTrans, rightBgRTrans;

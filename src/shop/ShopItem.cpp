@@ -132,6 +132,17 @@ void ShopItem::SetTexts() {
     if (!m_Data.title.empty())
         SetTextAt(go, "title_text", UtilsString::LanguageText(std::string_view(m_Data.title)));
     cointCount = 0;
+    bool intra = false, offSite = false, life = false;
+    for (const plat::Vector3& e : m_Data.assetList) {
+        const int t = static_cast<int>(e.x);
+        intra = intra || (t >= 10 && t <= 12);
+        offSite = offSite || (t >= 20 && t <= 22);
+        life = life || t == static_cast<int>(AssetType::Life);
+    }
+    // A row shows the icons of the kinds it holds only.
+    for (auto [path, on] :
+         {std::pair{"intraField_icon", intra}, {"offSite_icon", offSite}, {"life_icon", life}})
+        if (plat::GameObject* icon = ChildAt(go, path)) icon->SetActive(on);
     for (const plat::Vector3& e : m_Data.assetList) {
         const int type = static_cast<int>(e.x);
         const int amount = static_cast<int>(e.y);

@@ -111,7 +111,7 @@ def shop_page(name='MainShopPanel'):
 
 
 def shop_panel():
-    return panel_root('ShopPanel', [shop_page(), button('close_btn', (110, 110), (470, 900), (0.85, 0.25, 0.2, 1),
+    return panel_root('ShopPanel', [shop_page(), button('close_btn', (110, 110), (-470, 900), (0.85, 0.25, 0.2, 1),
                                                         'X', 60)])
 
 
