@@ -26,14 +26,14 @@ def column(name, x, icons):
 def promotion_icon():
     bar = node('progressBar', [rect((160, 24), (0, -100)), {'type': 'Image', 'color': [0.2, 0.2, 0.2, 0.8]}],
                [node('bar', [rect((160, 24)), {'type': 'Image', 'color': [0.3, 0.8, 0.3, 1], 'fillAmount': 0.15}])])
-    right = column('right', 100, [
+    right = column('right', 110, [
         icon('subscriptionIcon'), icon('pigIcon'), icon('dailyIcon'),
         icon('freeCoinsIcon', [label('countProgress_text', (200, 44), (0, -70), 30, '0/5'), mark()], text=False),
         icon('noAdsIcon', [bar]), icon('rainbowIcon', [mark()])])
     left = column('left', -110, [
         icon('weekendIcon'), icon('turntableIcon'), icon('trackSalesIcon', [mark()]), icon('newPlayerIcon'),
         icon('christmasGiftPackIcon')])
-    return node('PromotionIcon', [rect((420, 1100), (-230, 380), anchor_min=(1, 0.5), anchor_max=(1, 0.5),
+    return node('PromotionIcon', [rect((420, 1100), (-200, -60), anchor_min=(1, 0.5), anchor_max=(1, 0.5),
                                        pivot=(0.5, 0.5))], [right, left])
 
 
