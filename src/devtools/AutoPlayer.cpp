@@ -126,8 +126,15 @@ bool WantsABlast(const BaseBall* b) {
 }
 
 // Balls that no run clears and that a shot itself moves on whatever its colour: a machine part
-// that still needs flipping, a magic hat, a closed cat box. Once the colour balls are gone they
+// that still needs flipping, a magic hat, a closed cat box, a mole that walks with its chain. Once the colour balls are gone they
 // are all that is left, and only hitting them ends the level.
+bool WantsAHit(const BaseBall* b);
+
+// Moles that run ahead of their chain and push it towards the end: hit first, before any clear.
+bool IsRunningMole(const BaseBall* b) {
+    return b->Style() == BallStyle::Mole || b->Style() == BallStyle::DiglettEliteBall;
+}
+
 bool WantsAHit(const BaseBall* b) {
     switch (b->Style()) {
         case BallStyle::Machine:
@@ -136,6 +143,8 @@ bool WantsAHit(const BaseBall* b) {
             return true;
         case BallStyle::Peekaboo:
             return b->SurplusClear() > 0;
+        case BallStyle::DiglettBall:
+            return true;
         default:
             return false;
     }
@@ -263,6 +272,9 @@ bool AutoPlayer::Step() {
             rank = 3;
             // Past every ball a run could clear, to one that nothing else breaks.
             worth = Urgency(hit) + (WantsABlast(hit) ? 1 : 0);
+        } else if (IsRunningMole(hit)) {
+            rank = 3;
+            worth = 1 + Urgency(hit);
         } else if (hit->ClearStyle() == want) {
             rank = RunLength(hit) >= 2 ? 3 : 2;
             worth = Urgency(hit);
