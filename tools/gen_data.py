@@ -284,20 +284,30 @@ def meta():
 
 
 def events():
-    ev = [  # id, name, group, levelCount, unLock, day, cd, isOpen, value, type, showIndex
-        (1, 'Event_TempleRiseTitle', 'temple', 10, 15, 3, 0, True, 3, 1, 1),
-        (2, 'ChallengeSanta_Title', 'snow', 10, 20, 3, 0, True, 3, 1, 2),
-        (3, 'ChallengeGold_Title', 'Boss', 8, 12, 0, 60, True, 5, 2, 3),
-        (4, 'ChallengeClown_Title', 'clutchChallenge', 6, 25, 2, 0, False, 0, 2, 4),
+    # The scheduler never runs ids 0 and 1 and never offers id 5 in the new-event popup, so the
+    # temple ladder (level file Event_1) has id 6.
+    ev = [  # id, name, group, levelCount, unLock, day, cd, isOpen, value, type (home page tab), showIndex, level file
+        (6, 'Event_TempleRiseTitle', 'temple', 10, 15, 3, 0, True, 3, 0, 1, 'Event_1'),
+        (2, 'ChallengeSanta_Title', 'snow', 10, 20, 3, 0, True, 3, 0, 2, 'Event_2'),
+        (3, 'ChallengeGold_Title', 'Boss', 8, 12, 0, 60, True, 5, 1, 3, 'Event_3'),
+        (4, 'ChallengeClown_Title', 'clutchChallenge', 6, 25, 2, 0, False, 0, 1, 4, 'Event_4'),
     ]
     write('EventConfig', [{'id': e[0], 'levelCount': e[3], 'name': e[1], 'showIndex': e[10], 'group': e[2],
-                           'levelConfig': 'Event_%d' % e[0], 'unLock': e[4], 'day': e[5], 'isLife': False,
+                           'levelConfig': e[11], 'unLock': e[4], 'day': e[5], 'isLife': False,
                            'cd': e[6], 'isOpen': e[7], 'RechallengeCoin': 300, 'value': e[8], 'type': e[9]}
                           for e in ev])
     write('EventBoxConfigConfig', [{'id': b, 'RewardId': [COIN, HAMMER], 'RewardUnit': [0, 0],
                                     'RewardCount': [200 * b, b]} for b in range(1, 4)])
     rows, i = [], 1
     for e in ev:
+        if e[2] == 'temple':
+            # The temple's checkpoints are chests of growing size along its ladder.
+            for k, lv in enumerate((3, 6, e[3])):
+                rows.append({'id': i, 'eventId': e[0], 'level': lv, 'passLaw': True,
+                             'eventRewardId': [CHEST[k]], 'eventRewardUnit': [0],
+                             'eventRewardCount': [1], 'eventRewardBoxId': [k + 1]})
+                i += 1
+            continue
         for lv in range(2, e[3] + 1, 2):
             box = lv == e[3]
             rows.append({'id': i, 'eventId': e[0], 'level': lv, 'passLaw': box,

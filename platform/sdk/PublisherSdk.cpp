@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -81,8 +82,30 @@ struct State {
     bool resetHooked = false;
 };
 
+// BALLCHAIN_CLOCK (UTC seconds) sets where the stand-in network clock starts; it then runs at
+// the system clock's pace. Tests and support runs put the game into a chosen moment this way;
+// unset, empty or not a number (logged as an error) the clock is the system clock.
+int64_t ClockOffsetSetting() {
+    const char* v = std::getenv("BALLCHAIN_CLOCK");
+    if (!v || !*v) return 0;
+    char* end = nullptr;
+    errno = 0;
+    const long long at = std::strtoll(v, &end, 10);
+    if (errno != 0 || !end || *end != '\0' || at <= 0) {
+        Debug::LogError(std::string("BALLCHAIN_CLOCK: '") + v +
+                        "' is not a time in seconds; the system clock is used");
+        return 0;
+    }
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return static_cast<int64_t>(at) - std::chrono::duration_cast<std::chrono::seconds>(now).count();
+}
+
 State& S() {
-    static State s;
+    static State s = [] {
+        State st;
+        st.timeOffset = ClockOffsetSetting();
+        return st;
+    }();
     return s;
 }
 

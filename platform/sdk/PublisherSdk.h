@@ -8,7 +8,8 @@
 // - the cloud archive is the folder "cloud_archive" in the persistent folder;
 // - remote operations items are read from a JSON file under the data folder
 //   ("RemoteItems.json" unless set otherwise);
-// - network time is the system clock plus an offset a test can set;
+// - network time is the system clock plus an offset a test can set (or BALLCHAIN_CLOCK, the UTC
+//   second the clock starts at);
 // - callbacks are registered by numeric id and called on the main thread.
 // Its own user record (skill level, subscription, purchases, saved item parameters) is kept in
 // "sdk_user.json" in the persistent folder.

@@ -8,6 +8,7 @@
 #include "app/QuvaneSDK.h"
 #include "core/EventType.h"
 #include "core/TypeEventSystem.h"
+#include "events/EventManager.h"
 #include "platform/engine/Engine.h"
 
 namespace {
@@ -44,8 +45,7 @@ void ServerManager::UpdateSecond() {
     AssetDataMgr::RefreshAssetCount(AssetType::Life);
     TypeEventSystem::Send(EventType::RefreshPerSecond{});
     RenewDailyMissions();
-    // TODO(EventManager): EventManager::RefreshPerSecond (the timed events' state changes) runs
-    // here once the event scheduler exists.
+    if (EventManager* events = EventManager::Instance()) events->RefreshPerSecond();
     PollMicroServices();
 }
 

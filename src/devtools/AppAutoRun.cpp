@@ -14,6 +14,8 @@
 #include "devtools/AutoPlayer.h"
 #include "devtools/GuideAnswer.h"
 #include "devtools/PopupAnswers.h"
+#include "events/EventManager.h"
+#include "events/views/EventLongWindow.h"
 #include "home/GuideTips.h"
 #include "home/LifePanel.h"
 #include "home/MainExplorePanel.h"
@@ -65,6 +67,9 @@ struct State {
     int popupFrames = 0;
     int guideStep = -1;  // the tutorial step being answered
     std::vector<std::string> screens;
+    // Event ladder levels played from the temple window, and whether the events page was visited.
+    int eventLevels = 0;
+    bool eventPageSeen = false;
     std::string error;
     TypeEventUnregister<EventType::GameResultComplete> onResult;
 };
@@ -126,8 +131,9 @@ bool HomeIdle() {
 
 // Views the phases answer themselves (the level's own flow and the start of a level).
 bool PhaseView(const std::string& name, Phase phase) {
-    static const char* const kViews[] = {"MainWindow",    "GameWindow",       "GameStartPanel",
-                                         "ContinuePanel", "GameSuccessPanel", "GameLosePanel"};
+    static const char* const kViews[] = {"MainWindow",     "GameWindow",       "GameStartPanel",
+                                         "ContinuePanel",  "GameSuccessPanel", "GameLosePanel",
+                                         "EventLongWindow"};
     for (const char* v : kViews)
         if (name == v) return true;
     // Out of lives the start of a level goes through the lives panel (or its prompt).
@@ -208,6 +214,62 @@ bool ProgressStopped() {
            ": a won level did not move it");
     return true;
 }
+// Event ladder levels a run plays from the temple window before it leaves it for good.
+constexpr int kEventLevelsPerRun = 1;
+
+// The temple ladder on top and settled: plays its next level once per run, else leaves it. True
+// while the window is on top (the home phase waits for it).
+bool AnswerTempleLadder() {
+    State& s = S();
+    auto window = UIManager::Instance().GetOpenView<EventLongWindow>();
+    EventLongWindow* w = window.Get();
+    BaseView* top = UIManager::Instance().TopView();
+    if (!w || top != w) return false;
+    Saw("EventLongWindow");
+    UIRoot* root = UIRoot::Instance();
+    if (w->IsPlayInAnimation() || w->Animating() || (root && root->IsMaskShown())) {
+        s.idle = 0;
+        return true;
+    }
+    if (++s.idle < kSettle) return true;
+    s.idle = 0;
+    const EventData* e = w->Record();
+    const bool playable = e && e->unlock == static_cast<int>(EventActityType::Open) && e->value > 0;
+    if (playable && s.eventLevels < kEventLevelsPerRun) {
+        if (!Tap(w->GetGameObject("LevelBtn"))) {
+            Finish("no level button on the temple ladder");
+            return true;
+        }
+        ++s.eventLevels;
+        Enter(Phase::Panel);
+        return true;
+    }
+    if (!Tap(w->GetGameObject("back_btn"))) Finish("no back button on the temple ladder");
+    return true;
+}
+
+// The events page once per run, while some ladder event is open.
+bool VisitEventsPage() {
+    State& s = S();
+    if (s.eventPageSeen) return false;
+    EventManager* events = EventManager::Instance();
+    bool open = false;
+    if (events)
+        for (const EventData& e : events->data.eventDatas)
+            open = open || (e.unShow && e.unlock == static_cast<int>(EventActityType::Open));
+    MainExplorePanel* page = MainExplorePanel::Instance();
+    plat::Transform* btn = page && open ? page->transform()->Find("Conetent/EventBtn") : nullptr;
+    if (!btn) return false;
+    s.eventPageSeen = true;
+    return Tap(btn->gameObject());
+}
+
+// The temple ladder's progress in the current run (-1 without a temple record).
+int TemplePassLevel() {
+    EventManager* events = EventManager::Instance();
+    const EventData* e = events ? events->GetShowEvent("temple") : nullptr;
+    return e ? e->passLevel : -1;
+}
 }  // namespace
 
 void AppAutoRun::Install(int maxLevels, bool bot) {
@@ -215,6 +277,8 @@ void AppAutoRun::Install(int maxLevels, bool bot) {
     s.maxLevels = maxLevels;
     s.bot = bot;
     s.played = s.won = s.lost = 0;
+    s.eventLevels = 0;
+    s.eventPageSeen = false;
     s.screens.clear();
     s.error.clear();
     s.popup.clear();
@@ -262,12 +326,17 @@ void AppAutoRun::Step() {
                 Enter(Phase::Panel);
                 return;
             }
+            if (AnswerTempleLadder()) return;
             if (!HomeIdle()) {
                 s.idle = 0;
                 return;
             }
             Saw("MainWindow");
             if (++s.idle < kSettle) return;
+            if (VisitEventsPage()) {
+                s.idle = 0;
+                return;
+            }
             MainExplorePanel* page = MainExplorePanel::Instance();
             // A finished chapter segment turns the level card into its chest: claim it first
             // (the last one of a chapter moves on to the next chapter).
@@ -387,9 +456,13 @@ void AppAutoRun::Step() {
                 return;
             }
             // A home tutorial may tap the play button before the home screen settles: its start
-            // panel is the next level's.
+            // panel is the next level's. Back from an event level the ladder shows first; the home
+            // phase answers it.
             const bool started = UIManager::Instance().IsOpen<GameStartPanel>();
-            if (!started && !HomeIdle()) return;
+            const bool ladder = UIManager::Instance().IsOpen<EventLongWindow>() &&
+                                UIManager::Instance().TopView() &&
+                                UIManager::Instance().TopView()->ViewName() == "EventLongWindow";
+            if (!started && !ladder && !HomeIdle()) return;
             if (ProgressStopped()) return;
             ++s.played;
             if (s.played >= s.maxLevels) {
@@ -433,6 +506,8 @@ void AppAutoRun::Summarise(nlohmann::ordered_json& out) {
     out["nextLevel"] = LevelManager::CurrentPlusPassLevel();
     out["screens"] = Screens();
     out["tutorialsPassed"] = GuideAnswer::Passed();
+    out["eventLevelsPlayed"] = S().eventLevels;
+    out["templePassLevel"] = TemplePassLevel();
     if (!Error().empty()) out["error"] = Error();
 }
 

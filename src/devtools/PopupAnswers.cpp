@@ -26,6 +26,11 @@ const std::vector<std::string>& PopupAnswers::ButtonsFor(const std::string& view
         {"GuidePanel", {"main/close_btn"}},
         // A coin level's banner with a video offer waits for a claim: the plain one.
         {"TargetBannerTips", {"Content/rewards_trans/button/btn1"}},
+        // A newly opened event is taken up; the events page and a finished ladder are left.
+        {"EventPopPanel", {"Content/confirm_btn"}},
+        {"EventClosePanel", {"Content/confirm_btn"}},
+        {"MainEventPanel", {"back_btn"}},
+        {"EventLongBuyLifePanel", {"close_btn"}},
         // The level's target panel closes by itself: it is waited for.
         {"GameTargetPanel", {}},
     };

@@ -13,7 +13,9 @@
 #include "core/Log.h"
 #include "core/Tool.h"
 #include "events/BalloonDataMgr.h"
+#include "events/EventManager.h"
 #include "events/HundredBattlesDataMgr.h"
+#include "events/views/EventPopPanel.h"
 #include "home/MainExplorePanel.h"
 #include "hud/RewardPannel.h"
 #include "level/LevelManager.h"
@@ -24,6 +26,7 @@
 #include "rankings/StarRankingDataMgr.h"
 #include "shop/ActivityManager.h"
 #include "shop/OperateTool.h"
+#include "ui/UIManager.h"
 
 namespace {
 std::string Name(QVCString s) {
@@ -161,10 +164,19 @@ int MainExplorePanel::TrialSkinId(const std::string& name) {
     return 0;
 }
 
+namespace {
+// The event popup of the queue: confirming empties the rest of the queue.
+void OpenEventPopup(int eventId) {
+    UIManager::Instance().OpenUI<EventPopPanel>(
+        std::make_shared<EventPopPanelData>(eventId, [] { MainExplorePanel::ClearPassLevelAction(); }));
+}
+}  // namespace
+
 void MainExplorePanel::Detection() {
     lastPopCondition = PopConditionText();
     const std::vector<QVOPSItem> items = QuvaneSDK::OPSPopMainList(lastPopCondition);
-    // TODO(EventManager): its per-second state refresh runs here once the scheduler exists.
+    EventManager* events = EventManager::Instance();
+    if (events) events->RefreshPerSecond();
     for (const QVOPSItem& found : items) {
         QVOPSItem item = found;
         const std::string ui = item.GetInfo("UI");
@@ -194,9 +206,15 @@ void MainExplorePanel::Detection() {
             // TODO(DailySignInPanel): reports the display and opens with the item as its record.
             AddPassLevelAction([id = item.ID] { NotBuilt("DailySignInPanel", "the main popup " + id); },
                                true);
-        } else if (ui == "streakBird" || ui == "temple" || ui == "snow" || ui == "streakDesert") {
-            // TODO(EventPopPanel): the group's shown event (unlocked, no other new event waiting)
-            // pops here; the event scheduler does not show events yet.
+        } else if (ui == "streakBird" || ui == "temple" || ui == "snow") {
+            // A remote reminder of an open event, unless its own new-event popup is due anyway;
+            // confirming it leaves the player in the event's window.
+            EventData* e = events ? events->GetShowEvent(ui) : nullptr;
+            if (!e || e->unlock != static_cast<int>(EventActityType::Open) || events->IsNewPopEvent())
+                continue;
+            AddPassLevelAction<EventPopPanel>([id = e->id] { OpenEventPopup(id); }, true);
+        } else if (ui == "streakDesert") {
+            // TODO(EventDesertWindow): the pyramid ladder's reminder pops here once it has a window.
             NotBuilt("EventPopPanel", "the main popup " + item.ID + " (" + ui + ")");
         } else if (ui == "task_collectBallsPurple") {
             if (LevelManager::CurrentPlusPassLevel() > 9) {
@@ -225,4 +243,6 @@ void MainExplorePanel::Detection() {
     if (DailyTaskDataMgr* daily = DailyTaskDataMgr::Instance(); daily && daily->isOneShow && daily->day > 0)
         // TODO(DailyTaskPopPanel): the widget's popup is queued when it is due.
         NotBuilt("DailyTaskPopPanel", "the daily task's one-time popup");
+    if (EventData* e = events ? events->IsNewPopEvent() : nullptr)
+        AddPassLevelAction<EventPopPanel>([id = e->id] { OpenEventPopup(id); }, true);
 }

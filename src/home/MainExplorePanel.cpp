@@ -29,6 +29,7 @@
 #include "core/VornObject.h"
 #include "events/BalloonDataMgr.h"
 #include "events/HundredBattlesDataMgr.h"
+#include "events/views/MainEventPanel.h"
 #include "home/BubbleController.h"
 #include "home/ChapterPanel.h"
 #include "home/GuideManager.h"
@@ -104,6 +105,9 @@ void MainExplorePanel::Awake() {
     if (plat::GameObject* c = ChildOf(go, "Conetent/ChapterBtn"))
         if (auto* b = c->GetComponent<plat::Button>())
             b->onClick().AddListener([] { UIManager::Instance().OpenUI<ChapterPanel>(); });
+    if (plat::GameObject* c = ChildOf(go, "Conetent/EventBtn"))
+        if (auto* b = c->GetComponent<plat::Button>())
+            b->onClick().AddListener([] { UIManager::Instance().OpenUI<MainEventPanel>(); });
     if (plat::Image* head = headImg.Get())
         if (auto* b = head->GetComponent<plat::Button>())
             b->onClick().AddListener([this] { OnClick_Head(); });

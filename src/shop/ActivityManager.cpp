@@ -8,8 +8,12 @@
 #include "core/EventType.h"
 #include "core/Log.h"
 #include "core/TypeEventSystem.h"
+#include "events/EventManager.h"
+#include "events/views/EventLongBuyLifePanel.h"
+#include "events/views/EventPopPanel.h"
 #include "shop/PushManager.h"
 #include "shop/SavingPotManager.h"
+#include "ui/UIManager.h"
 
 namespace {
 bool InfoIs(const QVOPSItem& item, const char* value) {
@@ -102,7 +106,6 @@ std::string ActivityManager::ViewFor(const QVOPSItem& item) {
 
 bool ActivityManager::PromotionPop(QVCOPSNode node, std::optional<QVOPSItem> showItem,
                                    std::function<void()> action, bool isCache) {
-    (void)action;   // only the event popup takes it
     (void)isCache;  // every view is opened through CacheUI(isCache, ...) once it exists
     std::optional<QVOPSItem> found = showItem ? std::move(showItem) : QuvaneSDK::GetOPSItem(node);
     if (!found) return false;
@@ -141,14 +144,32 @@ bool ActivityManager::PromotionPop(QVCOPSNode node, std::optional<QVOPSItem> sho
     }
     const std::string view = ViewFor(item);
     if (view.empty()) return false;
+    if (view == "EventLongBuyLifePanel") {
+        CacheUI<EventLongBuyLifePanel>(isCache, [item] {
+            UIManager::Instance().OpenUI<EventLongBuyLifePanel>(
+                std::make_shared<EventLongBuyLifePanelData>(item, nullptr));
+        });
+        return true;
+    }
+    if (view == "EventPopPanel") {
+        // Only for an event group whose shown event is open.
+        EventManager* events = EventManager::Instance();
+        const EventData* e = events ? events->GetShowEvent(item.GetInfo("UI")) : nullptr;
+        if (!e || e->unlock != static_cast<int>(EventActityType::Open)) return false;
+        const int id = e->id;
+        CacheUI<EventPopPanel>(isCache, [id, action] {
+            UIManager::Instance().OpenUI<EventPopPanel>(std::make_shared<EventPopPanelData>(id, action));
+        });
+        return true;
+    }
     // TODO(RemoveadsPanel), TODO(SubscriptionPanel), TODO(NoAdsPanel), TODO(LikeGamePanel),
     // TODO(DailySignInPanel), TODO(OneTimePromotionPanel), TODO(FBFollowPanel),
     // TODO(FaceBookLikePanel), TODO(NewVersionPanel), TODO(OneLimitTimePromotionPanel),
-    // TODO(OneLimitTimeCoinPanel), TODO(AdsReward), TODO(EventLongBuyLifePanel),
+    // TODO(OneLimitTimeCoinPanel), TODO(AdsReward),
     // TODO(StarterNewPromotionPanel), TODO(AdsPromotionPanel), TODO(DayPromotionPanel),
     // TODO(WeekendPromotionPanel), TODO(ChristmasGiftPackPanel), TODO(RainbowSalesPanel),
     // TODO(TrackSalesPanel), TODO(TreasureBuyWindow), TODO(StarRankingMultiplePanel),
-    // TODO(EventPopPanel), TODO(TurntablePanel), TODO(PromotionMinPanel), TODO(PromotionPanel):
+    // TODO(TurntablePanel), TODO(PromotionMinPanel), TODO(PromotionPanel):
     // each opens here with its open-arguments record through CacheUI<View>(isCache, ...),
     // after its own checks (battle pass running and not bought, event shown and unlocked,
     // turntable open). Until a view exists its item is logged and not reported as shown.

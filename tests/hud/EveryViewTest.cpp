@@ -8,6 +8,12 @@
 #include <set>
 
 #include "AppBootFixture.h"
+#include "events/EventManager.h"
+#include "events/views/EventClosePanel.h"
+#include "events/views/EventLongBuyLifePanel.h"
+#include "events/views/EventLongWindow.h"
+#include "events/views/EventPopPanel.h"
+#include "events/views/MainEventPanel.h"
 #include "home/ChapterPanel.h"
 #include "home/GuidePanel.h"
 #include "home/GuideTips.h"
@@ -183,6 +189,18 @@ TEST_F(EveryView, EachViewOpensAndClosesWithTheChildrenAndStatesItUses) {
     OpenOnce<ShopPanel>("ShopPanel", std::make_shared<ShopPanelData>());
     OpenOnce<BuyPropPanel>("BuyPropPanel", std::make_shared<BuyPropPanelData>(AssetType::Hammer, nullptr));
     OpenOnce<BuySuccessPanel>("BuySuccessPanel", std::make_shared<BuySuccessPanelData>());
+    OpenOnce<MainEventPanel>("MainEventPanel");
+    if (EventManager* events = EventManager::Instance())
+        if (EventData* temple = events->GetShowEvent("temple")) {
+            const EventConfigData* row = EventConfig::GetData(temple->id);
+            ASSERT_NE(row, nullptr);
+            OpenOnce<EventLongWindow>("EventLongWindow",
+                                      std::make_shared<EventLongWindowData>(*temple, *row));
+            OpenOnce<EventPopPanel>("EventPopPanel",
+                                    std::make_shared<EventPopPanelData>(temple->id, nullptr));
+        }
+    OpenOnce<EventClosePanel>("EventClosePanel", std::make_shared<EventClosePanelData>("temple", nullptr));
+    OpenOnce<EventLongBuyLifePanel>("EventLongBuyLifePanel");
 
     std::string all;
     for (const auto& f : faults) all += "\n  " + f;

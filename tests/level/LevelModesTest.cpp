@@ -124,7 +124,7 @@ TEST_F(LevelModes, EveryModeStartsAndEndsWithAResult) {
         const char* type;
         int number;
     };
-    const Case cases[] = {{"event:1", 1}, {"event:3", 8}, {"miner", 1},
+    const Case cases[] = {{"event:6", 1}, {"event:3", 8}, {"miner", 1},
                           {"clown", 2},   {"mole", 3},    {"christmas", 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);

@@ -285,7 +285,7 @@ TEST_F(SettlementCallsTest, AnEventLevelRecordsItsResultInTheEventAndPaysNoMainC
     e.group = "streakBird";
     e.record = 2;
     e.passLevel = 4;
-    events->data.eventDatas.push_back(e);
+    events->data.eventDatas = {e};
     LevelManager& lm = LevelManager::Instance();
     lm.playingLevelType = LevelType::Event;
     lm.playingTheme = 3;
@@ -309,7 +309,7 @@ TEST_F(SettlementCallsTest, ABossEventLevelHandsOutItsCardsHighestKindFirst) {
     e.id = 3;
     e.group = "Boss";
     e.value = 4;
-    events->data.eventDatas.push_back(e);
+    events->data.eventDatas = {e};
     events->BossCard = {2, 0, 1};
     LevelManager& lm = LevelManager::Instance();
     lm.playingLevelType = LevelType::Event;
