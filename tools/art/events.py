@@ -45,6 +45,18 @@ def shield(size, colour, empty=False):
     return img.resize((size, size), Image.LANCZOS)
 
 
+def glow(size, colour):
+    img = Image.new('RGBA', (size, size), (0, 0, 0, 0))
+    px = img.load()
+    c = (size - 1) / 2
+    for y in range(size):
+        for x in range(size):
+            d = ((x - c) ** 2 + (y - c) ** 2) ** 0.5 / c
+            if d < 1:
+                px[x, y] = colour + (int(170 * (1 - d) ** 1.5),)
+    return img
+
+
 def backdrop(w, h):
     img = Image.new('RGB', (w, h))
     d = ImageDraw.Draw(img)
@@ -68,11 +80,13 @@ def draw(art):
                                  (('4', 'clutchChallenge'), 'ALL', (230, 120, 40))):
         for name in names:
             art.icon(icons + name + '.png', colour, label, 'circle', 160)
+    art.icon(icons + 'lock.png', (110, 110, 130), 'LOCK', 'circle', 96)
     art.nine_slice(icons + 'kind_normal.png', 96, 96, 24, (150, 120, 90), (90, 70, 50), 30, shine=False)
     art.nine_slice(icons + 'kind_selected.png', 96, 96, 24, (250, 190, 70), (160, 110, 30), 30)
     ev = art.TEX + 'Single/Event/'
     art.out(ev + 'shield_full.png', shield(120, (70, 150, 230)), palette=48)
     art.out(ev + 'shield_empty.png', shield(120, (70, 150, 230), empty=True), palette=48)
+    art.out(ev + 'glow.png', glow(160, (255, 220, 110)), palette=48)
     art.disc(ev + 'node.png', 140, (170, 140, 100), (110, 86, 56))
     art.disc(ev + 'node_passed.png', 140, (90, 200, 120), (40, 120, 60))
     art.out(ev + 'temple_bg.jpg', backdrop(1080, 2800), quality=70)

@@ -9,7 +9,9 @@ EV = 'Assets/Arts/Textures/Single/Event/'
 DARK = (0.35, 0.2, 0.1, 1)
 NODES = 10
 NODE_GAP = 240
-BOXES = [(3, 220), (6, -220), (10, 220)]  # (level, x) of the checkpoint chests
+BOXES = [3, 6, 10]  # levels of the checkpoint chests
+FIRST_NODE = 420
+NODE_X = (-200, 0, 200, 0)
 
 
 def window_root(name, body):
@@ -38,9 +40,8 @@ def event_row():
     states = [
         node('unlockObj', [rect((300, 120), (300, -40)),
                            anim([state('unlock_shake', 0.4, [scale('', 1.2, 1, 0.4)])])],
-             [image('lock', (80, 80), (-90, 0), sprite='Assets/Arts/Textures/Single/AssetIcon/0-0.png',
-                    color=(0.3, 0.3, 0.35, 1)),
-              label('unlockTxMP', (260, 60), (40, 0), 30, '', DARK)], active=False),
+             [image('lock', (80, 80), (0, 30), sprite=ICON + 'lock.png'),
+              label('unlockTxMP', (300, 50), (0, -40), 28, '', DARK)], active=False),
         node('playObj', [rect((300, 140), (300, -40))],
              [button('playBtn', (240, 110), text='Play', font=44)], active=False),
         node('completeObj', [rect((300, 140), (300, -40))],
@@ -89,8 +90,8 @@ def life_icon(i):
 
 
 def ladder_node(i):
-    x = (-200, 0, 200, 0)[i % 4]
-    y = 200 + i * NODE_GAP
+    x = NODE_X[i % 4]
+    y = FIRST_NODE + i * NODE_GAP
     return node('node_%d' % i, [rect((150, 150), (x, y), (0.5, 0), (0.5, 0)),
                                 anim([state('LevelIcon_In', 0.5, [scale('', 1.5, 1, 0.5)])])], [
         image('stone', (150, 150), sprite=EV + 'node.png'),
@@ -100,26 +101,32 @@ def ladder_node(i):
         image('m_LoseEff', (220, 220), color=(0.3, 0.3, 0.3, 0.5), active=False)])
 
 
-def ladder_box(level, x):
-    y = 200 + (level - 1) * NODE_GAP
+def ladder_box(level):
+    # Beside its level's node, on the side away from the neighbouring nodes.
+    nx = NODE_X[(level - 1) % 4]
+    x = nx - 330 if nx > 0 else nx + 330
+    y = FIRST_NODE + (level - 1) * NODE_GAP
     return node('box_%d' % level, [rect((170, 170), (x, y), (0.5, 0), (0.5, 0))], [
-        node('m_BoxObj', [rect((150, 150)), {'type': 'Image', 'sprite': 'Assets/Arts/Textures/Single/AssetIcon/3%d-0.png' % min(4, BOXES.index((level, x)))},
+        node('m_BoxObj', [rect((150, 150)), {'type': 'Image', 'sprite': 'Assets/Arts/Textures/Single/AssetIcon/3%d-0.png' % min(4, BOXES.index(level))},
                           {'type': 'Button'}]),
-        image('m_EffStar', (190, 190), color=(1, 0.9, 0.4, 0.3)),
+        image('m_EffStar', (210, 210), sprite=EV + 'glow.png'),
         image('completeObj', (80, 80), (50, -50), (0.3, 0.85, 0.3, 1), active=False,
               children=[label('Text', (80, 70), font=50, text='\u2713')]),
         image('m_EffUnLock', (240, 240), color=(1, 1, 0.7, 0.5), active=False),
+    ] + ([
+        # The last chest also unlocks the temple avatar: its marker explains that.
         node('Hand', [rect((90, 90), (0, 110))], [
             node('bg', [rect((90, 90)), {'type': 'Image', 'sprite': 'Assets/Arts/Textures/Single/AssetIcon/400-0.png'},
-                        {'type': 'Button'}])], active=level == BOXES[-1][0])])
+                        {'type': 'Button'}])])] if level == BOXES[-1] else []))
 
 
 def event_long_window():
-    height = 200 + NODES * NODE_GAP + 400
+    height = FIRST_NODE + NODES * NODE_GAP + 400
     content = node('Content', [rect((1080, height), (0, 0), (0.5, 0), (0.5, 0), (0.5, 0))], [
-        image('bg', (1080, height), (0, height / 2), sprite=EV + 'temple_bg.jpg'),
+        node('bg', [rect((1080, height), (0, 0), (0.5, 0), (0.5, 0), (0.5, 0)),
+                    {'type': 'Image', 'sprite': EV + 'temple_bg.jpg', 'raycastTarget': False}]),
         node('Level', [rect((1080, height), (0, height / 2))], [ladder_node(i) for i in range(NODES)]),
-        node('BoxReward', [rect((1080, height), (0, height / 2))], [ladder_box(l, x) for l, x in BOXES])])
+        node('BoxReward', [rect((1080, height), (0, height / 2))], [ladder_box(l) for l in BOXES])])
     # Children of "Level" and "BoxReward" sit on the content's own frame (bottom centre).
     for holder in content['children'][1:]:
         holder['components'][0] = rect((1080, height), (0, 0), (0.5, 0), (0.5, 0), (0.5, 0))
@@ -127,7 +134,7 @@ def event_long_window():
                                  {'type': 'ScrollRect', 'horizontal': False, 'vertical': True,
                                   'content': 'Viewport/Content', 'movementType': 1}],
                   [node('Viewport', [stretch(), {'type': 'RectMask2D'}], [content])])
-    life = node('Life', [rect((600, 140), (-180, 820))], [
+    life = node('Life', [rect((600, 140), (0, 700))], [
         image('panel', (620, 150), color=(0.1, 0.1, 0.15, 0.6))] + [life_icon(i) for i in range(3)] + [
         image('Green', (90, 70), (110, 0), (0.25, 0.7, 0.3, 1), children=[label('num', (90, 64), font=40, text='0')],
               active=False),

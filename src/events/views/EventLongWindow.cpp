@@ -36,6 +36,12 @@ namespace {
 // The content y that brings an object at content height y into the lower part of the view.
 constexpr float kViewLine = 600;
 
+// The level button's label: the next level, or the last node once the ladder is climbed (the
+// level text carries the number in its own place).
+std::string LevelLabel(int passLevel, int nodes) {
+    return UtilsString::LanguageText(Language_Key::Home_level, passLevel < nodes ? passLevel + 1 : nodes);
+}
+
 int EntryInt(const QVOPSItem& item, const std::string& key) {
     for (const auto& [k, v] : item.GetItems())
         if (k == key) return UtilsString::ToInt(v);
@@ -133,9 +139,7 @@ void EventLongWindow::UpdateUI() {
     for (int i = 0; i < n; ++i)
         if (EventLongItem* node = m_EventItemList[static_cast<size_t>(i)].Get())
             node->SetIsComplete(i < e->passLevel);
-    const int shown = e->passLevel < n ? e->passLevel + 1 : n;
-    SetText("LevelBtn/Level/level_text",
-            UtilsString::LanguageText(Language_Key::Home_level) + " " + std::to_string(shown));
+    SetText("LevelBtn/Level/level_text", LevelLabel(e->passLevel, n));
 }
 
 std::string EventLongWindow::EnoughA() const {
@@ -330,10 +334,7 @@ void EventLongWindow::Claim(bool fromHome) {
 void EventLongWindow::Flourish(int variant) {
     EventData* e = Record();
     if (!e) return;
-    const int n = static_cast<int>(m_EventItemList.size());
-    const int shown = e->passLevel < n ? e->passLevel + 1 : n;
-    SetText("LevelBtn/Level/level_text",
-            UtilsString::LanguageText(Language_Key::Home_level) + " " + std::to_string(shown));
+    SetText("LevelBtn/Level/level_text", LevelLabel(e->passLevel, static_cast<int>(m_EventItemList.size())));
     if (auto* a = GetComponent<plat::Animator>("LevelBtn")) {
         a->SetEnabled(true);
         a->Play("Level_btn_Change");
