@@ -228,8 +228,9 @@ TEST_F(EventManagerTest, TheNewEventPopupSkipsNothingAfterAGoldRushRecord) {
     std::swap(m.data.eventDatas[0], m.data.eventDatas[4]);
     EXPECT_EQ(m.IsNewPopEvent(), nullptr);
     m.CliceNewEvent();
-    for (const EventData& e : m.data.eventDatas)
+    for (const EventData& e : m.data.eventDatas) {
         if (e.unShow && e.unlock == 1 && m.GetShowEvent(e.group) == &e) EXPECT_FALSE(e.oneShow) << e.id;
+    }
 }
 
 TEST_F(EventManagerTest, LevelResultsCheckpointsAndClaims) {

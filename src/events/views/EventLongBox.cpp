@@ -24,6 +24,13 @@ plat::GameObject* Child(const plat::Component& c, const char* path) {
     plat::Transform* t = c.transform()->Find(path);
     return t ? t->gameObject() : nullptr;
 }
+// The optional hand marker: looked for among the box's own children (most boxes have none).
+plat::GameObject* Hand(const plat::Component& c) {
+    for (plat::Transform* t : c.transform()->children())
+        if (t->gameObject()->name() == "Hand") return t->gameObject();
+    return nullptr;
+}
+
 // Asset types of the discount rolls, which a chest neither lists nor grants.
 bool IsDiscountRoll(int assetType) {
     return assetType == 50 || assetType == 51;
@@ -33,8 +40,10 @@ bool IsDiscountRoll(int assetType) {
 void EventLongBox::Awake() {
     if (plat::GameObject* box = Child(*this, "m_BoxObj"))
         if (auto* b = box->GetComponent<plat::Button>()) b->onClick().AddListener([this] { OnClickBox(); });
-    if (plat::GameObject* bg = Child(*this, "Hand/bg"))
-        if (auto* b = bg->GetComponent<plat::Button>()) b->onClick().AddListener([this] { OnClickHand(); });
+    if (plat::GameObject* hand = Hand(*this))
+        if (plat::Transform* bg = hand->transform()->Find("bg"))
+            if (auto* b = bg->gameObject()->GetComponent<plat::Button>())
+                b->onClick().AddListener([this] { OnClickHand(); });
 }
 
 EventData* EventLongBox::Record() const {
@@ -71,7 +80,7 @@ void EventLongBox::SetRewardType() {
     const bool claimed = e->eventLevel[static_cast<size_t>(m_data.level - 1)].reward == 2;
     if (plat::GameObject* go = Child(*this, "completeObj")) go->SetActive(claimed);
     if (plat::GameObject* go = Child(*this, "m_EffStar")) go->SetActive(!claimed);
-    if (plat::GameObject* go = Child(*this, "Hand")) go->SetActive(!claimed);
+    if (plat::GameObject* go = Hand(*this)) go->SetActive(!claimed);
 }
 
 bool EventLongBox::isReward() const {
@@ -98,7 +107,7 @@ void EventLongBox::OnClickBox() {
 
 void EventLongBox::OnClickHand() {
     UIRoot* root = UIRoot::Ensure();
-    plat::GameObject* hand = Child(*this, "Hand");
+    plat::GameObject* hand = Hand(*this);
     if (!root || !hand) return;
     root->ShowTips(UtilsString::LanguageText(Language_Key::Avatar_TempleEventUnlock),
                    hand->transform()->position(), {0, 90}, 0,
