@@ -178,6 +178,8 @@ AUDIO_KEYS += ['Scroll', 'CollectDaily', 'DigTreasure', 'SpinShuffle']
 # the gun ball loaded; a ginger ball broken.
 AUDIO_KEYS += ['Match_Jelly', 'Match_RotFood', 'Match_PiranhaOpen', 'Match_PiranhaClose', 'Match_Dragon01',
                'Match_Dragon02', 'Match_GunBag', 'Match_GBMan02']
+# The ladder events: a node won or broken, a shield lost or given back, a finished event.
+AUDIO_KEYS += ['LevelDiamond', 'LevelBreak', 'LostShield', 'RestoreShield', 'EventCompleted']
 # The shooter's darts counter: a dart earned, the darts handed to the shooter.
 AUDIO_KEYS += ['Shuriken_Get', 'Shuriken_Ready']
 # Machine parts and festive balls.
