@@ -76,9 +76,8 @@ void GameQuitPanel::RefreshUI() {
         }
         if (g == "temple" || g == "snow") {
             viewparts::SetText(*this, "Content/tips_text", "");
-            // TODO(EventManager): EventUpLevel gives the checkpoint the level falls back to; until
-            // it exists the checkpoint is the event's saved pass level.
-            const int up = event->passLevel;
+            // The checkpoint the ladder falls back to when this was its last life.
+            const int up = events->EventUpLevel(event->id, event->passLevel);
             if (up >= lm.playingLevel || event->value >= 1) {
                 viewparts::SetActive(*this, "Content/EventLong", true);
                 return;
