@@ -308,7 +308,10 @@ void AppAutoRun::Step() {
     State& s = S();
     if (s.phase == Phase::Done) return;
     if (++s.frames > kPhaseLimit) {
-        Finish("the app run was stuck");
+        BaseView* top = UIManager::Instance().TopView();
+        Finish("the app run was stuck (phase " + std::to_string(static_cast<int>(s.phase)) + ", top view " +
+               (top ? top->ViewName() : std::string("none")) + ", queue " +
+               std::to_string(MainExplorePanel::PendingCount()) + ")");
         return;
     }
     for (BaseView* v : UIManager::Instance().OpenedViews())
