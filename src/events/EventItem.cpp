@@ -18,8 +18,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "shop/ShopPanel.h"
 #include "shop/ShopPanelData.h"
-#include "ui/ResPanel.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -243,10 +243,10 @@ void EventItem::OnRechallenge() {
     request->dotName = std::string(QVCName(QVCString::storeNode_other));
     request->needCoin = m_ConfigData.RechallengeCoin;
     plat::Handle<plat::GameObject> self = plat::MakeHandle(gameObject());
-    request->callback = [self] {
+    request->buySuccessFunc = [self] {
         if (plat::GameObject* go = self.Get())
             if (auto* item = go->GetComponent<EventItem>()) item->OnRechallenge();
     };
     Log::I("再次挑战金币不足，打开商店：", request->needCoin);
-    if (ResPanel::openShopPanel) ResPanel::openShopPanel(request);
+    UIManager::Instance().OpenUI<ShopPanel>(request);
 }
