@@ -3,6 +3,7 @@
 #include "core/EventType.h"
 #include "core/TypeEventSystem.h"
 #include "fx/SoundManager.h"
+#include "hud/GameDiffictBackground.h"
 #include "hud/GameWindow.h"
 #include "level/LevelInfo.h"
 #include "level/LevelManager.h"
@@ -80,7 +81,11 @@ void GameTargetPanel::InitTarget() {
 }
 
 void GameTargetPanel::OnOpen() {
-    // TODO(GameDiffictBackground): the background's difficulty skin (1 on Christmas levels).
+    LevelManager& lm = LevelManager::Instance();
+    if (auto* skin = GetComponent<GameDiffictBackground>("Content/BackgroundA")) {
+        const LevelInfo* level = lm.playingLevelConfig;
+        skin->Initialize(lm.playingLevelType == LevelType::Christmas ? 1 : level ? level->difficulty : 0);
+    }
     if (plat::Transform* t = FindChild("Content/BackgroundA/Tx_title")) t->gameObject()->SetActive(true);
     if (plat::GameObject* bg = m_ChallengeBg.Get()) bg->SetActive(false);
     if (plat::Text* t = m_ChallengeText.Get()) t->SetText("");

@@ -11,9 +11,11 @@
 #include "core/TimerManager.h"
 #include "core/UtilsString.h"
 #include "fx/SoundManager.h"
+#include "hud/GameDiffictBackground.h"
 #include "hud/ViewParts.h"
 #include "level/GameData.h"
 #include "level/LevelInfo.h"
+#include "level/LevelManager.h"
 #include "level/elements/ResultElement.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
@@ -81,6 +83,11 @@ void TargetBannerTips::OnOpen() {
     ResultElement* r = data ? data->m_ResultElement.get() : nullptr;
     if (!r) return;
     m_TargetType = static_cast<int>(r->targetType);
+    if (auto* skin = GetComponent<GameDiffictBackground>("Content/BackgroundA")) {
+        const LevelManager& lm = LevelManager::Instance();
+        const LevelInfo* level = lm.playingLevelConfig;
+        skin->Initialize(lm.playingLevelType == LevelType::Christmas ? 1 : level ? level->difficulty : 0);
+    }
     for (int i = 0; i < kBlockCount; ++i)
         if (plat::Transform* t = FindChild(std::string("Content/") + kBlocks[i]))
             t->gameObject()->SetActive(i == m_TargetType);

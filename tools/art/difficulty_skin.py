@@ -38,8 +38,23 @@ def ribbon(fill, edge, kind):
     return img
 
 
+BANDS = [(28, 38, 92), (96, 22, 30), (58, 22, 96)]  # night blue, deep red, deep purple
+
+
+def band(colour):
+    w, h = 256, 96
+    img = Image.new('RGBA', (w, h), colour + (236,))
+    d = ImageDraw.Draw(img)
+    light = tuple(min(255, c + 60) for c in colour)
+    d.rectangle((0, 0, w - 1, 5), fill=light + (255,))
+    d.rectangle((0, h - 6, w - 1, h - 1), fill=light + (255,))
+    return img
+
+
 def draw(art):
     u = art.TEX + 'UI/Difficulty/'
+    for i, c in enumerate(BANDS):
+        art.out(u + 'band_bg_%d.png' % i, band(c), palette=32)
     for i, (fill, edge, rfill, redge) in enumerate(SKINS):
         art.nine_slice(u + 'panel_bg_%d.png' % i, 430, 560, 44, fill, edge, 48, shine=False)
         art.out(u + 'title_bg_%d.png' % i, ribbon(rfill, redge, i), palette=64)

@@ -20,5 +20,13 @@ def difficulty_skin(body=None, ribbon=None, faces=(), titles=()):
             'colors': [[1, 1, 1, 1], [1, 0.9, 0.55, 1], [0.92, 0.86, 1, 1]]}
 
 
+def band_skin(titles=()):
+    """The skin of a banner band (the goal intro's and the target banner's "BackgroundA"): the band
+    itself takes the band picture of the difficulty."""
+    skin = difficulty_skin(titles=titles)
+    skin['backgroundInfos'] = [{'backgroundImg': '', 'backgroundSps': [SKIN + 'band_bg_%d.png' % i for i in range(3)]}]
+    return skin
+
+
 def templates():
     return []

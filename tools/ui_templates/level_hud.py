@@ -1,5 +1,6 @@
 """The in-level HUD: the game window with its target counter, moves, props and energy bottle, the
 prop panel, the moves warning, the target banner, the goal intro and the collected ball's flight."""
+from ui_templates.difficulty import SKIN, band_skin
 from ui_templates.common import node, rect, stretch, label, image, check_mark, bump, view_animator
 
 UI = 'Assets/Arts/Prefabs/UI/'
@@ -106,7 +107,8 @@ def collect_block(name, pos=(0, 0)):
 
 def target_banner():
     content = node('Content', [rect((1080, 600))], [
-        node('BackgroundA', [rect((1080, 420)), {'type': 'Image', 'color': [0.15, 0.2, 0.45, 0.95]}],
+        node('BackgroundA', [rect((1080, 420)), {'type': 'Image', 'color': [1, 1, 1, 1],
+                                                 'sprite': SKIN + 'band_bg_0.png'}, band_skin(['Tx_title'])],
              [label('Tx_title', (1000, 120), (0, 130), 70)]),
         collect_block('clearall_trans', (0, -40)), collect_block('clock_trans', (0, -40)),
         collect_block('boss_trans', (0, -40)), collect_block('save_trans', (0, -40)),
@@ -231,8 +233,9 @@ def target_panel():
     title = label('Tx_title', (800, 80), (0, 150), 50, 'Level target', (1, 0.95, 0.7, 1))
     shots = node('Tx_title', [rect((600, 80)), {'type': 'Text', 'fontSize': 40, 'raycastTarget': False}], [
         image('title_0_img (1)', (400, 80), color=(0, 0, 0, 0), children=[label('Shots', (400, 80), font=40)])])
-    background = node('BackgroundA', [rect((1080, 440)), {'type': 'Image', 'color': [0.1, 0.12, 0.3, 0.92],
-                                                          'raycastTarget': False}],
+    background = node('BackgroundA', [rect((1080, 440)), {'type': 'Image', 'color': [1, 1, 1, 1],
+                                                          'sprite': SKIN + 'band_bg_0.png', 'raycastTarget': False},
+                                      band_skin()],
                       [title, image('Img_bg1', (700, 120), (0, -150), (0.3, 0.2, 0.5, 1), children=[shots],
                                     active=False)])
     emblems = [node(n, [rect((300, 300)), {'type': 'CanvasGroup'}],
