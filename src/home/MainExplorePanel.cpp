@@ -55,6 +55,7 @@
 #include "shop/ActivityManager.h"
 #include "shop/OperateTool.h"
 #include "shop/SavingPotManager.h"
+#include "shop/ShopPanel.h"
 #include "shop/icons/PromotionIcon.h"
 #include "ui/CanvasMask.h"
 #include "ui/PublicLableTips.h"
@@ -241,8 +242,13 @@ void MainExplorePanel::RefreshCounters() {
 void MainExplorePanel::ShowMaxThemeLogo() {
     plat::GameObject* tips = m_MaxThemeTips.Get();
     if (!tips) return;
-    // TODO(MainLevelBtn): the league button's visibility joins this once the league board exists.
-    tips->SetActive(!LevelManager::HasNewLevel());
+    // The tip that every level is done shows while the league button does not stand in for it.
+    const MainLevelBtn* btn = m_LevelBtn.Get();
+    const bool leagueShown = btn && btn->RankingBtnShown();
+    if (LevelManager::HasNewLevel() && !leagueShown)
+        tips->SetActive(false);
+    else
+        tips->SetActive(!leagueShown);
 }
 
 void MainExplorePanel::GetRanking() {
@@ -314,8 +320,7 @@ void MainExplorePanel::OnClick_Head() {
 }
 
 void MainExplorePanel::OnClickShopBtn() {
-    // TODO(ShopPanel): the quick coin store opens here (no record, open animation).
-    Log::I("MainExplorePanel: the quick coin store is not built yet");
+    UIManager::Instance().OpenUI<ShopPanel>();
 }
 
 void MainExplorePanel::OnClickSystemBtn() {

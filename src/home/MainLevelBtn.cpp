@@ -76,6 +76,11 @@ bool MainLevelBtn::LeagueMode() const {
     return r && r->activeSelf();
 }
 
+bool MainLevelBtn::RankingBtnShown() const {
+    GameObject* r = rankingBtn.Get();
+    return r && r->activeSelf();
+}
+
 bool MainLevelBtn::RankingEnd() {
     RankingDataInfoMgr* r = RankingDataInfoMgr::Instance();
     if (!r) return false;

@@ -43,6 +43,8 @@ public:
     bool isReplayGame = false;
     int64_t m_time = 0;
     bool LeagueMode() const;
+    // The league board button beside the play button is showing.
+    bool RankingBtnShown() const;
     // What the last tap did, for the app run and tests.
     enum class TapResult { None, NoLives, StartPanel, NoLevel, RoundOver };
     TapResult lastTap() const { return m_LastTap; }

@@ -251,3 +251,17 @@ TEST_F(ExploreStepsTest, TheShopTabRunsNoneOfTheOpenSequence) {
     w->explorePanel()->OnOpen();
     EXPECT_EQ(MainExplorePanel::PendingCount(), 2u) << "the queue keeps what it had";
 }
+
+TEST_F(ExploreStepsTest, TheAllLevelsDoneTipShowsOnlyWithoutANewLevelOrTheLeagueButton) {
+    MainWindow* w = OpenHome();
+    auto* tip =
+        w->GetComponent<plat::RectTransform>("center/Content/Page2/MainExplorePanel/Conetent/maxThemeTips");
+    ASSERT_NE(tip, nullptr);
+    MainExplorePanel* page = w->explorePanel();
+    page->ShowMaxThemeLogo();
+    EXPECT_FALSE(tip->gameObject()->activeSelf()) << "a level to play hides the tip";
+    for (int theme = 0; theme < 3; ++theme) LevelManager::GetLevelThemeData(theme).passLevel = 100000;
+    page->ShowMaxThemeLogo();
+    EXPECT_TRUE(tip->gameObject()->activeSelf()) << "every level done, no league button";
+    for (int theme = 0; theme < 3; ++theme) LevelManager::GetLevelThemeData(theme).passLevel = 0;
+}
