@@ -4,6 +4,7 @@
 #include "app/AssetData.h"
 #include "app/AssetDataMgr.h"
 #include "app/PlayerDataMgr.h"
+#include "events/views/EventPopPanel.h"
 #include "home/Chapter.h"
 #include "home/ChapterPanel.h"
 #include "home/LifePanel.h"
@@ -86,6 +87,12 @@ TEST_F(HomeCardTest, ProgressOutsideTheChaptersIsRepairedAndPlayStartsALevel) {
     LevelManager::Init();
     MainWindow* w = OpenHome();
     Frames(40);
+    // Repaired into a later chapter, the player is first told of a new event: closed first.
+    if (EventPopPanel* pop = UIManager::Instance().GetOpenView<EventPopPanel>().Get()) {
+        Tap(pop->GetGameObject("Content/close_btn"));
+        Frames(40);
+        EXPECT_FALSE(UIManager::Instance().IsOpen<EventPopPanel>());
+    }
     Tap(Part(w, "LevelBtn"));
     Frames(30);
     EXPECT_TRUE(UIManager::Instance().IsOpen<GameStartPanel>());

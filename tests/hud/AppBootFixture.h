@@ -27,6 +27,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Input.h"
+#include "events/views/EventPopPanel.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UISystem.h"
 #include "ui/UIManager.h"
@@ -92,6 +93,13 @@ protected:
             },
             600);
         TicksUntil([] { return false; }, 30);
+        // A returning player past the events' unlock level is first told of a new event; close it
+        // as a player would before tapping play.
+        if (EventPopPanel* pop = UIManager::Instance().GetOpenView<EventPopPanel>().Get()) {
+            ASSERT_TRUE(Tap(pop->GetGameObject("Content/close_btn")));
+            TicksUntil([] { return !UIManager::Instance().IsOpen<EventPopPanel>(); }, 300);
+            TicksUntil([] { return false; }, 30);
+        }
         MainExplorePanel* page = MainExplorePanel::Instance();
         ASSERT_TRUE(page && page->mainLevelBtn());
         ASSERT_TRUE(Tap(page->mainLevelBtn()->gameObject()));
