@@ -26,6 +26,7 @@ import json
 import os
 import subprocess
 import sys
+import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import level_variety  # noqa: E402
@@ -49,8 +50,12 @@ def parse_levels(text):
 def play(game, level, seed, pace, noise):
     cmd = [game, "--headless", "--level", str(level), "--autoplay", "--seed", str(seed),
            "--bot-pace", str(pace), "--bot-noise", str(noise)]
-    env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
-    p = subprocess.run(cmd, capture_output=True, text=True, env=env, cwd=ROOT)
+    # Each run gets a save folder of its own: the game picks a level's easier or harder variant
+    # from the saved wins and losses, so a shared one (the default in the home folder, written
+    # by every other run) would change what is measured from run to run.
+    with tempfile.TemporaryDirectory(prefix="level-curve-") as user:
+        env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy", GAME_USER_DIR=user)
+        p = subprocess.run(cmd, capture_output=True, text=True, env=env, cwd=ROOT)
     lines = [ln for ln in p.stdout.splitlines() if ln.startswith("{")]
     if not lines:
         return level, seed, {"result": "none", "error": "no summary (exit %d)" % p.returncode}

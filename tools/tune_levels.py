@@ -30,6 +30,7 @@ import json
 import os
 import subprocess
 import sys
+import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import level_curve  # noqa: E402
@@ -205,9 +206,10 @@ def resize(level, delta):
 
 def untouched(game, number):
     """Logic frames until a level with no shot fired is lost."""
-    env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
-    p = subprocess.run([game, "--headless", "--level", str(number)], capture_output=True, text=True,
-                       env=env, cwd=ROOT)
+    with tempfile.TemporaryDirectory(prefix="tune-levels-") as user:  # a fresh save: see level_curve.play
+        env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy", GAME_USER_DIR=user)
+        p = subprocess.run([game, "--headless", "--level", str(number)], capture_output=True, text=True,
+                           env=env, cwd=ROOT)
     lines = [ln for ln in p.stdout.splitlines() if ln.startswith("{")]
     return json.loads(lines[-1]).get("frames", 0) if lines else 0
 
