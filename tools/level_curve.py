@@ -229,7 +229,9 @@ def main():
     if a.write:
         with open(a.write, "w", encoding="utf-8") as f:
             f.write("# Level curve\n\nMeasured with `tools/level_curve.py` (the headless game, "
-                    "`--autoplay --bot-pace %.2f --bot-noise %.1f`). Play time is the level's logic "
+                    "`--autoplay --bot-pace %.2f --bot-noise %.1f`), every run from an empty save, so "
+                    "each plays the level's own file (no easier or harder variant picked from "
+                    "saved results). Play time is the level's logic "
                     "time (0.02 s a frame) until it is won or lost. The label is the difficulty the "
                     "level's file carries, from its win rate (under 40 %%: super hard; under 60 %%, "
                     "or a boss level: hard).\n\n" % (a.pace, a.noise))
