@@ -126,8 +126,8 @@ bool WantsABlast(const BaseBall* b) {
 }
 
 // Balls that no run clears and that a shot itself moves on whatever its colour: a machine part
-// that still needs flipping, a magic hat, a closed cat box, a mole that walks with its chain. Once the colour balls are gone they
-// are all that is left, and only hitting them ends the level.
+// that still needs flipping, a magic hat, a closed cat box, a mole that walks with its chain. Once the colour
+// balls are gone they are all that is left, and only hitting them ends the level.
 bool WantsAHit(const BaseBall* b);
 
 // Moles that run ahead of their chain and push it towards the end: hit first, before any clear.

@@ -182,3 +182,42 @@ TEST_F(RepeatPlay, LevelsNamedInTheEnvironment) {
         std::printf("first run of %s: %s\n", w.c_str(), Show(first).c_str());
     }
 }
+
+// A level played after another level in the same process, as the app run's next level is, must
+// play as it does when it is the process's first level: the first level's kinds, bosses, claw,
+// props and managers may not change the second. The pair's second level is played first (alone),
+// then the first level, then the second again.
+class NextLevelCase : public RepeatPlay, public ::testing::WithParamInterface<std::tuple<Target, Target>> {};
+
+TEST_P(NextLevelCase, PlaysAsWhenItIsTheFirstLevel) {
+    const Target before = std::get<0>(GetParam());
+    const Target level = std::get<1>(GetParam());
+    std::string alone, other, after;
+    const LevelRunResult first = Record(level, alone);
+    ASSERT_NE(first.result, "none") << Describe(level) << " did not end: " << Show(first);
+    const LevelRunResult between = Record(before, other);
+    ASSERT_NE(between.result, "none") << Describe(before) << " did not end: " << Show(between);
+    const LevelRunResult second = Record(level, after);
+    EXPECT_TRUE(Same(first, second)) << Describe(level) << " after " << Describe(before) << "\n  alone  "
+                                     << Show(first) << "\n  after  " << Show(second);
+    alone = FromItsStart(alone);
+    after = FromItsStart(after);
+    EXPECT_TRUE(alone == after) << Describe(level) << " after " << Describe(before)
+                                << ": the bot's shots differ from " << FirstDifference(alone, after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, NextLevelCase,
+    ::testing::Values(std::make_tuple(Target{0, "RollingStones_1"}, Target{3, nullptr}),
+                      std::make_tuple(Target{0, "MoleBoss_1"}, Target{0, "Machines_1"}),
+                      std::make_tuple(Target{0, "Boss_JokerMonster"}, Target{2, nullptr}),
+                      std::make_tuple(Target{0, "StagedObstacles_1"}, Target{0, "HatsAndBoxes_1"}),
+                      std::make_tuple(Target{35, nullptr}, Target{0, "Food_1"}),
+                      std::make_tuple(Target{60, nullptr}, Target{1, nullptr}),
+                      std::make_tuple(Target{60, nullptr}, Target{60, nullptr})),
+    [](const auto& info) {
+        auto name = [](const Target& t) {
+            return t.number ? "Level" + std::to_string(t.number) : std::string(t.file);
+        };
+        return name(std::get<1>(info.param)) + "_After_" + name(std::get<0>(info.param));
+    });
