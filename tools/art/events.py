@@ -89,4 +89,6 @@ def draw(art):
     art.out(ev + 'glow.png', glow(160, (255, 220, 110)), palette=48)
     art.disc(ev + 'node.png', 140, (170, 140, 100), (110, 86, 56))
     art.disc(ev + 'node_passed.png', 140, (90, 200, 120), (40, 120, 60))
-    art.out(ev + 'temple_bg.jpg', backdrop(1080, 2800), quality=70)
+    # Drawn at full size and kept at a third of it (pictures stay within 1024 pixels a side);
+    # the window stretches it over its 1080 x 2800 scroll.
+    art.out(ev + 'temple_bg.jpg', backdrop(1080, 2800).resize((390, 1011), Image.BILINEAR), quality=70)
