@@ -1,5 +1,5 @@
 # Plays one shipped level with the bot over several seeds: every run must end with a result (a
-# win or a loss, never the runner's frame cap) and at least one seed must win. A ranking-event
+# win or a loss, never the runner's frame cap, nor a result first reached at it) and at least one seed must win. A ranking-event
 # level (-DENDLESS=1) has no win: it runs until its chain reaches the end, so each run must end
 # there, having scored.
 # cmake -DGAME=<exe> -DOUT=<folder> -DNAME=<tag> -DLEVEL_ARGS=<runner flags joined by |>
@@ -19,6 +19,12 @@ foreach(seed ${SEEDS})
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_QUIET TIMEOUT 280)
   string(STRIP "${out}" out)
   string(JSON result ERROR_VARIABLE jerr GET "${out}" result)
+  # A result reached only at the runner's cap of 30000 frames (a banner that waits for a tap no
+  # one gives) is no end either.
+  string(JSON frames ERROR_VARIABLE ferr GET "${out}" frames)
+  if(NOT ferr AND frames GREATER_EQUAL 30000)
+    set(jerr "the run reached the frame cap")
+  endif()
   string(APPEND report "  seed ${seed}: exit ${rc} ${out}\n")
   if(jerr OR NOT rc EQUAL 0 OR NOT (result STREQUAL "win" OR result STREQUAL "lose"))
     set(failed TRUE)

@@ -169,8 +169,10 @@ void StateResult::Step(float dt) {
             // The banner only shows; the result runs on the same frames with or without it. A
             // won Reward level's banner holds the settlement (in engine time, after the logic has
             // stopped) until the player claims the coins, plainly or tripled for a video.
-            TargetBannerTips::waitRewardFlag =
-                targetType == TargetType::Reward && owner->Result().value_or(false);
+            // A run with no player to answer it (the level runner) takes the plain claim at once.
+            TargetBannerTips::waitRewardFlag = targetType == TargetType::Reward &&
+                                               owner->Result().value_or(false) &&
+                                               !ResultElement::autoDeclineContinue;
             UIManager::Instance().OpenUI<TargetBannerTips>();
             m_Phase = Phase::BannerAfter;
             m_Wait = 0.5f;
