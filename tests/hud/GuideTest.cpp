@@ -142,8 +142,11 @@ TEST_F(Guide, AnIntroCardKeepsItsCloseButtonBackASecondAndRunsItsCallOnce) {
     EXPECT_FALSE(Tap(close)) << "not there in the first second";
     TicksUntil([close] { return close->activeInHierarchy(); }, 120);
     TicksUntil([] { return false; }, 40);
+    const plat::Handle<plat::GameObject> closeHandle = plat::MakeHandle(close);
     ASSERT_TRUE(Tap(close));
-    Tap(close);
+    // A second tap, if the button is still there, must not run the call again (the first tap
+    // may already have destroyed the card).
+    if (plat::GameObject* again = closeHandle.Get()) Tap(again);
     TicksUntil([] { return !UIManager::Instance().IsOpen<GuidePanel>(); }, 120);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(GameController::g_GameState, GameState::Playing);
