@@ -247,7 +247,7 @@ def curve(nodes, steps=16):
 
 
 def frame_tracks(name):
-    """Control points in the design frame of every track of a plan entry."""
+    """Control points, in the level frame (1080 x 1920, origin at the centre), of every track of a plan entry."""
     out = []
     for t in shape_tracks(name):
         dense = resample([unit_to_frame(q) for q in t], 4)

@@ -39,7 +39,7 @@ import track_shapes  # noqa: E402
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 LEVELS = os.path.join(ROOT, "data", "levels", "Theme")
 STORED = 50                        # positions are stored times 50
-HALF_W, HALF_H = 540 - 30, 960 - 30  # the design frame, less a margin
+HALF_W, HALF_H = 540 - 30, 960 - 30  # the level frame (1080 x 1920 about its centre), less a margin
 SPEED_MIN, SPEED_SOFT, SPEED_MAX = -92, -80, 60
 NEAR_MIN = -60
 UNTOUCHED_FIRST, UNTOUCHED_MIN = 4600, 2350  # logic frames of an untouched level (with a margin)
