@@ -36,6 +36,7 @@
 #include "home/MainLevelBtn.h"
 #include "home/MainMap.h"
 #include "home/MainWindow.h"
+#include "home/SettingPanel.h"
 #include "hud/RewardPannel.h"
 #include "level/LevelManager.h"
 #include "platform/engine/Debug.h"
@@ -112,6 +113,8 @@ void MainExplorePanel::Awake() {
     if (plat::Image* head = headImg.Get())
         if (auto* b = head->GetComponent<plat::Button>())
             b->onClick().AddListener([this] { OnClick_Head(); });
+    if (plat::GameObject* c = ChildOf(go, "Conetent/CanvasOrder/Top/SystemBtn"))
+        if (auto* b = c->GetComponent<plat::Button>()) b->onClick().AddListener([this] { OnClickSystemBtn(); });
     m_Events.Add(
         TypeEventSystem::Register<EventType::HideExplorePanelEffect>(this, &MainExplorePanel::OnHideEffect));
     m_Events.Add(TypeEventSystem::Register<EventType::RewardLevelCompleted>(
@@ -324,8 +327,7 @@ void MainExplorePanel::OnClickShopBtn() {
 }
 
 void MainExplorePanel::OnClickSystemBtn() {
-    // TODO(SettingPanel): the settings page opens here (no record, open animation).
-    Log::I("MainExplorePanel: the settings page is not built yet");
+    UIManager::Instance().OpenUI<SettingPanel>();
 }
 
 void MainExplorePanel::PassLevelAnimation() {

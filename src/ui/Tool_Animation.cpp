@@ -248,3 +248,12 @@ void Tool_Animation::Fly(const std::vector<int>& rewards, plat::Transform* targe
         });
     }
 }
+
+void Tool_Animation::PlayOpenPanelAnimation(plat::Transform* transform) {
+    if (!transform) return;
+    transform->SetLocalScale({1.02f, 1.02f, 1});
+    // A one-frame delay (the engine's frame at 60 fps) before the settle.
+    plat::Tween::Scale(transform, plat::Vector3{1, 1, 1}, 0.33333f)
+        .SetEase(plat::Ease::OutBack)
+        .SetDelay(1.0f / 60.0f);
+}

@@ -33,6 +33,9 @@ public:
     static void PlayGetPropAnimation(plat::Transform* rewardTrans, AssetType assetType, int count,
                                      std::function<void()> completeFunc,
                                      plat::Transform* animationStartTrans);
+    // The pop-in of a panel's content: a touch larger at once, then back to its size with an
+    // overshoot, starting a frame later.
+    static void PlayOpenPanelAnimation(plat::Transform* transform);
     // Flights started and not yet landed (tests wait on it).
     static int Flying();
 

@@ -11,6 +11,7 @@
 #include "fx/SpriteFlyAnimation.h"
 #include "fx/UVMove.h"
 #include "fx/UVMove2.h"
+#include "home/MainSettingPanel.h"
 #include "hud/GameDiffictBackground.h"
 #include "platform/anim/AnimComponents.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -56,6 +57,7 @@ void RegisterGameUIComponents() {
     plat::RegisterAnimComponents();
     using plat::ComponentRegistry;
     ComponentRegistry::Register<UIRoot>("UIRoot");
+    ComponentRegistry::Register<MainSettingPanel>("MainSettingPanel");
     ComponentRegistry::Register<GameDiffictBackground>("GameDiffictBackground");
     ComponentRegistry::Register<Canvas_Mask>("Canvas_Mask");
     ComponentRegistry::Register<PanelBackGround>("PanelBackGround");

@@ -18,6 +18,7 @@
 #include "home/GuidePanel.h"
 #include "home/GuideTips.h"
 #include "home/LifePanel.h"
+#include "home/SettingPanel.h"
 #include "hud/BoxRewardsPanel.h"
 #include "hud/ContinuePanel.h"
 #include "hud/ExitGamePanel.h"
@@ -201,6 +202,7 @@ TEST_F(EveryView, EachViewOpensAndClosesWithTheChildrenAndStatesItUses) {
         }
     OpenOnce<EventClosePanel>("EventClosePanel", std::make_shared<EventClosePanelData>("temple", nullptr));
     OpenOnce<EventLongBuyLifePanel>("EventLongBuyLifePanel");
+    OpenOnce<SettingPanel>("SettingPanel");
 
     std::string all;
     for (const auto& f : faults) all += "\n  " + f;

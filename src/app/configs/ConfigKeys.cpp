@@ -1176,6 +1176,9 @@ constexpr std::string_view kLanguage_KeyNames[] = {
     "Role_2",
     "RollDiscount_life",
     "RollDiscount_reviveRight",
+    "Setting_Sound",
+    "Setting_Music",
+    "Setting_Vibrate",
 };
 }  // namespace
 std::string_view EnumName(Language_Key key) { return EnumNames::Name(kLanguage_KeyNames, static_cast<int>(key)); }

@@ -1174,8 +1174,11 @@ enum class Language_Key : int {
     Role_2 = 1119,
     RollDiscount_life = 1120,
     RollDiscount_reviveRight = 1121,
+    Setting_Sound = 1122,
+    Setting_Music = 1123,
+    Setting_Vibrate = 1124,
 };
-constexpr int kLanguageKeyCount = 1122;
+constexpr int kLanguageKeyCount = 1125;
 // The member name ("" for a number outside the enumeration).
 std::string_view EnumName(Language_Key key);
 // The member of that name; ignoreCase compares without regard to letter case.
