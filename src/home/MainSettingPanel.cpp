@@ -1,6 +1,7 @@
 #include "home/MainSettingPanel.h"
 
 #include <exception>
+#include <type_traits>
 
 #include "app/Global.h"
 #include "app/PlayerDataMgr.h"
@@ -8,6 +9,7 @@
 #include "core/EventType.h"
 #include "core/Log.h"
 #include "core/UtilsString.h"
+#include "core/VornObject.h"
 #include "home/MainWindow.h"
 #include "hud/SettingManager.h"
 #include "platform/engine/GameObject.h"
@@ -28,7 +30,7 @@ plat::Handle<T> Find(plat::Transform* root, const char* path) {
         Log::E("MainSettingPanel: no child ", path);
         return {};
     }
-    if constexpr (std::is_same_v<T, plat::Transform>) return plat::MakeHandle(t);
+    if constexpr (std::is_same_v<T, plat::Transform>) return MakeTransformHandle(t);
     else if constexpr (std::is_same_v<T, plat::GameObject>) return plat::MakeHandle(t->gameObject());
     else return plat::MakeHandle(t->gameObject()->GetComponent<T>());
 }
