@@ -30,9 +30,12 @@ plat::Handle<T> Find(plat::Transform* root, const char* path) {
         Log::E("MainSettingPanel: no child ", path);
         return {};
     }
-    if constexpr (std::is_same_v<T, plat::Transform>) return MakeTransformHandle(t);
-    else if constexpr (std::is_same_v<T, plat::GameObject>) return plat::MakeHandle(t->gameObject());
-    else return plat::MakeHandle(t->gameObject()->GetComponent<T>());
+    if constexpr (std::is_same_v<T, plat::Transform>)
+        return MakeTransformHandle(t);
+    else if constexpr (std::is_same_v<T, plat::GameObject>)
+        return plat::MakeHandle(t->gameObject());
+    else
+        return plat::MakeHandle(t->gameObject()->GetComponent<T>());
 }
 }  // namespace
 
@@ -53,7 +56,11 @@ void MainSettingPanel::Bind(const char* path, void (MainSettingPanel::*handler)(
     });
 }
 
-void MainSettingPanel::Awake() {
+void MainSettingPanel::Awake() {}
+
+void MainSettingPanel::BindChildren() {
+    // Template objects get their children after their components: bind on the first enable.
+    m_Bound = true;
     plat::Transform* root = transform();
     vibrateBtnTrans = Find<plat::Transform>(root, "Switches/vibrate_btn");
     musicBtnTrans = Find<plat::Transform>(root, "Switches/music_btn");
@@ -86,6 +93,7 @@ void MainSettingPanel::Awake() {
 }
 
 void MainSettingPanel::OnEnable() {
+    if (!m_Bound) BindChildren();
     bool newer = false;
     try {
         newer = !QuvaneSDK::UTIsNewVersion();
@@ -95,7 +103,8 @@ void MainSettingPanel::OnEnable() {
     }
     if (plat::GameObject* go = newVersionBtnGObj.Get()) go->SetActive(newer);
     RefreshSwitches();
-    m_CountReg = TypeEventSystem::Register<EventType::ContactUsCount>(this, &MainSettingPanel::OnContactUsCount);
+    m_CountReg =
+        TypeEventSystem::Register<EventType::ContactUsCount>(this, &MainSettingPanel::OnContactUsCount);
     RefreshContactUs();
     if (plat::GameObject* go = faceBookCoin.Get()) go->SetActive(false);
 }
@@ -194,6 +203,8 @@ void MainSettingPanel::OnClick_BuyPassport() {
 
 void MainSettingPanel::OnClick_Achievement() {
     QuvaneSDK::PGSShowAchievements([](bool ok) {
-        if (!ok) Tool_Display::ShowTip(UtilsString::LanguageText(std::string_view("SaveProgress_Reg_LoginFailed")));
+        if (!ok)
+            Tool_Display::ShowTip(
+                UtilsString::LanguageText(std::string_view("SaveProgress_Reg_LoginFailed")));
     });
 }

@@ -2,7 +2,7 @@
 // The settings page: the vibration, music and sound switches, the version line and the buttons
 // to customer support, privacy, rating, the social page and sign-in, purchase restore,
 // achievements, language, head picture, name and the premium pass. A component of the settings
-// window's template; it binds its buttons by child path when it wakes, draws itself each time
+// window's template; it binds its buttons by child path when first enabled, draws itself each time
 // it is enabled and follows the unread support replies while enabled.
 #include <string>
 
@@ -47,6 +47,7 @@ public:
     static std::string VersionText();
 
 private:
+    void BindChildren();
     void Bind(const char* path, void (MainSettingPanel::*handler)());
     void RefreshSwitch(plat::Transform* button, bool on);
     void RefreshSwitches();
@@ -61,4 +62,5 @@ private:
     plat::Handle<plat::Text> contactUsCountTMP;
     plat::Handle<plat::GameObject> faceBookCoin;
     TypeEventUnregister<EventType::ContactUsCount> m_CountReg;
+    bool m_Bound = false;
 };

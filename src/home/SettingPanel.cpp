@@ -18,7 +18,8 @@ void SettingPanel::OnAwake() {
 void SettingPanel::OnOpen() {
     if (m_PlayedOpen) return;
     m_PlayedOpen = true;
-    if (plat::GameObject* c = GetGameObject("Content")) Tool_Animation::PlayOpenPanelAnimation(c->transform());
+    if (plat::GameObject* c = GetGameObject("Content"))
+        Tool_Animation::PlayOpenPanelAnimation(c->transform());
 }
 
 void SettingPanel::OnClickClose() {

@@ -21,8 +21,7 @@ protected:
         MainWindow* home = OpenHome();
         EXPECT_NE(home, nullptr);
         if (!home) return nullptr;
-        Tap(home->GetGameObject(
-            "center/Content/Page2/MainExplorePanel/Conetent/CanvasOrder/Top/SystemBtn"));
+        Tap(home->GetGameObject("center/Content/Page2/MainExplorePanel/Conetent/CanvasOrder/Top/SystemBtn"));
         Frames(30);
         return UIManager::Instance().GetOpenView<SettingPanel>().Get();
     }
@@ -41,7 +40,8 @@ TEST_F(SettingsTest, SystemButtonOpensThePageAndItsSwitchesFlipTheStoreAndRedraw
         EXPECT_TRUE(Shows(page, c + sw + "/open")) << sw;
         EXPECT_FALSE(Shows(page, c + sw + "/close")) << sw;
     }
-    EXPECT_EQ(page->GetComponent<plat::Text>("Content/version_btn/Text")->text(), MainSettingPanel::VersionText());
+    EXPECT_EQ(page->GetComponent<plat::Text>("Content/version_btn/Text")->text(),
+              MainSettingPanel::VersionText());
 
     Tap(page->GetGameObject(c + "music_btn"));
     Tap(page->GetGameObject(c + "vibrate_btn"));
