@@ -5,12 +5,20 @@
 #include "core/EventType.h"
 #include "core/TypeEventSystem.h"
 #include "core/VornObject.h"
+#include "hud/TargetBannerTips.h"
+#include "level/GameData.h"
 #include "level/PlayerRoot.h"
 #include "platform/anim/Animator.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/UIManager.h"
+#include "ui/UIRoot.h"
 
 namespace {
 // The camera rig's two states: a 0.3 s shake of a few level units that settles back to the
@@ -101,13 +109,58 @@ void GameRoot::InitGameCameraSize() {
                   std::clamp(orthographicPercentage, 0.0f, 1.0f) * (maxOrthographicSize - orthographicSize));
 }
 
-void GameRoot::PlayOpening() {
+void GameRoot::PlayOpening(std::function<void()> endcall) {
     openTween.Kill();
     InitGameCameraSize();
+    // The zoom starts one frame later, once the level's first frame has been drawn zoomed out.
+    m_OpenEnd = std::move(endcall);
+    m_OpenWait = true;
+    m_OpenFrame = plat::Time::frameCount();
+    WantUpdate(true);
+}
+
+void GameRoot::StartOpeningTween() {
+    m_OpenWait = false;
     openTween =
         plat::Tween::Value(m_CameraSize, orthographicSize, entryTime, [this](float v) { SetCameraSize(v); })
             .SetEase(plat::Ease::OutQuart)
             .SetTarget(this);
+    if (m_OpenEnd) openTween.OnComplete(std::move(m_OpenEnd));
+    m_OpenEnd = nullptr;
+}
+
+void GameRoot::ShowSuccessTapCatcher(bool show) {
+    plat::GameObject* catcher = clickToGameSuccessPanel.Get();
+    if (!catcher && show) {
+        UIRoot* ui = UIRoot::Instance();
+        plat::Transform* parent = ui ? ui->ViewRoot() : nullptr;
+        if (!parent) return;
+        catcher = plat::GameObject::Create("clickToGameSuccessPanel", parent);
+        catcher->SetLayer(5);
+        auto* rect = catcher->AddComponent<plat::RectTransform>();
+        rect->SetAnchorMin({0, 0});
+        rect->SetAnchorMax({1, 1});
+        rect->SetSizeDelta({0, 0});
+        // Clear, but it takes the touches over the whole screen.
+        catcher->AddComponent<plat::Image>()->SetColor({0, 0, 0, 0});
+        catcher->AddComponent<plat::Button>()->onClick().AddListener(
+            [this] { OnClick_ToGameSuccessPanel(); });
+        clickToGameSuccessPanel = plat::MakeHandle(catcher);
+    }
+    if (!catcher) return;
+    if (show) catcher->transform()->SetAsLastSibling();
+    catcher->SetActive(show);
+}
+
+bool GameRoot::IsSuccessTapCatcherShown() const {
+    const plat::GameObject* catcher = clickToGameSuccessPanel.Get();
+    return catcher && catcher->activeSelf();
+}
+
+void GameRoot::OnClick_ToGameSuccessPanel() {
+    UIManager::Instance().CloseUI<TargetBannerTips>();
+    if (GameData::HasMyGameData()) GameData::MyGameData()->TransitionState("over");
+    ShowSuccessTapCatcher(false);
 }
 
 plat::Vector3 GameRoot::WorldToScreenPoint(plat::Vector3 world) const {
@@ -133,8 +186,10 @@ void GameRoot::CameraShake() {
 }
 
 void GameRoot::Update(float) {
+    if (m_OpenWait && plat::Time::frameCount() > m_OpenFrame) StartOpeningTween();
     plat::Animator* anim = cameraAnimator.Get();
-    if (!anim) {
+    if (!anim || m_ShakeStep == 0) {
+        if (m_OpenWait) return;
         m_ShakeStep = 0;
         WantUpdate(false);
         return;

@@ -2,6 +2,7 @@
 // The level scene's root: the per-player scene roots, the shared effect, pool and scratch roots,
 // the game camera's size rule and the opening zoom, and the switches level code reads. One
 // instance, created with the level scene.
+#include <functional>
 #include <vector>
 
 #include "core/Disposable.h"
@@ -36,9 +37,12 @@ public:
     float OrthographicSize() const { return orthographicSize; }
     void SetOrthographicSize(float v) { orthographicSize = v; }
     float GameCameraSize() const { return m_CameraSize; }
-    // The opening zoom: from the zoomed-out size down to orthographicSize over entryTime.
-    // The game window opens the goal intro 500 ms into the zoom.
-    void PlayOpening();
+    // The opening zoom: the camera snaps to the zoomed-out size, and one engine frame later
+    // eases down to orthographicSize over entryTime; endcall (if any) runs when it ends. A new
+    // opening kills a running one without its callback. The game window opens the goal intro
+    // 500 ms into the zoom.
+    void PlayOpening(std::function<void()> endcall = {});
+    bool IsOpeningRunning() const { return m_OpenWait || openTween.IsActive(); }
     // The game camera's conversions between world and screen points (all three components); the
     // point itself without a camera.
     plat::Vector3 WorldToScreenPoint(plat::Vector3 world) const;
@@ -53,6 +57,12 @@ public:
     void CameraShake();
     bool IsShaking() const { return m_ShakeStep != 0; }
     void Update(float deltaTime) override;
+    // The full-screen tap catcher over a won level (made under the interface's view root on
+    // first use): a tap goes on to the end of the level at once. Nothing without an interface.
+    void ShowSuccessTapCatcher(bool show);
+    bool IsSuccessTapCatcherShown() const;
+    // Closes the target banner and moves the local player to "over"; hides the catcher.
+    void OnClick_ToGameSuccessPanel();
     // Level objects are laid out in level units (a ball is 82 across); the camera sizes above are
     // in camera units of 100 level units.
     static constexpr float LevelUnitsPerCameraUnit = 100;
@@ -61,6 +71,7 @@ public:
 
     plat::Handle<plat::Camera> GameCamera;
     plat::Handle<plat::Animator> cameraAnimator;
+    plat::Handle<plat::GameObject> clickToGameSuccessPanel;
     std::vector<plat::Handle<PlayerRoot>> PlayerRoots;
     plat::Handle<plat::Transform> EffectRoot, PoolRoot, TempRoot;
     bool isNewInsertBall = false;
@@ -74,7 +85,12 @@ private:
     void OnOpeningStageChange(const EventType::OpeningStageChange& e);
     void SetCameraSize(float size);
 
+    void StartOpeningTween();
+
     bool m_Shown = false;
+    bool m_OpenWait = false;  // the opening waits its one engine frame
+    int m_OpenFrame = 0;
+    std::function<void()> m_OpenEnd;
     int m_ShakeStep = 0;  // 0 idle, 1 waits a frame, 2 shaking, 3 switches the animator off
     float m_CameraSize = 8.6f;
     plat::Tween openTween;

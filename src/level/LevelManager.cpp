@@ -6,7 +6,9 @@
 #include "app/GameStart.h"
 #include "app/Global.h"
 #include "app/LevelDataMgr.h"
+#include "app/PlayerDataMgr.h"
 #include "app/QuvaneSDK.h"
+#include "app/TreasureDataMgr.h"
 #include "app/configs/EventConfig.h"
 #include "app/configs/GlobalConfig.h"
 #include "app/configs/ThemeConfig.h"
@@ -14,6 +16,7 @@
 #include "core/EventType.h"
 #include "core/Log.h"
 #include "core/TypeEventSystem.h"
+#include "fx/SoundManager.h"
 #include "hud/GameWindow.h"
 #include "level/GameController.h"
 #include "level/GameData.h"
@@ -25,9 +28,14 @@
 #include "platform/engine/Engine.h"
 #include "platform/store/FileIO.h"
 #include "platform/store/Resources.h"
+#include "progression/DailyTaskDataMgr.h"
+#include "rankings/FrogActivityDataMgr.h"
+#include "rankings/MineMissoinDataMgr.h"
 #include "rankings/RankingDataInfoMgr.h"
+#include "rankings/SeaMissionDataMgr.h"
 #include "rankings/StarRankingDataMgr.h"
 #include "shooter/Tower.h"
+#include "shop/SavingPotManager.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 
@@ -334,8 +342,54 @@ const std::vector<TargetInfo>& LevelManager::PlayingTargetInfos() {
     static const std::vector<TargetInfo> none;
     LevelInfo* level = PlayingLevelConfig();
     if (!level) return none;
-    // TODO(LevelDataMgr): the saved score of a reward level decides whether it plays as ClearAll.
-    return level->TargetInfos(0);
+    // A reward level already won (a saved score above 0) plays as a plain clear-all level.
+    const LevelItemData* saved = GetLevelItemData(playingLevelType, playingTheme, level->levelIndex);
+    return level->TargetInfos(saved ? saved->score : 0);
+}
+
+LevelThemeData& LevelManager::GetEventData(int theme) {
+    return DataMgrBase<LevelDataMgr>::Instance()->data.EventData(theme);
+}
+
+const LevelItemData* LevelManager::GetLevelItemData(LevelType levelType, int theme, int level) {
+    if (theme < 0 || level < 0) return nullptr;
+    const LevelData& data = DataMgrBase<LevelDataMgr>::Instance()->data;
+    const auto& chapters = levelType == LevelType::Theme ? data.themeDatas : data.eventDatas;
+    if (static_cast<size_t>(theme) >= chapters.size()) return nullptr;
+    const auto& levels = chapters[static_cast<size_t>(theme)].levels;
+    if (static_cast<size_t>(level) >= levels.size()) return nullptr;
+    return &levels[static_cast<size_t>(level)];
+}
+
+int LevelManager::GetPassLevel(int curTheme, const LevelThemeData& levelData) {
+    return std::min(levelData.passLevel, MaxLevelOf(curTheme) - 1);
+}
+
+void LevelManager::JumpToLevel(int levelPlus) {
+    const int chapters = GlobalInt(Global_Key::Theme_Count);
+    int rest = levelPlus;
+    for (int theme = 0; theme < chapters; ++theme) {
+        const int max = MaxLevelOf(theme);
+        if (rest < max) {
+            JumpToLevel(theme, rest);
+            return;
+        }
+        rest -= max;
+    }
+    JumpToLevel(0, rest);
+}
+
+void LevelManager::JumpToLevel(int theme, int level) {
+    auto& data = DataMgrBase<LevelDataMgr>::Instance()->data;
+    const int rows = static_cast<int>(ThemeConfig::Instance().dataArray.size());
+    for (int t = 0; t < rows; ++t) {
+        LevelThemeData& record = data.ThemeData(t);
+        record.passLevel = t < theme ? MaxLevelOf(t) : t == theme ? level : 0;
+    }
+    SetCurrentTheme(theme);
+    if (PlayerDataMgr* player = PlayerDataMgr::Instance()) player->MainPanelCurTheme = theme;
+    if (SoundManager* sound = SoundManager::Instance())
+        sound->PlayBgAndEnvMusic(CurrentTheme() == 15 ? "BGM_Xmas" : "BGM_Menu", "", 0);
 }
 
 namespace {
@@ -377,8 +431,11 @@ bool LevelManager::LoadLevel(LevelType levelType, int theme, int level, bool isS
     playingLevel = level;
     mainFail = MainFailType::None;
     isLoading = true;
+    if (DailyTaskDataMgr* tasks = DailyTaskDataMgr::Instance()) winningsCount = tasks->winningCount;
+    isOpenWinnings = DailyTaskDataMgr::WinningIsOpen();
     minerRankingDiffict = minerRankingCount = clownRankingDiffict = clownRankingCount = 0;
     moleRankingDiffict = moleRankingCount = christmasRankingDiffict = christmasRankingCount = 0;
+    Global::turntableIndex = 0;
     difficulty = ChooseDifficulty(levelType, theme, level);
     if (fixedDifficulty) difficulty = *fixedDifficulty;
     Log::I("载入关卡 章节 ", theme + 1, " 关卡 ", level + 1, " 难度 ", static_cast<int>(difficulty));
@@ -416,7 +473,31 @@ bool LevelManager::LoadLevel(LevelType levelType, int theme, int level, bool isS
     s_LoadStep.Ensure(plat::FramePhase::Routines + 1, [] {
         if (HasInstance()) Instance().LoadingStep();
     });
+    ResetPerLevelCounters();
     return true;
+}
+
+void LevelManager::ResetPerLevelCounters() {
+    // A retry of the same level keeps the revive streak and the counters of what the level
+    // added; another level starts them again.
+    PlayerDataMgr* player = PlayerDataMgr::Instance();
+    if (!player) return;
+    const int type = static_cast<int>(playingLevelType);
+    if (player->revivedLevelType == type && player->revivedLevelTheme == playingTheme &&
+        player->revivedLevelIndex == playingLevel)
+        return;
+    player->revivedLevelType = type;
+    player->revivedLevelTheme = playingTheme;
+    player->revivedLevelIndex = playingLevel;
+    player->revivedCount = 0;
+    if (DailyTaskDataMgr* tasks = DailyTaskDataMgr::Instance()) tasks->tempCount = 0;
+    if (SeaMissionDataMgr* sea = SeaMissionDataMgr::Instance()) sea->isAddCount = false;
+    if (StarRankingDataMgr* star = StarRankingDataMgr::Instance()) star->addCount = 0;
+    if (FrogActivityDataMgr* frog = FrogActivityDataMgr::Instance()) frog->addCount = 0;
+    if (MineMissoinDataMgr* mine = MineMissoinDataMgr::Instance()) mine->isWinLevel = false;
+    SavingPotManager::Instance().SacingPotAddCoin = 0;
+    if (TreasureDataMgr* pass = TreasureDataMgr::Instance()) pass->mainAniAddExp = 0;
+    TypeEventSystem::Send(EventType::UpdateMainTreasureSeasonBtn{});
 }
 
 bool LevelManager::LoadLevelFile(const std::string& path) {

@@ -16,6 +16,7 @@
 #include "core/Singleton.h"
 #include "level/LevelInfo.h"
 
+class LevelItemData;
 class LevelThemeData;
 
 enum class TowerBodyState : int { Tower = 0, Miner = 1, Cat = 2 };
@@ -41,6 +42,17 @@ public:
     static int GetLevelIndex(int theme, int levelIndex);
     static std::pair<int, int> GetThemeAndIndex(int levelCount);
     static LevelThemeData& GetLevelThemeData(int theme);
+    // The event record of an id; missing records up to it are created empty.
+    static LevelThemeData& GetEventData(int theme);
+    // A level's saved record (main chapters for Theme, events otherwise); null when the chapter
+    // or the level has none yet.
+    static const LevelItemData* GetLevelItemData(LevelType levelType, int theme, int level);
+    // The next level to play in a chapter record, at most its last level.
+    static int GetPassLevel(int curTheme, const LevelThemeData& levelData);
+    // Sets progress directly (debugging): every chapter before `theme` passed, `level` levels
+    // of `theme`, none after; the overload takes a 0-based global number.
+    static void JumpToLevel(int levelPlus);
+    static void JumpToLevel(int theme, int level);
     static int PlusLevel(LevelType levelType, int theme, int level);
     static bool HasNewLevel();
     // Records a won level (LevelPass keeps the bookkeeping); the overload passes the playing one.
@@ -150,6 +162,8 @@ private:
     LevelInfo* ReadVariant(std::unordered_map<std::string, std::unique_ptr<LevelInfo>>& cache,
                            const std::string& folder, const std::string& key);
     void StartGame();
+    // Another level than the last one loaded: its revive streak and per-level counters restart.
+    void ResetPerLevelCounters();
     const std::vector<LevelInfo>& RankingMaps(RankingMode& mode);
     std::unique_ptr<LevelConfig> ReadLevelList(const std::string& levelConfigName);
 

@@ -1,6 +1,7 @@
 #include "shooter/MinerTime.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/AssetData.h"
 #include "app/AssetDataMgr.h"
@@ -13,6 +14,7 @@
 #include "level/GameData.h"
 #include "level/LevelManager.h"
 #include "level/elements/EnergyElement.h"
+#include "platform/anim/SpriteRenderer.h"
 #include "platform/engine/Transform.h"
 #include "shooter/MinerBase.h"
 #include "shooter/Tower.h"
@@ -30,9 +32,19 @@ void MinerTime::Awake() {
     DrawAngle(energyAngle);
 }
 
-void MinerTime::DrawAngle(float) {
-    // TODO(SpriteRenderer): the fill is the "_Angle" of the gauge picture's material; the value
-    // itself is kept in energyAngle for the logic.
+int MinerTime::GaugeFrame(float angle) {
+    const float fill = std::clamp((angle - kEmptyAngle) / (kFullAngle - kEmptyAngle), 0.0f, 1.0f);
+    return static_cast<int>(std::lround(fill * (kGaugeFrames - 1)));
+}
+
+void MinerTime::DrawAngle(float angle) {
+    // The gauge only shows energyAngle, which the logic keeps: one frame of the ring sheet per
+    // step of fill.
+    if (!GetGameObjectRaw()) return;
+    auto* sr = GetComponent<plat::SpriteRenderer>("gauge");
+    if (!sr) return;
+    sr->frameCount = kGaugeFrames;
+    sr->frameIndex = GaugeFrame(angle);
 }
 
 void MinerTime::InitData(Tower* tower_) {

@@ -23,6 +23,9 @@ public:
     // The claw time (10 s) and the leaving of the claw (330 ms), in logic frames.
     static constexpr int kClawFrames = 500;
     static constexpr int kOutFrames = 16;
+    // The gauge picture's frames, from empty to full.
+    static constexpr int kGaugeFrames = 21;
+    static int GaugeFrame(float angle);
 
     void InitData(Tower* tower);
     void Release();

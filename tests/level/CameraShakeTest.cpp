@@ -45,3 +45,28 @@ TEST_F(CameraShake, TheCameraMovesAndComesBackToRestThenTheAnimatorSleeps) {
     EXPECT_FLOAT_EQ(cam->localPosition().x, rest.x);
     EXPECT_FALSE(anim->enabled());
 }
+
+TEST_F(CameraShake, TheOpeningWaitsAFrameZoomedOutAndASecondOpeningDropsTheFirstsCallback) {
+    GameRoot* root = GameRoot::Instance();
+    ASSERT_NE(root, nullptr);
+    root->orthographicPercentage = 1;
+    root->maxOrthographicSize = root->orthographicSize * 2;
+    root->entryTime = 0.5f;
+    int firstEnded = 0, secondEnded = 0;
+    root->PlayOpening([&] { ++firstEnded; });
+    EXPECT_FLOAT_EQ(root->GameCameraSize(), root->maxOrthographicSize);
+    plat::Engine::Tick();
+    plat::Engine::Tick();
+    plat::Engine::Tick();
+    EXPECT_TRUE(root->IsOpeningRunning());
+    const float midway = root->GameCameraSize();
+    EXPECT_LE(midway, root->maxOrthographicSize);
+
+    root->PlayOpening([&] { ++secondEnded; });
+    EXPECT_FLOAT_EQ(root->GameCameraSize(), root->maxOrthographicSize) << "snaps back out";
+    for (int i = 0; i < 120 && root->IsOpeningRunning(); ++i) plat::Engine::Tick();
+    EXPECT_FALSE(root->IsOpeningRunning());
+    EXPECT_FLOAT_EQ(root->GameCameraSize(), root->orthographicSize);
+    EXPECT_EQ(firstEnded, 0);
+    EXPECT_EQ(secondEnded, 1);
+}

@@ -12,6 +12,7 @@
 #include "level/balls/UtilsCore.h"
 #include "level/elements/EnergyElement.h"
 #include "level/input/TouchView.h"
+#include "platform/anim/SpriteRenderer.h"
 #include "shooter/MinerBase.h"
 #include "shooter/MinerTime.h"
 
@@ -305,3 +306,21 @@ TEST_F(ClawGauge, OtherLevelsHaveAnIdleHiddenGaugeAndNoClaw) {
     EXPECT_EQ(tower->BodyState(), TowerBodyState::Tower);
 }
 }  // namespace
+
+TEST_F(ClawGauge, TheGaugePictureShowsTheFillTheLogicKeeps) {
+    EXPECT_EQ(MinerTime::GaugeFrame(MinerTime::kEmptyAngle - 1), 0);
+    EXPECT_EQ(MinerTime::GaugeFrame(MinerTime::kFullAngle + 5), MinerTime::kGaugeFrames - 1);
+    EXPECT_EQ(MinerTime::GaugeFrame((MinerTime::kEmptyAngle + MinerTime::kFullAngle) / 2),
+              MinerTime::kGaugeFrames / 2);
+    auto* picture = gauge->GetComponent<plat::SpriteRenderer>("gauge");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->frameCount, MinerTime::kGaugeFrames);
+    EXPECT_EQ(picture->frameIndex, 0);
+    Fill();
+    Frame();
+    EXPECT_EQ(picture->frameIndex, MinerTime::kGaugeFrames - 1) << "a full gauge";
+    for (int i = 0; i < 100; ++i) Frame();
+    EXPECT_EQ(picture->frameIndex, MinerTime::GaugeFrame(gauge->EnergyAngle()))
+        << "runs down with the claw's time";
+    EXPECT_LT(picture->frameIndex, MinerTime::kGaugeFrames - 1);
+}

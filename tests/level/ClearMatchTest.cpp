@@ -168,3 +168,54 @@ TEST_F(ClearMatchTest, AdjoinClearStopsAtGapsAndSparesAGuardedCrown) {
 }
 
 }  // namespace
+
+TEST_F(ClearMatchTest, ARayClearsTheBallsBehindItsStartWithinItsWidth) {
+    struct Case {
+        const char* name;
+        int from;                   // the ball the start is measured from
+        plat::Vector2 startOffset;  // from that ball
+        plat::Vector2 direction;
+        float width;
+        int remaining;
+    };
+    const Case cases[] = {
+        {"along the chain, pointing away from it", 0, {300, 0}, {1, 0}, 0, 0},
+        {"pointing at the chain", 0, {300, 0}, {-1, 0}, 0, 4},
+        {"across the chain", 0, {300, 0}, {0, 1}, 0, 4},
+        {"beside the line, too narrow", 0, {300, 60}, {1, 0}, 0, 4},
+        {"beside the line, wide enough", 0, {300, 60}, {1, 0}, 30, 0},
+        {"from a ball of the chain", 2, {0, 0}, {1, 0}, 0, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        path->GetChain()->Release();
+        auto chain = Ride({S::Red, S::Blue, S::Green, S::Yellow});
+        const plat::Vector3 head = chain[static_cast<size_t>(c.from)]->m_LogicPosition;
+        groups.clear();
+        data->m_ClearElement->RayClear({head.x + c.startOffset.x, head.y + c.startOffset.y}, c.direction,
+                                       c.width, ClearType::Prop);
+        EXPECT_EQ(Alive(chain), c.remaining);
+        EXPECT_EQ(groups.size(), c.remaining == 4 ? 0u : 1u);
+        if (!groups.empty()) EXPECT_EQ(groups[0].clearType, ClearType::Prop);
+    }
+}
+
+TEST_F(ClearMatchTest, DyeingGivesTheNeighboursUpToAGapTheBallsColour) {
+    auto chain = Ride({S::Red, S::Blue, S::Green, S::Yellow, S::Blue, S::Purple});
+    chain[3]->SetIsBreak(true);  // a gap behind the yellow ball
+    auto& counts = data->m_BallElement->styleCountList;
+    counts.assign(counts.size() < 8 ? 8 : counts.size(), 5);
+    const int greenBefore = counts[static_cast<size_t>(S::Green)];
+    data->m_ClearElement->DyeingBall(chain[2], 2);
+    const S expected[] = {S::Green, S::Green, S::Green, S::Green, S::Blue, S::Purple};
+    for (size_t i = 0; i < chain.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(chain[i]->ClearStyle(), expected[i]);
+        EXPECT_EQ(chain[i]->Style(), expected[i]);
+    }
+    EXPECT_EQ(counts[static_cast<size_t>(S::Green)], greenBefore + 3);
+    EXPECT_EQ(counts[static_cast<size_t>(S::Red)], 4);
+    EXPECT_EQ(counts[static_cast<size_t>(S::Blue)], 4);
+    EXPECT_EQ(counts[static_cast<size_t>(S::Yellow)], 4);
+    EXPECT_EQ(Alive(chain), 6) << "dyeing clears nothing";
+}

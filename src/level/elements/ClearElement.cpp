@@ -8,6 +8,8 @@
 #include "core/Log.h"
 #include "core/Pools.h"
 #include "core/TypeEventSystem.h"
+#include "core/UtilsMath.h"
+#include "fx/EffectManager.h"
 #include "level/GameController.h"
 #include "level/GameData.h"
 #include "level/balls/BaseBall.h"
@@ -194,6 +196,48 @@ void ClearElement::StyleClear(BallStyle ballStyle, ClearType clearType) {
     });
     ClearList(*list, clearType, clearType, ClearAudioType::Normal, false);
     ListPool<BaseBall*>::Release(std::move(list));
+}
+
+void ClearElement::RayClear(plat::Vector2 startPoint, plat::Vector2 direction, float width,
+                            ClearType clearType) {
+    const plat::Vector2 dir = direction.Normalized();
+    auto onRay = [&](plat::Vector2 at) {
+        const plat::Vector2 d = at - startPoint;
+        if (d.SqrMagnitude() < 1e-10f) return true;
+        // The ray runs against direction: what lies behind startPoint along it is on the ray.
+        return plat::Vector2::Dot(d.Normalized(), dir) < 0 &&
+               UtilsMath::DistanceByPoint2Line(at, startPoint, direction) <= width + 41;
+    };
+    PooledList<BaseBall*> list = ListPool<BaseBall*>::Get();
+    playerData->m_BallElement->AccessAllBalls([&](BaseBall* b, int) {
+        if (!b->isGrab && onRay({b->m_LogicPosition.x, b->m_LogicPosition.y})) list->push_back(b);
+        return false;
+    });
+    ClearList(*list, clearType, clearType, ClearAudioType::Normal, false);
+    ListPool<BaseBall*>::Release(std::move(list));
+    for (BaseBoss* boss : playerData->m_BossElement->Bosses()) {
+        const plat::Vector3 at = boss->LogicPosition();
+        if (onRay({at.x, at.y})) boss->Hit();
+    }
+}
+
+void ClearElement::DyeingBall(BaseBall* selectBall, int count) {
+    if (!selectBall) return;
+    const BallStyle colour = selectBall->ClearStyle();
+    std::vector<BaseBall*> balls = GetAdjoinBalls(selectBall, count);
+    BallElement* be = playerData->m_BallElement.get();
+    for (size_t i = 1; i < balls.size(); ++i) {
+        BaseBall* b = balls[i];
+        if (!b->IsNormal(true)) continue;
+        const int c = static_cast<int>(colour);
+        if (c >= 0 && c <= 6) EffectManager::Instance().Play(10035 + c, b->m_LogicPosition);
+        if (b->StateEquals("going")) {
+            be->AddStyleCount(colour, 1, "DyeingBall");
+            be->RemoveStyleCount(b->ClearStyle());
+        }
+        // A plain colour ball changes colour outright; a special kind keeps its kind.
+        b->SetStyle(b->IsNormal(false) ? colour : b->Style(), colour);
+    }
 }
 
 BaseBall* ClearElement::TouchBall(plat::Vector2 center) {

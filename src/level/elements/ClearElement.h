@@ -32,6 +32,11 @@ public:
     void AdjoinClear(BaseBall* selectBall, int count, ClearType clearType, ClearAudioType audioType);
     std::vector<BaseBall*> GetAdjoinBalls(BaseBall* selectBall, int count);
     void StyleClear(BallStyle ballStyle, ClearType clearType);
+    // Every ball (and boss) on the ray from startPoint along direction, within width + 41 of
+    // its line.
+    void RayClear(plat::Vector2 startPoint, plat::Vector2 direction, float width, ClearType clearType);
+    // Gives the neighbours of selectBall (up to count a side, up to a gap) its clear colour.
+    void DyeingBall(BaseBall* selectBall, int count);
     // The first ball whose centre lies within 41 of center, or none.
     BaseBall* TouchBall(plat::Vector2 center);
 

@@ -23,6 +23,7 @@
 #include "home/MainExplorePanel.h"
 #include "level/GameController.h"
 #include "level/GameData.h"
+#include "level/GameRoot.h"
 #include "level/LevelManager.h"
 #include "level/elements/ResultElement.h"
 #include "level/flow/LevelPass.h"
@@ -88,7 +89,7 @@ void StateOver::SetDailyTaskTargets(DailyTaskDataMgr& tasks, const ResultElement
 
 void StateOver::OnEnter(const StateArgs&) {
     Log::I("<color=#00ddff>状态进入</color> 游戏状态-结束");
-    // TODO(GameRoot): the result touch area (clickToGameSuccessPanel) is hidden here.
+    if (GameRoot* root = GameRoot::Instance()) root->ShowSuccessTapCatcher(false);
     if (!owner->Result().value_or(false)) Settlement(owner);
     LevelManager& lm = LevelManager::Instance();
     ResultElement* re = owner->m_ResultElement.get();

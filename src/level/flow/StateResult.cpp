@@ -21,6 +21,7 @@
 #include "hud/TargetBannerTips.h"
 #include "level/GameController.h"
 #include "level/GameData.h"
+#include "level/GameRoot.h"
 #include "level/LevelManager.h"
 #include "level/balls/BaseBall.h"
 #include "level/chain/Chain.h"
@@ -108,7 +109,7 @@ void StateResult::OnEnter(const StateArgs&) {
 
 void StateResult::OnExit(const StateArgs&) {
     Log::I("<color=#00ddff>状态退出</color> 游戏状态-结算");
-    // TODO(GameRoot): the result touch area (clickToGameSuccessPanel) is hidden here.
+    if (GameRoot* root = GameRoot::Instance()) root->ShowSuccessTapCatcher(false);
     m_Running = false;
     m_Phase = Phase::None;
 }
@@ -154,7 +155,9 @@ void StateResult::StepAll() {
 void StateResult::Settle() {
     if (owner->Result().value_or(false)) {
         StateOver::Settlement(owner);
-        // TODO(GameRoot): the result touch area is shown; a tap closes the banner and goes to "over".
+        // Once settled, a tap anywhere skips the sweep and the distance count to the win panel.
+        if (owner == GameData::MyGameData())
+            if (GameRoot* root = GameRoot::Instance()) root->ShowSuccessTapCatcher(true);
     }
 }
 
