@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "app/PlayerDataMgr.h"
 #include "core/BallVo.h"
@@ -16,6 +18,11 @@
 #include "level/balls/BaseBall.h"
 #include "level/elements/EnergyElement.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "ui/UIRoot.h"
 
 namespace {
@@ -114,6 +121,51 @@ void FlyEnergy(const Entry& e) {
                [] { TypeEventSystem::Send<EventType::EnergyChange>(); });
 }
 }  // namespace
+
+void ClearEffectQueue::FlyEnergyBall(int player, plat::Vector3 position, BallStyle style) {
+    if (!GameData::HasMyGameData() || player < 0 || player >= GameData::PlayerCount) return;
+    GameData* data = GameData::PlayerData(player);
+    EnergyElement* energy = data ? data->m_EnergyElement.get() : nullptr;
+    UIRoot* root = UIRoot::Instance();
+    if (!energy || !root) return;
+    auto effect = EffectManager::Instance().Load(kEnergyBallEffect, {}, false);
+    BaseEffect* fx = effect.Get();
+    plat::GameObject* go = fx ? fx->GameObject() : nullptr;
+    if (!go) return;
+    const plat::Vector2 start = root->GameRootToUIRoot(position);
+    const plat::Vector2 end = energy->energyCollectPoint;
+    fx->SetPosition({start.x, start.y, 0});
+    // Drawn at the size the ball had in the level.
+    float scale = 1;
+    const plat::Camera* cam = plat::Camera::main();
+    if (plat::RectTransform* r = root->ViewRootRect(); r && cam && cam->orthographicSize > 0)
+        scale = r->rect().height * 0.5f / cam->orthographicSize;
+    go->transform()->SetLocalScale({scale, scale, 1});
+    if (plat::Transform* ball = go->transform()->Find("ball")) {
+        ball->gameObject()->SetActive(true);
+        // Kept scratch: the flight starts inside a logic frame, which allocates nothing once warm.
+        static std::string icon;
+        static std::vector<plat::Image*> images;
+        icon.assign("Assets/Arts/Textures/Single/TargetIcon/3_");
+        icon += std::to_string(static_cast<int>(style));
+        icon += ".png";
+        images.clear();
+        ball->gameObject()->GetComponentsInChildren<plat::Image>(images, true);
+        for (plat::Image* img : images) {
+            img->transform()->SetLocalEulerAngles({0, 0, 0});
+            img->AssignSprite(icon);
+        }
+    }
+    if (plat::Transform* trail = go->transform()->Find("effect")) trail->gameObject()->SetActive(true);
+    go->SetActive(true);
+    const float dx = end.x - start.x, dy = end.y - start.y;
+    const float t = std::clamp(std::sqrt(dx * dx + dy * dy) / 2000.0f, 0.4f, 0.9f);
+    plat::Handle<plat::GameObject> held = plat::MakeHandle(go);
+    fx->MoveTo(EffectMoveStyle::Collect, {start.x, start.y, 0}, {end.x, end.y, 0}, t, [held] {
+        if (plat::GameObject* g = held.Get())
+            if (plat::Transform* ball = g->transform()->Find("ball")) ball->gameObject()->SetActive(false);
+    });
+}
 
 void ClearEffectQueue::Play(BallStyle style, plat::Vector3 position, ClearType clearType,
                             ClearAudioType audioType, int vibrateIndex, int index) {

@@ -17,6 +17,11 @@ public:
                          ClearAudioType audioType, int vibrateIndex, int index);
     // An energy flight of player slot `player` from a level position, after delayMs.
     static void ScheduleEnergyFlight(int delayMs, int player, plat::Vector3 position, int popType);
+    // The picture of an energy-carrying ball (effect 10655, the kind's target icon) flying from
+    // a level position to the energy bar of player slot `player`. It only shows: the gain was
+    // counted in the logic frame the ball cleared.
+    static void FlyEnergyBall(int player, plat::Vector3 position, BallStyle style);
+    static constexpr int kEnergyBallEffect = 10655;
     // The feedback itself, at once.
     static void Play(BallStyle style, plat::Vector3 position, ClearType clearType, ClearAudioType audioType,
                      int vibrateIndex, int index);

@@ -1,8 +1,13 @@
 // Energy from cleared groups and finished combos, the claw gauge beside it, and the locked bar
 // of the very first main level.
 #include "ShooterLevelFixture.h"
+#include "fx/ClearEffectQueue.h"
+#include "fx/EffectManager.h"
 #include "level/LevelManager.h"
 #include "level/elements/EnergyElement.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Image.h"
+#include "ui/UIRoot.h"
 
 namespace {
 class Energy : public ShooterLevel {
@@ -97,3 +102,27 @@ TEST_F(Energy, NothingIsGainedOutsidePlay) {
     EXPECT_EQ(energy->Energy(), 0);
 }
 }  // namespace
+
+TEST_F(Energy, AnEnergyBallIsCountedAtOnceAndItsPictureFliesToTheBar) {
+    data->TransitionState("playing");
+    ASSERT_NE(UIRoot::Ensure(), nullptr);
+    EffectManager& effects = EffectManager::Instance();
+    const size_t pooled = effects.PooledCount(ClearEffectQueue::kEnergyBallEffect);
+    energy->ClearEnergyBall(BallStyle::OnigiriBall, {100, 200, 0}, 0);
+    EXPECT_EQ(energy->Energy(), 50) << "the gain does not wait for the picture";
+    EXPECT_EQ(energy->MinerEnergy(), 50);
+    for (int i = 0; i < 5; ++i) plat::Engine::Tick();
+    bool flying = false;
+    if (UIRoot* ui = UIRoot::Instance(); ui && ui->EffectRoot())
+        if (plat::Transform* fx = ui->EffectRoot()->Find("effect_ui_energyball"))
+            if (plat::Transform* icon = fx->Find("ball/icon")) {
+                flying = fx->gameObject()->activeInHierarchy();
+                EXPECT_EQ(icon->gameObject()->GetComponent<plat::Image>()->sprite(),
+                          "Assets/Arts/Textures/Single/TargetIcon/3_183.png");
+            }
+    EXPECT_TRUE(flying) << "the ball's picture is on its way";
+    for (int i = 0; i < 120; ++i) plat::Engine::Tick();
+    EXPECT_EQ(effects.PooledCount(ClearEffectQueue::kEnergyBallEffect), pooled + 1)
+        << "given back on arrival";
+    EXPECT_EQ(energy->Energy(), 50);
+}

@@ -248,10 +248,9 @@ void EnergyElement::CollectEnergy(plat::Vector3 position, int delay, PopTextType
 
 void EnergyElement::ClearEnergyBall(BallStyle style, plat::Vector3 position, int) {
     if (!playerData || !playerData->IsPlaying() || !IsUnlock()) return;
-    // The gain is granted at once: it changes play, so it cannot wait on a real-time flight.
-    // TODO(FlyTargetAnimation): the energy ball's icon (effect 10655) flies to the bar with the
-    // game window's merge flight.
-    (void)position;
+    // The gain is granted at once: it changes play, so it cannot wait on a real-time flight;
+    // the ball's picture only shows it travelling to the bar.
+    ClearEffectQueue::FlyEnergyBall(playerData->PlayerID, position, style);
     int gain = style == BallStyle::OnigiriBall ? 50 : 0;
     if (IsUnlock()) {
         energy = Filled(energy, gain, energyFullValue);
