@@ -196,7 +196,9 @@ TEST_F(ClearMatchTest, ARayClearsTheBallsBehindItsStartWithinItsWidth) {
                                        c.width, ClearType::Prop);
         EXPECT_EQ(Alive(chain), c.remaining);
         EXPECT_EQ(groups.size(), c.remaining == 4 ? 0u : 1u);
-        if (!groups.empty()) EXPECT_EQ(groups[0].clearType, ClearType::Prop);
+        if (!groups.empty()) {
+            EXPECT_EQ(groups[0].clearType, ClearType::Prop);
+        }
     }
 }
 
