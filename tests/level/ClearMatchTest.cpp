@@ -11,6 +11,7 @@
 #include "level/elements/BallElement.h"
 #include "level/elements/ClearElement.h"
 #include "level/track/FeelController.h"
+#include "level/track/PathElement.h"
 
 namespace {
 
@@ -186,6 +187,8 @@ TEST_F(ClearMatchTest, ARayClearsTheBallsBehindItsStartWithinItsWidth) {
         {"beside the line, wide enough", 0, {300, 60}, {1, 0}, 30, 0},
         {"from a ball of the chain", 2, {0, 0}, {1, 0}, 0, 2},
     };
+    // The area clears walk the level's tracks.
+    data->m_PathElement->m_Paths.assign(1, path);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         path->GetChain()->Release();
@@ -200,6 +203,7 @@ TEST_F(ClearMatchTest, ARayClearsTheBallsBehindItsStartWithinItsWidth) {
             EXPECT_EQ(groups[0].clearType, ClearType::Prop);
         }
     }
+    data->m_PathElement->m_Paths.clear();
 }
 
 TEST_F(ClearMatchTest, DyeingGivesTheNeighboursUpToAGapTheBallsColour) {
