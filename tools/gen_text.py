@@ -123,7 +123,7 @@ TEXTS = {
     'MasterLeague_MultipleCups': ('Multiple cups', '多倍奖杯'), 'MasterLeague_RankBtn': ('Rank', '排名'),
     'LeaderBoard_World': ('World', '世界'), 'LeaderBoard_Country': ('Country', '国家'),
     'LeaderBoard_TopBtn': ('Top', '顶部'), 'LeaderBoard_BottomBtn': ('Me', '我的'),
-    'LeaderBoard_Master': ('Masters', '大师'), 'LeaderBoard_MasterCycle': ('Season', '赛季'),
+    'LeaderBoard_Master': ('Masters', '大师'), 'LeaderBoard_MasterCycle': ('Season {0}', '第{0}赛季'),
     'Avatar_Title': ('Avatar', '头像'), 'Avatar_ShooterUnlock': ('Unlock the shooter to get this avatar',
                                                                  '解锁发射器获得该头像'),
     'LeaderBoard_Weekly': ('Weekly', '周榜'), 'LeaderBoard_Players': ('Players', '玩家'),

@@ -16,6 +16,7 @@
 #include "core/Log.h"
 #include "core/TimerManager.h"
 #include "core/TypeEventSystem.h"
+#include "devtools/GM.h"
 #include "fx/SoundManager.h"
 #include "home/GuideManager.h"
 #include "home/MainWindow.h"
@@ -179,6 +180,16 @@ void GameStart::Update(float) {
     StartStep();
 }
 
+void GameStart::RegisterGlobalCommands() {
+    GM::Initialized();
+    // TODO(GMManager): hiding the debug panel after "SDK GM面板", and the "关卡" input whose level
+    // jump is the panel's own action.
+    GM::AddGlobalCommand("SDK GM面板", [] { QuvaneSDK::OpenDebugPanel(); });
+    GM::AddGlobalCommand(
+        "金币", [] { return std::to_string(AssetDataMgr::GetAssetData(AssetType::Coin).count()); },
+        [](int n) { AssetDataMgr::GetAssetData(AssetType::Coin).SetCount(n); });
+}
+
 void GameStart::StartStep() {
     if (PlayerDataMgr::Instance()->notFirstLogin)
         permissionSuccess = true;
@@ -193,7 +204,7 @@ void GameStart::StartStep() {
     // Login, weekly and league refreshes run in the background on the service tick.
     LumatraSdkTool::StartSession();
     QuvaneSDK::SetPlayerId(RankingDataInfoMgr::Instance()->UseName);
-    // TODO(GM): the debug command panel's commands ("SDK GM面板", "关卡", "金币").
+    RegisterGlobalCommands();
 }
 
 void GameStart::InitData() {

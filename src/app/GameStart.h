@@ -49,6 +49,8 @@ public:
 
 private:
     void StartStep();
+    // The debug commands of the whole run (only in the SDK's debug mode).
+    static void RegisterGlobalCommands();
     plat::Routine IE_CheckGeo();
 
     bool m_Started = false;

@@ -71,8 +71,8 @@ public:
     int themeChestIndex = 0;
     bool isGetLastChest = false;
     bool isGuild_Wave = false;
-    // TODO(Leaderboard): the cached world and country boards (worldRankings, countryRankings,
-    // not saved) join the profile with the leaderboard records of the ranking client.
+    // The world and country boards are not kept here: the leaderboard page holds the latest of
+    // each for its life (Leaderboard::infoss).
 
     int SavingPotProgress() const { return savingPotProgress; }
     // Reaching the bank's capacity from below starts the count-down of the bank's offer.

@@ -31,6 +31,8 @@ const std::vector<std::string>& PopupAnswers::ButtonsFor(const std::string& view
         {"EventClosePanel", {"Content/confirm_btn"}},
         {"MainEventPanel", {"back_btn"}},
         {"EventLongBuyLifePanel", {"close_btn"}},
+        // A finished league round is closed with its prize, or continued; a running one closed.
+        {"RankingPanel", {"Content/End/claim_btn", "Content/End/continue_btn", "Content/close_btn"}},
         // The level's target panel closes by itself: it is waited for.
         {"GameTargetPanel", {}},
     };

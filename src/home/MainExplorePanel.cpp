@@ -48,8 +48,10 @@
 #include "progression/DailyTaskMain.h"
 #include "progression/TreasureManager.h"
 #include "rankings/FrogActivityDataMgr.h"
+#include "rankings/Leaderboard.h"
 #include "rankings/MineMissoinDataMgr.h"
 #include "rankings/RankingDataInfoMgr.h"
+#include "rankings/RankingPanel.h"
 #include "rankings/SeaMissionDataMgr.h"
 #include "rankings/StarRankingDataMgr.h"
 #include "rankings/WeeklyRankingDataMgr.h"
@@ -62,6 +64,7 @@
 #include "ui/PublicLableTips.h"
 #include "ui/ResPanel.h"
 #include "ui/TabGroup.h"
+#include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 
 namespace {
@@ -445,9 +448,9 @@ void MainExplorePanel::GuideChecks(bool passedLevel) {
     if (p > 9999 && weekly && !weekly->isOpen) {
         const int64_t now = QuvaneSDK::UTGetUtcTime();
         if (now > 0 && now < QVUNetworkTime::Instance().GetTimeStampByWeekAndHour(false, 3, 24)) {
-            // TODO(Leaderboard): its weekly panel opens here at once.
-            Log::I("MainExplorePanel: the weekly board is not built yet");
             weekly->isOpen = true;
+            if (MainWindow* home = MainWindow::Instance())
+                if (Leaderboard* board = home->leaderboard()) board->OpenWeeklyPanle();
             AddPassLevelAction([] { GuideManager::Begin(10810, false, [] { ClearPassLevelAction(); }); },
                                true);
         }
@@ -590,8 +593,9 @@ void MainExplorePanel::OnOpen() {
     if (TreasureSeason::ShowTreasureEnd())
         AddPassLevelAction([] { TreasureSeason::DetectLastSeasonRemainAndOpenNextSeason(); }, true);
     if (MainLevelBtn::RankingEnd())
-        // TODO(RankingPanel): the ended round's board opens here with RankingPanelData(0).
-        AddPassLevelAction([] { NotBuilt("RankingPanel", "the ended league round"); }, true);
+        AddPassLevelAction(
+            [] { UIManager::Instance().OpenUI<RankingPanel>(std::make_shared<RankingPanelData>(false)); },
+            true);
     if (!MainMap::IsOpenChest())
         if (std::optional<QVOPSItem> item = MainLevelBtn::GetRankingQVOPSNode())
             AddPassLevelAction([item = *item] { MainLevelBtn::RankingStart(item); }, true);

@@ -21,6 +21,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Text.h"
 #include "rankings/RankingDataInfoMgr.h"
+#include "rankings/RankingPanel.h"
 #include "shop/ActivityManager.h"
 #include "shop/LifePanelData.h"
 #include "ui/CustomButton.h"
@@ -192,8 +193,7 @@ void MainLevelBtn::UpdateTime() {
     t->gameObject()->SetActive(false);
     if (RankingEnd() && LeagueMode()) {
         MainExplorePanel::ClearPassLevelAction();
-        // TODO(RankingPanel): the league board opens here with RankingPanelData(false).
-        Log::I("MainLevelBtn: the league round has ended; its board is not built yet");
+        UIManager::Instance().OpenUI<RankingPanel>(std::make_shared<RankingPanelData>(false));
     }
 }
 
@@ -215,8 +215,7 @@ void MainLevelBtn::OpenRanking() {
         RoundOverEffect();
         return;
     }
-    // TODO(RankingPanel): the league board opens here with RankingPanelData(true).
-    Log::I("MainLevelBtn: the league board is not built yet");
+    UIManager::Instance().OpenUI<RankingPanel>(std::make_shared<RankingPanelData>(true));
 }
 
 void MainLevelBtn::OnClickLevel() {

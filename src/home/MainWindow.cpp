@@ -8,6 +8,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "rankings/Leaderboard.h"
 #include "shop/MainShopPanel.h"
 #include "shop/icons/PromotionIcon.h"
 #include "ui/QV_SuperimpositionParentScroll.h"
@@ -59,6 +60,8 @@ void MainWindow::OnAwake() {
     if (PromotionIcon* column =
             PromotionIcon::AttachTo(GetGameObject("center/Content/Page2/MainExplorePanel")))
         m_Promotion = plat::MakeHandle(column);
+    if (Leaderboard* board = Leaderboard::AttachTo(GetGameObject("center/Content/Page1/Leaderboard")))
+        m_Leaderboard = plat::MakeHandle(board);
     if (MainShopPanel* shop = MainShopPanel::AttachTo(GetGameObject("center/Content/Page3/MainShopPanel"))) {
         m_Shop = plat::MakeHandle(shop);
         shop->origin = 0;
@@ -113,7 +116,7 @@ void MainWindow::OnOpen() {
     if (enabled == inPages.size()) {
         if (explore) explore->OnOpen();
         if (MainShopPanel* shop = m_Shop.Get()) shop->OnOpen();
-        // TODO(Leaderboard): the leaderboard's open.
+        if (Leaderboard* board = m_Leaderboard.Get()) board->OnOpen();
     } else {
         inPages.clear();
         for (const PageInfo& p : pages) {
@@ -141,6 +144,7 @@ void MainWindow::OnOpen() {
         if (plat::RectTransform* c = contentRTrans.Get()) c->SetAnchoredPosition({GetContentX(selecId), 0});
         if (explore) explore->OnOpen();
         if (MainShopPanel* shop = m_Shop.Get()) shop->OnOpen();
+        if (Leaderboard* board = m_Leaderboard.Get()) board->OnOpen();
     }
     ToPanel();
 }

@@ -8,6 +8,7 @@
 #include "platform/engine/Handle.h"
 #include "ui/ViewKinds.h"
 
+class Leaderboard;
 class MainExplorePanel;
 class MainShopPanel;
 class PromotionIcon;
@@ -48,6 +49,7 @@ public:
     int selecId = 1;
     MainExplorePanel* explorePanel() const { return m_Explore.Get(); }
     MainShopPanel* shopPanel() const { return m_Shop.Get(); }
+    Leaderboard* leaderboard() const { return m_Leaderboard.Get(); }
     PromotionIcon* promotionIcon() const { return m_Promotion.Get(); }
     TabGroup* tabGroup() const { return m_TabGroup.Get(); }
     plat::RectTransform* content() const { return contentRTrans.Get(); }
@@ -73,6 +75,7 @@ private:
     static inline plat::Handle<MainWindow> s_Instance;
     plat::Handle<MainExplorePanel> m_Explore;
     plat::Handle<MainShopPanel> m_Shop;
+    plat::Handle<Leaderboard> m_Leaderboard;
     plat::Handle<PromotionIcon> m_Promotion;
     plat::Handle<TabGroup> m_TabGroup;
     plat::Handle<QV_SuperimpositionParentScroll> scrollRect;

@@ -40,6 +40,7 @@
 #include "hud/SkillPanel.h"
 #include "hud/TargetBannerTips.h"
 #include "platform/engine/Debug.h"
+#include "rankings/RankingPanel.h"
 #include "shop/BuyPropPanel.h"
 #include "shop/BuySuccessPanel.h"
 #include "shop/ShopPanel.h"
@@ -203,6 +204,7 @@ TEST_F(EveryView, EachViewOpensAndClosesWithTheChildrenAndStatesItUses) {
     OpenOnce<EventClosePanel>("EventClosePanel", std::make_shared<EventClosePanelData>("temple", nullptr));
     OpenOnce<EventLongBuyLifePanel>("EventLongBuyLifePanel");
     OpenOnce<SettingPanel>("SettingPanel");
+    OpenOnce<RankingPanel>("RankingPanel", std::make_shared<RankingPanelData>(true));
 
     std::string all;
     for (const auto& f : faults) all += "\n  " + f;
