@@ -66,7 +66,10 @@ void Leaderboard::Build() {
     m_Built = true;
     s_Instance = plat::MakeHandle(this);
     plat::GameObject* root = gameObject();
-    if (!FindObject(root, "Page")) {
+    bool hasPage = false;
+    for (int i = 0; i < root->transform()->childCount(); ++i)
+        if (root->transform()->GetChild(i)->gameObject()->name() == "Page") hasPage = true;
+    if (!hasPage) {
         plat::GameObject* page = plat::Addressables::InstantiateSync(kPageAddress, root->transform());
         if (!page) {
             Log::E("Leaderboard: 排行榜页面模板缺失 ", kPageAddress);
