@@ -419,6 +419,28 @@ def padlock(p, c):
     p.rect(0.47, 0.64, 0.53, 0.8, (50, 40, 20, 255))
 
 
+def key(p, c):
+    """A level key: a ring bow, a shaft and two teeth."""
+    p.ellipse(0.1, 0.1, 0.5, 0.5, _o(c), _dark(c), 0.04)
+    p.ellipse(0.22, 0.22, 0.38, 0.38, (0, 0, 0, 0), _dark(c), 0.035)
+    p.line([(0.42, 0.42), (0.86, 0.86)], _o(c), 0.11)
+    p.line([(0.66, 0.66), (0.54, 0.78)], _o(c), 0.09)
+    p.line([(0.78, 0.78), (0.68, 0.88)], _o(c), 0.09)
+
+
+def tick(p, c):
+    """A target met: a white tick on a green disc."""
+    p.ellipse(0.04, 0.04, 0.96, 0.96, _o(c), _dark(c), 0.05)
+    p.line([(0.27, 0.52), (0.44, 0.7), (0.74, 0.32)], (255, 255, 255, 255), 0.12)
+
+
+def cross(p, c):
+    """A target missed: a white cross on a red disc."""
+    p.ellipse(0.04, 0.04, 0.96, 0.96, _o(c), _dark(c), 0.05)
+    p.line([(0.31, 0.31), (0.69, 0.69)], (255, 255, 255, 255), 0.12)
+    p.line([(0.69, 0.31), (0.31, 0.69)], (255, 255, 255, 255), 0.12)
+
+
 SYMBOLS = {
     'LOCK': padlock,
     'LIFE': heart, 'COIN': coin, 'CASH': cash, 'MAG': magnifier, 'STAR': star, 'PAINT': paint_bucket,
@@ -428,7 +450,7 @@ SYMBOLS = {
     'CLR': rainbow_ball, 'MINER': pickaxe, 'NAME': name_tag, 'HEAD': face, 'FROG': frog, 'VIP': vip, 'CUP': trophy,
     'CHEST': chest, 'RANK': podium, 'HOME': house, 'SHOP': shop_bag, 'REV': reverse, 'SLOW': snowflake,
     'MUTE': mute, 'FOOD': apple, 'GEM': gem, 'EGG': egg, 'ALL': target_rings, 'LIVE': clock, 'BOSS': skull,
-    'GIFT': gift,
+    'GIFT': gift, 'KEY': key, 'TICK': tick, 'CROSS': cross,
 }
 for _i in range(1, 6):
     SYMBOLS['CH%d' % _i] = chest

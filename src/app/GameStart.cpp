@@ -148,6 +148,7 @@ void GameStart::Awake() {
     Global::isChinaVersion = isChinaVersion;
     Global::isGuideToggle = guideToggle;
     Global::isLog = isLog;
+    Log::SetEnabled(Global::isLog);
     Global::videoMake = videoMake;
     Global::videoMapName = videoMapName;
     QuvaneSDK::SetContactUsCallback([](int count) { Global::SetContactUsCount(count); });

@@ -8,7 +8,11 @@
 #include "core/EventType.h"
 #include "core/TypeEventSystem.h"
 #include "fx/SoundManager.h"
+#include "app/QVCOPSNode.h"
+#include "app/QVOPSItem.h"
+#include "app/QuvaneSDK.h"
 #include "hud/CongratLadyAnimatorFunc.h"
+#include "hud/GameSetPos.h"
 #include "hud/GameWindow.h"
 #include "hud/StarAnimatorFunc.h"
 #include "level/GameController.h"
@@ -37,11 +41,6 @@ bool StarRaceRuns() {
 bool LeagueRuns() {
     RankingDataInfoMgr* r = RankingDataInfoMgr::Instance();
     return r && r->isExpire == 0;
-}
-// The row's slots: a one-item row puts the coin in the middle, wider rows spread 220 apart.
-plat::Vector2 RowPos(int showCount, int index) {
-    const float w = 220;
-    return {(static_cast<float>(index) - static_cast<float>(showCount - 1) / 2) * w, 100};
 }
 }  // namespace
 
@@ -93,6 +92,22 @@ void GameSuccessPanel::OnAwake() {
         b->onClick().AddListener([this] { OnClickClose(); });
     if (auto* b = GetComponent<plat::Button>("Content/FiveWindsContent/TapToContinue"))
         b->onClick().AddListener([this] { OnClickClose(); });
+    if (plat::GameObject* go = gameObject.Get()) m_GameSetPos = plat::MakeHandle(go->GetComponent<GameSetPos>());
+}
+
+plat::Vector2 GameSuccessPanel::RowPos(int showCount, int index) const {
+    const GameSetPos* table = m_GameSetPos.Get();
+    if (!table) return {};
+    return table->GetPos(showCount, index);
+}
+
+void GameSuccessPanel::OnAnimatorIn() {
+    // The rating prompt when the operations item asks for it; otherwise the level's interstitial.
+    if (auto item = QuvaneSDK::GetOPSItem(QVCOPSNode::pop_lvComplete); item && item->ACTION == "rateInGame") {
+        item->ActionClick([](bool) {});
+        return;
+    }
+    QuvaneSDK::AdNgsShow(MainLevel() ? "n_lvCompleteScore" : "n_lvCompleteScoreCopy");
 }
 
 int GameSuccessPanel::ShowCount() {

@@ -3,6 +3,8 @@
 // The panel that closes a won level: what the win brought (coins, keys, the league cup, the
 // star-race stars, the win streak), then on the player's tap straight into the next level
 // (main levels up to 8) or back home. Every figure was booked before it opened.
+#include "platform/engine/Handle.h"
+#include "platform/engine/Math.h"
 #include "ui/ViewKinds.h"
 
 class GameSuccessPanelData : public IUIData {
@@ -15,6 +17,7 @@ public:
 namespace plat {
 class Transform;
 }
+class GameSetPos;
 
 class GameSuccessPanel final : public BasePanel {
 public:
@@ -31,8 +34,12 @@ protected:
     void OnInit() override;
     void OnAwake() override;
     void OnOpen() override;
+    void OnAnimatorIn() override;
 
 private:
+    // Where item `index` of a row of `showCount` sits (the layout table on the panel's root).
+    plat::Vector2 RowPos(int showCount, int index) const;
+    plat::Handle<GameSetPos> m_GameSetPos;
     plat::Transform* FindChild(const std::string& path) const;
     void SetResCount(const char* path, int count, int& index, int showCount);
     void ShowBadge(const char* root, const char* badge, int value);

@@ -11,6 +11,7 @@
 #include "core/TimerManager.h"
 #include "core/UtilsString.h"
 #include "fx/SoundManager.h"
+#include "hud/CollectItem.h"
 #include "hud/GameDiffictBackground.h"
 #include "hud/ViewParts.h"
 #include "level/GameData.h"
@@ -60,14 +61,12 @@ void TargetBannerTips::OnAwake() {
 
 void TargetBannerTips::SetData(const std::string& path, const std::string& icon, const std::string& desc,
                                bool isCompressed) {
-    plat::Transform* block = FindChild("Content/" + path);
-    if (!block) return;
-    if (plat::Transform* i = block->Find("icon_img"); i && !icon.empty())
-        if (auto* img = i->gameObject()->GetComponent<plat::Image>()) img->SetSprite(icon);
-    if (plat::Transform* d = block->Find("desc_text"))
-        if (auto* t = d->gameObject()->GetComponent<plat::Text>()) t->SetText(desc);
-    if (plat::Transform* p = block->Find("pick_img")) p->gameObject()->SetActive(isCompressed);
-    if (plat::Transform* c = block->Find("close_img")) c->gameObject()->SetActive(!isCompressed);
+    auto* item = GetComponent<CollectItem>("Content/" + path);
+    if (!item) {
+        Log::E("TargetBannerTips: no target block ", path);
+        return;
+    }
+    item->SetData(icon, desc, isCompressed);
 }
 
 std::string TargetBannerTips::ShownBlock() const {

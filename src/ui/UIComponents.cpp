@@ -12,7 +12,10 @@
 #include "fx/UVMove.h"
 #include "fx/UVMove2.h"
 #include "home/MainSettingPanel.h"
+#include "hud/CollectItem.h"
 #include "hud/GameDiffictBackground.h"
+#include "hud/GameSetPos.h"
+#include "hud/GameSetPosScale.h"
 #include "platform/anim/AnimComponents.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/ui/UISystem.h"
@@ -59,6 +62,9 @@ void RegisterGameUIComponents() {
     ComponentRegistry::Register<UIRoot>("UIRoot");
     ComponentRegistry::Register<MainSettingPanel>("MainSettingPanel");
     ComponentRegistry::Register<GameDiffictBackground>("GameDiffictBackground");
+    ComponentRegistry::Register<GameSetPos>("GameSetPos");
+    ComponentRegistry::Register<CollectItem>("CollectItem");
+    ComponentRegistry::Register<GameSetPosScale>("GameSetPosScale");
     ComponentRegistry::Register<Canvas_Mask>("Canvas_Mask");
     ComponentRegistry::Register<PanelBackGround>("PanelBackGround");
     ComponentRegistry::Register<QV_Adaptation>("QV_Adaptation");

@@ -47,11 +47,14 @@ def image(name, size, pos=(0, 0), color=(1, 1, 1, 1), sprite=None, children=(), 
     return node(name, [rect(size, pos), img] + list(extra), children, active=active)
 
 
+TICK = 'Assets/Arts/Textures/UI/Common/Tick.png'
+CROSS = 'Assets/Arts/Textures/UI/Common/Cross.png'
+
+
 def check_mark(name, pos=(40, -40)):
     anim = {'type': 'Animator', 'states': [{'name': 'scale', 'length': 0.3, 'loop': False, 'tracks': [
         {'path': '', 'property': 'scale', 'keys': [{'time': 0, 'value': [1.6, 1.6]}, {'time': 0.3, 'value': [1, 1]}]}]}]}
-    return image(name, (60, 60), pos, (0.3, 0.85, 0.3, 1), active=False,
-                 extra=[anim])
+    return image(name, (60, 60), pos, sprite=TICK, active=False, extra=[anim])
 
 
 def bump(name):

@@ -1,7 +1,7 @@
 """The in-level HUD: the game window with its target counter, moves, props and energy bottle, the
 prop panel, the moves warning, the target banner, the goal intro and the collected ball's flight."""
 from ui_templates.difficulty import SKIN, band_skin
-from ui_templates.common import node, rect, stretch, label, image, check_mark, bump, view_animator
+from ui_templates.common import node, rect, stretch, label, image, check_mark, bump, view_animator, TICK, CROSS
 
 UI = 'Assets/Arts/Prefabs/UI/'
 
@@ -98,10 +98,10 @@ def remain_step_tips():
 
 
 def collect_block(name, pos=(0, 0)):
-    return node(name, [rect((140, 160), pos)], [image('icon_img', (110, 110), (0, 20)),
+    return node(name, [rect((140, 160), pos), {'type': 'CollectItem'}], [image('icon_img', (110, 110), (0, 20)),
                                                  label('desc_text', (300, 60), (0, -60), 40),
-                                                 image('pick_img', (60, 60), (40, -30), (0.3, 0.85, 0.3, 1), active=False),
-                                                 image('close_img', (60, 60), (40, -30), (0.9, 0.3, 0.3, 1), active=False)],
+                                                 image('pick_img', (60, 60), (40, -30), sprite=TICK, active=False),
+                                                 image('close_img', (60, 60), (40, -30), sprite=CROSS, active=False)],
                 active=False)
 
 

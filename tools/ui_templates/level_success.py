@@ -4,13 +4,24 @@ from ui_templates.common import node, rect, stretch, label, image, view_animator
 UI = 'Assets/Arts/Prefabs/UI/'
 
 
+WIN = 'Assets/Arts/Textures/UI/Win/'
+
+
+def row_table():
+    """The reward row's layout: for a row of N items, item i sits 220 apart from the others,
+    the row centred, 100 above the panel's middle."""
+    return {'type': 'GameSetPos', 'ItemTransPosInfo': [
+        {'transPos': [[(i - (n - 1) / 2) * 220, 100, 0] for i in range(n)]} for n in range(1, 6)]}
+
+
 def success_panel():
     def item(name, pos):
         return node(name, [rect((200, 200), pos), {'type': 'CanvasGroup'},
                            {'type': 'Animator', 'states': [{'name': 'GameSuccess_rewardsItem_In', 'length': 0.3, 'loop': False},
                                                            {'name': 'GameSuccess_reward_in_00', 'length': 0.3, 'loop': False}]}],
-                    [image('Icon', (140, 140), color=(1, 0.85, 0.2, 1)), label('Num', (200, 60), (0, -90), 48)] +
-                    [label('NumX%d' % n, (100, 50), (60, 60), 36, 'x%d' % n, active=False) for n in (1, 3, 5, 7, 9)],
+                    [image('Icon', (140, 140), sprite=WIN + name + '.png'),
+                     label('Num', (200, 60), (0, -90), 48, color=(0.35, 0.2, 0.1, 1))] +
+                    [label('NumX%d' % n, (100, 50), (60, 60), 36, 'x%d' % n, (0.35, 0.2, 0.1, 1), active=False) for n in (1, 3, 5, 7, 9)],
                     active=False)
     badges = lambda: node('Winning', [rect((120, 80), (70, 70))], [
         image('2_4', (120, 80), color=(0.9, 0.5, 0.2, 1), children=[label('Text', (120, 80), font=40)], active=False),
@@ -59,7 +70,7 @@ def success_panel():
             node('FiveWins', [rect((800, 120), (0, 150))])], active=False)])
     # Coin sits in the middle of the row; the others are placed by the panel.
     return node('GameSuccessPanel', [stretch(), {'type': 'Canvas', 'overrideSorting': True}, {'type': 'CanvasGroup'},
-                                     view_animator()], [node('Bg', [rect((10, 10))]), content])
+                                     view_animator(), row_table()], [node('Bg', [rect((10, 10))]), content])
 
 
 def streak_chest(n):

@@ -4,6 +4,9 @@
 #include "app/PlayerDataMgr.h"
 #include "core/Log.h"
 #include "core/Tool.h"
+#include "platform/engine/Transform.h"
+#include "ui/PublicLableTips.h"
+#include "ui/UIRoot.h"
 #include "platform/store/Resources.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -93,14 +96,14 @@ void Asset::SetOnClickTipRewards(const std::vector<int>& rewards) {
     Button* button = go ? go->GetComponent<Button>() : nullptr;
     if (!button) return;
     button->onClick().RemoveAllListeners();
-    button->onClick().AddListener([rewards] {
-        // TODO(UIRoot): UIRoot::ShowTips shows the rewards bubble at the widget, offset (0, 70),
-        // colour Blur, below the icon; until the bubble exists the rewards are logged.
-        std::string list;
-        for (int r : rewards) {
-            if (!list.empty()) list += ',';
-            list += std::to_string(r);
-        }
-        Log::I("reward tips: ", list);
+    plat::Handle<GameObject> widget = plat::MakeHandle(gameObject());
+    plat::Handle<GameObject> clicked = plat::MakeHandle(go);
+    button->onClick().AddListener([rewards, widget, clicked] {
+        // The rewards bubble at the widget, in the blue colour, the icon as what was tapped.
+        GameObject* at = widget.Get();
+        UIRoot* root = UIRoot::Instance();
+        if (!at || !root) return;
+        root->ShowTips(rewards, at->transform()->position(), {0, 70}, 0,
+                       static_cast<int>(PublicLableTips::E_Color::Blur), clicked.Get(), 0);
     });
 }
