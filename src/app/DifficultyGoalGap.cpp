@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "app/DifficultyControl.h"
 #include "level/GameData.h"
 #include "level/LevelInfo.h"
@@ -5,8 +7,6 @@
 #include "level/elements/BossElement.h"
 #include "level/elements/ResultElement.h"
 
-// TODO(ResultElement): the seconds still to survive of a Living level (RemainTime) are not read
-// yet, so such a loss lowers the skill to at most 0 only.
 DifficultyControl::GoalGap DifficultyControl::ReadGoalGap() {
     GoalGap gap;
     GameData* data = GameData::MyGameData();
@@ -19,6 +19,11 @@ DifficultyControl::GoalGap DifficultyControl::ReadGoalGap() {
                 gap.remaining = static_cast<float>(data->m_BallElement->GetRemainBallCount());
                 gap.total = static_cast<float>(data->m_BallElement->ballTotalCount);
             }
+            break;
+        case TargetType::Living:
+            // The seconds still to survive of the seconds asked for.
+            gap.remaining = static_cast<float>(std::max(result.RemainTime(), 0));
+            gap.total = static_cast<float>(result.targetValue);
             break;
         case TargetType::Collect:
             for (const auto& [style, n] : result.targetBallDict) gap.total += static_cast<float>(n);

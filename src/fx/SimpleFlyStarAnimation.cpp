@@ -15,6 +15,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/routines/Routines.h"
+#include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -191,8 +192,14 @@ void SimpleFlyStarAnimation::FlyDailyIcon(int iconTyoe, int addStarCount, plat::
     plat::GameObject* frame = dailyRTrans.Get();
     if (!icon || !frame || !targetRTrans) return;
     icon->SetSprite("Assets/Arts/Textures/Single/DailyTask/" + std::to_string(iconTyoe) + ".png");
-    if (plat::Text* t = dailyCountText.Get())
+    if (plat::Text* t = dailyCountText.Get()) {
         t->SetText(DailyShowsCount(iconTyoe) ? std::to_string(addStarCount) : "");
+        // Seen again in full after the fade of the last flight.
+        plat::Tweens::Kill(t);
+        plat::Color c = t->color();
+        c.a = 1;
+        t->SetColor(c);
+    }
     frame->SetActive(true);
     SetChildActive(frame, "effect_baoxiang_3", true);
     icon->transform()->SetPosition(frame->transform()->position());
@@ -206,7 +213,8 @@ plat::Routine SimpleFlyStarAnimation::DailyEntry(plat::Handle<plat::GameObject> 
     // The frame's entry plays first; a frame whose animator cannot play lets the icon go at once.
     const float wait = EntryLength(dailyRTrans.Get(), "DaliyProps_An");
     if (wait > 0) co_await plat::WaitSeconds(wait);
-    // TODO(Tween): the count fades out over 1 s as the icon leaves.
+    // The count fades out over 1 s as the icon leaves.
+    if (plat::Text* t = dailyCountText.Get()) plat::Tween::Fade(t, 0, 1);
     co_await MoveDailyIcon(icon, target, 1.2f);
 }
 

@@ -31,6 +31,7 @@
 #include "platform/ui/RectTransform.h"
 #include "rankings/RankingDataInfoMgr.h"
 #include "rankings/StarRankingDataMgr.h"
+#include "shop/HowUsePropsPanel.h"
 #include "shop/LifePanelData.h"
 #include "ui/UIManager.h"
 
@@ -55,6 +56,7 @@ void GameLosePanel::OnAwake() {
     targetList.Bind(GetGameObject("Content/TargetItemContainer"));
     viewparts::OnClick(*this, "Content/btn_layout/start_btn", [this] { OnClickStart(); });
     viewparts::OnClick(*this, "Content/btn_layout/retry_btn", [this] { OnClickRetry(); });
+    viewparts::OnClick(*this, "Content/Btn_Help", [this] { OnClickHelp(); });
     const AssetType kinds[] = {AssetType::AimLine, AssetType::Landmine, AssetType::ThreeBombs};
     for (int i = 0; i < 3; ++i) {
         plat::GameObject* go = GetGameObject("Content/prop_trans/PropSelectItem" + std::to_string(i));
@@ -154,6 +156,10 @@ void GameLosePanel::OnClickStart() {
     Restart(SelectedBoosters(), -1);
     if (StarRankingDataMgr* s = StarRankingDataMgr::Instance()) s->failBeforMultipleIndex = 0;
     TypeEventSystem::Send(EventType::StarRankingUpdate{});
+}
+
+void GameLosePanel::OnClickHelp() {
+    UIManager::Instance().OpenUI<HowUsePropsPanel>();
 }
 
 void GameLosePanel::OnClickRetry() {

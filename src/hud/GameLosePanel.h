@@ -16,6 +16,8 @@ public:
     void OnClickClose() override;
     void OnClickStart();
     void OnClickRetry();
+    // Opens the booster help.
+    void OnClickHelp();
     // The wheel's choice: boosters 0 and 1 are picked for the level, the others wait for its start.
     void RetryWithProp(int propIndex);
     // The title of the lost level as the panel shows it.

@@ -28,6 +28,7 @@
 #include "platform/ui/Text.h"
 #include "progression/DailyTaskDataMgr.h"
 #include "rankings/RankingDataInfoMgr.h"
+#include "shop/HowUsePropsPanel.h"
 #include "shop/ShopPanel.h"
 #include "shop/ShopPanelData.h"
 #include "ui/UIManager.h"
@@ -140,6 +141,7 @@ void GameStartPanel::OnOpen() {
     if (DailyTaskDataMgr* daily = DailyTaskDataMgr::Instance()) daily->GetDayDailyTask();
     // TODO(SmallActivityWindow): the small events' side window; hidden, so the body sits low.
     if (plat::RectTransform* r = trans.Get()) r->SetAnchoredPosition({0, -150});
+    QuvaneSDK::AdNgsShow(data->levelType == LevelType::Theme ? "n_playMain" : "n_playEvent");
     targetList.InitData(data->levelType, data->theme, info);
     const bool badge = data->levelType == LevelType::Theme && difficulty != 0;
     if (plat::GameObject* m = magnificationTips.Get()) m->SetActive(badge);
@@ -227,6 +229,5 @@ void GameStartPanel::OnClickClose() {
 }
 
 void GameStartPanel::OnClickHelp() {
-    // TODO(HowUsePropsPanel): the booster help opens here.
-    Log::I("GameStartPanel: the booster help is not built yet");
+    UIManager::Instance().OpenUI<HowUsePropsPanel>();
 }

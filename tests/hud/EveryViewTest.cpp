@@ -26,6 +26,7 @@
 #include "hud/GameOptionPanel.h"
 #include "hud/GameQuitPanel.h"
 #include "hud/GameSuccessPanel.h"
+#include "shop/HowUsePropsPanel.h"
 #include "hud/GameTargetPanel.h"
 #include "hud/GameWindow.h"
 #include "hud/LevelBallGuidePanel.h"
@@ -167,6 +168,7 @@ TEST_F(EveryView, EachViewOpensAndClosesWithTheChildrenAndStatesItUses) {
     OpenOnce<LevelBallGuidePanel>("LevelBallGuidePanel");
     OpenOnce<GameQuitPanel>("GameQuitPanel");
     OpenOnce<GameSuccessPanel>("GameSuccessPanel");
+    OpenOnce<HowUsePropsPanel>("HowUsePropsPanel");
     OpenOnce<PropRewardsPanel>("PropRewardsPanel");
     OpenOnce<RewardPannel>("RewardPannel");
     OpenOnce<BoxRewardsPanel>("BoxRewardsPanel");

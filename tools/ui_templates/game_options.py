@@ -5,8 +5,9 @@ UI = 'Assets/Arts/Prefabs/UI/'
 UI_TEX = 'Assets/Arts/Textures/UI/'
 
 
-def switch_button(name, pos, text):
+def switch_button(name, pos, text, icon):
     return node(name, [rect((120, 120), pos), {'type': 'Image', 'color': [0.3, 0.6, 0.9, 1]}, {'type': 'Button'}], [
+        image('icon', (90, 90), sprite=UI_TEX + 'Options/%s.png' % icon),
         label('Text', (150, 50), (0, -82), 32, text, (0.35, 0.2, 0.1, 1)),
         node('bg_img', [rect((120, 120))], [image('redBg_img', (120, 120), color=(0.8, 0.2, 0.2, 0.6), active=False),
                                            image('close_img', (100, 16), color=(0.2, 0.1, 0.1, 1), active=False)])])
@@ -27,14 +28,15 @@ def option_panel():
               image('Point', (60, 60), (-30, -22), (1, 1, 1, 1))])])
     guide = node('guide_btn', [rect((420, 120), (0, 20)), {'type': 'Image', 'color': [0.92, 0.85, 0.7, 1]},
                                {'type': 'Button'}], [
-        image('bg_img', (120, 100), (-140, 0), (0.3, 0.6, 0.9, 1), children=[image('icon_img', (70, 70))]),
+        image('bg_img', (120, 100), (-140, 0), sprite=UI_TEX + 'RewardSlot.png',
+              children=[image('icon_img', (80, 80), sprite=UI_TEX + 'Options/guide.png')]),
         label('Text', (260, 60), (60, 0), 34, 'Ball guide', (0.35, 0.2, 0.1, 1))])
     content = node('Content', [rect((900, 900))], [
         image('bg', (900, 900), color=(0.98, 0.93, 0.8, 1)),
         label('num_text', (800, 100), (0, 370), 60, '', (0.35, 0.2, 0.1, 1)),
         node('LeftVerLayout', [rect((400, 700), (-220, -40))], [
-            switch_button('sound_btn', (0, 270), 'Sound'), switch_button('music_btn', (0, 90), 'Music'),
-            switch_button('vibrate_btn', (0, -90), 'Vibrate'),
+            switch_button('sound_btn', (0, 270), 'Sound', 'sound'), switch_button('music_btn', (0, 90), 'Music', 'music'),
+            switch_button('vibrate_btn', (0, -90), 'Vibrate', 'vibrate'),
             button('exit_btn', (300, 110), (0, -290), (0.85, 0.25, 0.2, 1), 'Quit', 44)]),
         node('RightVerLayout', [rect((440, 700), (200, -40))], [
             energy, guide, button('help_btn', (420, 120), (0, -120), (0.3, 0.6, 0.9, 1), 'Help', 40)]),

@@ -8,10 +8,13 @@ from ui_templates.common import node, rect, stretch, label, image, button, panel
 from ui_templates.shop import purchasing_scroll
 
 UI = 'Assets/Arts/Prefabs/UI/'
+HEART = 'Assets/Arts/Textures/Single/AssetIcon/0-0.png'
+CLOSE = 'Assets/Arts/Textures/UI/Common/close.png'
+GIFT = 'Assets/Arts/Textures/UI/Common/Gift.png'
 
 
 def lose_banner():
-    pics = [image(n, (260, 260), (0, 40), c, active=False,
+    pics = [image(n, (240, 240), (0, -50), c, active=False,
                   children=[label('Text', (260, 80), (0, 0), 36, t, (1, 1, 1, 1))])
             for n, c, t in (('NoStop', (0.9, 0.5, 0.2, 1), 'No moves'), ('ToEnd', (0.85, 0.2, 0.2, 1), 'Too far'),
                             ('BadFood', (0.5, 0.3, 0.6, 1), 'Bad ball'),
@@ -74,19 +77,21 @@ def lose_panel(start_panel):
              [image('TitleBackbg', (900, 140), sprite=SKIN + 'title_bg_0.png')]),
         label('title_text', (800, 120), (0, 560), 70, 'Level'),
         node('TMP_Fail', [rect((400, 300), (0, 330))], [
-            image('FailHeart', (220, 200), color=(0.85, 0.2, 0.3, 1), children=[
-                label('Text', (220, 80), font=40, text='-1'),
-                image('effect_FailHeart_point', (260, 240), color=(1, 0.6, 0.6, 0.3))])]),
+            image('FailHeart', (220, 200), sprite=HEART, children=[
+                image('effect_FailHeart_point', (260, 240), color=(1, 0.6, 0.6, 0.3)),
+                label('Text', (220, 80), font=48, text='-1')])]),
         target_list((800, 170), (0, 110), color=(0.92, 0.85, 0.7, 1)),
         node('prop_trans', [rect((800, 220), (0, -120)), {'type': 'HorizontalLayoutGroup', 'spacing': 40}], slots),
-        node('MagnificationTips', [rect((160, 80), (330, 560)), {'type': 'Image', 'color': [0.9, 0.5, 0.1, 1]},
+        node('Btn_Help', [rect((70, 70), (400, 20)), {'type': 'Image', 'sprite': 'Assets/Arts/Textures/UI/Common/btn_blue.png'},
+                          {'type': 'Button'}], [label('Text', (70, 70), font=44, text='?')]),
+        node('MagnificationTips', [rect((160, 80), (-340, 440)), {'type': 'Image', 'color': [0.9, 0.5, 0.1, 1]},
                                    {'type': 'Button'}], [label('TMP_Count', (150, 70), font=40, text='x3')],
              active=False),
         node('btn_layout', [rect((860, 200), (0, -430))], [
             button('start_btn', (400, 150), (-210, 0), text='Play again'),
             button('retry_btn', (400, 150), (210, 0), (0.9, 0.6, 0.2, 1), 'Retry', active=False,
-                   children=[image('prop', (80, 80), (150, 40), (0.3, 0.5, 0.9, 1))])]),
-        button('close_btn', (110, 110), (410, 600), (0.85, 0.25, 0.2, 1), 'X', 60)])
+                   children=[image('prop', (80, 80), (150, 40), sprite=GIFT)])]),
+        node('close_btn', [rect((96, 96), (410, 600)), {'type': 'Image', 'sprite': CLOSE}, {'type': 'Button'}])])
     skin = difficulty_skin('Content/PopupBackground', 'Content/TitleBackground/TitleBackbg',
                            titles=['Content/title_text'])
     return panel_root('GameLosePanel', [content, node('Winning', [rect((800, 160), (0, -800))], active=False),
