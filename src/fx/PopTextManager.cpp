@@ -1,11 +1,18 @@
 #include "fx/PopTextManager.h"
 
 #include <algorithm>
+#include <cmath>
+#include <random>
 
+#include "app/AssetPreload.h"
 #include "app/Global.h"
 #include "core/Log.h"
+#include "fx/EffectManager.h"
+#include "fx/SoundManager.h"
+#include "hud/GameWindow.h"
 #include "level/GameController.h"
 #include "level/GameData.h"
+#include "level/GameRoot.h"
 #include "level/elements/EnergyElement.h"
 #include "level/elements/ResultElement.h"
 #include "platform/anim/Animator.h"
@@ -13,8 +20,10 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/store/Addressables.h"
+#include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "ui/QVAdaptation.h"
 #include "ui/UIRoot.h"
 
 namespace {
@@ -90,6 +99,8 @@ bool PopText::Bind(plat::GameObject* go, bool china) {
             break;
         case PopTextType::Step:
             m_Score = Part<plat::Text>(go, "Text");
+            m_Icon = Part<plat::Image>(go, "ball/icon");
+            m_Shadow = Part<plat::Image>(go, "ball/shadow");
             break;
         default:
             break;
@@ -124,14 +135,76 @@ void PopText::SetText(std::initializer_list<int> values) {
             if (score) score->SetText(Plus(arg(2)));
             break;
         case PopTextType::Step:
-            // TODO(GameWindow): the remaining-steps ball that flies from the step counter into the
-            // level before its score shows; until the counter's anchor is laid out the score
-            // shows at once.
-            if (score) score->SetText(Plus(arg(0)));
+            FlyStep(arg(0));
             break;
         default:
             break;
     }
+}
+
+void PopText::FlyStep(int score) {
+    // A ball of a colour drawn for the look only (a generator of its own: the level's draws stay
+    // untouched) flies from the step counter to a point of the level, bursts there and leaves
+    // the bonus behind.
+    static std::minstd_rand pick(6121);
+    const int colour = static_cast<int>(pick() % 6);
+    if (plat::Text* t = m_Score.Get()) t->SetText("");
+    if (plat::Image* icon = m_Icon.Get()) {
+        const SpriteRef frame = AssetPreload::GetBallSkin(colour, colour, 0);
+        m_IconPath.assign(frame ? frame->path : std::string(Global::BallSkinSpritePath));
+        if (frame && frame->frameCount > 1) {
+            m_IconPath += '#';
+            m_IconPath += std::to_string(frame->frameIndex);
+        }
+        icon->AssignSprite(m_IconPath);
+        icon->SetEnabled(true);
+        icon->gameObject()->SetActive(true);
+    }
+    plat::GameObject* go = m_Go.Get();
+    UIRoot* root = UIRoot::Instance();
+    if (!go || !root) return;
+    const plat::Vector3 start{GameWindow::stepPos.x - 157, GameWindow::stepPos.y - 130,
+                              GameWindow::stepPos.z};
+    const plat::Vector2 viewport{static_cast<float>(20 + pick() % 60) / 100,
+                                 static_cast<float>(55 + pick() % 25) / 100};
+    const plat::Vector2 end = root->ViewportToUGUIPoint(viewport);
+    const plat::Vector2 screen = root->ViewportToScreenPoint(viewport);
+    plat::Vector3 levelPoint{screen.x, screen.y, 0};
+    if (GameRoot* game = GameRoot::Instance()) levelPoint = game->ScreenToWorldPoint(levelPoint);
+    go->transform()->SetLocalPosition(start);
+    if (plat::Image* shadow = m_Shadow.Get()) shadow->gameObject()->SetActive(true);
+    plat::Tweens::Kill(go->transform());
+    plat::Handle<plat::GameObject> self = go->handle();
+    const BallStyle style = static_cast<BallStyle>(colour);
+    plat::Tween::Value(
+        0.0f, 1.0f, 0.8f,
+        [this, self, start, end](float f) {
+            plat::GameObject* g = self.Get();
+            if (!g) return;
+            // Out of the counter fast, easing in; the ball swells in mid-flight.
+            const float t = std::clamp(1 - (1 - f) * (1 - f), 0.0f, 1.0f);
+            g->transform()->SetLocalPosition(
+                {start.x + (end.x - start.x) * t, start.y + (end.y - start.y) * t, start.z * (1 - t)});
+            const float k = 1 + 0.4f * std::sin(3.14159265f * f);
+            if (plat::Image* icon = m_Icon.Get()) icon->transform()->SetLocalScale({k, k, 1});
+        })
+        .SetEase(plat::Ease::Linear)
+        .SetTarget(go->transform())
+        .OnComplete([this, self, score, style, levelPoint] {
+            if (!self.Get() || !m_Active) return;
+            SoundManager::PlayAudioEffect("MovesPop0" + std::to_string(1 + pick() % 3));
+            plat::Vector3 at = levelPoint;
+            if (UIRoot* r = UIRoot::Instance())
+                if (QV_Adaptation* a = r->adaptation())
+                    if (plat::Transform* ui = a->gameUITrans.Get()) at = at - ui->localPosition();
+            at.z = 0;
+            EffectManager::Instance().PlayClearEffect(style, at);
+            if (plat::Image* icon = m_Icon.Get()) icon->gameObject()->SetActive(false);
+            if (plat::Image* shadow = m_Shadow.Get()) shadow->gameObject()->SetActive(false);
+            if (plat::Text* t = m_Score.Get()) t->SetText(Plus(score));
+            isPlayAnim = true;
+            PlayAnim();
+        });
 }
 
 void PopText::Show(bool isPlayAnim_) {
@@ -166,8 +239,10 @@ bool PopText::Step() {
 void PopText::Release() {
     m_Active = false;
     closeback = nullptr;
-    if (type == PopTextType::Step)
+    if (type == PopTextType::Step) {
         if (plat::Text* t = m_Score.Get()) t->SetText("");
+        if (plat::GameObject* go = m_Go.Get()) plat::Tweens::Kill(go->transform());
+    }
     if (plat::GameObject* go = m_Go.Get()) go->SetActive(false);
 }
 

@@ -65,13 +65,15 @@ public:
 private:
     friend class PopTextManager;
     bool Bind(plat::GameObject* go, bool china);
+    // The remaining-steps bonus: its ball's flight from the step counter, then its score.
+    void FlyStep(int score);
 
     plat::Handle<plat::GameObject> m_Go;
     plat::Handle<plat::Animator> animator;
     plat::Handle<plat::Text> m_Score, m_Combo;
-    plat::Handle<plat::Image> m_Icon;
+    plat::Handle<plat::Image> m_Icon, m_Shadow;
     bool m_Active = false;
-    int m_Frames = 0;  // frames since the animation started
+    int m_Frames = 0;        // frames since the animation started
     std::string m_IconPath;  // the icon path is built here, so showing a text needs no memory
 };
 

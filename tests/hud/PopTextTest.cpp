@@ -7,6 +7,7 @@
 
 #include "../level/LevelRunFixture.h"
 #include "fx/PopTextManager.h"
+#include "hud/GameWindow.h"
 #include "level/elements/EnergyElement.h"
 #include "level/elements/ResultElement.h"
 #include "platform/engine/Engine.h"
@@ -75,6 +76,35 @@ TEST_F(PopTexts, EachKindShowsItsNumbersAndGoesBackToItsPool) {
     const size_t pooled = Pops().Texts().size();
     PopTextManager::ShowPopText(PopTextType::Combo1, {10}, {});
     EXPECT_EQ(Pops().Texts().size(), pooled);
+}
+
+TEST_F(PopTexts, TheRemainingStepsBallFliesFromTheStepCounterAndLeavesItsBonusWhereItBursts) {
+    PopText* t = PopTextManager::ShowPopText(PopTextType::Step, {300}, {});
+    ASSERT_NE(t, nullptr);
+    ASSERT_NE(t->Object(), nullptr);
+    // It leaves from beside the step counter with its ball shown and no score yet.
+    const plat::Vector3 start = t->Object()->transform()->localPosition();
+    EXPECT_FLOAT_EQ(start.x, GameWindow::stepPos.x - 157);
+    EXPECT_FLOAT_EQ(start.y, GameWindow::stepPos.y - 130);
+    plat::Transform* ball = t->Object()->transform()->Find("ball/icon");
+    ASSERT_NE(ball, nullptr);
+    EXPECT_TRUE(ball->gameObject()->activeSelf());
+    EXPECT_EQ(t->Label(), "");
+    Seconds(0.4f);
+    EXPECT_EQ(t->Label(), "") << "still flying";
+    Seconds(0.5f);
+    // Burst: the ball is gone and the bonus shows, then the text plays out and goes back.
+    EXPECT_FALSE(ball->gameObject()->activeSelf());
+    EXPECT_EQ(t->Label(), "+300");
+    const plat::Vector3 end = t->Object()->transform()->localPosition();
+    EXPECT_TRUE(end.x != start.x || end.y != start.y);
+    Seconds(1.5f);
+    EXPECT_FALSE(t->IsActive());
+    // Reused, it flies again from the counter.
+    PopText* again = PopTextManager::ShowPopText(PopTextType::Step, {10}, {});
+    EXPECT_EQ(again, t);
+    EXPECT_TRUE(ball->gameObject()->activeSelf());
+    EXPECT_EQ(t->Label(), "");
 }
 
 TEST_F(PopTexts, StonePopsCloseTogetherMergeIntoOneCountedText) {

@@ -11,6 +11,7 @@ UI = 'Assets/Arts/Prefabs/UI/'
 HEART = 'Assets/Arts/Textures/Single/AssetIcon/0-0.png'
 CLOSE = 'Assets/Arts/Textures/UI/Common/close.png'
 GIFT = 'Assets/Arts/Textures/UI/Common/Gift.png'
+COIN = 'Assets/Arts/Textures/Single/AssetIcon/1-0.png'
 
 
 def lose_banner():
@@ -56,9 +57,9 @@ def continue_panel():
              [node('animation', [rect((200, 100))], [label('num', (200, 100), font=60)])], active=False)])
     content = node('Content', [rect((900, 1000))], [
         inner, purchasing_scroll((0, -760)),
-        button('close_btn', (110, 110), (410, 460), (0.85, 0.25, 0.2, 1), 'X', 60, active=True)])
+        node('close_btn', [rect((96, 96), (410, 460)), {'type': 'Image', 'sprite': CLOSE}, {'type': 'Button'}])])
     res = node('ResPanel', [rect((300, 90), anchor_min=(0.5, 1), anchor_max=(0.5, 1))],
-               [image('coin_img', (80, 80), (-100, 0), (1, 0.85, 0.2, 1)), label('num_text', (200, 70), (40, 0), 44)])
+               [image('coin_img', (80, 80), (-100, 0), sprite=COIN), label('num_text', (200, 70), (40, 0), 44)])
     return panel_root('ContinuePanel', [content, res], 'ContinuePanel_In')
 
 
