@@ -44,6 +44,11 @@ public:
     void SaveExtraParams(const std::string& value);
     std::string GetExtraParamsByID(const std::string& id, const std::string& defaultValue = "") const;
     void SaveExtraParamsByID(const std::string& id, const std::string& value);
+    // The SDK's key of the saved extra params (of the sub-entry id when given), for writes that
+    // must go with a purchase's grant.
+    std::string ExtraParamsKey(const std::string& id = "") const {
+        return id.empty() ? m_Node + "|" + ID : m_Node + "|" + ID + "|" + id;
+    }
 
     bool IsFirstShow() const;
     void ActionShow(const std::string& opsExtraParams = "");

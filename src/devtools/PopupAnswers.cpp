@@ -33,6 +33,9 @@ const std::vector<std::string>& PopupAnswers::ButtonsFor(const std::string& view
         {"EventLongBuyLifePanel", {"close_btn"}},
         // A finished league round is closed with its prize, or continued; a running one closed.
         {"RankingPanel", {"Content/End/claim_btn", "Content/End/continue_btn", "Content/close_btn"}},
+        // The piggy bank's popups close by themselves.
+        {"PigbrokePanel", {}},
+        {"PigLosePanel", {}},
         // The level's target panel closes by itself: it is waited for.
         {"GameTargetPanel", {}},
     };

@@ -59,6 +59,7 @@
 #include "shop/OperateTool.h"
 #include "shop/SavingPotManager.h"
 #include "shop/ShopPanel.h"
+#include "shop/icons/PigIcon.h"
 #include "shop/icons/PromotionIcon.h"
 #include "ui/CanvasMask.h"
 #include "ui/PublicLableTips.h"
@@ -370,10 +371,18 @@ void MainExplorePanel::PassLevelAnimation() {
         after([] { Log::I("MainExplorePanel: the balloon icon is not built yet"); });
     SavingPotManager& pot = SavingPotManager::Instance();
     if (pot.isOpenSavingPot && pot.SacingPotAddCoin > 0) {
-        // TODO(PigIcon): the pig's fill animation; a full pig keeps the mask on until its own
-        // tap lifts it. Without an icon to tap, a full pig releases the mask as any step does,
-        // so the home screen never stays locked.
-        timers.Delay(a * 150, [] { Log::I("MainExplorePanel: the piggy bank icon is not built yet"); })
+        // The pig's fill animation; a full pig lifts the mask itself when it opens its panel,
+        // and the last step lifts it in any case, so the home screen never stays locked.
+        plat::Handle<PigIcon> pig;
+        if (PromotionIcon* column = OfferColumn())
+            if (plat::Transform* t = column->transform()->Find("right/pigIcon"))
+                if (auto* c = t->gameObject()->GetComponent<PigIcon>()) pig = plat::MakeHandle(c);
+        timers
+            .Delay(a * 150,
+                   [pig] {
+                       if (PigIcon* icon = pig.Get(); icon && icon->gameObject()->activeInHierarchy())
+                           icon->PlayAnimationAdd();
+                   })
             .Detach();
         a += 3;
     }

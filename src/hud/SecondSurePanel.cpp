@@ -2,6 +2,7 @@
 
 #include "hud/ViewParts.h"
 #include "platform/engine/Transform.h"
+#include "shop/piggy/SavingPotPanel.h"
 #include "ui/UIManager.h"
 
 void SecondSurePanel::OnInit() {
@@ -31,7 +32,8 @@ void SecondSurePanel::OnClick_Continue() {
 void SecondSurePanel::OnClick_Close() {
     auto data = std::dynamic_pointer_cast<SecondSurePanelData>(m_OpenArgs);
     UIManager::Instance().CloseUI<SecondSurePanel>();
-    // TODO(PromotionPanel): the promotion, one-time promotion and piggy-bank panels close here
-    // once they exist.
+    // Leaving the offer behind the question: the piggy bank's panel goes with it.
+    if (UIManager::Instance().IsOpen<SavingPotPanel>()) UIManager::Instance().CloseUI<SavingPotPanel>();
+    // TODO(PromotionPanel): the promotion and one-time promotion panels close here too.
     if (data && data->action) data->action();
 }

@@ -434,6 +434,8 @@ bool LevelManager::LoadLevel(LevelType levelType, int theme, int level, bool isS
     if (DailyTaskDataMgr* tasks = DailyTaskDataMgr::Instance()) winningsCount = tasks->winningCount;
     isOpenWinnings = DailyTaskDataMgr::WinningIsOpen();
     minerRankingDiffict = minerRankingCount = clownRankingDiffict = clownRankingCount = 0;
+    // The pig's fill of the last win has been shown or is stale now.
+    SavingPotManager::Instance().SacingPotAddCoin = 0;
     moleRankingDiffict = moleRankingCount = christmasRankingDiffict = christmasRankingCount = 0;
     Global::turntableIndex = 0;
     difficulty = ChooseDifficulty(levelType, theme, level);

@@ -9,6 +9,7 @@
 #include "app/configs/ShopConfig.h"
 #include "core/Log.h"
 #include "platform/store/KeyValueStore.h"
+#include "shop/OfferGrant.h"
 #include "shop/ShopItem.h"
 
 namespace {
@@ -58,6 +59,11 @@ void PurchaseLedger::Grant(const std::string& payload) {
         ShopItem::GrantAssets(*row);
         if (ShopItem::IsGift199(*row))
             if (PlayerDataMgr* p = PlayerDataMgr::Instance()) p->SetIsBuy1_99(true);
+        return;
+    }
+    if (payload.rfind(OfferGrant::kPayloadPrefix, 0) == 0) {
+        const std::vector<int> granted = OfferGrant::GrantPayload(payload);
+        if (s_OfferGranted) s_OfferGranted(granted);
         return;
     }
     // The advert removal is the store's own state; other payloads grant nothing here.

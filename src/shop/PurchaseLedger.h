@@ -14,7 +14,8 @@ public:
     enum class Result { Success, Cancelled, Failed };
 
     // What a purchase grants: "shop:<row id>" for a shop row, "removeads" for the advert
-    // removal (the store itself keeps that one).
+    // removal (the store itself keeps that one), "offer:..." for an operations offer (its
+    // rewards and marks, OfferGrant::Payload).
     static std::string ShopPayload(int rowId);
     static constexpr const char* kRemoveAdsPayload = "removeads";
 
@@ -33,6 +34,8 @@ public:
     // Called at the two moments a kill matters: "granted" (grant made, nothing saved yet) and
     // "saved" (grant and note saved, store not told yet). Tests kill the process here.
     static inline std::function<void(const char* point)> s_FaultPoint;
+    // Told the triples an offer payload granted (the offer's purchase shows them).
+    static inline std::function<void(const std::vector<int>&)> s_OfferGranted;
 
 private:
     // Grants and books one charged transaction; false when it was booked before.

@@ -4,6 +4,10 @@
 #include <string>
 
 #include "app/PlayerDataMgr.h"
+#include "core/EventType.h"
+#include "core/TypeEventSystem.h"
+#include "shop/piggy/PigLosePanel.h"
+#include "ui/UIManager.h"
 
 namespace {
 // The integer info of an item; none when absent or not a number.
@@ -21,6 +25,11 @@ int SavingPotManager::SavingPotMax() const {
     return IntInfo(*qvopsItem, "coin_max").value_or(0);
 }
 
+bool SavingPotManager::IsBuySavingPot() const {
+    PlayerDataMgr* pd = PlayerDataMgr::Instance();
+    return pd && pd->SavingPotProgress() >= SavingPotMax();
+}
+
 void SavingPotManager::SavingPotCoin(int star) {
     SacingPotAddCoin = 0;
     if (!qvopsItem) return;
@@ -32,4 +41,22 @@ void SavingPotManager::SavingPotCoin(int star) {
     const int add = p + star * *coinAdd < cap ? star * *coinAdd : cap - p;
     SacingPotAddCoin = add;
     if (add > 0) pd->SetSavingPotProgress(p + add);
+}
+
+void SavingPotManager::Lose() {
+    if (PlayerDataMgr* pd = PlayerDataMgr::Instance()) {
+        pd->SetSavingPotProgress(0);
+        pd->savingPotOneShow = false;
+        pd->Save();
+    }
+    if (qvopsItem) qvopsItem->Staged_Close();
+    TypeEventSystem::Send(EventType::PromotionIconRefresh{});
+    UIManager::Instance().OpenUI<PigLosePanel>();
+}
+
+void SavingPotManager::OnBought() {
+    isOpenSavingPot = false;
+    SacingPotAddCoin = 0;
+    TypeEventSystem::Send(EventType::PromotionIconRefresh{});
+    TypeEventSystem::Send(EventType::SavingPotBuyRefresh{});
 }

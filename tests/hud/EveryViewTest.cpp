@@ -46,6 +46,9 @@
 #include "shop/BuySuccessPanel.h"
 #include "shop/ShopPanel.h"
 #include "shop/ShopPanelData.h"
+#include "shop/piggy/PigLosePanel.h"
+#include "shop/piggy/PigbrokePanel.h"
+#include "shop/piggy/SavingPotPanel.h"
 #include "ui/PromptPanel.h"
 
 namespace {
@@ -207,6 +210,9 @@ TEST_F(EveryView, EachViewOpensAndClosesWithTheChildrenAndStatesItUses) {
     OpenOnce<EventLongBuyLifePanel>("EventLongBuyLifePanel");
     OpenOnce<SettingPanel>("SettingPanel");
     OpenOnce<RankingPanel>("RankingPanel", std::make_shared<RankingPanelData>(true));
+    OpenOnce<SavingPotPanel>("SavingPotPanel", std::make_shared<SavingPotPanelData>(std::nullopt));
+    OpenOnce<PigbrokePanel>("PigbrokePanel", std::make_shared<PigbrokePanelData>(100, nullptr));
+    OpenOnce<PigLosePanel>("PigLosePanel");
 
     std::string all;
     for (const auto& f : faults) all += "\n  " + f;

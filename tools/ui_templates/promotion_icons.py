@@ -18,6 +18,24 @@ def mark():
     return image('tips', (44, 44), (65, 75), (0.9, 0.2, 0.2, 1), active=False)
 
 
+def pig_icon():
+    """The piggy bank's icon: its glow while full, and the "+coins" that fly in after a win."""
+    pulse = {'name': 'piggyicon_full', 'length': 1.0, 'loop': True, 'tracks': [
+        {'path': '', 'property': 'scale', 'keys': [{'time': 0, 'value': [1, 1]}, {'time': 0.5, 'value': [1.08, 1.08]},
+                                                   {'time': 1.0, 'value': [1, 1]}]}]}
+    fly = {'name': 'pig_goldfly_In', 'length': 1.5, 'loop': False, 'tracks': [
+        {'path': '', 'property': 'alpha', 'keys': [{'time': 0, 'value': [0]}, {'time': 0.2, 'value': [1]},
+                                                   {'time': 1.2, 'value': [1]}, {'time': 1.5, 'value': [0]}]},
+        {'path': '', 'property': 'position', 'keys': [{'time': 0, 'value': [0, 40]}, {'time': 0.6, 'value': [0, 95]}]}]}
+    n = icon('pigIcon', [node('addCoin', [rect((200, 60), (0, 95)), {'type': 'CanvasGroup', 'alpha': 0},
+                                          {'type': 'Animator', 'enabled': False, 'states': [fly]}],
+                              [label('addCoin_text', (200, 56), font=40, color=(1, 0.85, 0.2, 1))])])
+    img = n['children'][0]
+    img['components'].append({'type': 'Animator', 'enabled': False, 'states': [pulse]})
+    img['children'] = [image('effect_piggy_coins', (180, 180), color=(1, 0.85, 0.3, 0.35), active=False)]
+    return n
+
+
 def column(name, x, icons):
     return node(name, [rect((200, 1100), (x, 0), pivot=(0.5, 1), anchor_min=(0.5, 1), anchor_max=(0.5, 1)),
                        {'type': 'VerticalLayoutGroup', 'spacing': 0, 'childAlignment': 1}], icons)
@@ -27,7 +45,7 @@ def promotion_icon():
     bar = node('progressBar', [rect((160, 24), (0, -100)), {'type': 'Image', 'color': [0.2, 0.2, 0.2, 0.8]}],
                [node('bar', [rect((160, 24)), {'type': 'Image', 'color': [0.3, 0.8, 0.3, 1], 'fillAmount': 0.15}])])
     right = column('right', 110, [
-        icon('subscriptionIcon'), icon('pigIcon'), icon('dailyIcon'),
+        icon('subscriptionIcon'), pig_icon(), icon('dailyIcon'),
         icon('freeCoinsIcon', [label('countProgress_text', (200, 44), (0, -70), 30, '0/5'), mark()], text=False),
         icon('noAdsIcon', [bar]), icon('rainbowIcon', [mark()])])
     left = column('left', -110, [
