@@ -208,6 +208,10 @@ AUDIO_KEYS += ['Boss9Attack', 'Boss9Rocket', 'BossGun', 'Boss10Attack', 'Boss_Cl
                'Boss1Impact', 'GunLoad', 'GunShot']
 # The spider's web jumping to its neighbour.
 AUDIO_KEYS += ['SpiderWebJump']
+# The piggy bank and the offer popups opening.
+AUDIO_KEYS += ['PiggyCoin', 'GoldPiggy', 'PiggyNotFull', 'PiggyFull', 'PiggyBreak', 'PiggyLost', 'BountySaleOpen',
+               'RainbowSaleOpen', 'PearlSaleOpen', 'TreasureSaleOpen', 'WeekendSaleOpen', 'ChristmasSaleOpen',
+               'SantaClawOfferOpen', 'LevelUnlock']
 # The blocks above may name a sound twice; each key is listed once, at its first place. (Keep
 # this after the last block.)
 AUDIO_KEYS = list(dict.fromkeys(AUDIO_KEYS))

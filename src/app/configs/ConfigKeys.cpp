@@ -1560,6 +1560,20 @@ constexpr std::string_view kAudio_KeyNames[] = {
     "GunLoad",
     "GunShot",
     "SpiderWebJump",
+    "PiggyCoin",
+    "GoldPiggy",
+    "PiggyNotFull",
+    "PiggyFull",
+    "PiggyBreak",
+    "PiggyLost",
+    "BountySaleOpen",
+    "RainbowSaleOpen",
+    "PearlSaleOpen",
+    "TreasureSaleOpen",
+    "WeekendSaleOpen",
+    "ChristmasSaleOpen",
+    "SantaClawOfferOpen",
+    "LevelUnlock",
 };
 }  // namespace
 std::string_view EnumName(Audio_Key key) { return EnumNames::Name(kAudio_KeyNames, static_cast<int>(key)); }

@@ -1549,8 +1549,22 @@ enum class Audio_Key : int {
     GunLoad = 334,
     GunShot = 335,
     SpiderWebJump = 336,
+    PiggyCoin = 337,
+    GoldPiggy = 338,
+    PiggyNotFull = 339,
+    PiggyFull = 340,
+    PiggyBreak = 341,
+    PiggyLost = 342,
+    BountySaleOpen = 343,
+    RainbowSaleOpen = 344,
+    PearlSaleOpen = 345,
+    TreasureSaleOpen = 346,
+    WeekendSaleOpen = 347,
+    ChristmasSaleOpen = 348,
+    SantaClawOfferOpen = 349,
+    LevelUnlock = 350,
 };
-constexpr int kAudioKeyCount = 337;
+constexpr int kAudioKeyCount = 351;
 // The member name ("" for a number outside the enumeration).
 std::string_view EnumName(Audio_Key key);
 // The member of that name; ignoreCase compares without regard to letter case.
