@@ -767,8 +767,15 @@ std::vector<std::shared_ptr<OpsItemState>> PublisherSdk::GetItemList(const std::
 }
 
 bool PublisherSdk::IsLegal(const std::string& node) {
-    auto item = GetItem(node);
-    return item && item->legal;
+    // The node's operations data are valid once the items are read and none of the node's items
+    // is marked otherwise; a node whose item is over (or that has none) still has valid data, so
+    // the events can tell "the round is over" from "the data are not known".
+    const auto& nodes = Nodes();
+    auto it = nodes.find(node);
+    if (it == nodes.end()) return true;
+    for (const auto& item : it->second)
+        if (!item->legal) return false;
+    return true;
 }
 
 bool PublisherSdk::IsFirstShow(const OpsItemState& item) {

@@ -8,6 +8,7 @@
 #include "app/GameManager.h"
 #include "app/PlayerDataMgr.h"
 #include "app/PlayerDataSaver.h"
+#include "app/QVCOPSNode.h"
 #include "app/QuvaneSDK.h"
 #include "app/ServerManager.h"
 #include "app/TreasureDataMgr.h"
@@ -17,6 +18,7 @@
 #include "core/TimerManager.h"
 #include "core/TypeEventSystem.h"
 #include "devtools/GM.h"
+#include "events/HundredBattlesDataMgr.h"
 #include "fx/SoundManager.h"
 #include "home/GuideManager.h"
 #include "home/MainWindow.h"
@@ -31,7 +33,12 @@
 #include "platform/routines/Routines.h"
 #include "platform/sdk/PublisherSdk.h"
 #include "platform/store/KeyValueStore.h"
+#include "rankings/ClownRankingDataMgr.h"
+#include "rankings/MineMissoinDataMgr.h"
+#include "rankings/MinerRankingDataMgr.h"
 #include "rankings/RankingDataInfoMgr.h"
+#include "rankings/SeaMissionDataMgr.h"
+#include "rankings/StarRankingDataMgr.h"
 #include "services/LumatraSdkTool.h"
 #include "services/ServiceSettings.h"
 #include "services/ranking/QVRURLConfig.h"
@@ -141,9 +148,13 @@ void GameStart::Awake() {
     QuvaneSDK::AddCallback(790, [](const std::string&) {
         if (!MainWindow::Instance()) return;
         DataMgrBase<TreasureDataMgr>::Instance()->UpdateQVOPSItem();
-        // TODO(ClownRankingDataMgr): then the sailing race, gold rush, star collection, mining
-        // mission, clown ranking and hundred-player race items, once their managers re-fetch
-        // their own (none has an UpdateQVOPSItem yet, and the clown ranking has no manager).
+        SeaMissionDataMgr::UpdateQVOPSItem();
+        MinerRankingDataMgr::UpdateQVOPSItem();
+        StarRankingDataMgr::UpdateQVOPSItem();
+        MineMissoinDataMgr::UpdateQVOPSItem();
+        ClownRankingDataMgr::UpdateQVOPSItem();
+        if (HundredBattlesDataMgr* race = HundredBattlesDataMgr::Instance())
+            race->qVOPSItem = QuvaneSDK::GetOPSItem(QVCOPSNode::ps_100Race);
     });
     Global::isChinaVersion = isChinaVersion;
     Global::isGuideToggle = guideToggle;

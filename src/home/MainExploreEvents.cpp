@@ -21,7 +21,11 @@
 #include "level/LevelManager.h"
 #include "progression/DailyTaskDataMgr.h"
 #include "rankings/ChristmasRankingDataMgr.h"
+#include "rankings/ClownRankingDataMgr.h"
 #include "rankings/FrogActivityDataMgr.h"
+#include "rankings/MineMissoinDataMgr.h"
+#include "rankings/MinerRankingDataMgr.h"
+#include "rankings/MoleRankingDataMgr.h"
 #include "rankings/SeaMissionDataMgr.h"
 #include "rankings/StarRankingDataMgr.h"
 #include "shop/ActivityManager.h"
@@ -80,10 +84,101 @@ void MainExplorePanel::EventResultChecks() {
         xmas && xmas->_isExpire == 0 && xmas->_roundEndTime < QuvaneSDK::UTGetUtcTime())
         // TODO(ChristmasRankingPanel): the round's board opens here.
         AddPassLevelAction([] { NotBuilt("ChristmasRankingPanel", "the Christmas round result"); }, true);
-    // TODO(MineMissoinPanel), TODO(StarRankingPanel), TODO(MinerRankingPanel), TODO(ClownRankingDataMgr),
-    // TODO(MoleRankingDataMgr): the mining, star, gold-rush, clown and mole results are queued here
-    // once their rounds can finish.
+    // Gold rush: a finished race shows its standings once; one never joined simply closes.
+    MinerRankingDataMgr::UpdateQVOPSItem();
+    if (MinerRankingDataMgr* gold = MinerRankingDataMgr::Instance();
+        gold && MinerRankingDataMgr::IsFinished() && gold->isExpire() != 2) {
+        if (gold->minerGroupId.empty())
+            gold->SetIsExpire(2);
+        else if (gold->isFirstAotoBilling)
+            AddPassLevelAction(
+                [] {
+                    MinerRankingDataMgr::Instance()->isFirstAotoBilling = false;
+                    // TODO(MinerRankingPanel): the finished race's standings open here.
+                    NotBuilt("MinerRankingPanel", "the gold rush result");
+                },
+                true);
+    }
+    // Star collection: the same, without stars or a room the race is simply reset.
+    StarRankingDataMgr::UpdateQVOPSItem();
+    if (StarRankingDataMgr* star = StarRankingDataMgr::Instance();
+        star && StarRankingDataMgr::IsFinished() && star->isExpire() != 2) {
+        if (star->count() <= 0 || star->groupId.empty())
+            star->SetIsExpire(2);
+        else if (star->isFirstAotoBilling)
+            AddPassLevelAction(
+                [] {
+                    StarRankingDataMgr::Instance()->isFirstAotoBilling = false;
+                    // TODO(StarRankingPanel): the finished race's standings open here.
+                    NotBuilt("StarRankingPanel", "the star collection result");
+                },
+                true);
+    }
+    // Circus: an ended round waits for its claim on the ranking panel; a running one uploads
+    // the best time and reads the room.
+    ClownRankingDataMgr::UpdateQVOPSItem();
+    if (ClownRankingDataMgr* clown = ClownRankingDataMgr::Instance()) {
+        clown->IsActivityOverOrNew();
+        if (clown->activityState() == ActivityState::be_settled)
+            // TODO(ClownRankingPanel): the ended round's board opens here.
+            AddPassLevelAction([] { NotBuilt("ClownRankingPanel", "the circus round result"); }, true);
+        else if (ClownRankingDataMgr::qVOPSItem() && !clown->currentJoinRoom().empty() &&
+                 clown->isExpire() == 0)
+            clown->UpdateMyinfo(nullptr);
+    }
+    // Mole: the round is over once its item is gone.
+    MoleRankingDataMgr::UpdateQVOPSItem();
+    if (MoleRankingDataMgr* mole = MoleRankingDataMgr::Instance();
+        mole && MoleRankingDataMgr::qVOPSItemSuccess &&
+        (mole->isExpire() == 1 || (mole->isExpire() == 0 && !MoleRankingDataMgr::qVOPSItem()))) {
+        mole->SetIsExpire(1);
+        // TODO(MoleRankingPanel): the ended round's board opens here.
+        AddPassLevelAction([] { NotBuilt("MoleRankingPanel", "the mole round result"); }, true);
+    }
+    // Mining mission: an ended period is closed on its screen; a running room is refreshed and a
+    // decided one shown.
+    MineMissoinDataMgr::UpdateQVOPSItem();
+    if (MineMissoinDataMgr* mine = MineMissoinDataMgr::Instance()) {
+        if (mine->activityState() == ActivityState::be_settled)
+            // TODO(MineMissoinPanel): the mining screen shows the close of the run here.
+            AddPassLevelAction([] { NotBuilt("MineMissoinPanel", "the mining run's close"); }, true);
+        else if (MineMissoinDataMgr::qVOPSItem() && !mine->currentJoinRoom().empty() && mine->isExpire() == 0)
+            mine->UpdateRanking([] { MineRoomCheck(); });
+    }
     AddPassLevelAction([this] { FrogRankingCheck(); }, false);
+}
+
+void MainExplorePanel::SeaMissionStart() {
+    SeaMissionDataMgr* m = SeaMissionDataMgr::Instance();
+    std::optional<QVOPSItem> item = SeaMissionDataMgr::qVOPSItem();
+    if (!m || !IsNewRound(item) || m->isExpire() != 2) return;
+    item->SaveExtraParams("0");
+    item->ActionShow();
+    m->startTime = item->GetStartTime();
+    m->endTime = item->GetOutsideEndTime();
+    // TODO(SeaMissionStartPanel): the race's start panel opens here; it joins the room.
+    NotBuilt("SeaMissionStartPanel", "a new sailing race");
+}
+
+void MainExplorePanel::MineRoomCheck() {
+    MineMissoinDataMgr* mine = MineMissoinDataMgr::Instance();
+    if (!mine || !MineMissoinDataMgr::qVOPSItem() || mine->currentJoinRoom().empty() ||
+        mine->isExpire() != 0 || mine->severMineMissoinInfos().empty())
+        return;
+    bool isWin = false;
+    mine->GetLeadPlayerID(isWin);
+    const bool idle = mine->currentStage() == 3 && mine->inRoomupdateTime > 0 &&
+                      QuvaneSDK::UTGetUtcTime() - mine->inRoomupdateTime > 3600;
+    if (!isWin && !idle) return;
+    // A stage-3 room left idle for an hour is won by a rival.
+    if (!isWin) mine->SetFakeWin();
+    AddPassLevelAction(
+        [] {
+            MineMissoinDataMgr::Instance()->_showAudio = false;
+            // TODO(MineMissoinPanel): the decided room opens on the mining screen here.
+            NotBuilt("MineMissoinPanel", "the decided mining room");
+        },
+        true);
 }
 
 void MainExplorePanel::FrogRankingCheck() {
@@ -102,9 +197,117 @@ void MainExplorePanel::FrogRankingStart() {
 }
 
 void MainExplorePanel::EventStartChecks() {
-    // TODO(ClownRankingDataMgr), TODO(MoleRankingDataMgr): the clown and mole rounds start here.
-    // The gold rush, Christmas, sailing, star and mining rounds start here once their records
-    // hold their remote items; the 100-player race and the balloon hold theirs.
+    // New rounds of the ranking events: the round is recorded when its start runs (a start
+    // dropped from the queue leaves the round new); the start panels are shown by their events.
+    if (MinerRankingDataMgr* gold = MinerRankingDataMgr::Instance();
+        gold && gold->isExpire() == 2 && IsNewRound(MinerRankingDataMgr::qVOPSItem()))
+        AddPassLevelAction(
+            [] {
+                MinerRankingDataMgr* m = MinerRankingDataMgr::Instance();
+                std::optional<QVOPSItem> item = MinerRankingDataMgr::qVOPSItem();
+                if (!IsNewRound(item) || m->isExpire() != 2) return;
+                m->SetIsExpire(0);
+                item->SaveExtraParams("0");
+                item->ActionShow();
+                QuvaneSDK::onEventTaskBegin(Name(QVCString::event_miner));
+                m->startTime = item->GetStartTime();
+                m->endTime = m->startTime + 10000;
+                m->ReflushMinerService(false);
+                // TODO(MinerRankingStartPanel): the race's start panel opens here.
+                NotBuilt("MinerRankingStartPanel", "a new gold rush");
+            },
+            true);
+    ClownRankingDataMgr::UpdateQVOPSItem();
+    if (ClownRankingDataMgr* clown = ClownRankingDataMgr::Instance();
+        clown && clown->isExpire() == 2 && IsNewRound(ClownRankingDataMgr::qVOPSItem()))
+        AddPassLevelAction(
+            [] {
+                ClownRankingDataMgr* m = ClownRankingDataMgr::Instance();
+                std::optional<QVOPSItem> item = ClownRankingDataMgr::qVOPSItem();
+                if (!IsNewRound(item) || m->isExpire() != 2) return;
+                m->SetIsExpire(3);
+                item->SaveExtraParams("0");
+                item->ActionShow();
+                QuvaneSDK::onEventTaskBegin(Name(QVCString::event_clown));
+                m->startTime = item->GetStartTime();
+                m->endTime = item->GetOutsideEndTime();
+                // TODO(ClownRankingStartPanel): the round's start panel opens here.
+                NotBuilt("ClownRankingStartPanel", "a new circus round");
+                m->IsActivityOverOrNew();
+            },
+            true);
+    if (MoleRankingDataMgr::qVOPSItemSuccess && IsNewRound(MoleRankingDataMgr::qVOPSItem()))
+        AddPassLevelAction(
+            [] {
+                std::optional<QVOPSItem> item = MoleRankingDataMgr::qVOPSItem();
+                if (!IsNewRound(item)) return;
+                MoleRankingDataMgr::Instance()->SetIsExpire(3);
+                item->SaveExtraParams("0");
+                item->ActionShow();
+                QuvaneSDK::onEventTaskBegin(Name(QVCString::event_mole));
+                // TODO(MoleRankingStarPanel): the round's start panel opens here.
+                NotBuilt("MoleRankingStarPanel", "a new mole round");
+            },
+            true);
+    ChristmasRankingDataMgr::UpdateQVOPSItem();
+    if (ChristmasRankingDataMgr* xmas = ChristmasRankingDataMgr::Instance();
+        xmas && ChristmasRankingDataMgr::qVOPSItemSuccess && ChristmasRankingDataMgr::qVOPSItem() &&
+        (IsNewRound(ChristmasRankingDataMgr::qVOPSItem()) || xmas->isExpire() == 2))
+        AddPassLevelAction(
+            [] {
+                std::optional<QVOPSItem> item = ChristmasRankingDataMgr::qVOPSItem();
+                if (!item) return;
+                ChristmasRankingDataMgr::Instance()->SetIsExpire(3);
+                if (IsNewRound(item)) {
+                    item->SaveExtraParams("0");
+                    item->ActionShow();
+                }
+                QuvaneSDK::onEventTaskBegin(Name(QVCString::event_christmas));
+                // TODO(ChristmasRankingStartPanel): the round's start panel opens here.
+                NotBuilt("ChristmasRankingStartPanel", "a new Christmas round");
+            },
+            true);
+    SeaMissionDataMgr::UpdateQVOPSItem();
+    if (SeaMissionDataMgr* sea = SeaMissionDataMgr::Instance();
+        sea && sea->isExpire() == 2 && IsNewRound(SeaMissionDataMgr::qVOPSItem()))
+        AddPassLevelAction([] { SeaMissionStart(); }, true);
+    if (StarRankingDataMgr* star = StarRankingDataMgr::Instance();
+        star && star->isExpire() == 2 && IsNewRound(StarRankingDataMgr::qVOPSItem()))
+        AddPassLevelAction(
+            [] {
+                StarRankingDataMgr* m = StarRankingDataMgr::Instance();
+                std::optional<QVOPSItem> item = StarRankingDataMgr::qVOPSItem();
+                if (!IsNewRound(item) || m->isExpire() != 2) return;
+                item->SaveExtraParams("0");
+                item->ActionShow();
+                m->SetIsExpire(0);
+                m->startTime = item->GetStartTime();
+                m->endTime = item->GetOutsideEndTime();
+                QuvaneSDK::onEventTaskBegin(Name(QVCString::task_cycle_starCollect));
+                m->ReflushService(false);
+                // TODO(StarRankingStartPanel): the race's start panel opens here.
+                NotBuilt("StarRankingStartPanel", "a new star collection");
+            },
+            true);
+    if (MineMissoinDataMgr* mine = MineMissoinDataMgr::Instance();
+        mine && (mine->isExpire() == 2 || mine->isExpire() == 4) && MineMissoinDataMgr::qVOPSItem())
+        AddPassLevelAction(
+            [] {
+                MineMissoinDataMgr* m = MineMissoinDataMgr::Instance();
+                std::optional<QVOPSItem> item = MineMissoinDataMgr::qVOPSItem();
+                if (!item) return;
+                m->SetIsExpire(3);
+                // TODO(MineMissoinStartPanel): the run's start panel opens here; its opening
+                // records the run.
+                NotBuilt("MineMissoinStartPanel", "a new mining run");
+                QuvaneSDK::onEventTaskBegin(Name(QVCString::task_cycle_crystalMission));
+                item->ActionShow();
+                item->SaveExtraParams("0");
+                m->startTime = item->GetStartTime();
+                m->endTime = item->GetOutsideEndTime();
+                m->IsActivityOverOrNew();
+            },
+            true);
     if (HundredBattlesDataMgr* race = HundredBattlesDataMgr::Instance(); race && IsNewRound(race->qVOPSItem))
         // TODO(HundredBattlesStartPanel): once it has opened the race is started, its display
         // reported and the round marked seen ("0").

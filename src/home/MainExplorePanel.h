@@ -76,6 +76,10 @@ public:
     // The results of finished event rounds and the start panels of new ones (open steps 38-53).
     void EventResultChecks();
     void EventStartChecks();
+    // The running mining room's check after its refresh: a decided room shows its result.
+    static void MineRoomCheck();
+    // The sailing race's start: the round is marked seen and its times copied from the item.
+    static void SeaMissionStart();
     // The weekday-3 end of the first weekly board week and the tutorials of the open (54-57).
     void GuideChecks(bool passedLevel);
     // Re-reads the 100-player race's item when its start panel closes.

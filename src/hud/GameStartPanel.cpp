@@ -11,9 +11,11 @@
 #include "app/QVCResUseTo.h"
 #include "app/QVCString.h"
 #include "app/QuvaneSDK.h"
+#include "core/EngineRandom.h"
 #include "core/Log.h"
 #include "core/TypeEventSystem.h"
 #include "core/UtilsString.h"
+#include "core/UtilsTime.h"
 #include "fx/SoundManager.h"
 #include "hud/GameDiffictBackground.h"
 #include "hud/PropSelectItem.h"
@@ -27,7 +29,14 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "progression/DailyTaskDataMgr.h"
+#include "rankings/ChristmasRankingDataMgr.h"
+#include "rankings/ClownRankingDataMgr.h"
+#include "rankings/MineMissoinDataMgr.h"
+#include "rankings/MinerRankingDataMgr.h"
+#include "rankings/MoleRankingDataMgr.h"
 #include "rankings/RankingDataInfoMgr.h"
+#include "rankings/StarRankingDataMgr.h"
+#include "shop/PushManager.h"
 #include "shop/HowUsePropsPanel.h"
 #include "shop/ShopPanel.h"
 #include "shop/ShopPanelData.h"
@@ -148,6 +157,79 @@ void GameStartPanel::OnOpen() {
     if (plat::Text* t = magnificationTMP.Get()) t->SetText(MagnificationText(difficulty));
 }
 
+namespace {
+// Takes the event's pending free play; false when none is pending.
+bool UseChallengeFreePlay(LevelType type) {
+    switch (type) {
+        case LevelType::MinerChallenge: {
+            MinerRankingDataMgr* m = MinerRankingDataMgr::Instance();
+            if (!m || !m->isFreePlayGame()) return false;
+            m->coinCount = 0;
+            // Spent until the race is reset: the next local midnight plus 100 days.
+            m->freePlayTime = UtilsTime::GetEndTime(QuvaneSDK::UTGetUtcTime()) + 8640000;
+            return true;
+        }
+        case LevelType::Clown: {
+            ClownRankingDataMgr* m = ClownRankingDataMgr::Instance();
+            if (!m || !m->isFree) return false;
+            m->coinCount = 0;
+            m->isFree = false;
+            return true;
+        }
+        case LevelType::Mole: {
+            MoleRankingDataMgr* m = MoleRankingDataMgr::Instance();
+            if (!m || !m->freePlayTime) return false;
+            m->freePlayTime = false;
+            return true;
+        }
+        case LevelType::Christmas: {
+            ChristmasRankingDataMgr* m = ChristmasRankingDataMgr::Instance();
+            if (!m || !m->freePlayTime) return false;
+            m->freePlayTime = false;
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+void CountChallengePaidPlay(LevelType type) {
+    if (type == LevelType::MinerChallenge) {
+        MinerRankingDataMgr* m = MinerRankingDataMgr::Instance();
+        if (m && ++m->coinCount == 2) PushManager::SetPush("push_goldRush", 0, 0);
+    } else if (type == LevelType::Clown) {
+        if (ClownRankingDataMgr* m = ClownRankingDataMgr::Instance()) ++m->coinCount;
+    }
+}
+
+// The map of a challenge start, counting the entry of the events that count them: the mole
+// race's first entry plays its first map.
+int ChallengeMapIndex(LevelType type) {
+    LevelManager& lm = LevelManager::Instance();
+    auto draw = [](size_t n, int from) {
+        return n > static_cast<size_t>(from) ? EngineRandom::Range(from, static_cast<int>(n)) : 0;
+    };
+    switch (type) {
+        case LevelType::MinerChallenge:
+            return draw(lm.MinerRankingMapConfigs().size(), 0);
+        case LevelType::Clown:
+            return draw(lm.ClownRankingMapConfigs().size(), 0);
+        case LevelType::Mole: {
+            MoleRankingDataMgr* m = MoleRankingDataMgr::Instance();
+            const int entry = m ? ++m->enterTimes : 1;
+            const size_t n = lm.MoleRankingMapConfigs().size();
+            if (entry <= 1) return 0;
+            return draw(n, n > 1 ? 1 : 0);
+        }
+        case LevelType::Christmas:
+            if (ChristmasRankingDataMgr* m = ChristmasRankingDataMgr::Instance()) ++m->enterTimes;
+            return draw(lm.ChristmasRankingMapConfigs().size(), 0);
+        default:
+            return 0;
+    }
+}
+}  // namespace
+
 void GameStartPanel::OnClickStart() {
     if (!m_Data) return;
     const GameStartPanelData data = *m_Data;
@@ -156,8 +238,13 @@ void GameStartPanel::OnClickStart() {
         case LevelType::Clown:
         case LevelType::Mole:
         case LevelType::Christmas: {
-            // TODO(MinerRankingDataMgr): the challenge events' free plays and map draws come
-            // with their data managers; until then every start is paid.
+            // A free play of the event is spent first; otherwise the start is paid.
+            if (UseChallengeFreePlay(data.levelType)) {
+                EnterPropState();
+                UIManager::Instance().CloseAllPanel();
+                GameManager::Instance().PlayLevel(data.levelType, 0, ChallengeMapIndex(data.levelType));
+                return;
+            }
             AssetData& coins = AssetDataMgr::GetAssetData(AssetType::Coin);
             if (!coins.IsCanCost(kChallengeCost)) {
                 Log::I("GameStartPanel: short of coins for a challenge start");
@@ -182,9 +269,10 @@ void GameStartPanel::OnClickStart() {
                                        : data.levelType == LevelType::Mole         ? QVCResUseTo::buyMole
                                                                            : QVCResUseTo::buyChristmas;
             coins.Cost(kChallengeCost, reason);
+            CountChallengePaidPlay(data.levelType);
             EnterPropState();
             UIManager::Instance().CloseAllPanel();
-            GameManager::Instance().PlayLevel(data.levelType, 0, 0);
+            GameManager::Instance().PlayLevel(data.levelType, 0, ChallengeMapIndex(data.levelType));
             return;
         }
         case LevelType::Theme:
@@ -207,6 +295,16 @@ void GameStartPanel::EnterGame(const GameStartPanelData& data) {
         GameManager::Instance().PlayLevel(data.levelType, data.theme, data.levelInfo->levelIndex);
     }
     if (SoundManager* sm = SoundManager::Instance()) sm->SetMusicVolume(Global::fullVolume);
+    // A main level is not settled until its result is: an app end in between counts as a loss
+    // for the star and mining races on their next load.
+    if (data.levelType == LevelType::Theme) {
+        MineMissoinDataMgr::UpdateQVOPSItem();
+        if (MineMissoinDataMgr* m = MineMissoinDataMgr::Instance();
+            m && MineMissoinDataMgr::qVOPSItem() && m->isExpire() == 0)
+            m->isSettlemented = false;
+        if (StarRankingDataMgr* m = StarRankingDataMgr::Instance(); m && StarRankingDataMgr::qVOPSItem())
+            m->isSettlemented = false;
+    }
 }
 
 void GameStartPanel::EnterPropState() {

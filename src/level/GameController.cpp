@@ -31,6 +31,7 @@
 #include "rankings/FrogActivityDataMgr.h"
 #include "rankings/MineMissoinDataMgr.h"
 #include "rankings/RankingDataInfoMgr.h"
+#include "rankings/RankingLevelScore.h"
 #include "rankings/StarRankingDataMgr.h"
 #include "shooter/MinerBase.h"
 #include "shooter/Tower.h"
@@ -173,6 +174,7 @@ void GameController::GameStart() {
     QuvaneSDK::onLevelStart(lm.PlayingPlusLevel(), StartTopic(lm.playingLevelType, lm.playingTheme),
                             StartMode(), {});
     Log::I("关卡开始 ", LevelManager::Instance().PlayingPlusLevel());
+    RankingLevelScore::OnLevelStart();
     SetGameState(GameState::Playing);
     TypeEventSystem::Send(EventType::GameStart{});
 }
@@ -239,6 +241,7 @@ void GameController::DeductLife() {
 
 void GameController::GameExit(bool isDeductLife) {
     if (isDeductLife) DeductLife();
+    RankingLevelScore::Settle();
     SetGameState(GameState::Over);
     for (int i = 0; i < GameData::SlotCount(); ++i) GameData::PlayerData(i)->ReleaseScene();
     TypeEventSystem::Send(EventType::GameQuit{});
@@ -257,6 +260,7 @@ void GameController::GameReplay() {
     ActionManager::Instance().ReadActions();
     g_GameMode = GameMode::Replay;
     g_GameState = GameState::Playing;
+    RankingLevelScore::OnLevelStart();
     TypeEventSystem::Send(EventType::GameStart{});
 }
 

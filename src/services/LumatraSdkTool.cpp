@@ -14,8 +14,10 @@
 #include "level/LevelManager.h"
 #include "platform/engine/Debug.h"
 #include "platform/net/HttpClient.h"
+#include "rankings/MinerRankingDataMgr.h"
 #include "rankings/RankingDataInfoMgr.h"
 #include "rankings/SeaMissionDataMgr.h"
+#include "rankings/StarRankingDataMgr.h"
 #include "rankings/WeeklyRankingDataMgr.h"
 #include "services/ServiceSettings.h"
 #include "services/backend/BackendResponses.h"
@@ -358,17 +360,116 @@ void LumatraSdkTool::WeeklySaveData() {
                  weekly->endTime, weekly->GetMyData().ToText(), weekly->count(), weekly->groupId, nullptr);
 }
 
+// ---------------------------------------------------------------- gold race
+
+void LumatraSdkTool::MinerGroupQuery(RoomFunc queryFunc) {
+    const std::string user = PlayerDataMgr::Instance()->lumatraUserId();
+    if (user.empty()) return queryFunc(std::nullopt);
+    MinerRankingDataMgr* m = MinerRankingDataMgr::Instance();
+    auto query = [queryFunc](const std::string& groupId) {
+        Lumatra::LumatraSdk::GroupQuery(groupId, 1, [queryFunc](std::optional<Lumatra::Res_GroupInfo> res) {
+            LogFailure("gold race group query", !res || res->code != 200);
+            if (!res || res->code != 200 || !res->memberInfoDict) return queryFunc(std::nullopt);
+            queryFunc(RoomMap(res->memberInfoDict->begin(), res->memberInfoDict->end()));
+        });
+    };
+    if (!m->minerGroupId.empty()) return query(m->minerGroupId);
+    // Group times travel in milliseconds.
+    Lumatra::LumatraSdk::GroupJoin(
+        user, m->startTime * 1000, m->endTime * 1000, m->GetMyData().ToJson().dump(), 1,
+        [queryFunc, query](std::optional<Lumatra::Res_GroupInfo> res) {
+            const bool ok = res && res->code == 200 && res->groupId && !res->groupId->empty();
+            LogFailure("gold race group join", !ok);
+            if (!ok) return queryFunc(std::nullopt);
+            MinerRankingDataMgr::Instance()->minerGroupId = *res->groupId;
+            query(*res->groupId);
+        });
+}
+
+void LumatraSdkTool::MinerGroupSaveData() {
+    MinerRankingDataMgr* m = MinerRankingDataMgr::Instance();
+    if (!m || m->minerGroupId.empty()) return;
+    Lumatra::LumatraSdk::GroupSaveData(PlayerDataMgr::Instance()->lumatraUserId(), m->minerGroupId,
+                                       m->GetMyData().ToJson().dump(), 1,
+                                       [](std::optional<Lumatra::Res_GroupSaveData> res) {
+                                           LogFailure("gold race upload", !res || res->code != 200);
+                                       });
+}
+
+// ---------------------------------------------------------------- star race
+
+void LumatraSdkTool::StarGroupQuery(RoomFunc queryFunc) {
+    const std::string user = PlayerDataMgr::Instance()->lumatraUserId();
+    if (user.empty()) return queryFunc(std::nullopt);
+    StarRankingDataMgr* star = StarRankingDataMgr::Instance();
+    if (!star->groupId.empty()) return StarGroupQuery_1(std::move(queryFunc));
+    if (starRequestLock) return queryFunc(std::nullopt);
+    starRequestLock = true;
+    star->useOldActivityId = false;
+    JoinActivity(user, StarRankingDataMgr::ActivityId(), star->endTime, star->GetMyData().ToJson().dump(),
+                 star->count(), std::nullopt,
+                 [queryFunc = std::move(queryFunc)](bool, int, const std::string&,
+                                                    const std::optional<std::string>& room) {
+                     starRequestLock = false;
+                     StarRankingDataMgr::Instance()->groupId = room.value_or("");
+                     if (!room || room->empty()) return queryFunc(std::nullopt);
+                     StarGroupQuery_1(queryFunc);
+                 });
+}
+
+void LumatraSdkTool::StarGroupQuery_1(RoomFunc queryFunc) {
+    VEVozudARU::Instance().FetchActivityRoom(
+        StarRankingDataMgr::ActivityId(), StarRankingDataMgr::Instance()->groupId,
+        [queryFunc = std::move(queryFunc)](bool, int, const VEVozudARU::Message&,
+                                           const std::optional<std::vector<QVActivtyRoomInfo>>& list) {
+            if (!list) return queryFunc(std::nullopt);
+            RoomMap map;
+            for (const auto& m : *list) map[m.user_id] = m.extends_info;
+            queryFunc(map);
+        });
+}
+
+void LumatraSdkTool::StarSaveData() {
+    StarRankingDataMgr* star = StarRankingDataMgr::Instance();
+    if (!star || star->groupId.empty()) return;
+    JoinActivity(PlayerDataMgr::Instance()->lumatraUserId(), StarRankingDataMgr::ActivityId(), star->endTime,
+                 star->GetMyData().ToJson().dump(), star->count(), star->groupId, nullptr);
+}
+
 // ---------------------------------------------------------------- sailing race
 
+void LumatraSdkTool::SeaMissionGroupQuery(RoomFunc queryFunc) {
+    SeaMissionDataMgr* sea = SeaMissionDataMgr::Instance();
+    QueryActive(
+        sea->groupId, SeaMissionDataMgr::ActivityId(), sea->endTime, sea->levelCount(),
+        [] { return SeaMissionDataMgr::Instance()->GetMyData().ToJson().dump(); },
+        [](const std::string& room) { SeaMissionDataMgr::Instance()->groupId = room; }, std::move(queryFunc),
+        [] { SeaMissionDataMgr::Instance()->SetIsExpire(2); });
+}
+
 void LumatraSdkTool::SeaMissionSaveData() {
-    SeaMissionDataMgr* m = SeaMissionDataMgr::Instance();
-    if (!m || m->isSuccessUpload) return;
-    // The race's room entry comes with the race itself; until then its progress is only logged.
-    Log::I("航海赛上传（未连接服务）：group=", m->groupId, " levelCount=", m->levelCount());
+    SeaMissionDataMgr* sea = SeaMissionDataMgr::Instance();
+    if (!sea || sea->isSuccessUpload) return;
+    auto entry = [] { return SeaMissionDataMgr::Instance()->GetMyData().ToJson().dump(); };
+    if (sea->levelCount() < SeaMissionDataMgr::kMaxLevel) {
+        SaveActiveData(sea->groupId, SeaMissionDataMgr::ActivityId(), sea->endTime, sea->levelCount(), entry,
+                       nullptr);
+        return;
+    }
+    if (sea->CompleteTime() < 1) {
+        sea->SetCompleteTime(QuvaneSDK::UTGetUtcTime());
+        sea->ReflushService(true);
+    }
+    if (sea->CompleteTime() < 1) return;
+    SaveActiveData(sea->groupId, SeaMissionDataMgr::ActivityId(), sea->endTime, sea->levelCount(), entry,
+                   [](bool ok, int, const std::string&, const std::optional<std::string>&) {
+                       if (ok) SeaMissionDataMgr::Instance()->isSuccessUpload = true;
+                   });
 }
 
 void LumatraSdkTool::ResetForTests() {
     isGetUserIding = false;
     weeklyRequestLock = false;
+    starRequestLock = false;
     requestMarkDict.clear();
 }

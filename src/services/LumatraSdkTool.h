@@ -78,12 +78,24 @@ public:
     static void WeeklyGroupQuery_1(RoomFunc queryFunc);
     static void WeeklySaveData();
 
+    // --- gold race (a backend group) ---
+    // Joins the group first when none is held, then reads it: member id -> entry text.
+    static void MinerGroupQuery(RoomFunc queryFunc);
+    static void MinerGroupSaveData();
+
+    // --- star race ---
+    static void StarGroupQuery(RoomFunc queryFunc);
+    static void StarGroupQuery_1(RoomFunc queryFunc);
+    static void StarSaveData();
+
     // --- sailing race ---
+    static void SeaMissionGroupQuery(RoomFunc queryFunc);
     static void SeaMissionSaveData();
 
     // In-memory guards of in-flight requests (reset at process start).
     static inline bool isGetUserIding = false;
     static inline bool weeklyRequestLock = false;
+    static inline bool starRequestLock = false;
     static inline std::map<std::string, bool> requestMarkDict;
     // Back to the state of a new process (tests).
     static void ResetForTests();

@@ -31,11 +31,13 @@
 #include "level/elements/AdornmentElement.h"
 #include "level/elements/BallElement.h"
 #include "level/elements/SkillObjectElement.h"
+#include "level/scene/DiglettAdornment.h"
 #include "level/track/Path.h"
 #include "level/track/PathElement.h"
 #include "progression/DailyTaskDataMgr.h"
 #include "progression/TowerSkinDataMgr.h"
 #include "rankings/ChristmasRankingDataMgr.h"
+#include "rankings/MoleRankingDataMgr.h"
 
 namespace {
 constexpr float kSpot = 82;
@@ -373,10 +375,17 @@ void StateGrant::StartGuides() {
                 }
             });
             return;
-        case LevelType::Mole:
-            // TODO(MoleRankingDataMgr): on the first entry (enterTimes 1) of a level with the mole
-            // boss, DiglettAdornment::GuideSkill and tutorial 10812.
+        case LevelType::Mole: {
+            // The first mole level shows the mole boss's skill and its tutorial.
+            GameData* data = GameData::HasMyGameData() ? GameData::MyGameData() : nullptr;
+            MoleRankingDataMgr* mole = MoleRankingDataMgr::Instance();
+            if (data && data->m_AdornmentElement && data->m_AdornmentElement->m_MoleBossAdornment && mole &&
+                mole->enterTimes == 1) {
+                data->m_AdornmentElement->m_MoleBossAdornment->GuideSkill();
+                GuideManager::Begin(10812);
+            }
             return;
+        }
         default:
             break;
     }

@@ -32,6 +32,7 @@
 #include "rankings/FrogActivityDataMgr.h"
 #include "rankings/MineMissoinDataMgr.h"
 #include "rankings/RankingDataInfoMgr.h"
+#include "rankings/RankingLevelScore.h"
 #include "rankings/StarRankingDataMgr.h"
 
 namespace {
@@ -160,6 +161,7 @@ void StateOver::Settlement(GameData* owner) {
         if (EventManager* events = EventManager::Instance())
             events->EventSetPassLevel(lm.playingTheme, lm.playingLevel + 1, isWin);
     }
+    RankingLevelScore::Settle();
     GameController::GameOver();
     if (isWin) Cloud::Instance().UpLoad(E_DataMgrType::LevelDataMgr);
     if (mainLevel) {

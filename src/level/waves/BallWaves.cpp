@@ -18,6 +18,7 @@
 #include "level/track/Path.h"
 #include "level/track/PathElement.h"
 #include "platform/engine/Debug.h"
+#include "rankings/MoleRankingDataMgr.h"
 
 namespace {
 const std::unordered_map<int, int>& StylePanels() {
@@ -176,9 +177,9 @@ LevelInfo* BallWaves::DrawRankingConfig(LevelInfo& playing) {
             drawn = DrawTier(tiers, lm.christmasRankingDiffict, lm.christmasRankingCount, false, 0);
             break;
         case LevelType::Mole: {
-            // TODO(MoleRankingDataMgr): a player's first entry into the mole event plays the
-            // first set of the tier; until the mole ranking keeps its entries every draw skips it.
-            const bool firstEntry = false;
+            // A player's first entry into the mole event plays the first set of the tier.
+            MoleRankingDataMgr* mole = MoleRankingDataMgr::Instance();
+            const bool firstEntry = mole && mole->enterTimes == 1;
             const bool firstPlan = !lm.setSuccess;
             drawn = DrawTier(tiers, lm.moleRankingDiffict, lm.moleRankingCount, firstPlan && firstEntry, 1);
             lm.setSuccess = true;
