@@ -184,16 +184,34 @@ void MainExplorePanel::MineRoomCheck() {
 void MainExplorePanel::FrogRankingCheck() {
     FrogActivityDataMgr* frog = FrogActivityDataMgr::Instance();
     if (!frog) return;
-    // TODO(FrogActivityPanel): the race's end (finished, game over, all levels passed) and its
-    // settlement come with the race's rooms; a race that never started is not over.
-    FrogRankingStart();
+    FrogActivityDataMgr::UpdateQVOPSItem();
+    const bool finished = FrogActivityDataMgr::IsActivityFinished();
+    if (!finished && !frog->IsGameOver() && !frog->IsPassAllLevel()) {
+        FrogRankingStart();
+        return;
+    }
+    const FrogPlayerStatus s = frog->PlayerStatus();
+    if ((s == FrogPlayerStatus::Pause || s == FrogPlayerStatus::Activated) && finished) {
+        frog->FinishRace();
+    } else if (frog->isFirstAotoBilling) {
+        frog->isFirstAotoBilling = false;
+        // TODO(FrogActivityPanel): the decided race opens on the race screen here, which settles
+        // it (FinishRace) when the player closes it.
+        NotBuilt("FrogActivityPanel", "the decided frog race");
+    } else if (s == FrogPlayerStatus::Lose) {
+        frog->FinishRace();
+    }
 }
 
 void MainExplorePanel::FrogRankingStart() {
     FrogActivityDataMgr* frog = FrogActivityDataMgr::Instance();
     if (!frog || !frog->isFirstStartPop) return;
-    // TODO(FrogRankingStartPanel): a new race (IsNewStart, IsNextNewGame) opens its start popup,
-    // which activates the race; no race starts until the race rooms exist.
+    if (!FrogActivityDataMgr::IsNewStart() && !frog->IsNextNewGame()) return;
+    frog->isFirstStartPop = false;
+    // TODO(FrogRankingStartPanel): the start popup opens here; the race is activated once it has
+    // opened.
+    NotBuilt("FrogRankingStartPanel", "a new frog race");
+    FrogActivityDataMgr::ActivateActivity();
 }
 
 void MainExplorePanel::EventStartChecks() {

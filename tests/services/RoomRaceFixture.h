@@ -141,6 +141,7 @@ public:
         StarRankingDataMgr::_qVOPSItem.reset();
         SeaMissionDataMgr::_qVOPSItem.reset();
         MineMissoinDataMgr::_qVOPSItem.reset();
+        FrogActivityDataMgr::qVOPSItem.reset();
     }
     // Saves every live manager and drops it: the next use reads what was saved.
     static void SaveAndRestart() {

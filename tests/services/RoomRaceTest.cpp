@@ -263,10 +263,11 @@ TEST_F(RoomRaces, TheCircusRivalWaitsTwelveHoursAndThePlaceFollowsTheBestTime) {
     ASSERT_TRUE(Drain());
     const int64_t end = kT0 + 10 * kDay;
     JoinAs("other", ClownRankingDataMgr::ActivityKey(), end, Entry("other", 80), 80, m->currentJoinRoom());
-    SetClock(kT0 - 3600 + 43200);
+    // The test clock runs at the real pace, so the checks keep a minute from the boundary.
+    SetClock(kT0 - 3600 + 43200 - 60);
     m->GetRankingInfo(nullptr);
     ASSERT_TRUE(Drain());
-    EXPECT_TRUE(m->fakePlayerId.empty()) << "exactly 12 hours in";
+    EXPECT_TRUE(m->fakePlayerId.empty()) << "not yet 12 hours in";
     SetClock(kT0 - 3600 + 43201);
     m->GetRankingInfo(nullptr);
     ASSERT_TRUE(Drain());
