@@ -103,6 +103,10 @@ TEST_F(TargetList, TheStartPanelListsTheTargetsOrTheWaveRowAndWearsTheDifficulty
     EXPECT_EQ(row->spacing, -80);
     EXPECT_EQ(SpriteOf(panel->GetGameObject("Content/TitleBackground/TitleBackbg")),
               "Assets/Arts/Textures/UI/Difficulty/title_bg_0.png");
+    // Without the ribbon of the harder skins the title stands on the light body: a dark face.
+    auto* title = panel->GetComponent<plat::Text>("Content/title_text");
+    ASSERT_NE(title, nullptr);
+    EXPECT_LT(title->color().r + title->color().g + title->color().b, 1.5f);
     UIManager::Instance().CloseUI<GameStartPanel>(false, false);
     TicksUntil([] { return false; }, 5);
 
