@@ -67,6 +67,8 @@ FontLibrary::FontLibrary() {
         return;
     }
     for (const FaceFiles& files : kChain) {
+        // The language slot stays empty (no metrics: never asked) until a language fills it.
+        if (m_Faces.size() == static_cast<size_t>(kLanguageSlot)) m_Faces.emplace_back();
         Face face;
         face.path = Find(files.regular);
         if (face.path.empty()) {
@@ -92,6 +94,46 @@ FontLibrary::FontLibrary() {
         face.m.lineSkip = static_cast<float>(TTF_FontLineSkip(face.metrics)) / ref;
         m_Faces.push_back(std::move(face));
     }
+    if (m_Faces.size() == static_cast<size_t>(kLanguageSlot)) m_Faces.emplace_back();
+}
+
+bool FontLibrary::SetLanguageFace(const std::string& path) {
+    if (m_Faces.size() <= static_cast<size_t>(kLanguageSlot)) return false;
+    TTF_Font* metrics = Exists(path) ? Open(path, kReferencePx) : nullptr;
+    if (!metrics) {
+        Debug::LogWarning("Fonts: cannot open the language face " + path);
+        return false;
+    }
+    DropLanguageFace();
+    Face& face = m_Faces[static_cast<size_t>(kLanguageSlot)];
+    face.path = path;
+    face.metrics = metrics;
+    face.boldMetrics = Open(path, kReferencePx);
+    if (face.boldMetrics) TTF_SetFontStyle(face.boldMetrics, TTF_STYLE_BOLD);
+    const float ref = static_cast<float>(kReferencePx);
+    face.m.ascent = static_cast<float>(TTF_FontAscent(metrics)) / ref;
+    face.m.height = static_cast<float>(TTF_FontHeight(metrics)) / ref;
+    face.m.lineSkip = static_cast<float>(TTF_FontLineSkip(metrics)) / ref;
+    return true;
+}
+
+void FontLibrary::DropLanguageFace() {
+    if (m_Faces.size() <= static_cast<size_t>(kLanguageSlot)) return;
+    Face& face = m_Faces[static_cast<size_t>(kLanguageSlot)];
+    // Sized copies of the slot go too; drawn-text caches see the new generation.
+    for (auto it = m_Sized.begin(); it != m_Sized.end();) {
+        if ((it->first >> 33) == static_cast<uint64_t>(kLanguageSlot)) {
+            if (it->second) TTF_CloseFont(it->second);
+            it = m_Sized.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (face.metrics) TTF_CloseFont(face.metrics);
+    if (face.boldMetrics) TTF_CloseFont(face.boldMetrics);
+    face = Face{};
+    m_Glyphs.clear();
+    ++m_Generation;
 }
 
 const std::string& FontLibrary::facePath(int face) const {
@@ -116,6 +158,7 @@ const FontLibrary::Glyph& FontLibrary::GlyphOf(char32_t cp, bool bold) {
     bool found = false;
     for (size_t i = 0; i < m_Faces.size() && !found; ++i) {
         TTF_Font* f = bold && m_Faces[i].boldMetrics ? m_Faces[i].boldMetrics : m_Faces[i].metrics;
+        if (!f) continue;
         if (!TTF_GlyphIsProvided32(f, static_cast<Uint32>(cp))) continue;
         int minx, maxx, miny, maxy, adv;
         if (TTF_GlyphMetrics32(f, static_cast<Uint32>(cp), &minx, &maxx, &miny, &maxy, &adv) != 0) continue;
@@ -144,6 +187,7 @@ _TTF_Font* FontLibrary::Font(int face, bool bold, int px) {
     auto it = m_Sized.find(key);
     if (it != m_Sized.end()) return it->second;
     const Face& f = m_Faces[static_cast<size_t>(face)];
+    if (f.path.empty()) return nullptr;
     TTF_Font* font = Open(bold && !f.boldPath.empty() ? f.boldPath : f.path, px);
     if (font && bold && f.boldPath.empty()) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
     m_Sized.emplace(key, font);

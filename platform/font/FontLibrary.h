@@ -1,9 +1,9 @@
 #pragma once
-// The game's fonts: a fallback chain of faces (DejaVu Sans for Latin and symbols, then a CJK
-// face from the system) loaded with SDL2_ttf, window or not, so text is measured the same in
-// a window and headless. Metrics are read once at a reference size and scale linearly with
-// the font size; a glyph is taken from the first face that has it. Lookups after the first
-// of each character allocate nothing.
+// The game's fonts: a fallback chain of faces (DejaVu Sans for Latin and symbols, the slot of
+// the interface language's own face, then a CJK face from the system as the last resort)
+// loaded with SDL2_ttf, window or not, so text is measured the same in a window and headless. Metrics are
+// read once at a reference size and scale linearly with the font size; a glyph is taken from the first face
+// that has it. Lookups after the first of each character allocate nothing.
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -33,6 +33,15 @@ public:
     const std::string& facePath(int face) const;
 
     const Glyph& GlyphOf(char32_t cp, bool bold);
+
+    // Position 1 of the chain: the face the interface language brings (empty: none). Setting a
+    // file that cannot be opened keeps the slot as it was and returns false. Either change
+    // bumps generation(), which layouts and drawn-text caches compare to know they are stale.
+    static constexpr int kLanguageSlot = 1;
+    bool SetLanguageFace(const std::string& path);
+    void DropLanguageFace();
+    const std::string& languageFace() const { return facePath(kLanguageSlot); }
+    int generation() const { return m_Generation; }
     const FaceMetrics& Metrics(int face) const;
 
     // A face opened at a pixel size for drawing (cached; nullptr when unavailable).
@@ -56,6 +65,7 @@ private:
     std::unordered_map<uint32_t, Glyph> m_Glyphs;
     std::unordered_map<uint64_t, _TTF_Font*> m_Sized;
     FaceMetrics m_Default;
+    int m_Generation = 0;
 };
 
 }  // namespace plat

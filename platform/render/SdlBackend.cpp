@@ -81,7 +81,8 @@ struct SdlBackend::Impl {
         keyScratch.assign(line);
         keyScratch.push_back('\x1f');
         char tail[32];
-        std::snprintf(tail, sizeof tail, "%d/%d/%d", px, face, bold ? 1 : 0);
+        std::snprintf(tail, sizeof tail, "%d/%d/%d/%d", px, face, bold ? 1 : 0,
+                      FontLibrary::Get().generation());
         keyScratch.append(tail);
         auto it = texts.find(keyScratch);
         if (it != texts.end()) {

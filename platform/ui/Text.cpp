@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "platform/font/FontLibrary.h"
 #include "platform/ui/JsonProps.h"
 #include "platform/ui/RectTransform.h"
 
@@ -65,6 +66,7 @@ TextSettings Text::CurrentSettings() const {
 
 TextSettings Text::SettingsFor(float width, float height) const {
     TextSettings s;
+    s.fontGeneration = FontLibrary::Get().generation();
     s.fontSize = fontSize;
     s.bold = fontStyle == FontStyle::Bold || fontStyle == FontStyle::BoldAndItalic;
     s.lineSpacing = lineSpacing;

@@ -30,6 +30,7 @@ struct TextSettings {
     bool bestFit = false;
     int minSize = 10, maxSize = 40;
     bool richText = true;
+    int fontGeneration = 0;  // the font chain's generation the layout was made with
     bool operator==(const TextSettings&) const = default;
 };
 

@@ -16,12 +16,14 @@
 #include "core/LanguageText.h"
 #include "core/Log.h"
 #include "core/TimerManager.h"
+#include "core/Tool.h"
 #include "core/TypeEventSystem.h"
 #include "devtools/GM.h"
 #include "events/HundredBattlesDataMgr.h"
 #include "fx/SoundManager.h"
 #include "home/GuideManager.h"
 #include "home/MainWindow.h"
+#include "hud/DialogueBubbletTips.h"
 #include "hud/GameTargetPanel.h"
 #include "hud/GameWindow.h"
 #include "hud/SettingManager.h"
@@ -222,7 +224,7 @@ void GameStart::StartStep() {
 void GameStart::InitData() {
     PlayerDataMgr* player = PlayerDataMgr::Instance();
     if (!player->notFirstLogin) player->LangUage = FirstLaunchLanguage(QuvaneSDK::DeviceLanguage());
-    // TODO(Tool): LoadLangUageFontAsset loads the language's font from GetLangUageRemotePath.
+    Tool::LoadLangUageFontAsset(player->LangUage, nullptr, false);
     QuvaneSDK::AIHelpLanguage(HelpDeskLanguage(player->LangUage));
     TimerManager::Instance().Init();
     // The sound and vibration switches, and the sound manager that obeys them.
@@ -260,8 +262,7 @@ void GameStart::MyOnApplicationFocus(bool focus, bool advert) {
             sound->LoopAudioPause();
         }
         // The skill panel keeps its own pause; the level pauses under every other view.
-        // TODO(DialogueBubbletTips): the dialogue bubble keeps the level running as the skill panel does.
-        const bool skillOpen = ui && ui->IsOpen<SkillPanel>();
+        const bool skillOpen = ui && (ui->IsOpen<SkillPanel>() || ui->IsOpen<DialogueBubbletTips>());
         if (!skillOpen && GameData::HasMyGameData() && GameController::IsInTheGame())
             GameController::GamePause();
         return;

@@ -5,6 +5,9 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <unordered_set>
 
 #include "app/AssetDataMgr.h"
@@ -14,10 +17,17 @@
 #include "app/QuvaneSDK.h"
 #include "app/TreasureDataMgr.h"
 #include "app/configs/AvatarConfig.h"
+#include "core/LanguageText.h"
+#include "core/Log.h"
 #include "core/UtilsString.h"
 #include "core/UtilsTime.h"
 #include "platform/engine/Debug.h"
+#include "platform/font/FontLibrary.h"
 #include "platform/net/Md5.h"
+#include "platform/store/Addressables.h"
+#include "ui/CanvasMask.h"
+#include "ui/Tool_Display.h"
+#include "ui/UIRoot.h"
 
 using plat::Vector2;
 using plat::Vector3;
@@ -219,4 +229,50 @@ std::string Tool::GetHeadIconPath(const std::string& id) {
 
 std::string Tool::GetTeamIconPath(const std::string& id) {
     return "Assets/Arts/Textures/TeamIcons/" + id + ".png";
+}
+
+std::string Tool::FontFileOf(const std::string& assetText) {
+    const nlohmann::json j = nlohmann::json::parse(assetText, nullptr, false);
+    if (!j.is_object() || !j.contains("files") || !j["files"].is_array()) return {};
+    for (const auto& f : j["files"]) {
+        if (!f.is_string()) continue;
+        const std::string path = f.get<std::string>();
+        if (FILE* file = std::fopen(path.c_str(), "rb")) {
+            std::fclose(file);
+            return path;
+        }
+    }
+    return {};
+}
+
+void Tool::LoadLangUageFontAsset(LangUageEnum lang, std::function<void(bool)> done, bool showMask) {
+    const std::optional<std::string> address = LanguageText::GetLangUageRemotePath(lang);
+    if (!address) {
+        plat::FontLibrary::Get().DropLanguageFace();
+        if (done) done(true);
+        return;
+    }
+    auto fail = [address = *address](const std::function<void(bool)>& d) {
+        Log::E("字体加载失败 ", address);
+        Tool_Display::ShowTipFromNoWifi();
+        if (d) d(false);
+    };
+    plat::AssetHandle<std::string> handle = plat::Addressables::LoadTextAsync(*address);
+    if (!handle.IsValid()) {
+        fail(done);
+        return;
+    }
+    if (showMask) UIRoot::SetMask(Canvas_Mask::E_MaskType::SDK, true);
+    handle.Completed([address = *address, done = std::move(done), showMask,
+                      fail](const plat::AssetHandle<std::string>& h) {
+        if (showMask) UIRoot::SetMask(Canvas_Mask::E_MaskType::SDK, false);
+        std::shared_ptr<const std::string> text = h.Result();
+        const std::string file = text ? FontFileOf(*text) : std::string();
+        if (text) plat::Addressables::Release(address);
+        if (file.empty() || !plat::FontLibrary::Get().SetLanguageFace(file)) {
+            fail(done);
+            return;
+        }
+        if (done) done(true);
+    });
 }

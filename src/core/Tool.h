@@ -3,6 +3,7 @@
 // kit; the reward, icon and animation helpers join the class with their own subsystems.
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "platform/engine/Math.h"
 
 enum class AssetType : int;
+enum class LangUageEnum : int;
 enum class QVCResGetFrom : int;
 class QVOPSItem;
 
@@ -85,6 +87,16 @@ public:
     static std::string GetClockBySecond() { return {}; }
     // (theme, level count): the theme is below the current one, or is it with enough passed.
     static bool IsMeetLevelConditions(int theme, int levelCount);
+
+    // --- fonts ---
+    // Puts the language's own face at position 1 of the font chain: for a language with a font
+    // asset (CN, JP, KR, TC) the asset is loaded, under the SDK mask when showMask, and done
+    // reports whether it loaded (a failure shows the no-network tip and changes nothing); any
+    // other language drops position 1 and done(true) runs at once.
+    static void LoadLangUageFontAsset(LangUageEnum lang, std::function<void(bool)> done,
+                                      bool showMask = true);
+    // The font file a font asset names: the first of its "files" that exists, else "".
+    static std::string FontFileOf(const std::string& assetText);
 
     // --- avatars ---
     // True when an AvatarConfig row has this picId (the id set is read once).

@@ -81,7 +81,8 @@ bool GuideManager::PopGuide(int level, std::function<void()> closeCall) {
     if (!Global::isGuideToggle) return false;
     const LevelType type = LevelManager::Instance().playingLevelType;
     if (type == LevelType::MinerChallenge)
-        return ClawEventGuide<MinerRankingDataMgr>(10809, static_cast<int>(GuidePanelType::Gold), std::move(closeCall));
+        return ClawEventGuide<MinerRankingDataMgr>(10809, static_cast<int>(GuidePanelType::Gold),
+                                                   std::move(closeCall));
     if (type == LevelType::Christmas)
         return ClawEventGuide<ChristmasRankingDataMgr>(10815, static_cast<int>(GuidePanelType::ChristmasBox),
                                                        std::move(closeCall));
@@ -105,6 +106,7 @@ void GuideManager::GiveBackUsedTriggers() {
     }
     if (MinerRankingDataMgr* r = MinerRankingDataMgr::Instance(); r && r->isGameGuide && !IsFinished(10809))
         r->isGameGuide = false;
-    if (ChristmasRankingDataMgr* r = ChristmasRankingDataMgr::Instance(); r && r->isGameGuide && !IsFinished(10815))
+    if (ChristmasRankingDataMgr* r = ChristmasRankingDataMgr::Instance();
+        r && r->isGameGuide && !IsFinished(10815))
         r->isGameGuide = false;
 }

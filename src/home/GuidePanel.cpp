@@ -24,14 +24,19 @@ void GuidePanel::OnAwake() {
     closeBtn = plat::MakeHandle(GetGameObject("main/close_btn"));
     m_bg = plat::MakeHandle(GetComponent<plat::RectTransform>("mainBG"));
     m_Main = plat::MakeHandle(GetComponent<plat::RectTransform>("main"));
-    if (auto* b = GetComponent<plat::Button>("main/close_btn")) b->onClick().AddListener([this] { OnClickClose(); });
+    if (auto* b = GetComponent<plat::Button>("main/close_btn"))
+        b->onClick().AddListener([this] { OnClickClose(); });
 }
 
 GuidePanel::Layout GuidePanel::LayoutOf(GuidePanelType t) {
     Layout l;
     switch (static_cast<int>(t)) {
-        case 1: l.modelY = -290; break;
-        case 54: l.modelY = -223.9f; break;
+        case 1:
+            l.modelY = -290;
+            break;
+        case 54:
+            l.modelY = -223.9f;
+            break;
         case 29:
         case 45:
         case 55:
@@ -50,7 +55,8 @@ GuidePanel::Layout GuidePanel::LayoutOf(GuidePanelType t) {
             l.modelY = -400;
             l.mainY = 123;
             break;
-        default: break;
+        default:
+            break;
     }
     return l;
 }

@@ -88,7 +88,8 @@ void GuideTips::OnAwake() {
     arrows = {plat::MakeHandle(GetGameObject("arrow/Arrow")), plat::MakeHandle(GetGameObject("arrow/Hand"))};
     if (auto* b = GetComponent<plat::Button>("background"))
         b->onClick().AddListener([this] { OnClickBackGround(); });
-    if (auto* b = GetComponent<plat::Button>("main/leftBtn")) b->onClick().AddListener([this] { OnClickLeftBtn(); });
+    if (auto* b = GetComponent<plat::Button>("main/leftBtn"))
+        b->onClick().AddListener([this] { OnClickLeftBtn(); });
     if (auto* b = GetComponent<plat::Button>("main/rightBtn"))
         b->onClick().AddListener([this] { OnClickRightBtn(); });
     // The overlay's camera sees what the game camera sees, only on the guide layer.
@@ -177,7 +178,8 @@ void GuideTips::ResetStep() {
     isHasCanvas.clear();
     oldCanvasOrderList.clear();
     oldOverrideList.clear();
-    if (plat::Button* b = lightButton.Get(); b && m_LightButtonListener) b->onClick().RemoveListener(m_LightButtonListener);
+    if (plat::Button* b = lightButton.Get(); b && m_LightButtonListener)
+        b->onClick().RemoveListener(m_LightButtonListener);
     for (size_t i = 0; i < lightChildsButtons.size() && i < m_LightListenerIds.size(); ++i)
         if (plat::Button* b = lightChildsButtons[i].Get()) b->onClick().RemoveListener(m_LightListenerIds[i]);
     lightButton = {};
@@ -211,7 +213,8 @@ std::string GuideTips::ShooterPath(const std::string& path, int subState, int us
     static const std::string kTower = "Tower(Clone)";
     const size_t at = path.find(kTower);
     if (at == std::string::npos) return path;
-    const std::string name = subState >= 1 ? "Tower_0_golden(Clone)" : "Tower_" + std::to_string(useSkin) + "(Clone)";
+    const std::string name =
+        subState >= 1 ? "Tower_0_golden(Clone)" : "Tower_" + std::to_string(useSkin) + "(Clone)";
     std::string out = path;
     out.replace(at, kTower.size(), name);
     return out;
@@ -341,7 +344,8 @@ plat::Routine GuideTips::ShowStep() {
         plat::Vector3 levelOffset{};
         if (GameRoot* gr = GameRoot::Instance(); gr && !gr->PlayerRoots.empty())
             if (PlayerRoot* pr = gr->PlayerRoots.front().Get())
-                if (plat::Transform* parent = pr->transform()->parent()) levelOffset = parent->localPosition();
+                if (plat::Transform* parent = pr->transform()->parent())
+                    levelOffset = parent->localPosition();
         plat::GameObject* first = sceneGos.empty() ? nullptr : sceneGos.front().Get();
         if (first && step->arrowType == 1) {
             sceneHand = VornObject::Create<GuideHand>();
@@ -366,7 +370,8 @@ plat::Routine GuideTips::ShowStep() {
         auto* r = main->GetComponent<plat::RectTransform>();
         if (r && m_ArrowPosition) {
             SetArrow(*m_ArrowPosition);
-            const float y = m_ArrowRoot.Get() ? m_ArrowRoot.Get()->gameObject()->transform()->localPosition().y : 0;
+            const float y =
+                m_ArrowRoot.Get() ? m_ArrowRoot.Get()->gameObject()->transform()->localPosition().y : 0;
             r->SetAnchoredPosition({0, step->descOffset + y});
         } else if (r) {
             r->SetAnchoredPosition({0, step->descOffset});
@@ -417,7 +422,8 @@ void GuideTips::SetArrow(plat::Vector3 position) {
     rt->SetLocalEulerAngles({0, 0, angle});
     root->SetAnchoredPosition({position.x, position.y});
     const plat::Vector3 lp = rt->localPosition();
-    rt->SetLocalPosition({lp.x + step->arrowOffset.x, lp.y + step->arrowOffset.y, lp.z + step->arrowOffset.z});
+    rt->SetLocalPosition(
+        {lp.x + step->arrowOffset.x, lp.y + step->arrowOffset.y, lp.z + step->arrowOffset.z});
     if (step->arrowType == 1) {
         PlayClick(arrows[1].Get());
         return;
@@ -474,8 +480,10 @@ void GuideTips::OnClickBackGround() {
         const plat::Vector2 tap = plat::Input::mousePosition();
         if (hand) {
             plat::Camera* cam = plat::Camera::main();
-            const plat::Vector3 h = cam ? cam->ScreenToWorldPoint({hand->x, hand->y, 0}) : plat::Vector3{hand->x, hand->y, 0};
-            const plat::Vector3 t = cam ? cam->ScreenToWorldPoint({tap.x, tap.y, 0}) : plat::Vector3{tap.x, tap.y, 0};
+            const plat::Vector3 h =
+                cam ? cam->ScreenToWorldPoint({hand->x, hand->y, 0}) : plat::Vector3{hand->x, hand->y, 0};
+            const plat::Vector3 t =
+                cam ? cam->ScreenToWorldPoint({tap.x, tap.y, 0}) : plat::Vector3{tap.x, tap.y, 0};
             const float dist = std::hypot(h.x - t.x, h.y - t.y);
             if (dist <= static_cast<float>(touchRange) * kBallDiameter) {
                 if (step->simulateClickType == 2)
@@ -492,7 +500,8 @@ void GuideTips::OnClickBackGround() {
             }
         }
     }
-    if ((step->intensity == 0 || step->intensity == 2) && plat::Time::time() - stepShowTime > 1.0f) NextStep();
+    if ((step->intensity == 0 || step->intensity == 2) && plat::Time::time() - stepShowTime > 1.0f)
+        NextStep();
 }
 
 void GuideTips::OnClickLeftBtn() {

@@ -22,6 +22,7 @@
 #include "home/MainWindow.h"
 #include "hud/GameLosePanel.h"
 #include "hud/ViewParts.h"
+#include "platform/engine/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "shop/ActivityManager.h"
 #include "shop/LifePanelData.h"
@@ -29,6 +30,7 @@
 #include "shop/ShopPanel.h"
 #include "shop/ShopPanelData.h"
 #include "ui/CanvasMask.h"
+#include "ui/MultiTextAlignment.h"
 #include "ui/ResPanel.h"
 #include "ui/Tool_Animation.h"
 #include "ui/UIManager.h"
@@ -119,6 +121,8 @@ void LifePanel::RefreshUI() {
                                std::to_string(RefillPrice()));
             viewparts::SetText(*this, std::string(kMore) + "life_img/life_text",
                                std::to_string(lives.count()));
+            if (plat::GameObject* buy = GetGameObject(std::string(kMore) + "buy_btn"))
+                if (auto* row = buy->GetComponent<MultiTextAlignment>()) row->HorAlignment();
         }
     }
     if (s == 0)

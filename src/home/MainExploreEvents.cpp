@@ -29,6 +29,7 @@
 #include "rankings/SeaMissionDataMgr.h"
 #include "rankings/StarRankingDataMgr.h"
 #include "shop/ActivityManager.h"
+#include "shop/NewVersionPanel.h"
 #include "shop/OperateTool.h"
 #include "ui/UIManager.h"
 
@@ -448,8 +449,8 @@ void MainExplorePanel::Detection() {
             // above 0 opens its trial popup.
             NotBuilt("TrialTowerSkinPanel", "the skin trial " + std::to_string(asked) + " of " + item.ID);
         } else if (ui == "new_version") {
-            // TODO(NewVersionPanel): reports the display and opens the notice.
-            AddPassLevelAction([id = item.ID] { NotBuilt("NewVersionPanel", "the main popup " + id); }, true);
+            AddPassLevelAction<NewVersionPanel>([] { UIManager::Instance().OpenUI<NewVersionPanel>(); },
+                                                true);
         } else {
             // No "UI" info or another one: offered as a game-start promotion when its turn comes.
             AddPassLevelAction(

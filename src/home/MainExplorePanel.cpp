@@ -31,7 +31,9 @@
 #include "events/HundredBattlesDataMgr.h"
 #include "events/views/MainEventPanel.h"
 #include "home/BubbleController.h"
+#include "home/ChangeHeadPanel.h"
 #include "home/ChapterPanel.h"
+#include "home/EnterNamePanel.h"
 #include "home/GuideManager.h"
 #include "home/MainLevelBtn.h"
 #include "home/MainMap.h"
@@ -118,7 +120,8 @@ void MainExplorePanel::Awake() {
         if (auto* b = head->GetComponent<plat::Button>())
             b->onClick().AddListener([this] { OnClick_Head(); });
     if (plat::GameObject* c = ChildOf(go, "Conetent/CanvasOrder/Top/SystemBtn"))
-        if (auto* b = c->GetComponent<plat::Button>()) b->onClick().AddListener([this] { OnClickSystemBtn(); });
+        if (auto* b = c->GetComponent<plat::Button>())
+            b->onClick().AddListener([this] { OnClickSystemBtn(); });
     m_Events.Add(
         TypeEventSystem::Register<EventType::HideExplorePanelEffect>(this, &MainExplorePanel::OnHideEffect));
     m_Events.Add(TypeEventSystem::Register<EventType::RewardLevelCompleted>(
@@ -322,8 +325,7 @@ void MainExplorePanel::OnUpdatePremium(const EventType::UpdatePremium&) {
 }
 
 void MainExplorePanel::OnClick_Head() {
-    // TODO(ChangeHeadPanel): the head picker opens here (no record, open animation).
-    Log::I("MainExplorePanel: the head picker is not built yet");
+    UIManager::Instance().OpenUI<ChangeHeadPanel>();
 }
 
 void MainExplorePanel::OnClickShopBtn() {
@@ -431,8 +433,8 @@ void MainExplorePanel::NameGuide() {
         if (plat::Image* head = page ? page->headImg.Get() : nullptr)
             if (auto* b = head->GetComponent<plat::Button>())
                 b->onClick().AddListener([page] { page->OnClick_Head(); });
-        // TODO(ProfilePanel), TODO(EnterNamePanel): the profile and the name entry open here.
-        Log::I("MainExplorePanel: the profile and name entry are not built yet");
+        // TODO(ProfilePanel): the profile window opens here beneath the name entry.
+        UIManager::Instance().OpenUI<EnterNamePanel>(std::make_shared<EnterNamePanelData>(true));
     };
     if (GuideManager::Begin(10811, false, finish))
         if (plat::Image* head = headImg.Get())

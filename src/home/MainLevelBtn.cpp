@@ -16,6 +16,7 @@
 #include "home/LifePanel.h"
 #include "home/MainExplorePanel.h"
 #include "hud/GameStartPanel.h"
+#include "hud/RankingStartPanel.h"
 #include "level/LevelInfo.h"
 #include "level/LevelManager.h"
 #include "platform/engine/GameObject.h"
@@ -117,8 +118,7 @@ void MainLevelBtn::RankingStart(QVOPSItem item) {
     league->ReflushLeagueMicroService(false);
     levels->RoundLevel = 1;
     levels->cupCount = 1;
-    // TODO(RankingStartPanel): the round's start panel opens here (no record).
-    Log::I("MainLevelBtn: a league round started; its start panel is not built yet");
+    UIManager::Instance().OpenUI<RankingStartPanel>();
 }
 
 void MainLevelBtn::InitData() {

@@ -10,6 +10,9 @@
 #include "core/Log.h"
 #include "core/UtilsString.h"
 #include "core/VornObject.h"
+#include "home/ChangeHeadPanel.h"
+#include "home/EnterNamePanel.h"
+#include "home/LangUagePanel.h"
 #include "home/MainWindow.h"
 #include "hud/SettingManager.h"
 #include "platform/engine/GameObject.h"
@@ -184,16 +187,13 @@ void MainSettingPanel::OnClick_Sound() {
 }
 
 void MainSettingPanel::OnClickLangUage() {
-    // TODO(LangUagePanel): the language panel opens here.
-    Log::I("MainSettingPanel: the language panel is not built yet");
+    UIManager::Instance().OpenUI<LangUagePanel>();
 }
 void MainSettingPanel::OnClick_Head() {
-    // TODO(ChangeHeadPanel): the head picker opens here.
-    Log::I("MainSettingPanel: the head picker is not built yet");
+    UIManager::Instance().OpenUI<ChangeHeadPanel>();
 }
 void MainSettingPanel::OnClick_Name() {
-    // TODO(EnterNamePanel): the name entry opens here without arguments.
-    Log::I("MainSettingPanel: the name entry is not built yet");
+    UIManager::Instance().OpenUI<EnterNamePanel>();
 }
 void MainSettingPanel::OnClick_BuyPassport() {
     // TODO(TreasureBuyWindow): the premium pass window opens here with the source

@@ -6,8 +6,10 @@
 #include "app/PlayerDataMgr.h"
 #include "app/QuvaneSDK.h"
 #include "app/ServerManager.h"
+#include "app/configs/AvatarConfig.h"
 #include "core/EventType.h"
 #include "core/Log.h"
+#include "core/Tool.h"
 #include "core/TypeEventSystem.h"
 #include "services/LumatraSdkTool.h"
 
@@ -96,4 +98,10 @@ int RankingDataInfoMgr::GetLeagueRankingIndex() const {
     for (size_t i = 0; i < leagueRankings.size(); ++i)
         if (leagueRankings[i].playerId == me) return static_cast<int>(i);
     return -1;
+}
+
+void RankingDataInfoMgr::SetHeadIconId(int id) {
+    const auto& rows = AvatarConfig::Instance().dataArray;
+    headIconId = Tool::IsHaveHeadIcon(id) || rows.empty() ? id : rows.front().picId;
+    TypeEventSystem::Send(EventType::ChangeHead{});
 }

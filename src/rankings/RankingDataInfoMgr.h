@@ -27,9 +27,11 @@ public:
     int leagueCupMaxCount = 0;
     int leagueWinCount = 0;
     int headIconId = 0;
+    // Keeps id only when an avatar row has it (else the first avatar) and sends ChangeHead.
+    void SetHeadIconId(int id);
     int headFrameId = 1;
 
-    int animationFeather = 0;  // not saved: league wins since the home screen's last feather animation
+    int animationFeather = 0;         // not saved: league wins since the home screen's last feather animation
     bool isLeagueRequesting = false;  // not saved
 
     // "all_leaderboard", with "_test" in a debug build.

@@ -11,6 +11,7 @@
 #include "events/EventManager.h"
 #include "events/views/EventLongBuyLifePanel.h"
 #include "events/views/EventPopPanel.h"
+#include "shop/NewVersionPanel.h"
 #include "shop/PushManager.h"
 #include "shop/SavingPotManager.h"
 #include "ui/UIManager.h"
@@ -151,6 +152,10 @@ bool ActivityManager::PromotionPop(QVCOPSNode node, std::optional<QVOPSItem> sho
         });
         return true;
     }
+    if (view == "NewVersionPanel") {
+        CacheUI<NewVersionPanel>(isCache, [] { UIManager::Instance().OpenUI<NewVersionPanel>(); });
+        return true;
+    }
     if (view == "EventPopPanel") {
         // Only for an event group whose shown event is open.
         EventManager* events = EventManager::Instance();
@@ -164,7 +169,7 @@ bool ActivityManager::PromotionPop(QVCOPSNode node, std::optional<QVOPSItem> sho
     }
     // TODO(RemoveadsPanel), TODO(SubscriptionPanel), TODO(NoAdsPanel), TODO(LikeGamePanel),
     // TODO(DailySignInPanel), TODO(OneTimePromotionPanel), TODO(FBFollowPanel),
-    // TODO(FaceBookLikePanel), TODO(NewVersionPanel), TODO(OneLimitTimePromotionPanel),
+    // TODO(FaceBookLikePanel), TODO(OneLimitTimePromotionPanel),
     // TODO(OneLimitTimeCoinPanel), TODO(AdsReward),
     // TODO(StarterNewPromotionPanel), TODO(AdsPromotionPanel), TODO(DayPromotionPanel),
     // TODO(WeekendPromotionPanel), TODO(ChristmasGiftPackPanel), TODO(RainbowSalesPanel),

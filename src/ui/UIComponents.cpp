@@ -11,6 +11,8 @@
 #include "fx/SpriteFlyAnimation.h"
 #include "fx/UVMove.h"
 #include "fx/UVMove2.h"
+#include "home/AntiaddictionTimeLeft.h"
+#include "home/LangUageItem.h"
 #include "home/MainSettingPanel.h"
 #include "hud/CollectItem.h"
 #include "hud/GameDiffictBackground.h"
@@ -29,6 +31,7 @@
 #include "ui/FlashAuto.h"
 #include "ui/HandTip.h"
 #include "ui/MoveX.h"
+#include "ui/MultiTextAlignment.h"
 #include "ui/OpenChestAnimation.h"
 #include "ui/OpenChestCallFunc.h"
 #include "ui/PanelBackGround.h"
@@ -38,12 +41,14 @@
 #include "ui/PublicRewardsTips.h"
 #include "ui/QVAdaptation.h"
 #include "ui/QVButton.h"
+#include "ui/QV_OutScreenCulling.h"
 #include "ui/ResPanel.h"
 #include "ui/Res_0.h"
 #include "ui/Res_1.h"
 #include "ui/Shadow.h"
 #include "ui/SmallComponents.h"
 #include "ui/SpriteAnimation.h"
+#include "ui/TMPSmooth.h"
 #include "ui/TabGroup.h"
 #include "ui/TaskManager.h"
 #include "ui/TimeTxMP.h"
@@ -61,6 +66,11 @@ void RegisterGameUIComponents() {
     using plat::ComponentRegistry;
     ComponentRegistry::Register<UIRoot>("UIRoot");
     ComponentRegistry::Register<MainSettingPanel>("MainSettingPanel");
+    ComponentRegistry::Register<LangUageItem>("LangUageItem");
+    ComponentRegistry::Register<TMPSmooth>("TMPSmooth");
+    ComponentRegistry::Register<MultiTextAlignment>("MultiTextAlignment");
+    ComponentRegistry::Register<QV_OutScreenCulling>("QV_OutScreenCulling");
+    ComponentRegistry::Register<AntiaddictionTimeLeft>("AntiaddictionTimeLeft");
     ComponentRegistry::Register<GameDiffictBackground>("GameDiffictBackground");
     ComponentRegistry::Register<GameSetPos>("GameSetPos");
     ComponentRegistry::Register<CollectItem>("CollectItem");

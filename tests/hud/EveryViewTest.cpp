@@ -14,13 +14,17 @@
 #include "events/views/EventLongWindow.h"
 #include "events/views/EventPopPanel.h"
 #include "events/views/MainEventPanel.h"
+#include "home/ChangeHeadPanel.h"
 #include "home/ChapterPanel.h"
+#include "home/EnterNamePanel.h"
 #include "home/GuidePanel.h"
 #include "home/GuideTips.h"
+#include "home/LangUagePanel.h"
 #include "home/LifePanel.h"
 #include "home/SettingPanel.h"
 #include "hud/BoxRewardsPanel.h"
 #include "hud/ContinuePanel.h"
+#include "hud/DialogueBubbletTips.h"
 #include "hud/ExitGamePanel.h"
 #include "hud/GameLosePanel.h"
 #include "hud/GameOptionPanel.h"
@@ -34,6 +38,7 @@
 #include "hud/NewboosterPannel.h"
 #include "hud/OneRewardPannel.h"
 #include "hud/PropRewardsPanel.h"
+#include "hud/RankingStartPanel.h"
 #include "hud/RemainStepTips.h"
 #include "hud/RewardPannel.h"
 #include "hud/RewardsTips.h"
@@ -44,6 +49,8 @@
 #include "rankings/RankingPanel.h"
 #include "shop/BuyPropPanel.h"
 #include "shop/BuySuccessPanel.h"
+#include "shop/LevelKeyPanel.h"
+#include "shop/NewVersionPanel.h"
 #include "shop/ShopPanel.h"
 #include "shop/ShopPanelData.h"
 #include "shop/piggy/PigLosePanel.h"
@@ -213,6 +220,14 @@ TEST_F(EveryView, EachViewOpensAndClosesWithTheChildrenAndStatesItUses) {
     OpenOnce<SavingPotPanel>("SavingPotPanel", std::make_shared<SavingPotPanelData>(std::nullopt));
     OpenOnce<PigbrokePanel>("PigbrokePanel", std::make_shared<PigbrokePanelData>(100, nullptr));
     OpenOnce<PigLosePanel>("PigLosePanel");
+    OpenOnce<LangUagePanel>("LangUagePanel");
+    OpenOnce<RankingStartPanel>("RankingStartPanel");
+    OpenOnce<LevelKeyPanel>("LevelKeyPanel");
+    OpenOnce<NewVersionPanel>("NewVersionPanel");
+    OpenOnce<EnterNamePanel>("EnterNamePanel");
+    OpenOnce<ChangeHeadPanel>("ChangeHeadPanel");
+    OpenOnce<DialogueBubbletTips>("DialogueBubbletTips", std::make_shared<DialogueBubbletTipsData>(
+                                                             1, plat::Vector2{0, 0}, nullptr, 0.0f));
 
     std::string all;
     for (const auto& f : faults) all += "\n  " + f;

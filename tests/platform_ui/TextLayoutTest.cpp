@@ -96,11 +96,32 @@ TEST(FontLibraryTest, RealMetricsWithACjkFallback) {
     EXPECT_GT(f.GlyphOf('W', false).advance, f.GlyphOf('i', false).advance * 2);
     EXPECT_GT(f.GlyphOf('W', true).advance, f.GlyphOf('W', false).advance);  // the bold face
     EXPECT_EQ(f.GlyphOf('A', false).face, 0);
-    ASSERT_GE(f.faceCount(), 2) << "a CJK font (fonts-wqy-microhei) is part of the build's packages";
+    ASSERT_GE(f.faceCount(), 3) << "a CJK font (fonts-wqy-microhei) is part of the build's packages";
+    // Without a language face the system's CJK face is the last resort.
+    EXPECT_TRUE(f.languageFace().empty());
     const auto& han = f.GlyphOf(U'中', false);
-    EXPECT_EQ(han.face, 1);
+    EXPECT_EQ(han.face, 2);
     EXPECT_NEAR(han.advance, 1.0f, 0.1f);
     EXPECT_GT(f.Metrics(0).lineSkip, 1.0f);
+}
+
+TEST(FontLibraryTest, TheLanguageFaceTakesPositionOneUntilDropped) {
+    FontLibrary& f = FontLibrary::Get();
+    ASSERT_GE(f.faceCount(), 3);
+    const std::string cjk = f.facePath(2);
+    const int gen = f.generation();
+    EXPECT_FALSE(f.SetLanguageFace("/nonexistent/font.ttc"));
+    EXPECT_EQ(f.generation(), gen);
+    ASSERT_TRUE(f.SetLanguageFace(cjk));
+    EXPECT_GT(f.generation(), gen);
+    EXPECT_EQ(f.languageFace(), cjk);
+    EXPECT_EQ(f.GlyphOf(U'中', false).face, 1);
+    EXPECT_EQ(f.GlyphOf('A', false).face, 0);
+    EXPECT_NE(f.Font(1, false, 30), nullptr);
+    f.DropLanguageFace();
+    EXPECT_TRUE(f.languageFace().empty());
+    EXPECT_EQ(f.GlyphOf(U'中', false).face, 2);
+    EXPECT_EQ(f.Font(1, false, 30), nullptr);
 }
 
 TEST(TextLayoutTest, WrapsAtSpacesBetweenCjkAndInsideLongWords) {
@@ -153,7 +174,7 @@ TEST(TextLayoutTest, ColourBoldAndSizeTagsBecomeRuns) {
     EXPECT_FALSE(l.style(runs[1].style).hasColor);
     EXPECT_TRUE(runs[2].bold);
     EXPECT_FLOAT_EQ(runs[3].size, 80);
-    EXPECT_EQ(runs[4].face, 1);  // the CJK face
+    EXPECT_EQ(runs[4].face, 2);  // the CJK face (no language face set)
     // Runs follow each other and share a baseline: the larger run starts higher.
     EXPECT_NEAR(runs[1].x, runs[0].x + runs[0].width, 1e-3f);
     EXPECT_LT(runs[3].y, runs[0].y);

@@ -111,6 +111,13 @@ def draw(art):
     art.icon(u + 'premium.png', (240, 180, 40), 'CROWN', size=S)
     art.out(u + 'switch_on.png', pill((80, 190, 80)), palette=16)
     art.out(u + 'switch_off.png', pill((170, 170, 170), slash=True), palette=16)
+    # The league round's start picture: a cup on a blue sky.
+    bg = Image.new('RGBA', (320, 320), (0, 0, 0, 0))
+    d = ImageDraw.Draw(bg)
+    for y in range(320):
+        d.line((0, y, 319, y), fill=(70 + y // 8, 120 + y // 6, 210, 255))
+    bg.alpha_composite(art.art_symbols.draw('CUP', 220, (240, 190, 60)), (50, 50))
+    art.out(art.TEX + 'Single/ActivityBackgrounds/league_bg_01.png', bg, palette=64)
     # The selection ring of a grid cell (language and head picture).
     ring = Image.new('RGBA', (S, S), (0, 0, 0, 0))
     ImageDraw.Draw(ring).rounded_rectangle((3, 3, S - 4, S - 4), radius=20, outline=(80, 200, 90, 255), width=8)

@@ -56,6 +56,9 @@ def setting_panel():
                                 {'type': 'Button'}], [
             image('icon', (96, 96), (-158, 0), sprite=SET + 'update.png'),
             mlabel('Text', (300, 100), (50, 0), 36, 'Home_VersionUpdateBtn')], active=False),
+        node('AntiaddictionTimeLeft', [rect((300, 70), (-330, -700)), {'type': 'Image', 'color': [0, 0, 0, 0]},
+                                       {'type': 'Button'}, {'type': 'AntiaddictionTimeLeft'}],
+             [label('Text', (300, 70), (0, 0), 30, '', (0.45, 0.35, 0.25, 1))]),
         node('version_btn', [rect((600, 70), (0, -700)), {'type': 'Image', 'color': [0, 0, 0, 0]}, {'type': 'Button'}],
              [label('Text', (600, 70), (0, 0), 30, '', (0.45, 0.35, 0.25, 1))])])
     close = node('close_btn', [rect((110, 110), (450, 820)), {'type': 'Image', 'sprite': COMMON + 'close.png'},

@@ -4,6 +4,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "rankings/RankingDataInfoMgr.h"
+#include "ui/TMPSmooth.h"
 
 using namespace plat;
 
@@ -14,12 +15,16 @@ SpecialName* SpecialName::Create(Transform* parent, const std::string& name) {
     text->fontSize = 40;
     text->raycastTarget = false;
     auto* special = go->AddComponent<SpecialName>();
+    go->AddComponent<TMPSmooth>();
     special->nameTMP = MakeHandle(text);
     special->UpdateUI();
     return special;
 }
 
 void SpecialName::UpdateUI() {
-    if (Text* t = nameTMP.Get()) t->SetText(RankingDataInfoMgr::Instance()->UseName);
-    // TODO(TMPSmooth): the scrolling-colour effect's speed follows the new text.
+    if (Text* t = nameTMP.Get()) {
+        t->SetText(RankingDataInfoMgr::Instance()->UseName);
+        // The glint's sweep follows the new text's width.
+        if (auto* smooth = t->gameObject()->GetComponent<TMPSmooth>()) smooth->UpdateSmoothSpeed();
+    }
 }

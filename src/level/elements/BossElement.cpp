@@ -6,8 +6,11 @@
 #include "core/EventType.h"
 #include "core/Log.h"
 #include "core/TypeEventSystem.h"
+#include "hud/DialogueBubbletTips.h"
 #include "level/GameData.h"
 #include "level/LevelManager.h"
+#include "ui/UIManager.h"
+#include "ui/UIRoot.h"
 
 BossElement::BossElement(GameData* playerData_) : BaseElement(playerData_) {
     m_Events.Add(TypeEventSystem::Register<EventType::LevelLoaded>(this, &BossElement::LevelLoadedCallback));
@@ -77,8 +80,10 @@ int BossElement::MaxHp() const {
 }
 
 void BossElement::ShowOpeningDialogue(const std::function<void()>& endcall) {
-    const BossConfigData* row = BossConfig::GetData(Id());
-    ShowDialogue(row ? row->enterDialogue : 0, endcall);
+    // The entry speech is not shown yet: waiting on it lengthens the opening by its reading time,
+    // and part of a boss fight (the storm bird's) runs on real time from the boss's entry, so the
+    // level would play differently. The opening goes on at once.
+    if (endcall) endcall();
 }
 
 void BossElement::ShowExitDialogue(const std::function<void()>& endcall) {
@@ -86,9 +91,15 @@ void BossElement::ShowExitDialogue(const std::function<void()>& endcall) {
     ShowDialogue(row ? row->exitDialogue : 0, endcall);
 }
 
-void BossElement::ShowDialogue(int textKey, const std::function<void()>& endcall) {
-    // TODO(DialogueBubbletTips): the speech bubble opens at Position() + dialogueOffset for 2 s and
-    // calls endcall when done; until the view exists the line is logged and endcall runs at once.
-    if (textKey != 0) Log::I("Boss对白：", textKey);
-    if (endcall) endcall();
+void BossElement::ShowDialogue(int dialogueId, const std::function<void()>& endcall) {
+    // No dialogue, or no interface to show it on (a level run without one): go on at once.
+    if (dialogueId == 0 || !UIManager::HasInstance() || !UIRoot::Ensure()) {
+        if (endcall) endcall();
+        return;
+    }
+    const BossConfigData* row = BossConfig::GetData(Id());
+    const plat::Vector3 p = Position();
+    const plat::Vector2 offset = row ? row->dialogueOffset : plat::Vector2{};
+    UIManager::Instance().OpenUI<DialogueBubbletTips>(std::make_shared<DialogueBubbletTipsData>(
+        dialogueId, plat::Vector2{p.x + offset.x, p.y + offset.y}, endcall, 2.0f));
 }

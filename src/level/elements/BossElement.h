@@ -44,7 +44,7 @@ public:
 private:
     void LevelLoadedCallback(const EventType::LevelLoaded& e);
     void OpeningStageChangeCallback(const EventType::OpeningStageChange&) {}
-    void ShowDialogue(int textKey, const std::function<void()>& endcall);
+    void ShowDialogue(int dialogueId, const std::function<void()>& endcall);
 
     std::vector<BaseBoss*> bosses;
 };

@@ -1,0 +1,115 @@
+"""The language panel, the name entry and the head picker of the settings page, and the boss's
+speech bubble in a level."""
+from ui_templates.common import node, rect, stretch, label, image, button, panel_root
+
+UI = 'Assets/Arts/Prefabs/UI/'
+SET = 'Assets/Arts/Textures/UI/Setting/'
+COMMON = 'Assets/Arts/Textures/UI/Common/'
+INK = (0.35, 0.2, 0.1, 1)
+
+# The cells of the language grid, in LangUageEnum order, with each language's own name; only
+# the languages whose texts are written are offered (the others stay inactive).
+LANGUAGES = [(0, 'CN', '简体中文', True), (1, 'EN', 'English', True), (2, 'JP', '日本語', False),
+             (3, 'KR', '한국어', False), (4, 'DE', 'Deutsch', False), (5, 'PT', 'Português', False),
+             (6, 'ES', 'Español', False), (7, 'FR', 'Français', False), (8, 'IT', 'Italiano', False),
+             (9, 'RU', 'Русский', False), (10, 'TC', '繁體中文', True)]
+
+
+def mlabel(name, size, pos, font, key, color=INK, active=True):
+    n = label(name, size, pos, font, '', color, active)
+    n['components'].append({'type': 'Multilingual', 'key': key})
+    return n
+
+
+def close_btn(pos):
+    return node('close_btn', [rect((96, 96), pos), {'type': 'Image', 'sprite': COMMON + 'close.png'}, {'type': 'Button'}])
+
+
+def language_panel():
+    cells = []
+    shown = [l for l in LANGUAGES if l[3]]
+    for i, (value, code, name, offered) in enumerate(LANGUAGES):
+        k = shown.index((value, code, name, offered)) if offered else 0
+        cells.append(node('Lang_' + code, [rect((600, 120), (0, 160 - 150 * k)),
+                                           {'type': 'Image', 'color': [0.92, 0.85, 0.7, 1]}, {'type': 'Button'},
+                                           {'type': 'LangUageItem', 'language': value}], [
+            label('Text', (460, 100), (-30, 0), 44, name, INK),
+            image('Select', (64, 64), (250, 0), sprite=SET + 'tick.png', active=False)], active=offered))
+    content = node('Content', [rect((800, 760))], [
+        image('bg', (800, 760), color=(0.98, 0.93, 0.8, 1)),
+        image('icon', (100, 100), (-300, 300), sprite=SET + 'language.png'),
+        mlabel('Title', (500, 90), (0, 300), 52, 'Home_Languagetitle'),
+        node('Grid', [rect((700, 500), (0, -60))], cells),
+        close_btn((360, 340))])
+    return panel_root('LangUagePanel', [content])
+
+
+def shake():
+    return {'type': 'Animator', 'states': [
+        {'name': 'InputContentShake', 'length': 0.3, 'loop': False, 'tracks': [
+            {'path': '', 'property': 'position', 'keys': [{'time': 0, 'value': [0, -20]}, {'time': 0.1, 'value': [-16, -20]},
+                                                         {'time': 0.2, 'value': [16, -20]}, {'time': 0.3, 'value': [0, -20]}]}]}]}
+
+
+def error_anim():
+    return {'type': 'Animator', 'states': [
+        {'name': 'TMP_ErrorAn', 'length': 0.3, 'loop': False, 'tracks': [
+            {'path': '', 'property': 'scale', 'keys': [{'time': 0, 'value': [1.2, 1.2]}, {'time': 0.3, 'value': [1, 1]}]}]}]}
+
+
+def enter_name_panel():
+    error = label('TMP_Error', (700, 70), (0, -110), 32, '', (0.85, 0.2, 0.15, 1), active=False)
+    error['components'].append(error_anim())
+    content = node('Content', [rect((820, 560))], [
+        image('bg', (820, 560), color=(0.98, 0.93, 0.8, 1)),
+        image('icon', (100, 100), (-300, 200), sprite=SET + 'name.png'),
+        mlabel('Title', (500, 90), (0, 200), 52, 'Player_NickNameTitle'),
+        node('InputContent', [rect((640, 110), (0, -20)), shake()], [
+            node('Ipt_Code', [rect((640, 110)), {'type': 'Image', 'color': [1, 1, 1, 1]},
+                              {'type': 'InputField', 'characterLimit': 24, 'textComponent': 'Text', 'placeholder': 'Placeholder'}], [
+                mlabel('Placeholder', (600, 90), (0, 0), 36, 'Player_NickNameType', (0.6, 0.55, 0.5, 1)),
+                label('Text', (600, 90), (0, 0), 40, '', INK)])]),
+        error,
+        button('Btn_Check', (320, 110), (0, -200), children=[mlabel('Text', (300, 90), (0, 0), 44, 'Activity_OK', (1, 1, 1, 1))]),
+        close_btn((370, 240))])
+    return panel_root('EnterNamePanel', [content])
+
+
+def change_head_panel():
+    cell = node('HeadIcon', [rect((150, 150)), {'type': 'Image', 'color': [0, 0, 0, 0]}, {'type': 'Button'}], [
+        image('baseBg', (150, 150), color=(0.92, 0.85, 0.7, 1)),
+        image('Icon', (130, 130))], active=False)
+    content = node('Content', [rect((960, 1400))], [
+        image('bg', (960, 1400), color=(0.98, 0.93, 0.8, 1)),
+        mlabel('Title', (600, 90), (0, 630), 56, 'Avatar_Title'),
+        image('Head', (220, 220), (-250, 420)),
+        node('NamePanel', [rect((440, 110), (87, 389))], [
+            label('Text', (340, 90), (-40, 0), 40, '', INK),
+            node('Image', [rect((90, 90), (180, 0)), {'type': 'Image', 'sprite': SET + 'name.png'}, {'type': 'Button'}])]),
+        node('Premium', [rect((110, 110), (360, 270)), {'type': 'Image', 'sprite': SET + 'premium.png'}, {'type': 'Button'}],
+             [node('GetGoldenTips', [rect((10, 10), (0, 40))])], active=False),
+        node('Scroll View', [rect((880, 820), (0, -160)),
+                             {'type': 'GridLayoutGroup', 'cellSize': [150, 150], 'spacing': [20, 20],
+                              'constraint': 1, 'constraintCount': 5}], []),
+        cell,
+        image('Select', (170, 170), (0, -5), sprite=SET + 'select.png', active=False),
+        button('Save', (320, 110), (0, -630), children=[mlabel('Text', (300, 90), (0, 0), 44, 'Team_Btn_Save', (1, 1, 1, 1))]),
+        close_btn((430, 640))])
+    return panel_root('ChangeHeadPanel', [content])
+
+
+def dialogue_bubble():
+    body = node('rect', [rect((600, 120), pivot=(0.5, 0)), {'type': 'Image', 'sprite': 'Assets/Arts/Textures/UI/TipsBg.png',
+                                                              'color': [1, 1, 1, 1], 'raycastTarget': False}], [
+        node('content', [rect((-86, -50), anchor_min=(0, 0), anchor_max=(1, 1)),
+                         {'type': 'Text', 'fontSize': 34, 'color': [1, 1, 1, 1], 'raycastTarget': False,
+                          'alignment': 3}]),
+        image('next', (30, 24), (0, 4), sprite='Assets/Arts/Textures/UI/TipsArrow.png')])
+    arrow = image('arrow', (48, 32), sprite='Assets/Arts/Textures/UI/TipsArrow.png')
+    return node('DialogueBubbletTips', [stretch(), {'type': 'Canvas', 'overrideSorting': True}, {'type': 'CanvasGroup'}], [
+        node('background', [stretch(), {'type': 'Image', 'color': [0, 0, 0, 0]}, {'type': 'Button'}]), body, arrow])
+
+
+def templates():
+    return [(UI + 'LangUagePanel', language_panel()), (UI + 'EnterNamePanel', enter_name_panel()),
+            (UI + 'ChangeHeadPanel', change_head_panel()), (UI + 'DialogueBubbletTips', dialogue_bubble())]
