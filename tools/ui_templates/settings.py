@@ -18,15 +18,15 @@ def mlabel(name, size, pos, font, key, color=INK, active=True):
 def row_button(name, pos, icon, key, size=(440, 120), children=()):
     return node(name, [rect(size, pos), {'type': 'Image', 'color': [0.92, 0.85, 0.7, 1]}, {'type': 'Button'}], [
         image('icon', (96, 96), (-size[0] / 2 + 62, 0), sprite=SET + icon + '.png'),
-        mlabel('Text', (size[0] - 140, size[1] - 20), (50, 0), 36, key)] + list(children))
+        mlabel('Text', (size[0] - 120, size[1] - 20), (50, 0), 32 if size[0] < 400 else 36, key)] + list(children))
 
 
 def switch_button(name, pos, icon, key):
     return node(name, [rect((280, 230), pos), {'type': 'Image', 'color': [0.92, 0.85, 0.7, 1]}, {'type': 'Button'}], [
-        image('icon', (110, 110), (0, 40), sprite=SET + icon + '.png'),
-        mlabel('Text', (260, 50), (0, -40), 34, key),
-        image('open', (110, 52), (0, -88), sprite=SET + 'switch_on.png'),
-        image('close', (110, 52), (0, -88), sprite=SET + 'switch_off.png', active=False)])
+        image('icon', (110, 110), (0, 45), sprite=SET + icon + '.png'),
+        mlabel('Text', (260, 44), (0, -38), 32, key),
+        image('open', (100, 46), (0, -85), sprite=SET + 'switch_on.png'),
+        image('close', (100, 46), (0, -85), sprite=SET + 'switch_off.png', active=False)])
 
 
 def setting_panel():
