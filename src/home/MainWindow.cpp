@@ -180,6 +180,11 @@ void MainWindow::OnClickTabGroup(int id, bool isAnim) {
         if (MainShopPanel* shop = m_Shop.Get()) shop->UpdatePrice();
     }
     if (TabGroup* t = m_TabGroup.Get()) t->Select(id);
+    // The leaderboard page hears when it becomes the current page and when it stops being it.
+    if (Leaderboard* board = m_Leaderboard.Get()) {
+        if (id == 0 && selecId != 0) board->OnEnter();
+        if (id != 0 && selecId == 0) board->OnClose();
+    }
     selecId = id;
     plat::RectTransform* c = contentRTrans.Get();
     if (!c) return;

@@ -29,6 +29,7 @@
 #include "rankings/Item_Leaderboard.h"
 #include "rankings/Item_TeamScore.h"
 #include "rankings/RankingDataInfoMgr.h"
+#include "rankings/Weekly.h"
 #include "rankings/WeeklyRankingDataMgr.h"
 #include "services/LumatraSdkTool.h"
 
@@ -112,8 +113,11 @@ void Leaderboard::Build() {
         hall->Bind(this);
         m_HallOfFame = plat::MakeHandle(hall);
     }
-    // TODO(Weekly): the weekly tab's panel ("Page/Weekly") comes with the weekly board; until
-    // then the weekly tab stays hidden and the page opens on the players board.
+    if (plat::GameObject* w = FindObject(root, "Page/Weekly")) {
+        auto* panel = w->GetComponent<Weekly>();
+        if (!panel) panel = w->AddComponent<Weekly>();
+        m_Weekly = plat::MakeHandle(panel);
+    }
     if (auto* r = Find<plat::RectTransform>(root, "Page/List")) scrollHeight = r->rect().height;
     WeeklyRankingDataMgr* weeklyData = WeeklyRankingDataMgr::Instance();
     if (weeklyData && weeklyData->isOpen && HasWeekly()) {
@@ -220,8 +224,13 @@ void Leaderboard::SetWeeklyVisible(bool visible) {
     if (plat::Text* t = m_WeeklyTime.Get()) t->gameObject()->SetActive(visible);
 }
 
+bool Leaderboard::HasWeekly() const {
+    return static_cast<bool>(m_Weekly);
+}
+
 void Leaderboard::OnOpen() {
     if (id == 0 && gameObject()->activeInHierarchy() && HasWeekly()) {
+        m_Weekly->OnOpen();
         OnClick_Kind(0, false);
     } else {
         UpdateRankingData(false);
@@ -234,9 +243,15 @@ void Leaderboard::OpenWeeklyPanle() {
     OnClick_Kind(0, false);
 }
 
-void Leaderboard::OnEnter() {}
+void Leaderboard::OnEnter() {
+    if (id == 0)
+        if (Weekly* w = m_Weekly.Get()) w->OnEnter();
+}
 
-void Leaderboard::OnClose() {}
+void Leaderboard::OnClose() {
+    if (Weekly* w = m_Weekly.Get())
+        if (w->gameObject()->activeSelf()) w->Positioning();
+}
 
 void Leaderboard::OnClick_Theme(int tab) {
     if (tab < 0 || tab > 3) return;
@@ -293,16 +308,21 @@ void Leaderboard::OnClick_Kind(int kind, bool isRequestCallFunc) {
             if (auto* btn = b->GetComponent<plat::Button>()) btn->SetInteractable(s != sub);
         }
     if (kind == 1 || kind == 2) itemHeight = 185;
+    Weekly* weeklyPanel = m_Weekly.Get();
     if (kind == 0) {
-        if (HasWeekly()) {
+        if (weeklyPanel) {
+            weeklyPanel->gameObject()->SetActive(true);
+            if (HallOfFame* h = m_HallOfFame.Get()) h->gameObject()->SetActive(false);
             if (plat::GameObject* a = m_ListArea.Get()) a->SetActive(false);
             if (plat::GameObject* l = m_Loading.Get()) l->SetActive(false);
             if (plat::GameObject* s = m_SubKinds.Get()) s->SetActive(false);
             ShowJumpButton(m_TopBtn.Get(), false);
             ShowJumpButton(m_BottomBtn.Get(), false);
+            weeklyPanel->OnOpen();
         }
         return;
     }
+    if (weeklyPanel) weeklyPanel->gameObject()->SetActive(false);
     HallOfFame* hall = m_HallOfFame.Get();
     if (hall) hall->gameObject()->SetActive(kind == 3);
     if (plat::GameObject* a = m_ListArea.Get()) a->SetActive(kind != 3);

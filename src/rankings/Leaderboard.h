@@ -20,6 +20,7 @@
 #include "services/ranking/QVRankingInfo.h"
 
 class HallOfFame;
+class Weekly;
 class Item_RankBase;
 namespace plat {
 class Button;
@@ -89,7 +90,8 @@ public:
     plat::RectTransform* ListContent() const;
     HallOfFame* hallOfFame() const { return m_HallOfFame.Get(); }
     // The weekly tab has its panel.
-    bool HasWeekly() const { return false; }
+    bool HasWeekly() const;
+    Weekly* weekly() const { return m_Weekly.Get(); }
     bool HasPendingParse() const { return !m_Parsing.empty(); }
     static void ResetForTests() { s_Instance.Reset(); }
 
@@ -118,6 +120,7 @@ private:
     plat::Handle<plat::GameObject> m_RowTemplate[2];  // players, teams
     plat::Handle<plat::Text> m_WeeklyTime;
     plat::Handle<HallOfFame> m_HallOfFame;
+    plat::Handle<Weekly> m_Weekly;
     std::vector<plat::Handle<plat::GameObject>> m_Tabs;
     std::vector<plat::Handle<Item_RankBase>> leaderboards;
     std::vector<plat::Handle<Item_RankBase>> leaderboardPool, teamScorePool;

@@ -119,7 +119,7 @@ def page():
         setting, sub,
         scroll_list('List', (1080, list_h), (0, -168)),
         node('Templates', [rect((10, 10))], [player_row(), team_row()]),
-        hall, loading(),
+        hall, weekly_panel(), loading(),
         jump_button('TopBtn', 520, '\u25b2'), jump_button('BottomBtn', -560, '\u25bc')])
 
 
@@ -180,3 +180,66 @@ def ranking_panel():
 
 def templates():
     return [(UI + 'LeaderboardPage', page()), (UI + 'RankingPanel', ranking_panel())]
+
+
+def anim_states(states):
+    return {'type': 'Animator', 'states': states}
+
+
+def st(name, length, tracks=(), loop=False):
+    return {'name': name, 'length': length, 'loop': loop, 'tracks': list(tracks)}
+
+
+def scale_track(path, a, b, length):
+    return {'path': path, 'property': 'scale', 'keys': [{'time': 0, 'value': [a, a]}, {'time': length, 'value': [b, b]}]}
+
+
+def alpha_track(path, a, b, length):
+    return {'path': path, 'property': 'alpha', 'keys': [{'time': 0, 'value': [a]}, {'time': length, 'value': [b]}]}
+
+
+def weekly_row():
+    return top_row('Item_Weekly', (1000, 157), [
+        sliced('bg', (1000, 150), LB + 'row_bg_0.png')] + place() + [
+        image('head', (120, 120), (-290, 0), sprite='Leaderboard/HeadPortrait/0.png'),
+        left_label('name', (420, 70), (0, 0), 44, 'Player'),
+        image('levelIcon', (60, 60), (300, 0), sprite='Assets/Arts/Textures/Single/AssetIcon/4-0.png'),
+        label('count', (140, 70), (400, 0), 46, '0', DARK)])
+
+
+def weekly_podium_place(i):
+    x = (0, -330, 330)[i]
+    y = (80, 0, -30)[i]
+    return node('place_%d' % i, [rect((300, 440), (x, y))], [
+        image('head', (190, 190), (0, 60), sprite='Leaderboard/HeadPortrait/0.png'),
+        image('medal', (90, 90), (-80, 140), sprite=LB + 'medal_%d.png' % (i + 1)),
+        label('name', (300, 60), (0, -70), 38, 'Player'),
+        node('chest', [rect((120, 120), (0, -165)), {'type': 'Image', 'sprite': LB + 'chest_%d.png' % i}, {'type': 'Button'}])])
+
+
+def weekly_panel():
+    slide = [st('MainShopPanelItem_RightToLeft', 0.3, [alpha_track('', 0, 1, 0.3)]),
+             st('MainShopPanelItem_OutLeft', 0.3, [alpha_track('', 1, 0, 0.3)])]
+    top3 = node('top3', [rect((1080, 460), (0, 570)), {'type': 'CanvasGroup'},
+                         anim_states([st('Weekly_iconJump', 0.6, [scale_track('place_0', 1.25, 1, 0.6)])] + slide)],
+                [weekly_podium_place(i) for i in range(3)])
+    fly = node('FlyAsset', [rect((150, 150)), anim_states([st('FlyAsset_Up', 0.8, [alpha_track('', 1, 0, 0.8)])]),
+                            {'type': 'CanvasGroup'}], [
+        node('AssetContainer', [rect((150, 150))], [
+            image('icon', (120, 120), (0, 10), sprite='Assets/Arts/Textures/Single/AssetIcon/1-0.png'),
+            label('count', (160, 50), (0, -60), 36, 'x1')])], active=False)
+    end = node('End', [rect((1000, 300), (0, -540)), {'type': 'CanvasGroup'},
+                       anim_states([st('Leaderboard_End', 0.4, [alpha_track('', 0, 1, 0.4)]),
+                                    st('Leaderborad_EndOut', 0.3, [alpha_track('', 1, 0, 0.3)])])], [
+        sliced('bg', (1000, 300), COMMON + 'panel.png'),
+        label('title', (900, 80), (0, 90), 48, '', DARK),
+        button('claim_btn', (420, 130), (0, -40), children=[label('Text', (400, 110), font=50)]),
+        button('continue_btn', (420, 130), (0, -40), (0.3, 0.55, 0.85, 1), children=[label('Text', (400, 110), font=50)])],
+        active=False)
+    return node('Weekly', [rect((1080, 1760), (0, -80))], [
+        top3,
+        scroll_list('List', (1080, 1210), (0, -275)),
+        node('Templates', [rect((10, 10))], [weekly_row(), fly]),
+        loading((0, 0)),
+        image('rankEffect', (260, 260), color=(1, 0.95, 0.6, 0.5), active=False),
+        end], active=False)
