@@ -212,6 +212,9 @@ AUDIO_KEYS += ['SpiderWebJump']
 AUDIO_KEYS += ['PiggyCoin', 'GoldPiggy', 'PiggyNotFull', 'PiggyFull', 'PiggyBreak', 'PiggyLost', 'BountySaleOpen',
                'RainbowSaleOpen', 'PearlSaleOpen', 'TreasureSaleOpen', 'WeekendSaleOpen', 'ChristmasSaleOpen',
                'SantaClawOfferOpen', 'LevelUnlock']
+# The weekly board: the player's row rising, the rows it passes, a climb onto the podium, the
+# row settling and the week's prize claimed.
+AUDIO_KEYS += ['Rank_Up', 'Rank_Rise', 'Rank_RiseTo123', 'TreasureIn', 'claim']
 # The blocks above may name a sound twice; each key is listed once, at its first place. (Keep
 # this after the last block.)
 AUDIO_KEYS = list(dict.fromkeys(AUDIO_KEYS))

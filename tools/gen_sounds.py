@@ -303,7 +303,7 @@ def main():
     names = list(gen_configs.AUDIO_KEYS)
     played = ['Booster_Throw2', 'Boss_Clown_Impact', 'CollectHit', 'FoodIn', 'MagicDiamondIn', 'MagnetBreak',
               'Match_RagingStoneBoth', 'Match_RagingStone_Strike', 'Slience2', 'StreakBoostIn', 'SwitchMask',
-              'WinningStreakIn', 'Rank_Up', 'Rank_Rise', 'Rank_RiseTo123', 'TreasureIn', 'claim']
+              'WinningStreakIn']
     table = {}
     for n in names + played + list(MUSIC) + list(clips):
         if n in table:

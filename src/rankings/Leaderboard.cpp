@@ -200,6 +200,11 @@ std::string Leaderboard::GetThemeStr(int kind) {
     }
 }
 
+int Leaderboard::TabOf(int kind) const {
+    // The mapping is its own inverse: read by kind it gives the tab position.
+    return kind >= 0 && kind < 4 ? themeIds[kind] : -1;
+}
+
 int Leaderboard::SubKind(int kind) const {
     auto it = subIdDict.find(kind);
     return it == subIdDict.end() ? 0 : it->second;
@@ -219,8 +224,21 @@ void Leaderboard::SetWeeklyVisible(bool visible) {
         plat::GameObject* tab = m_Tabs.size() > static_cast<size_t>(i) ? m_Tabs[i].Get() : nullptr;
         if (!tab) continue;
         tab->SetActive(visible || themeIds[i] != 0);
-        if (auto* t = Find<plat::Text>(tab, "Text")) t->SetText(GetThemeStr(themeIds[i]));
+        if (auto* t = Find<plat::Text>(tab, "Text")) {
+            t->SetText(GetThemeStr(themeIds[i]));
+            // Only the weekly tab carries a count-down under its label.
+            if (auto* r = t->gameObject()->GetComponent<plat::RectTransform>())
+                r->SetAnchoredPosition({0, i == 0 && visible ? 12.0f : 0.0f});
+        }
     }
+    if (auto* t = Find<plat::Text>(m_SubKinds.Get(), "world_btn/Text"))
+        t->SetText(UtilsString::LanguageText("LeaderBoard_World"));
+    if (auto* t = Find<plat::Text>(m_SubKinds.Get(), "country_btn/Text"))
+        t->SetText(UtilsString::LanguageText("LeaderBoard_Country"));
+    if (auto* t = Find<plat::Text>(m_TopBtn.Get(), "Text"))
+        t->SetText(UtilsString::LanguageText("LeaderBoard_TopBtn"));
+    if (auto* t = Find<plat::Text>(m_BottomBtn.Get(), "Text"))
+        t->SetText(UtilsString::LanguageText("LeaderBoard_BottomBtn"));
     if (plat::Text* t = m_WeeklyTime.Get()) t->gameObject()->SetActive(visible);
 }
 
@@ -297,7 +315,7 @@ void Leaderboard::OnClick_Kind(int kind, bool isRequestCallFunc) {
     const bool animate = kind == 1 && id == 1 && m_Loading && m_Loading->activeSelf();
     for (int i = 0; i < 4 && i < static_cast<int>(m_Tabs.size()); ++i)
         if (auto* img = m_Tabs[i] ? m_Tabs[i]->GetComponent<plat::Image>() : nullptr)
-            img->SetSprite(i == themeIds[kind] || (themeIds[i] == kind) ? kTabSelected : kTabNormal);
+            img->SetSprite(i == TabOf(kind) ? kTabSelected : kTabNormal);
     id = kind;
     const int sub = SubKind(kind);
     const char* subPaths[] = {"world_btn", "country_btn"};
@@ -347,6 +365,11 @@ void Leaderboard::OnClick_Kind(int kind, bool isRequestCallFunc) {
             },
             [handle = plat::MakeHandle(this)](bool on) {
                 if (Leaderboard* page = handle.Get(); page && page->id == 2) page->ShowLoading(on);
+            },
+            [handle = plat::MakeHandle(this), sub] {
+                Leaderboard* page = handle.Get();
+                if (page && page->id == 2 && page->SubKind(2) == sub && page->teamsRank.infos.empty())
+                    page->ShowOffline(true);
             });
     } else {
         UpdateScrollContent(1, sub);

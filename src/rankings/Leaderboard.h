@@ -40,7 +40,7 @@ public:
 
     int id = 0;
     std::map<int, int> subIdDict;
-    int themeIds[4] = {0, 1, 2, 3};
+    int themeIds[4] = {0, 0, 0, 0};
     std::vector<PlayerLeaderboardInfoAndId> infoss[2];
     std::map<std::string, PlayerLeaderboardInfo> infoDict;
     int LeaderboardMaxLevel = 0;
@@ -77,6 +77,8 @@ public:
     void SetWeeklyVisible(bool visible);
     static std::string GetThemeStr(int kind);
     int SubKind(int kind) const;
+    // The tab position that shows a kind (-1 for none).
+    int TabOf(int kind) const;
 
     // What tests and the whole-app run read: the rows shown (sorted by place), the own row.
     std::vector<Item_RankBase*> ShownRows() const;

@@ -12,23 +12,27 @@ std::string TeamsRank::GetKey(int subKind) {
 }
 
 void TeamsRank::OnOpen(int subKind, std::function<void(int, int)> UpdateUIFunc,
-                       std::function<void(bool)> showLoading) {
+                       std::function<void(bool)> showLoading, std::function<void()> onFailed) {
     const std::string key = GetKey(subKind);
     if (auto it = guildInfoDict.find(key); it != guildInfoDict.end()) {
         if (UpdateUIFunc) UpdateUIFunc(2, subKind);
     } else if (showLoading) {
         showLoading(true);
     }
-    if (!QVGuildMgr::Instance().m_IsInitSuccess) return;
+    if (!QVGuildMgr::Instance().m_IsInitSuccess) {
+        if (onFailed) onFailed();
+        return;
+    }
     // An answer arriving after the page is gone finds its token expired and is dropped.
     std::weak_ptr<int> alive = m_Alive;
     NVGuildAgent::getRankingSorce(
         key, 0, 999, PlayerDataMgr::Instance()->Country(),
-        [this, alive, key, subKind, UpdateUIFunc, showLoading](bool ok, int32_t code, const std::string&,
-                                                               const std::vector<gp::GuildInfo>* list) {
+        [this, alive, key, subKind, UpdateUIFunc, showLoading, onFailed](
+            bool ok, int32_t code, const std::string&, const std::vector<gp::GuildInfo>* list) {
             if (alive.expired()) return;
             if (!ok || !list || list->empty()) {
                 Log::I("队伍排行榜无数据 ", key, " code=", code);
+                if (!ok && onFailed) onFailed();
                 return;
             }
             guildInfoDict[key] = *list;

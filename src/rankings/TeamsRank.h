@@ -18,8 +18,9 @@ public:
     static std::string GetKey(int subKind);
     // Shows the cached board at once (or the loading sign) and asks the guild service for a
     // fresh one; `showLoading` shows or hides the page's loading sign.
+    // `onFailed` runs when the board cannot be fetched (no guild session, or a failed answer).
     void OnOpen(int subKind, std::function<void(int, int)> UpdateUIFunc,
-                std::function<void(bool)> showLoading);
+                std::function<void(bool)> showLoading, std::function<void()> onFailed = {});
     // `infos` = the cached board of a sub-kind (empty when none came yet), so an answer for a
     // board no longer shown never stands in for the one shown.
     void Select(int subKind);

@@ -75,7 +75,12 @@ TEST_F(LeaderboardPage, WithoutDataTheListIsHiddenBehindTheLoadingSign) {
     // The team board without the guild service: loading too, never the players' rows.
     page->OnClick_Kind(2, false);
     EXPECT_TRUE(page->IsLoadingShown());
+    EXPECT_TRUE(page->IsOfflineShown());
     EXPECT_TRUE(page->ShownRows().empty());
+    // The weekly tab is hidden while the weekly board is closed, and the tabs say what they show.
+    EXPECT_EQ(page->TabOf(1), 0);
+    EXPECT_EQ(page->TabOf(0), 1);
+    EXPECT_FALSE(page->gameObject()->transform()->Find("Page/Tabs/tab_1")->gameObject()->activeSelf());
 }
 
 TEST_F(LeaderboardPage, RowsInRankOrderWithTheOwnRowMergedAndPinned) {
