@@ -1574,6 +1574,11 @@ constexpr std::string_view kAudio_KeyNames[] = {
     "ChristmasSaleOpen",
     "SantaClawOfferOpen",
     "LevelUnlock",
+    "Rank_Up",
+    "Rank_Rise",
+    "Rank_RiseTo123",
+    "TreasureIn",
+    "claim",
 };
 }  // namespace
 std::string_view EnumName(Audio_Key key) { return EnumNames::Name(kAudio_KeyNames, static_cast<int>(key)); }

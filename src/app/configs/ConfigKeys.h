@@ -1563,8 +1563,13 @@ enum class Audio_Key : int {
     ChristmasSaleOpen = 348,
     SantaClawOfferOpen = 349,
     LevelUnlock = 350,
+    Rank_Up = 351,
+    Rank_Rise = 352,
+    Rank_RiseTo123 = 353,
+    TreasureIn = 354,
+    claim = 355,
 };
-constexpr int kAudioKeyCount = 351;
+constexpr int kAudioKeyCount = 356;
 // The member name ("" for a number outside the enumeration).
 std::string_view EnumName(Audio_Key key);
 // The member of that name; ignoreCase compares without regard to letter case.
