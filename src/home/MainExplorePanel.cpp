@@ -38,6 +38,7 @@
 #include "home/MainLevelBtn.h"
 #include "home/MainMap.h"
 #include "home/MainWindow.h"
+#include "home/ProfilePanel.h"
 #include "home/SettingPanel.h"
 #include "hud/RewardPannel.h"
 #include "level/LevelManager.h"
@@ -433,7 +434,7 @@ void MainExplorePanel::NameGuide() {
         if (plat::Image* head = page ? page->headImg.Get() : nullptr)
             if (auto* b = head->GetComponent<plat::Button>())
                 b->onClick().AddListener([page] { page->OnClick_Head(); });
-        // TODO(ProfilePanel): the profile window opens here beneath the name entry.
+        UIManager::Instance().OpenUI<ProfilePanel>();
         UIManager::Instance().OpenUI<EnterNamePanel>(std::make_shared<EnterNamePanelData>(true));
     };
     if (GuideManager::Begin(10811, false, finish))

@@ -13,6 +13,7 @@
 #include "core/UtilsString.h"
 #include "core/UtilsTime.h"
 #include "guild/NVGuildAgent.h"
+#include "home/ProfilePanel.h"
 #include "level/LevelManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -32,6 +33,7 @@
 #include "rankings/Weekly.h"
 #include "rankings/WeeklyRankingDataMgr.h"
 #include "services/LumatraSdkTool.h"
+#include "ui/UIManager.h"
 
 namespace {
 constexpr const char* kTabNormal = "Assets/Arts/Textures/UI/Common/btn_blue.png";
@@ -727,8 +729,7 @@ void Leaderboard::OnClick_Button() {
 
 void Leaderboard::OnClick_Setting() {
     if (RankingDataInfoMgr* profile = RankingDataInfoMgr::Instance()) profile->isClickHeadBtn = true;
-    // TODO(ProfilePanel): the profile panel opens here.
-    Log::I("Leaderboard: 个人资料面板尚未实现");
+    UIManager::Instance().OpenUI<ProfilePanel>();
 }
 
 void Leaderboard::RefreshPerSecond(const EventType::RefreshPerSecond&) {

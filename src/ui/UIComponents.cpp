@@ -14,6 +14,7 @@
 #include "home/AntiaddictionTimeLeft.h"
 #include "home/LangUageItem.h"
 #include "home/MainSettingPanel.h"
+#include "home/Profile.h"
 #include "hud/CollectItem.h"
 #include "hud/GameDiffictBackground.h"
 #include "hud/GameSetPos.h"
@@ -26,6 +27,7 @@
 #include "ui/Clock.h"
 #include "ui/CustomButton.h"
 #include "ui/CustomDragButton.h"
+#include "ui/Dialog.h"
 #include "ui/Distort.h"
 #include "ui/Effect.h"
 #include "ui/FlashAuto.h"
@@ -35,6 +37,7 @@
 #include "ui/OpenChestAnimation.h"
 #include "ui/OpenChestCallFunc.h"
 #include "ui/PanelBackGround.h"
+#include "ui/PlotDialog.h"
 #include "ui/ProgressBar.h"
 #include "ui/PubRewardsTips.h"
 #include "ui/PublicLableTips.h"
@@ -68,6 +71,9 @@ void RegisterGameUIComponents() {
     ComponentRegistry::Register<MainSettingPanel>("MainSettingPanel");
     ComponentRegistry::Register<LangUageItem>("LangUageItem");
     ComponentRegistry::Register<TMPSmooth>("TMPSmooth");
+    ComponentRegistry::Register<Profile>("Profile");
+    ComponentRegistry::Register<Dialog>("Dialog");
+    ComponentRegistry::Register<PlotDialog>("PlotDialog");
     ComponentRegistry::Register<MultiTextAlignment>("MultiTextAlignment");
     ComponentRegistry::Register<QV_OutScreenCulling>("QV_OutScreenCulling");
     ComponentRegistry::Register<AntiaddictionTimeLeft>("AntiaddictionTimeLeft");

@@ -21,6 +21,7 @@
 #include "home/GuideTips.h"
 #include "home/LangUagePanel.h"
 #include "home/LifePanel.h"
+#include "home/ProfilePanel.h"
 #include "home/SettingPanel.h"
 #include "hud/BoxRewardsPanel.h"
 #include "hud/ContinuePanel.h"
@@ -30,7 +31,6 @@
 #include "hud/GameOptionPanel.h"
 #include "hud/GameQuitPanel.h"
 #include "hud/GameSuccessPanel.h"
-#include "shop/HowUsePropsPanel.h"
 #include "hud/GameTargetPanel.h"
 #include "hud/GameWindow.h"
 #include "hud/LevelBallGuidePanel.h"
@@ -49,6 +49,7 @@
 #include "rankings/RankingPanel.h"
 #include "shop/BuyPropPanel.h"
 #include "shop/BuySuccessPanel.h"
+#include "shop/HowUsePropsPanel.h"
 #include "shop/LevelKeyPanel.h"
 #include "shop/NewVersionPanel.h"
 #include "shop/ShopPanel.h"
@@ -216,6 +217,7 @@ TEST_F(EveryView, EachViewOpensAndClosesWithTheChildrenAndStatesItUses) {
     OpenOnce<EventClosePanel>("EventClosePanel", std::make_shared<EventClosePanelData>("temple", nullptr));
     OpenOnce<EventLongBuyLifePanel>("EventLongBuyLifePanel");
     OpenOnce<SettingPanel>("SettingPanel");
+    OpenOnce<ProfilePanel>("ProfilePanel");
     OpenOnce<RankingPanel>("RankingPanel", std::make_shared<RankingPanelData>(true));
     OpenOnce<SavingPotPanel>("SavingPotPanel", std::make_shared<SavingPotPanelData>(std::nullopt));
     OpenOnce<PigbrokePanel>("PigbrokePanel", std::make_shared<PigbrokePanelData>(100, nullptr));

@@ -118,6 +118,11 @@ def draw(art):
         d.line((0, y, 319, y), fill=(70 + y // 8, 120 + y // 6, 210, 255))
     bg.alpha_composite(art.art_symbols.draw('CUP', 220, (240, 190, 60)), (50, 50))
     art.out(art.TEX + 'Single/ActivityBackgrounds/league_bg_01.png', bg, palette=64)
+    # The profile's four event badges, in colour when complete and grey when not.
+    for i, (label, colour) in enumerate((('SLOW', (120, 190, 240)), ('GEM', (110, 200, 120)), ('CROWN', (240, 180, 40)),
+                                         ('STAR', (240, 120, 160)))):
+        art.icon(art.TEX + 'UI/Profile/badge_%d.png' % (2 * i), colour, label, size=S)
+        art.icon(art.TEX + 'UI/Profile/badge_%d.png' % (2 * i + 1), (150, 150, 150), label, size=S)
     # The selection ring of a grid cell (language and head picture).
     ring = Image.new('RGBA', (S, S), (0, 0, 0, 0))
     ImageDraw.Draw(ring).rounded_rectangle((3, 3, S - 4, S - 4), radius=20, outline=(80, 200, 90, 255), width=8)

@@ -1,10 +1,11 @@
 """The language panel, the name entry and the head picker of the settings page, and the boss's
 speech bubble in a level."""
-from ui_templates.common import node, rect, stretch, label, image, button, panel_root
+from ui_templates.common import node, rect, stretch, label, image, button, panel_root, view_animator
 
 UI = 'Assets/Arts/Prefabs/UI/'
 SET = 'Assets/Arts/Textures/UI/Setting/'
 COMMON = 'Assets/Arts/Textures/UI/Common/'
+PRO = 'Assets/Arts/Textures/UI/Profile/'
 INK = (0.35, 0.2, 0.1, 1)
 
 # The cells of the language grid, in LangUageEnum order, with each language's own name; only
@@ -110,6 +111,45 @@ def dialogue_bubble():
         node('background', [stretch(), {'type': 'Image', 'color': [0, 0, 0, 0]}, {'type': 'Button'}]), body, arrow])
 
 
+def profile_panel():
+    def stat(name, pos, key, icon):
+        return node(name, [rect((300, 150), pos)], [
+            image('icon', (80, 80), (-90, 20), sprite=icon),
+            mlabel('Title', (200, 50), (40, 40), 30, key),
+            label('Count', (200, 60), (40, -20), 44, '0', INK)])
+    badges = [node('Event_%d' % i, [rect((150, 150), (-270 + 180 * i, -330)), {'type': 'Image', 'sprite': PRO + 'badge_%d.png' % (2 * i + 1)},
+                                    {'type': 'Button'}]) for i in range(4)]
+    name_text = label('Name', (420, 80), (-40, 0), 48, '', INK)
+    name_text['components'].append({'type': 'TMPSmooth', 'enabled': False, 'smoothMaterial': 'NameSmooth'})
+    content = node('Content', [rect((1000, 1500), (0, -40)), {'type': 'Profile'}], [
+        image('bg', (1000, 1500), color=(0.98, 0.93, 0.8, 1)),
+        mlabel('Title', (600, 90), (0, 680), 60, 'Profile_Title'),
+        node('Head', [rect((240, 240), (0, 460)), {'type': 'Image', 'sprite': 'Leaderboard/HeadPortrait/0.png'}, {'type': 'Button'}]),
+        node('NameRoot', [rect((560, 100), (0, 290))], [node('NamePanel', [rect((560, 100))], [
+            name_text,
+            node('Edit', [rect((90, 90), (230, 0)), {'type': 'Image', 'sprite': SET + 'name.png'}, {'type': 'Button'}])])]),
+        node('CupAndLevel', [rect((900, 160), (0, 120))], [
+            stat('Level', (-200, 0), 'Stats_General_Title', 'Assets/Arts/Textures/Single/AssetIcon/4-0.png'),
+            stat('Cup', (200, 0), 'MasterLeague_Title', SET + 'achievement.png')]),
+        node('LevelOnly', [rect((300, 160), (0, 120))], [
+            image('icon', (80, 80), (-90, 20), sprite='Assets/Arts/Textures/Single/AssetIcon/4-0.png'),
+            mlabel('Title', (200, 50), (40, 40), 30, 'Stats_General_Title'),
+            label('Count', (200, 60), (40, -20), 44, '0', INK)], active=False),
+        node('Stats', [rect((900, 160), (0, -80))], [
+            stat('Chapter', (-200, 0), 'Stats_General_Chapter', 'Assets/Arts/Textures/UI/Home/card_chest.png'),
+            stat('Tower', (200, 0), 'Stats_General_Turret', 'Assets/Arts/Textures/UI/Home/tab_home.png')]),
+        mlabel('EventsTitle', (600, 70), (0, -210), 40, 'Stats_Event_Title'),
+        node('Events', [rect((900, 200))], badges),
+        node('GetGoldenTips', [rect((600, 110), (0, -560)), {'type': 'Image', 'color': [0.95, 0.78, 0.3, 1]}, {'type': 'Button'}], [
+            image('icon', (80, 80), (-240, 0), sprite=SET + 'premium.png'),
+            mlabel('Text', (460, 90), (40, 0), 36, 'Premium_Name')], active=False),
+        close_btn((450, 700))])
+    return node('ProfilePanel', [stretch(), {'type': 'Canvas', 'overrideSorting': True}, {'type': 'CanvasGroup'},
+                                 view_animator()], [
+        node('Bg', [stretch(), {'type': 'Image', 'color': [0.23, 0.36, 0.55, 1]}]), content])
+
+
 def templates():
     return [(UI + 'LangUagePanel', language_panel()), (UI + 'EnterNamePanel', enter_name_panel()),
-            (UI + 'ChangeHeadPanel', change_head_panel()), (UI + 'DialogueBubbletTips', dialogue_bubble())]
+            (UI + 'ChangeHeadPanel', change_head_panel()), (UI + 'DialogueBubbletTips', dialogue_bubble()),
+            (UI + 'ProfilePanel', profile_panel())]
