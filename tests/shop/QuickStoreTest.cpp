@@ -4,6 +4,7 @@
 #include "../hud/AppBootFixture.h"
 #include "app/AssetData.h"
 #include "app/AssetDataMgr.h"
+#include "app/QuvaneSDK.h"
 #include "home/LifePanel.h"
 #include "hud/ContinuePanel.h"
 #include "hud/GameLosePanel.h"
@@ -11,6 +12,7 @@
 #include "level/elements/SkillElement.h"
 #include "platform/engine/Transform.h"
 #include "platform/sdk/PublisherSdk.h"
+#include "rankings/MinerRankingDataMgr.h"
 #include "shop/BuyPropPanel.h"
 #include "shop/BuySuccessPanel.h"
 #include "shop/MainShopPanel.h"
@@ -109,6 +111,9 @@ TEST_F(QuickStore, AnEmptyBoosterInTheLevelIsBoughtThroughTheStoreAndUsed) {
 TEST_F(QuickStore, AChallengeStartShortOfCoinsStartsOnceAPackIsBought) {
     BootIntoFirstLevel();
     Asset(AssetType::Coin).SetCount(0);
+    // Today's free play of the mining race is spent, so this start costs coins.
+    ASSERT_NE(MinerRankingDataMgr::Instance(), nullptr);
+    MinerRankingDataMgr::Instance()->freePlayTime = QuvaneSDK::UTGetUtcTime();
     LevelInfo* info = LevelManager::Instance().GetLevelInfo(LevelType::Theme, 0, 0);
     UIManager::Instance().OpenUI<GameStartPanel>(
         std::make_shared<GameStartPanelData>(LevelType::MinerChallenge, 0, info, false, nullptr));
