@@ -31,6 +31,11 @@ std::string D2(int64_t v) {
     return s;
 }
 
+// A count with its unit ("5m", "2天"): the text table's unit texts carry the count as {0}.
+std::string Unit(Language_Key key, int64_t n) {
+    return UtilsString::LanguageText(key, static_cast<long long>(n));
+}
+
 // Unit words from the text table; the "Cap" forms are looked up by name.
 std::string Word(std::string_view key) {
     if (key == "Time_Second") return UtilsString::LanguageText(Language_Key::Time_Second);
@@ -41,13 +46,11 @@ std::string Word(std::string_view key) {
 }
 
 std::string HoursMinutes(int64_t s) {
-    return std::to_string(s / 3600) + Word("Time_hour") + " " + std::to_string((s / 60) % 60) +
-           Word("Time_min");
+    return Unit(Language_Key::Time_hour, s / 3600) + " " + Unit(Language_Key::Time_min, (s / 60) % 60);
 }
 
 std::string DaysHours(int64_t s) {
-    return std::to_string(s / 86400) + Word("Time_day") + " " + std::to_string((s / 3600) % 24) +
-           Word("Time_hour");
+    return Unit(Language_Key::Time_day, s / 86400) + " " + Unit(Language_Key::Time_hour, (s / 3600) % 24);
 }
 
 }  // namespace
@@ -141,7 +144,7 @@ std::string UtilsTime::GetTimeStr(int64_t s) {
 std::string UtilsTime::GetTimeStr1(int64_t s) {
     if (s < 0) s = 0;
     if (s < 3600)
-        return std::to_string(s / 60) + Word("Time_min") + " " + std::to_string(s % 60) + Word("Time_Second");
+        return Unit(Language_Key::Time_min, s / 60) + " " + Unit(Language_Key::Time_Second, s % 60);
     if (s < 86400) return HoursMinutes(s);
     return DaysHours(s);
 }
@@ -149,9 +152,9 @@ std::string UtilsTime::GetTimeStr1(int64_t s) {
 std::string UtilsTime::GetOneTimeStr(int64_t s) {
     if (s < 0) s = 0;
     int64_t m = s / 60;
-    if (m >= 1440) return std::to_string(m / 1440) + Word("Time_day");
-    if (m >= 60) return std::to_string(m / 60) + Word("Time_hour");
-    return std::to_string(m) + Word("Time_min");
+    if (m >= 1440) return Unit(Language_Key::Time_day, m / 1440);
+    if (m >= 60) return Unit(Language_Key::Time_hour, m / 60);
+    return Unit(Language_Key::Time_min, m);
 }
 
 void UtilsTime::FormatTimeSpan(int64_t span, int64_t& d, int64_t& h, int64_t& m, int64_t& s) {

@@ -11,6 +11,9 @@
 #include "platform/ui/Text.h"
 
 namespace {
+// The unit alone, for the text beside the count: the unit text with its count left empty.
+std::string UnitWord(Language_Key key) { return UtilsString::LanguageText(key, ""); }
+
 std::string Two(long long v) {
     char buf[24];
     std::snprintf(buf, sizeof buf, "%02lld", v);
@@ -21,12 +24,12 @@ std::string Two(long long v) {
 TimeTxMP::Parts TimeTxMP::Compose(long long second, float spacing) {
     const long long s = std::max(0LL, second);
     if (s >= 86400)
-        return {std::to_string(s / 86400), UtilsString::LanguageText(Language_Key::Time_day),
-                std::to_string(s % 86400 / 3600), UtilsString::LanguageText(Language_Key::Time_hour),
+        return {std::to_string(s / 86400), UnitWord(Language_Key::Time_day),
+                std::to_string(s % 86400 / 3600), UnitWord(Language_Key::Time_hour),
                 spacing};
     if (s >= 3600)
-        return {std::to_string(s / 3600), UtilsString::LanguageText(Language_Key::Time_hour),
-                std::to_string(s % 3600 / 60), UtilsString::LanguageText(Language_Key::Time_min), spacing};
+        return {std::to_string(s / 3600), UnitWord(Language_Key::Time_hour),
+                std::to_string(s % 3600 / 60), UnitWord(Language_Key::Time_min), spacing};
     return {Two(s / 60), ":", Two(s % 60), "", 0};
 }
 

@@ -27,23 +27,19 @@ TEST(UtilsTime, FrameConversionsInSinglePrecision) {
 }
 
 TEST(UtilsTime, CountDownTexts) {
-    auto w = [](Language_Key k) { return UtilsString::LanguageText(k); };
-    const std::string h = w(Language_Key::Time_hour), m = w(Language_Key::Time_min),
-                      d = w(Language_Key::Time_day), s = w(Language_Key::Time_Second);
+    // Counts read "5m 3s", "1h 0m", "1d 1h": each unit text carries its count.
     struct Case {
         int64_t seconds;
         std::string timeStr, timeStr1;
     };
-    for (const auto& c :
-         {Case{59, "00:59", "0" + m + " 59" + s}, Case{3599, "59:59", "59" + m + " 59" + s},
-          Case{3600, "1" + h + " 0" + m, "1" + h + " 0" + m},
-          Case{90000, "1" + d + " 1" + h, "1" + d + " 1" + h}, Case{-5, "00:00", "0" + m + " 0" + s}}) {
+    for (const auto& c : {Case{59, "00:59", "0m 59s"}, Case{3599, "59:59", "59m 59s"}, Case{3600, "1h 0m", "1h 0m"},
+                          Case{90000, "1d 1h", "1d 1h"}, Case{-5, "00:00", "0m 0s"}}) {
         EXPECT_EQ(UtilsTime::GetTimeStr(c.seconds), c.timeStr) << c.seconds;
         EXPECT_EQ(UtilsTime::GetTimeStr1(c.seconds), c.timeStr1) << c.seconds;
     }
-    EXPECT_EQ(UtilsTime::GetOneTimeStr(30), "0" + m);
-    EXPECT_EQ(UtilsTime::GetOneTimeStr(7200), "2" + h);
-    EXPECT_EQ(UtilsTime::GetOneTimeStr(200000), "2" + d);
+    EXPECT_EQ(UtilsTime::GetOneTimeStr(30), "0m");
+    EXPECT_EQ(UtilsTime::GetOneTimeStr(7200), "2h");
+    EXPECT_EQ(UtilsTime::GetOneTimeStr(200000), "2d");
     EXPECT_EQ(UtilsTime::FormatSpan1(3599), "00:60");
     EXPECT_EQ(UtilsTime::FormatSpan2(3725), "62:05");
     EXPECT_EQ(UtilsTime::FormatSpan2(90061), "1501:01");

@@ -35,9 +35,9 @@ TEST(CountDown, TwoPartsByRange) {
                           {59, "00", ":", "59", ""},
                           {309, "05", ":", "09", ""},
                           {3599, "59", ":", "59", ""},
-                          {3600, "1", L(Language_Key::Time_hour), "0", L(Language_Key::Time_min)},
-                          {86399, "23", L(Language_Key::Time_hour), "59", L(Language_Key::Time_min)},
-                          {86400, "1", L(Language_Key::Time_day), "0", L(Language_Key::Time_hour)},
+                          {3600, "1", "h", "0", "m"},
+                          {86399, "23", "h", "59", "m"},
+                          {86400, "1", "d", "0", "h"},
                           {-5, "00", ":", "00", ""}};
     for (const Case& c : cases) {
         const auto p = TimeTxMP::Compose(c.s);
