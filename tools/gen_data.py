@@ -377,6 +377,9 @@ EFFECT_IDS = sorted(set(EFFECT_IDS) | set(range(10400, 10410)))
 
 
 def effect_row(i):
+    if i == 10015:  # the hammer prop's hammer: flown, swung and given back by the prop itself
+        return {'id': i, 'path': 'Assets/Arts/Effects/Prefabs/effect_hammer.prefab', 'length': 0,
+                'isStart': False, 'isLoop': True, 'isCache': True, 'isScene': True}
     if i == 10655:  # the energy ball's icon flying to the energy bar; its flight releases it
         return {'id': i, 'path': 'Assets/Arts/Effects/Prefabs/effect_ui_energyball.prefab', 'length': 0,
                 'isStart': False, 'isLoop': True, 'isCache': True, 'isScene': False}

@@ -343,7 +343,8 @@ const std::vector<TargetInfo>& LevelManager::PlayingTargetInfos() {
     LevelInfo* level = PlayingLevelConfig();
     if (!level) return none;
     // A reward level already won (a saved score above 0) plays as a plain clear-all level.
-    const LevelItemData* saved = GetLevelItemData(playingLevelType, playingTheme, level->levelIndex);
+    const LevelItemData* saved =
+        useSavedTargets ? GetLevelItemData(playingLevelType, playingTheme, level->levelIndex) : nullptr;
     return level->TargetInfos(saved ? saved->score : 0);
 }
 

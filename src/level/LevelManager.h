@@ -144,6 +144,9 @@ public:
     // Set by the headless runner: its levels play this difficulty whatever the player's skill
     // level, so a level, seed and shot record give the same run on every machine.
     std::optional<DifficultyControl::Difficulty> fixedDifficulty;
+    // Cleared by the headless runner: a won reward level plays as clear-all from the saved
+    // score, and a recorded first win must replay with the targets it was recorded with.
+    bool useSavedTargets = true;
     int winningsCount = 0;
     bool isOpenWinnings = false;
 

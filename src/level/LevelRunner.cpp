@@ -65,6 +65,7 @@ bool LevelRunner::LoadByNumber(int levelNumber, std::string& error) {
     LevelManager& lm = LevelManager::Instance();
     // The runner plays the chapter file, not the variant the saved skill level would choose.
     lm.fixedDifficulty = DifficultyControl::Difficulty::Normal;
+    lm.useSavedTargets = false;
     if (!lm.LoadLevel(LevelType::Theme, theme, index, false)) {
         error = lm.LastError();
         return false;
@@ -94,6 +95,7 @@ bool LevelRunner::LoadByType(const std::string& levelType, int number, std::stri
         return false;
     }
     LevelManager& lm = LevelManager::Instance();
+    lm.useSavedTargets = false;
     if (!lm.LoadLevel(type, theme, number - 1, false)) {
         error = lm.LastError();
         return false;
@@ -103,6 +105,7 @@ bool LevelRunner::LoadByType(const std::string& levelType, int number, std::stri
 
 bool LevelRunner::LoadFile(const std::string& path, std::string& error) {
     LevelManager& lm = LevelManager::Instance();
+    lm.useSavedTargets = false;
     if (!lm.LoadLevelFile(path)) {
         error = lm.LastError();
         return false;

@@ -76,6 +76,9 @@ TEST_F(LevelLoadBookkeeping, AWonRewardLevelPlaysAsClearAll) {
     EXPECT_EQ(LevelManager::GetLevelItemData(LevelType::Theme, 1, 4), nullptr) << "never played";
 
     LevelManager::GetLevelThemeData(1).GetItemData(4).score = 1200;
+    lm.useSavedTargets = false;  // the headless runner: a recorded first win replays as it was
+    EXPECT_EQ(lm.PlayingTargetInfos()[0].type, static_cast<int>(TargetType::Reward));
+    lm.useSavedTargets = true;
     ASSERT_NE(LevelManager::GetLevelItemData(LevelType::Theme, 1, 4), nullptr);
     EXPECT_EQ(LevelManager::GetLevelItemData(LevelType::Event, 1, 4), nullptr) << "events keep their own";
     ASSERT_EQ(lm.PlayingTargetInfos().size(), 1u);

@@ -8,6 +8,8 @@
 #include "app/AssetType.h"
 #include "core/EventType.h"
 #include "core/TypeEventSystem.h"
+#include "fx/BaseEffect.h"
+#include "fx/EffectManager.h"
 #include "level/balls/BaseBall.h"
 #include "level/chain/Chain.h"
 #include "level/elements/BallElement.h"
@@ -19,6 +21,7 @@
 #include "level/elements/TargetPicker.h"
 #include "level/track/Path.h"
 #include "level/track/PathElement.h"
+#include "platform/engine/Transform.h"
 #include "shooter/skills/DrillSkill.h"
 #include "shooter/skills/RocketProp.h"
 
@@ -142,8 +145,20 @@ TEST_F(PropRelease, TheHammerClearsAroundTheBlowAndCostsNothingWhereNothingCanBe
     const int before = Cleared();
     Skills().ReleaseSkill(SkillType::Hammer, at, false);
     EXPECT_EQ(Count(AssetType::Hammer), 0);
+    // The hammer's picture flies from its button to the blow, then goes back to its pool.
+    ASSERT_NE(Skills().HammerEffect(), nullptr);
+    ASSERT_TRUE(TickUntil([this] { return Skills().HammerEffect()->GameObject() != nullptr; }, 5));
+    plat::Transform* hammer = Skills().HammerEffect()->GameObject()->transform();
+    const float startDistance =
+        plat::Vector2::Distance({hammer->position().x, hammer->position().y}, {at.x, at.y});
+    ASSERT_TRUE(TickUntil([&] { return Cleared() > before; }, 100));
+    ASSERT_NE(Skills().HammerEffect(), nullptr);
+    EXPECT_LT(plat::Vector2::Distance({hammer->position().x, hammer->position().y}, {at.x, at.y}), 5.0f)
+        << "the hammer lands on the blow (it started " << startDistance << " away)";
     ASSERT_TRUE(TickUntil([this] { return !Skills().isReleasing; }, 400));
     EXPECT_GE(Cleared() - before, 3);  // balls 82 apart within 287 of the blow
+    EXPECT_EQ(Skills().HammerEffect(), nullptr);
+    EXPECT_GE(EffectManager::Instance().PooledCount(10015), 1u);
 }
 
 TEST_F(PropRelease, TheDrillEatsOneBallPerFrameFromTheHeadAndCancellingDoesNothing) {

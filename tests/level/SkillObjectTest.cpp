@@ -9,6 +9,9 @@
 #include "core/ObjectPool.h"
 #include "level/balls/kinds/ColoursBall.h"
 #include "level/elements/ClearElement.h"
+#include "platform/anim/AnimComponents.h"
+#include "platform/anim/ParticleSystem.h"
+#include "platform/engine/GameObject.h"
 #include "shooter/skills/BallFly.h"
 #include "shooter/skills/BoomerangFly.h"
 #include "shooter/skills/ColorFly.h"
@@ -217,3 +220,45 @@ TEST_F(SkillObjectTest, KindsMadeWithMissingOrWrongArgumentsEndOnTheirOwn) {
     EXPECT_EQ(a.Get<float>(5), 0.0f);
 }
 }  // namespace
+
+TEST_F(SkillObjectTest, AColourBombSparkWearsItsTargetsColourAndShowsItsHitOnArrival) {
+    const struct {
+        BallStyle style;
+        plat::Color colour;
+    } cases[] = {{BallStyle::Red, {1, 0.0078f, 0, 1}},
+                 {BallStyle::Yellow, {1, 1, 1, 0.5f}},
+                 {BallStyle::Purple, {0.6431f, 0, 1, 1}},
+                 {BallStyle::Bomb, {1, 1, 1, 1}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.style));
+        const plat::Color got = ColorFly::TrailColour(c.style);
+        EXPECT_FLOAT_EQ(got.r, c.colour.r);
+        EXPECT_FLOAT_EQ(got.g, c.colour.g);
+        EXPECT_FLOAT_EQ(got.b, c.colour.b);
+        EXPECT_FLOAT_EQ(got.a, c.colour.a);
+    }
+
+    plat::RegisterAnimComponents();  // the spark's template carries particle trails
+    Path* p = Track(Evenly(2000, 3));
+    BaseBall* target = At(p, 1);
+    target->isColorSelect = true;
+    auto* spark = static_cast<ColorFly*>(data->m_SkillObjectElement->Create(
+        SkillObjectType::ColorFly, {plat::Vector3{0, 0, 0}, target->m_LogicPosition, target}));
+    ASSERT_NE(spark, nullptr);
+    for (int i = 0; i < 3 && !spark->GetGameObjectRaw(); ++i) Frame();
+    ASSERT_NE(spark->GetGameObjectRaw(), nullptr);
+    auto* trail = spark->GetComponent<plat::ParticleSystem>("effect_caiqiu_tuowei/Trail_1");
+    ASSERT_NE(trail, nullptr);
+    EXPECT_FLOAT_EQ(trail->startColor.r, ColorFly::TrailColour(target->ClearStyle()).r);
+    EXPECT_FLOAT_EQ(trail->startColor.b, ColorFly::TrailColour(target->ClearStyle()).b);
+    plat::GameObject* hitEffect = spark->GetGameObject("effect_caiqiu_jizhong");
+    ASSERT_NE(hitEffect, nullptr);
+    EXPECT_FALSE(hitEffect->activeSelf());
+    for (int i = 0; i < 12 && !spark->hit; ++i) Frame();
+    ASSERT_TRUE(spark->hit);
+    EXPECT_TRUE(hitEffect->activeSelf());
+    EXPECT_TRUE(spark->GetGameObject("effect_caiqiu_tuowei")->activeSelf());
+    for (int i = 0; i < 30 && !spark->awaitDide; ++i) Frame();
+    EXPECT_FALSE(spark->GetGameObject("effect_caiqiu_tuowei")->activeSelf())
+        << "the trail goes when it is done";
+}

@@ -17,6 +17,7 @@
 #include "core/TimerManager.h"
 #include "core/TypeEventSystem.h"
 #include "events/EventManager.h"
+#include "fx/BaseEffect.h"
 #include "fx/EffectManager.h"
 #include "fx/SoundManager.h"
 #include "hud/SkillPanel.h"
@@ -32,6 +33,10 @@
 #include "level/elements/SkillObjectElement.h"
 #include "level/track/Path.h"
 #include "level/track/PathElement.h"
+#include "platform/anim/Animator.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/tween/Tween.h"
 #include "shooter/skills/DrillSkill.h"
 #include "shooter/skills/SkillObject.h"
 
@@ -95,6 +100,7 @@ void SkillElement::Release() {
     if (m_Pending && !m_Pending->m_IsKilled) TargetPicker::Unreserve(m_Pending);
     m_Pending = nullptr;
     isReleasing = false;
+    HideHammer();
 }
 
 int SkillElement::FramesOf(float seconds) {
@@ -237,6 +243,56 @@ void SkillElement::Finish() {
     m_Wait = 0;
     m_Tick.Release();
     isReleasing = false;
+    HideHammer();
+}
+
+namespace {
+constexpr int kHammerEffect = 10015;
+constexpr float kHammerSmall = 0.3f;
+}  // namespace
+
+void SkillElement::ShowHammerFlight(plat::Vector3 to, float seconds) {
+    HideHammer();
+    m_HammerTime = seconds;
+    // The picture starts its flight once loaded; a blow that comes first leaves it at the button.
+    // The callback keeps nothing of the element: the level may be gone when a load completes.
+    m_Hammer = EffectManager::Instance().Play(kHammerEffect, kHammerButton, [to, seconds](BaseEffect* fx) {
+        plat::GameObject* go = fx && !fx->IsReleased() ? fx->GameObject() : nullptr;
+        if (!go) return;
+        plat::Transform* t = go->transform();
+        t->SetLocalScale({kHammerSmall, kHammerSmall, 1});
+        plat::Tween::Move(t, {to.x, to.y, t->position().z}, seconds)
+            .SetEase(plat::Ease::OutQuad)
+            .SetTarget(t);
+        plat::Tween::Scale(t, 1.0f, seconds).SetEase(plat::Ease::OutQuad).SetTarget(t);
+        if (auto* anim = go->GetComponent<plat::Animator>(); anim && anim->HasState("normal"))
+            anim->Play("normal", 0, 0);
+    });
+}
+
+void SkillElement::SwingHammer() {
+    BaseEffect* fx = m_Hammer.Get();
+    plat::GameObject* go = fx ? fx->GameObject() : nullptr;
+    if (!go) return;
+    if (auto* anim = go->GetComponent<plat::Animator>(); anim && anim->HasState("animation"))
+        anim->Play("animation", 0, 0);
+    plat::Transform* t = go->transform();
+    plat::Tweens::Kill(t);
+    plat::Tween::Move(t, {kHammerButton.x, kHammerButton.y, t->position().z}, m_HammerTime)
+        .SetDelay(0.4f)
+        .SetEase(plat::Ease::OutSine)
+        .SetTarget(t);
+    plat::Tween::Scale(t, kHammerSmall, m_HammerTime)
+        .SetDelay(0.4f)
+        .SetEase(plat::Ease::OutSine)
+        .SetTarget(t);
+}
+
+void SkillElement::HideHammer() {
+    BaseEffect* fx = m_Hammer.Get();
+    if (plat::GameObject* go = fx ? fx->GameObject() : nullptr) plat::Tweens::Kill(go->transform());
+    if (fx) fx->Release();
+    m_Hammer = {};
 }
 
 void SkillElement::LaunchRocket(BaseBall* target, int index) {
@@ -310,7 +366,7 @@ bool SkillElement::StartRelease() {
             SkillPanel::CloseForRelease();
             const float dx = hit.x - kHammerButton.x, dy = hit.y - kHammerButton.y;
             const float t = std::clamp(std::sqrt(dx * dx + dy * dy) / 3000.0f, 0.4f, 0.5f);
-            // TODO(EffectManager): the hammer (effect 10015) flies from its button and swings.
+            ShowHammerFlight(hit, t);
             SoundManager::PlayAudioEffect("PropHammer");
             Wait(Step::HammerSwing, FramesOf(t + 0.1f));
             return true;
@@ -353,6 +409,7 @@ void SkillElement::LogicStep() {
             Finish();
             return;
         case Step::HammerSwing:
+            SwingHammer();
             data->TransitionState("playing");
             if (GameRoot* root = GameRoot::Instance()) root->CameraShake();
             EffectManager::Instance().Play(10016, {touchPos.x, touchPos.y, 0});

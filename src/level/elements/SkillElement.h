@@ -11,9 +11,11 @@
 #include "core/Timer.h"
 #include "level/elements/BaseElement.h"
 #include "level/elements/TargetPicker.h"
+#include "platform/engine/Handle.h"
 #include "platform/engine/Math.h"
 
 class BaseBall;
+class BaseEffect;
 namespace EventType {
 struct GameOver;
 }
@@ -43,6 +45,8 @@ public:
     // The prop panel closed without confirming: the previewed drills go without effect.
     void CancelDrill();
     BaseBall* NewSelectTargetBall(bool isTarget, BallStyle targetBallType);
+    // The hammer's flying picture while a hammer blow runs (none otherwise).
+    BaseEffect* HammerEffect() const { return m_Hammer.Get(); }
 
     bool isReleasing = false;
     SkillType skillType = SkillType::PaintBucket;
@@ -66,6 +70,11 @@ private:
     void NextRocket();
     void LaunchRocket(BaseBall* target, int index);
     void Finish();
+    // The hammer's picture: it flies from its button to the blow in `seconds`, growing; swings;
+    // and 0.4 s after the blow flies back, shrinking. It only shows.
+    void ShowHammerFlight(plat::Vector3 to, float seconds);
+    void SwingHammer();
+    void HideHammer();
     // Spends one prop unless free; false when it cannot be paid.
     bool Spend();
     void Statistics();
@@ -73,6 +82,8 @@ private:
     void GameOverCallback(const EventType::GameOver& e);
 
     TargetPicker m_Picker;
+    plat::Handle<BaseEffect> m_Hammer;
+    float m_HammerTime = 0;
     TimerHandle m_Tick;  // the logic-frame step while an effect runs
     Step m_Step = Step::None;
     int m_Wait = 0;
