@@ -36,6 +36,11 @@ const std::vector<std::string>& PopupAnswers::ButtonsFor(const std::string& view
         // The piggy bank's popups close by themselves.
         {"PigbrokePanel", {}},
         {"PigLosePanel", {}},
+        // The offer popups whose close button stands elsewhere.
+        {"NewPlayerPromotionPanel", {"Content/close"}},
+        {"ChristmasGiftPackPanel", {"Content/other/close"}},
+        {"RainbowSalesPanel", {"Content/Top/Btn_Close"}},
+        {"TrackSalesPanel", {"Content/Top/Btn_Close"}},
         // The level's target panel closes by itself: it is waited for.
         {"GameTargetPanel", {}},
     };

@@ -2,6 +2,8 @@
 
 #include "hud/ViewParts.h"
 #include "platform/engine/Transform.h"
+#include "shop/offers/OneTimeOffers.h"
+#include "shop/offers/PromotionPanel.h"
 #include "shop/piggy/SavingPotPanel.h"
 #include "ui/UIManager.h"
 
@@ -34,6 +36,8 @@ void SecondSurePanel::OnClick_Close() {
     UIManager::Instance().CloseUI<SecondSurePanel>();
     // Leaving the offer behind the question: the piggy bank's panel goes with it.
     if (UIManager::Instance().IsOpen<SavingPotPanel>()) UIManager::Instance().CloseUI<SavingPotPanel>();
-    // TODO(PromotionPanel): the promotion and one-time promotion panels close here too.
+    if (UIManager::Instance().IsOpen<PromotionPanel>()) UIManager::Instance().CloseUI<PromotionPanel>();
+    if (UIManager::Instance().IsOpen<OneTimePromotionPanel>())
+        UIManager::Instance().CloseUI<OneTimePromotionPanel>();
     if (data && data->action) data->action();
 }

@@ -14,6 +14,13 @@
 #include "shop/NewVersionPanel.h"
 #include "shop/PushManager.h"
 #include "shop/SavingPotManager.h"
+#include "shop/offers/NewPlayerPromotionPanel.h"
+#include "shop/offers/OfferCheck.h"
+#include "shop/offers/OneTimeOffers.h"
+#include "shop/offers/PromotionPanel.h"
+#include "shop/offers/SeasonOffers.h"
+#include "shop/offers/TierSalesPanel.h"
+#include "shop/offers/UpgradeOffers.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -131,9 +138,13 @@ bool ActivityManager::PromotionPop(QVCOPSNode node, std::optional<QVOPSItem> sho
         size_t bought = 0;
         for (const QVOPSItem& sub : subs)
             if (!sub.GetExtraParamsByID(sub.ID).empty()) ++bought;
-        // TODO(NewPlayerPromotionPanel): opens with the sub-items and the time left while some
-        // are not bought; the dispatcher answers false either way.
-        if (bought < subs.size()) NotBuilt("NewPlayerPromotionPanel", item, node);
+        // Opens while some pack is not bought; the dispatcher answers false either way.
+        if (OfferCheck::Skip(item, "NewPlayerPromotionPanel", std::string(QVCName(node)))) return false;
+        if (bought < subs.size())
+            CacheUI<NewPlayerPromotionPanel>(isCache, [item, subs] {
+                UIManager::Instance().OpenUI<NewPlayerPromotionPanel>(
+                    std::make_shared<NewPlayerPromotionPanelData>(item, subs, item.GetEndTime()));
+            });
         return false;
     }
     if (InfoIs(item, "returnReward") || InfoIs(item, "balloon") || InfoIs(item, "balloon_free")) return false;
@@ -145,6 +156,8 @@ bool ActivityManager::PromotionPop(QVCOPSNode node, std::optional<QVOPSItem> sho
     }
     const std::string view = ViewFor(item);
     if (view.empty()) return false;
+    if (OfferCheck::Skip(item, view, std::string(QVCName(node)))) return false;
+    if (OpenOffer(view, item, isCache)) return true;
     if (view == "EventLongBuyLifePanel") {
         CacheUI<EventLongBuyLifePanel>(isCache, [item] {
             UIManager::Instance().OpenUI<EventLongBuyLifePanel>(
@@ -168,17 +181,65 @@ bool ActivityManager::PromotionPop(QVCOPSNode node, std::optional<QVOPSItem> sho
         return true;
     }
     // TODO(RemoveadsPanel), TODO(SubscriptionPanel), TODO(NoAdsPanel), TODO(LikeGamePanel),
-    // TODO(DailySignInPanel), TODO(OneTimePromotionPanel), TODO(FBFollowPanel),
-    // TODO(FaceBookLikePanel), TODO(OneLimitTimePromotionPanel),
-    // TODO(OneLimitTimeCoinPanel), TODO(AdsReward),
-    // TODO(StarterNewPromotionPanel), TODO(AdsPromotionPanel), TODO(DayPromotionPanel),
-    // TODO(WeekendPromotionPanel), TODO(ChristmasGiftPackPanel), TODO(RainbowSalesPanel),
-    // TODO(TrackSalesPanel), TODO(TreasureBuyWindow), TODO(StarRankingMultiplePanel),
-    // TODO(TurntablePanel), TODO(PromotionMinPanel), TODO(PromotionPanel):
+    // TODO(DailySignInPanel), TODO(FBFollowPanel), TODO(FaceBookLikePanel), TODO(AdsReward),
+    // TODO(StarterNewPromotionPanel), TODO(AdsPromotionPanel), TODO(TreasureBuyWindow),
+    // TODO(StarRankingMultiplePanel), TODO(TurntablePanel):
     // each opens here with its open-arguments record through CacheUI<View>(isCache, ...),
     // after its own checks (battle pass running and not bought, event shown and unlocked,
     // turntable open). Until a view exists its item is logged and not reported as shown.
     return NotBuilt(view.c_str(), item, node);
+}
+
+bool ActivityManager::OpenOffer(const std::string& view, const QVOPSItem& item, bool isCache) {
+    if (view == "PromotionPanel") {
+        CacheUI<PromotionPanel>(isCache, [item] {
+            UIManager::Instance().OpenUI<PromotionPanel>(std::make_shared<PromotionPanelData>(item));
+        });
+    } else if (view == "PromotionMinPanel") {
+        CacheUI<PromotionMinPanel>(isCache, [item] {
+            UIManager::Instance().OpenUI<PromotionMinPanel>(std::make_shared<PromotionPanelData>(item));
+        });
+    } else if (view == "OneTimePromotionPanel") {
+        CacheUI<OneTimePromotionPanel>(isCache, [item] {
+            UIManager::Instance().OpenUI<OneTimePromotionPanel>(
+                std::make_shared<OneTimePromotionPanelData>(item));
+        });
+    } else if (view == "OneLimitTimePromotionPanel") {
+        CacheUI<OneLimitTimePromotionPanel>(isCache, [item] {
+            UIManager::Instance().OpenUI<OneLimitTimePromotionPanel>(
+                std::make_shared<OneLimitTimePromotionPanelData>(item));
+        });
+    } else if (view == "OneLimitTimeCoinPanel") {
+        CacheUI<OneLimitTimeCoinPanel>(isCache, [item] {
+            UIManager::Instance().OpenUI<OneLimitTimeCoinPanel>(
+                std::make_shared<OneLimitTimeCoinPanelData>(item));
+        });
+    } else if (view == "DayPromotionPanel") {
+        CacheUI<DayPromotionPanel>(isCache, [item] {
+            UIManager::Instance().OpenUI<DayPromotionPanel>(std::make_shared<DayPromotionPanelData>(item));
+        });
+    } else if (view == "WeekendPromotionPanel") {
+        CacheUI<WeekendPromotionPanel>(isCache, [item] {
+            UIManager::Instance().OpenUI<WeekendPromotionPanel>(
+                std::make_shared<WeekendPromotionPanelData>(item));
+        });
+    } else if (view == "ChristmasGiftPackPanel") {
+        CacheUI<ChristmasGiftPackPanel>(isCache, [item] {
+            UIManager::Instance().OpenUI<ChristmasGiftPackPanel>(std::make_shared<ChristmasGiftPackPanelData>(
+                item, item.GetQVOPSItemList(), item.GetEndTime()));
+        });
+    } else if (view == "RainbowSalesPanel") {
+        CacheUI<RainbowSalesPanel>(isCache, [item] {
+            UIManager::Instance().OpenUI<RainbowSalesPanel>(std::make_shared<RainbowSalesPanelData>(item));
+        });
+    } else if (view == "TrackSalesPanel") {
+        CacheUI<TrackSalesPanel>(isCache, [item] {
+            UIManager::Instance().OpenUI<TrackSalesPanel>(std::make_shared<TrackSalesPanelData>(item));
+        });
+    } else {
+        return false;
+    }
+    return true;
 }
 
 bool ActivityManager::IsOpenSpecialCollect(int& type, int& minCount, int& maxCount) {

@@ -46,6 +46,8 @@ public:
     int notBuiltCount() const { return m_NotBuilt; }
 
 private:
+    // Opens the offer views built so far; false for a view that is not.
+    bool OpenOffer(const std::string& view, const QVOPSItem& item, bool isCache);
     bool NotBuilt(const char* view, const QVOPSItem& item, QVCOPSNode node);
     int m_NotBuilt = 0;
 };

@@ -13,6 +13,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "shop/offers/PromotionPanel.h"
+#include "shop/offers/UpgradeOffers.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -87,9 +89,28 @@ void EventPurchasing::SetInfo(const QVOPSItem& item, std::function<void()> actio
 }
 
 void EventPurchasing::OnClickBuy() {
-    // TODO(EventPromotionPanel): the bird and pyramid offer panels (with BuyActivity as the
-    // purchase action and FreeRevive on close) and the promotion panel open here.
-    Log::E("活动促销面板尚未实现: ", static_cast<int>(eventState));
+    if (!qvopsItem) return;
+    plat::Handle<EventPurchasing> self = plat::MakeHandle(this);
+    auto buy = [self] {
+        if (EventPurchasing* e = self.Get()) e->BuyActivity();
+    };
+    auto revive = [self] {
+        if (EventPurchasing* e = self.Get()) e->FreeRevive();
+    };
+    switch (eventState) {
+        case EventState::StreakBird:
+            UIManager::Instance().OpenUI<EventPromotionPanel>(
+                std::make_shared<EventPromotionPanelData>(*qvopsItem, buy, std::nullopt, revive, true));
+            break;
+        case EventState::Pyramid:
+            UIManager::Instance().OpenUI<EventDesertPromotionPanel>(
+                std::make_shared<EventDesertPromotionPanelData>(*qvopsItem, buy, std::nullopt, revive, true));
+            break;
+        default:
+            UIManager::Instance().OpenUI<PromotionPanel>(
+                std::make_shared<PromotionPanelData>(*qvopsItem, buy));
+            break;
+    }
 }
 
 void EventPurchasing::BuyActivity() {

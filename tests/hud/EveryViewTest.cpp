@@ -46,14 +46,22 @@
 #include "hud/SkillPanel.h"
 #include "hud/TargetBannerTips.h"
 #include "platform/engine/Debug.h"
+#include "platform/sdk/OpsItemState.h"
 #include "rankings/RankingPanel.h"
 #include "shop/BuyPropPanel.h"
 #include "shop/BuySuccessPanel.h"
 #include "shop/HowUsePropsPanel.h"
 #include "shop/LevelKeyPanel.h"
 #include "shop/NewVersionPanel.h"
+#include "shop/HowUsePropsPanel.h"
 #include "shop/ShopPanel.h"
 #include "shop/ShopPanelData.h"
+#include "shop/offers/NewPlayerPromotionPanel.h"
+#include "shop/offers/OneTimeOffers.h"
+#include "shop/offers/PromotionPanel.h"
+#include "shop/offers/SeasonOffers.h"
+#include "shop/offers/TierSalesPanel.h"
+#include "shop/offers/UpgradeOffers.h"
 #include "shop/piggy/PigLosePanel.h"
 #include "shop/piggy/PigbrokePanel.h"
 #include "shop/piggy/SavingPotPanel.h"
@@ -142,6 +150,68 @@ protected:
         current = "(between views)";
     }
 
+    // Every offer view with an item of its kind.
+    void OpenOffers() {
+        auto item = [](const char* ui, std::vector<std::pair<std::string, std::string>> items, int subs = 0) {
+            auto s = std::make_shared<plat::OpsItemState>();
+            s->node = "pop_main";
+            s->ID = std::string("every_") + ui;
+            s->ACTION = subs ? "proContrastive" : "inApp";
+            s->PRICE = "1.99";
+            s->infos = {{"UI", ui}, {"percent_off", "40"}, {"price_before", "3.99"}};
+            s->items = items;
+            for (int i = 0; i < subs; ++i) {
+                auto sub = std::make_shared<plat::OpsItemState>(*s);
+                sub->ID += std::to_string(i);
+                sub->ACTION = "inApp";
+                sub->items = {{"coin", "100"}, {"hammer", "1"}, {"drill", "1"}, {"aimLine", "1"}};
+                s->subItems.push_back(sub);
+            }
+            return QVOPSItem(s);
+        };
+        const std::vector<std::pair<std::string, std::string>> six = {{"coin", "500"},    {"hammer", "1"},
+                                                                      {"drill", "1"},     {"aimLine", "1"},
+                                                                      {"colorBomb", "1"}, {"life", "3600"}};
+        OpenOnce<PromotionPanel>("PromotionPanel",
+                                 std::make_shared<PromotionPanelData>(item("limitTime", six)));
+        OpenOnce<PromotionMinPanel>("PromotionMinPanel", std::make_shared<PromotionPanelData>(item(
+                                                             "weekend", {{"coin", "300"}, {"hammer", "1"}})));
+        OpenOnce<OneTimePromotionPanel>("OneTimePromotionPanel",
+                                        std::make_shared<OneTimePromotionPanelData>(item("oneTime", six)));
+        OpenOnce<OneLimitTimePromotionPanel>(
+            "OneLimitTimePromotionPanel",
+            std::make_shared<OneLimitTimePromotionPanelData>(item("limitTime", six)));
+        OpenOnce<OneLimitTimeCoinPanel>("OneLimitTimeCoinPanel", std::make_shared<OneLimitTimeCoinPanelData>(
+                                                                     item("limitTime_coin", six)));
+        const QVOPSItem packs = item("starterCompare", {}, 2);
+        OpenOnce<NewPlayerPromotionPanel>(
+            "NewPlayerPromotionPanel",
+            std::make_shared<NewPlayerPromotionPanelData>(packs, packs.GetQVOPSItemList(), 3600));
+        OpenOnce<RainbowSalesPanel>("RainbowSalesPanel",
+                                    std::make_shared<RainbowSalesPanelData>(item("rainbow", {}, 4)));
+        OpenOnce<TrackSalesPanel>("TrackSalesPanel",
+                                  std::make_shared<TrackSalesPanelData>(item("track_ocean", {}, 7)));
+        OpenOnce<DayPromotionPanel>("DayPromotionPanel",
+                                    std::make_shared<DayPromotionPanelData>(item("day", six)));
+        OpenOnce<EventPromotionPanel>(
+            "EventPromotionPanel", std::make_shared<EventPromotionPanelData>(item("streakBird", six), nullptr,
+                                                                             item("streakBird", six)));
+        OpenOnce<EventDesertPromotionPanel>(
+            "EventDesertPromotionPanel",
+            std::make_shared<EventDesertPromotionPanelData>(item("pyramid", six)));
+        OpenOnce<WeekendPromotionPanel>("WeekendPromotionPanel",
+                                        std::make_shared<WeekendPromotionPanelData>(item("weekend", six)));
+        const QVOPSItem gifts = item("christmas23", {}, 4);
+        OpenOnce<ChristmasGiftPackPanel>(
+            "ChristmasGiftPackPanel",
+            std::make_shared<ChristmasGiftPackPanelData>(gifts, gifts.GetQVOPSItemList(), 3600));
+        OpenOnce<MinerPromotionPanel>(
+            "MinerPromotionPanel",
+            std::make_shared<MinerPromotionPanelData>(
+                item("miner", {{"coin", "100"}, {"minerClaw", "2"}, {"hammer", "1"}, {"drill", "1"}}),
+                MinerActivityType::Christmas));
+    }
+
     std::string current = "(boot)";
     std::vector<std::string> faults;
     std::set<std::string> opened;
@@ -158,7 +228,8 @@ std::set<std::string> ViewClassesInSources() {
         std::ifstream in(e.path());
         const std::string text((std::istreambuf_iterator<char>(in)), {});
         for (std::sregex_iterator m(text.begin(), text.end(), kView), end; m != end; ++m)
-            if ((*m)[1] != "BaseFullScreenPanel") names.insert((*m)[1]);
+            // OfferPanel is the base of the offer views, never opened itself.
+            if ((*m)[1] != "BaseFullScreenPanel" && (*m)[1] != "OfferPanel") names.insert((*m)[1]);
     }
     return names;
 }
@@ -230,6 +301,7 @@ TEST_F(EveryView, EachViewOpensAndClosesWithTheChildrenAndStatesItUses) {
     OpenOnce<ChangeHeadPanel>("ChangeHeadPanel");
     OpenOnce<DialogueBubbletTips>("DialogueBubbletTips", std::make_shared<DialogueBubbletTipsData>(
                                                              1, plat::Vector2{0, 0}, nullptr, 0.0f));
+    OpenOffers();
 
     std::string all;
     for (const auto& f : faults) all += "\n  " + f;

@@ -1,13 +1,14 @@
 #pragma once
 // The home offer column's icon of the "christmas23" offer: its time left; a tap opens ChristmasGiftPackPanel.
-#include "home/MainExplorePanel.h"
 #include "shop/icons/PromotionIconItem.h"
+#include "shop/offers/SeasonOffers.h"
+#include "ui/UIManager.h"
 
 class ChristmasGiftPackIcon final : public PromotionIconItem {
 public:
     void OnClick() override {
-        // TODO(ChristmasGiftPackPanel): the offer's view opens here with the icon's item.
-        MainExplorePanel::NotBuilt("ChristmasGiftPackPanel",
-                                   "the \"christmas23\" icon " + (qVOPSItem ? qVOPSItem->ID : std::string()));
+        if (!qVOPSItem) return;
+        UIManager::Instance().OpenUI<ChristmasGiftPackPanel>(std::make_shared<ChristmasGiftPackPanelData>(
+            *qVOPSItem, qVOPSItem->GetQVOPSItemList(), qVOPSItem->GetEndTime()));
     }
 };

@@ -1,15 +1,15 @@
 #pragma once
 // The home offer column's icon of the "starterCompare" offer: its time left; a tap opens
 // NewPlayerPromotionPanel.
-#include "home/MainExplorePanel.h"
 #include "shop/icons/PromotionIconItem.h"
+#include "shop/offers/NewPlayerPromotionPanel.h"
+#include "ui/UIManager.h"
 
 class NewPlayerPromotionIcon final : public PromotionIconItem {
 public:
     void OnClick() override {
-        // TODO(NewPlayerPromotionPanel): the offer's view opens here with the icon's item.
-        MainExplorePanel::NotBuilt(
-            "NewPlayerPromotionPanel",
-            "the \"starterCompare\" icon " + (qVOPSItem ? qVOPSItem->ID : std::string()));
+        if (!qVOPSItem) return;
+        UIManager::Instance().OpenUI<NewPlayerPromotionPanel>(std::make_shared<NewPlayerPromotionPanelData>(
+            *qVOPSItem, qVOPSItem->GetQVOPSItemList(), qVOPSItem->GetEndTime()));
     }
 };

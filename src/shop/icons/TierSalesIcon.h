@@ -25,8 +25,7 @@ public:
     }
     void OnClick() override {
         if (!qVOPSItem || qVOPSItem->ACTION != "proContrastive") return;
-        // TODO(RainbowSalesPanel), TODO(TrackSalesPanel): the sale's view opens here.
-        MainExplorePanel::NotBuilt(View(), "the tiered sale icon " + qVOPSItem->ID);
+        Open(*qVOPSItem);
     }
     bool MarkShown() const {
         plat::Transform* t = const_cast<TierSalesIcon*>(this)->transform()->Find("tips");
@@ -35,6 +34,7 @@ public:
 
 protected:
     virtual const char* View() const = 0;
+    virtual void Open(const QVOPSItem& item) = 0;
     // The element of the sub-item list that is the current tier.
     virtual int Tier(const QVOPSItem& item) const = 0;
     void Refresh() override {
@@ -55,11 +55,13 @@ protected:
 class RainbowIcon final : public TierSalesIcon {
 protected:
     const char* View() const override { return "RainbowSalesPanel"; }
+    void Open(const QVOPSItem& item) override;
     int Tier(const QVOPSItem& item) const override { return GetIndex(item, 1) - 1; }
 };
 
 class TrackSalesIcon final : public TierSalesIcon {
 protected:
     const char* View() const override { return "TrackSalesPanel"; }
+    void Open(const QVOPSItem& item) override;
     int Tier(const QVOPSItem& item) const override { return GetIndex(item, 0); }
 };

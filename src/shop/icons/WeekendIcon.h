@@ -1,13 +1,14 @@
 #pragma once
 // The home offer column's icon of the "weekend" offer: its time left; a tap opens WeekendPromotionPanel.
-#include "home/MainExplorePanel.h"
 #include "shop/icons/PromotionIconItem.h"
+#include "shop/offers/SeasonOffers.h"
+#include "ui/UIManager.h"
 
 class WeekendIcon final : public PromotionIconItem {
 public:
     void OnClick() override {
-        // TODO(WeekendPromotionPanel): the offer's view opens here with the icon's item.
-        MainExplorePanel::NotBuilt("WeekendPromotionPanel",
-                                   "the \"weekend\" icon " + (qVOPSItem ? qVOPSItem->ID : std::string()));
+        if (!qVOPSItem) return;
+        UIManager::Instance().OpenUI<WeekendPromotionPanel>(
+            std::make_shared<WeekendPromotionPanelData>(*qVOPSItem));
     }
 };
