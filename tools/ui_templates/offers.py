@@ -3,7 +3,7 @@ the new-player packs, the tiered sales, the day and event offers, the weekend of
 Christmas gift packs and the race offer."""
 from ui_templates.common import node, rect, label, image, button, panel_root
 from ui_templates.shop import reward_cell
-from ui_templates.promotions import buy_button, discount_badge, time_block, time_line, close_button, panel_body
+from ui_templates.promotions import fit, buy_button, discount_badge, time_block, time_line, close_button, panel_body
 
 UI = 'Assets/Arts/Prefabs/UI/'
 COMMON = 'Assets/Arts/Textures/UI/Common/'
@@ -45,7 +45,7 @@ def grids(sizes, y=40):
 
 
 def one_time_panel(name, sizes, buy='buyBtn', coin=False):
-    kids = [panel_body(), label('title_text', (700, 90), (0, 440), 60, '', DARK)]
+    kids = [panel_body(), fit(label('title_text', (700, 90), (0, 440), 56, '', DARK))]
     kids += [grid('propOneTrans', 4, 40, active=True)] if coin else grids(sizes)
     if coin:
         price = node('price_before', [rect((300, 40), (0, -38))], [label('price', (300, 40), font=28,
@@ -130,7 +130,7 @@ def tier_node(name, pos, cells=4, size=(300, 420)):
              [node('Cells', [rect(size)], cell_nodes)]),
         node('bingo', [rect(size), anim(anim_state('GameWindowBingo_big', 0.5, 0.8, 1.3))]),
         label('price', (260, 60), (0, -170), 40, '', DARK),
-        image('lock', (110, 110), (0, 10), sprite=OFFERS + 'lock.png', active=False,
+        image('lock', (76, 76), (size[0] / 2 - 40, size[1] / 2 - 40), sprite=OFFERS + 'lock.png', active=False,
               extra=[anim(anim_state('Lock_tiny_Normal', 0.1, 1, 1), anim_state('Lock_tiny_down', 0.4, 1, 0.2),
                           anim_state('Lock_tiny_An', 0.4, 1.2, 1))])])
 
@@ -169,12 +169,12 @@ def upgrade_panel(name, sizes, with_time=False, anim_name='xincuxiao_In'):
     kids = [panel_body(), node('Background', [rect((880, 300), (0, 380)), {'type': 'SkeletonAnimation',
                                                                            'skeleton': 'offer', 'size': [880, 300],
                                                                            'color': [1, 0.8, 0.5, 0.35]}]),
-            label('title_text', (700, 90), (0, 440), 60, '', DARK)] + grids(sizes)
+            fit(label('title_text', (700, 90), (0, 440), 56, '', DARK))] + grids(sizes)
     if with_time:
         kids.append(node('timeObj', [rect((340, 56), (0, -260)), {'type': 'Image', 'color': [0.3, 0.2, 0.15, 0.25]}],
                          [label('Time', (320, 50), font=36, color=DARK)]))
     else:
-        kids.append(node('Des', [rect((760, 80), (0, 320))], [label('desc_text', (760, 80), font=34, color=DARK)]))
+        kids.append(node('Des', [rect((760, 80), (0, 320))], [fit(label('desc_text', (760, 80), font=34, color=DARK))]))
     kids += [buy_button(), close_button()]
     return panel_root(name, [node('Content', [rect((900, 1100)), animator(anim_name)], kids)])
 
@@ -189,7 +189,7 @@ def weekend_panel():
         node('Background', [rect((880, 300), (0, 380)), {'type': 'SkeletonAnimation', 'skeleton': 'weekend',
                                                          'size': [880, 300], 'color': [1, 0.6, 0.3, 0.3]}]),
         image('effect_roumaoyan', (860, 240), (0, 380), (1, 0.9, 0.5, 0.25), active=False),
-        label('title_text', (700, 90), (0, 440), 60, '', DARK),
+        fit(label('title_text', (700, 90), (0, 440), 56, '', DARK)),
         node('propTrans', [rect((800, 400), (0, 40))], cells),
         time_block(),
         buy_button(), close_button()])
@@ -233,8 +233,8 @@ def miner_panel():
             node('Background', [rect((880, 300), (0, 380)), {'type': 'SkeletonAnimation', 'skeleton': 'miner',
                                                              'size': [880, 300], 'color': [0.6, 0.5, 0.3, 0.3],
                                                              'skins': ['normal', 'christmas']}]),
-            label('title_text', (700, 90), (0, 440), 60, '', DARK),
-            label('Des', (760, 80), (0, 320), 34, '', DARK),
+            fit(label('title_text', (700, 90), (0, 440), 56, '', DARK)),
+            fit(label('Des', (760, 80), (0, 320), 34, '', DARK)),
             grid('propFourTrans', 4, 40, active=True), buy_button(before=False), close_button()]
     return panel_root('MinerPromotionPanel', [node('Content', [rect((900, 1100)), animator('MinerPromotionPanel_In')],
                                                    kids)])

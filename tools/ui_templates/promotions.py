@@ -10,6 +10,13 @@ DARK = (0.35, 0.2, 0.1, 1)
 RED = (0.9, 0.2, 0.2, 1)
 
 
+def fit(n, min_size=22):
+    """A label whose text shrinks to fit its box."""
+    t = n['components'][1]
+    t.update({'resizeTextForBestFit': True, 'resizeTextMinSize': min_size, 'resizeTextMaxSize': t['fontSize']})
+    return n
+
+
 def buy_anim(name='Promotion_buyBtn'):
     return {'type': 'Animator', 'states': [{'name': name, 'length': 0.4, 'loop': False, 'tracks': [
         {'path': '', 'property': 'scale', 'keys': [{'time': 0, 'value': [1, 1]}, {'time': 0.2, 'value': [1.1, 1.1]},
@@ -65,9 +72,9 @@ def promotion_panel():
         image('effect%d' % i, (860, 200), (0, 455), (1, 0.85, 0.4, 0.18)) for i in range(4)])
     content = node('Content', [rect((900, 1100))], [
         panel_body(), effects,
-        label('title_text', (700, 90), (22.1, 430), 60, '', DARK),
-        label('desc_text', (760, 80), (0, 300), 36, '', DARK),
-        label('tips_text', (700, 50), (0, -318), 30, '', RED),
+        fit(label('title_text', (700, 90), (22.1, 430), 56, '', DARK)),
+        fit(label('desc_text', (760, 80), (0, 300), 36, '', DARK)),
+        fit(label('tips_text', (700, 50), (0, -318), 30, '', RED)),
         node('propTrans', [rect((640, 450))], [row1, row2]),
         time_block(),
         label('time', (300, 56), (0, -260), 40, '', RED, active=False),
@@ -87,7 +94,7 @@ def promotion_min_panel():
     cells = [reward_cell('prop_item%d' % i, (0, 0)) for i in range(1, 4)]
     content = node('Content', [rect((900, 800))], [
         panel_body((900, 800)),
-        label('title_text', (700, 90), (0, 300), 60, '', DARK),
+        fit(label('title_text', (700, 90), (0, 300), 56, '', DARK)),
         node('propTrans', [rect((900, 200), (0, 60))], [
             node('propTrans1', [rect((900, 180)), {'type': 'HorizontalLayoutGroup', 'spacing': 275, 'childAlignment': 4}],
                  cells)]),

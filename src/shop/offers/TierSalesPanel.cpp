@@ -342,6 +342,10 @@ void TierSalesPanel::Fly(int k, int n, AssetType type, int count) {
     }
     copy->SetActive(true);
     m_Flights.push_back(copy->handle());
+    plat::Handle<plat::GameObject> h = copy->handle();
+    plat::Tween::LocalMoveY(copy->transform(), 320, 0.8f).SetEase(plat::Ease::OutSine).OnComplete([h] {
+        if (plat::GameObject* go = h.Get()) plat::GameObject::Destroy(go);
+    });
 }
 
 void TierSalesPanel::EndSale(bool close) {
