@@ -93,7 +93,7 @@ TEST_F(OfferTest, TheItemsUiInfoNamesItsView) {
 TEST_F(OfferTest, AnItemWhoseViewIsNotBuiltIsNotReportedShown) {
     const int shown = ShowReports();
     auto& am = ActivityManager::Instance();
-    EXPECT_FALSE(am.PromotionPop(QVCOPSNode::pop_closeBuyLiveWindow, Item({{"UI", "limitTime"}})));
+    EXPECT_FALSE(am.PromotionPop(QVCOPSNode::pop_closeBuyLiveWindow, Item({{"UI", "follow_us"}})));
     EXPECT_EQ(am.notBuiltCount(), 1);
     EXPECT_EQ(ShowReports(), shown);
     // The ladder offer is refused after five videos.
