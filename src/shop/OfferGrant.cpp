@@ -138,9 +138,20 @@ void OfferGrant::Pay(QVOPSItem item, Booking booking,
 
 void OfferGrant::Buy(QVOPSItem item, Steps steps) {
     Booking b = Of(item, QVCResGetFrom::iap);
-    Pay(std::move(item), std::move(b), [steps = std::move(steps)](bool ok, const std::vector<int>& granted) {
-        if (ok) AfterGrant(granted, QVCResGetFrom::iap, steps);
-    });
+    // The store ledger grants before it reports the purchase done, so the home coin counter is
+    // held from the purchase on: it must not show the coins before the reward panel flies them
+    // in (it would count them twice). A failed purchase lets it count again.
+    const bool hold = steps.holdCoins;
+    if (hold)
+        if (ResPanel* bar = MainExplorePanel::MainCoinResPanel) bar->isUpdateUI = false;
+    Pay(std::move(item), std::move(b),
+        [steps = std::move(steps), hold](bool ok, const std::vector<int>& granted) {
+            if (ok) {
+                AfterGrant(granted, QVCResGetFrom::iap, steps);
+            } else if (hold) {
+                if (ResPanel* bar = MainExplorePanel::MainCoinResPanel) bar->isUpdateUI = true;
+            }
+        });
 }
 
 void OfferGrant::Watch(QVOPSItem item, Steps steps) {
