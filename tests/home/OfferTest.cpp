@@ -93,17 +93,16 @@ TEST_F(OfferTest, TheItemsUiInfoNamesItsView) {
 TEST_F(OfferTest, AnItemWhoseViewIsNotBuiltIsNotReportedShown) {
     const int shown = ShowReports();
     auto& am = ActivityManager::Instance();
-    EXPECT_FALSE(am.PromotionPop(QVCOPSNode::pop_closeBuyLiveWindow, Item({{"UI", "follow_us"}})));
-    EXPECT_EQ(am.notBuiltCount(), 1);
-    EXPECT_EQ(ShowReports(), shown);
-    // The ladder offer is refused after five videos.
+    // The ladder offer (its panel is still to come) is refused after five videos, and otherwise
+    // logged as not built and not reported as shown.
     QVOPSItem ladder = Item({{"UI", "video_ladderCoin"}}, {}, "video");
     ladder.SaveExtraParams("5");
     EXPECT_FALSE(am.PromotionPop(QVCOPSNode::pop_main, ladder));
-    EXPECT_EQ(am.notBuiltCount(), 1);
+    EXPECT_EQ(am.notBuiltCount(), 0);
     ladder.SaveExtraParams("4");
-    am.PromotionPop(QVCOPSNode::pop_main, ladder);
-    EXPECT_EQ(am.notBuiltCount(), 2);
+    EXPECT_FALSE(am.PromotionPop(QVCOPSNode::pop_main, ladder));
+    EXPECT_EQ(am.notBuiltCount(), 1);
+    EXPECT_EQ(ShowReports(), shown);
 }
 
 TEST_F(OfferTest, ThePiggyBankAndTheTimedSalesActWithoutAView) {
