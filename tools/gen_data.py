@@ -242,8 +242,11 @@ def meta():
     write('DailyTaskBoxConfig', boxes)
     tasks, i = [], 1
     for group in range(1, 4):
+        # Targets count from the start of the chain: each task adds its own count.
+        total = 0
         for j, (tt, cnt) in enumerate([(1, 3), (2, 60), (3, 5)]):
-            tasks.append({'id': i, 'taskTime': group, 'targetType': tt, 'targetCount': cnt * group,
+            total += cnt
+            tasks.append({'id': i, 'taskTime': group, 'targetType': tt, 'targetCount': total * group,
                           'Reward': [COIN, 0, 50 * group], 'RewardBoxId': 1 + (j + group) % 3, 'level': 5})
             i += 1
     write('DailyTaskConfig', tasks)
@@ -476,7 +479,7 @@ def presentation():
         'Game_Drill': scene([ball], 'Tutorial_TapDrill'),
         'Boss_Clear': scene(['GameRoot/PlayerRoot0/BossRoot'], 'Tutorial_BOSS', click=0, rng=6),
         'Boss_Hp': ui_step([game + 'top/target'], 'Tutorial_BOSStarget', 0, 1, (0.0, -130.0, 0.0), 150.0),
-        'Main_TreasureBtn': ui_step([ui + 'MainWindow/center'], 'Tutorial_battlepassreward', 0),
+        'Main_TreasureBtn': ui_step([ui + 'MainWindow/center/Content/Page2/MainExplorePanel/Conetent/TreasureBtn'], 'Tutorial_battlepassreward', 1),
         'FreeRevive': ui_step([ui + 'ContinuePanel/Content'], 'Tutorial_BasicMatch', 0, 0, (0.0, 200.0, 0.0), -500.0),
     }
     items = []

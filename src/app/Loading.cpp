@@ -16,6 +16,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/store/Addressables.h"
 #include "platform/store/Resources.h"
+#include "progression/pass/PassportWindow.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -107,7 +108,7 @@ void Loading::LoadMainAsset() {
         if (const AvatarConfigData* row = AvatarConfig::GetData(id))
             AssetLoader::LoadSpriteAsync(Tool::GetHeadIconPath(std::to_string(row->picId)), nullptr, false);
     UIManager::Instance().BeforeLoad<GameStartPanel>();
-    // TODO(PassportWindow): the battle-pass window is made ahead of use too once it exists.
+    UIManager::Instance().BeforeLoad<PassportWindow>();
     _isLoadMainAsset = true;
 }
 

@@ -80,9 +80,10 @@ void TreasureSeason::DetectLastSeasonRemainAndOpenNextSeason() {
             AddReward(dict, id.front(), unit.front(), count.front());
         }
     };
-    // Rows count from 1 here: row i pays when i + 1 < curLevel, so levels 1 and 2 pay nothing.
-    for (size_t i = 1; i <= rows.size() && static_cast<int>(i) + 1 < t->curLevel; ++i) {
-        const auto& row = rows[i - 1];
+    // Every reached row pays what was not claimed: the rows whose id is below curLevel (row 1
+    // is reached from the season's start).
+    for (size_t i = 0; i < rows.size() && static_cast<int>(i) + 1 < t->curLevel; ++i) {
+        const auto& row = rows[i];
         if (TreasureDataMgr::GetNormalState(row.id) != kClaimed)
             addOne(row.normalRewardBoxConfigId, row.normalRewardId, row.normalRewardUnit,
                    row.normalRewardCount);

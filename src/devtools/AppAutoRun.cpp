@@ -21,6 +21,7 @@
 #include "home/MainExplorePanel.h"
 #include "home/MainLevelBtn.h"
 #include "home/MainMap.h"
+#include "home/MainTreasureBtn.h"
 #include "home/MainWindow.h"
 #include "hud/ContinuePanel.h"
 #include "hud/GameLosePanel.h"
@@ -70,6 +71,7 @@ struct State {
     // Event ladder levels played from the temple window, and whether the events page was visited.
     int eventLevels = 0;
     bool eventPageSeen = false;
+    bool passWindowSeen = false;
     std::string error;
     TypeEventUnregister<EventType::GameResultComplete> onResult;
 };
@@ -264,6 +266,19 @@ bool VisitEventsPage() {
     return Tap(btn->gameObject());
 }
 
+// The battle-pass window once per run, from the home button while it shows rewards waiting.
+bool VisitPassWindow() {
+    State& s = S();
+    if (s.passWindowSeen) return false;
+    MainExplorePanel* page = MainExplorePanel::Instance();
+    MainTreasureBtn* btn = page ? page->treasureBtn() : nullptr;
+    if (!btn || !btn->gameObject()->activeInHierarchy() ||
+        MainTreasureBtn::WaitingRewards(btn->ShownLevel()) < 1)
+        return false;
+    s.passWindowSeen = true;
+    return Tap(btn->gameObject());
+}
+
 // The temple ladder's progress in the current run (-1 without a temple record).
 int TemplePassLevel() {
     EventManager* events = EventManager::Instance();
@@ -279,6 +294,7 @@ void AppAutoRun::Install(int maxLevels, bool bot) {
     s.played = s.won = s.lost = 0;
     s.eventLevels = 0;
     s.eventPageSeen = false;
+    s.passWindowSeen = false;
     s.screens.clear();
     s.error.clear();
     s.popup.clear();
@@ -336,6 +352,10 @@ void AppAutoRun::Step() {
             }
             Saw("MainWindow");
             if (++s.idle < kSettle) return;
+            if (VisitPassWindow()) {
+                s.idle = 0;
+                return;
+            }
             if (VisitEventsPage()) {
                 s.idle = 0;
                 return;

@@ -41,6 +41,19 @@ const std::vector<std::string>& PopupAnswers::ButtonsFor(const std::string& view
         {"ChristmasGiftPackPanel", {"Content/other/close"}},
         {"RainbowSalesPanel", {"Content/Top/Btn_Close"}},
         {"TrackSalesPanel", {"Content/Top/Btn_Close"}},
+        // The battle pass: a new season is taken note of; the pass window claims row 1's free
+        // reward when it waits (the season start shows it at the top), then is left.
+        {"TreasureStartWindow", {"Content/close_btn"}},
+        {"TreasureFinishWindow", {"Content/confirm_btn"}},
+        {"PassportWindow",
+         {"ScrollView/Viewport/Content/Row_1/Left/claim_btn",
+          "ScrollView/Viewport/Content/Row_2/Left/claim_btn", "close_btn"}},
+        // The daily tasks' introduction is confirmed, the sign-in claimed.
+        {"DailyTaskPopPanel", {"Content/confirm_btn"}},
+        {"DailyTaskTopPopPanel", {"Content/Top/close_btn"}},
+        {"DailySignInPanel", {"Content/claim_btn"}},
+        // The bank pays out by itself.
+        {"BonusBankPanel", {}},
         // The level's target panel closes by itself: it is waited for.
         {"GameTargetPanel", {}},
     };

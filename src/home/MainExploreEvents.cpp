@@ -20,6 +20,9 @@
 #include "hud/RewardPannel.h"
 #include "level/LevelManager.h"
 #include "progression/DailyTaskDataMgr.h"
+#include "progression/DailyTaskMain.h"
+#include "progression/daily/DailySignInPanel.h"
+#include "progression/daily/DailyTaskPopPanel.h"
 #include "rankings/ChristmasRankingDataMgr.h"
 #include "rankings/ClownRankingDataMgr.h"
 #include "rankings/FrogActivityDataMgr.h"
@@ -425,9 +428,12 @@ void MainExplorePanel::Detection() {
                 },
                 true);
         } else if (ui == "dailyLogin") {
-            // TODO(DailySignInPanel): reports the display and opens with the item as its record.
-            AddPassLevelAction([id = item.ID] { NotBuilt("DailySignInPanel", "the main popup " + id); },
-                               true);
+            AddPassLevelAction<DailySignInPanel>(
+                [item] {
+                    UIManager::Instance().OpenUI<DailySignInPanel>(
+                        std::make_shared<DailySignInPanelData>(item));
+                },
+                true);
         } else if (ui == "streakBird" || ui == "temple" || ui == "snow") {
             // A remote reminder of an open event, unless its own new-event popup is due anyway;
             // confirming it leaves the player in the event's window.
@@ -440,8 +446,22 @@ void MainExplorePanel::Detection() {
             NotBuilt("EventPopPanel", "the main popup " + item.ID + " (" + ui + ")");
         } else if (ui == "task_collectBallsPurple") {
             if (LevelManager::CurrentPlusPassLevel() > 9) {
-                // TODO(DailyTaskPopPanel): the day's task is refreshed and the widget's popup queued.
-                NotBuilt("DailyTaskPopPanel", "the main popup " + item.ID);
+                item.ActionShow();
+                DailyTaskDataMgr::Instance()->GetDayDailyTask();
+                if (DailyTaskMain* daily = dailyTaskMain()) {
+                    if (daily->IsOpenDailyTaskPopPanel()) {
+                        AddPassLevelAction<DailyTaskPopPanel>(
+                            [] {
+                                MainExplorePanel* page = Instance();
+                                if (DailyTaskMain* d = page ? page->dailyTaskMain() : nullptr)
+                                    d->InitiativeOpenPopPanel();
+                            },
+                            true);
+                    } else {
+                        daily->gameObject()->SetActive(true);
+                        daily->SetDailyTask(false);
+                    }
+                }
             }
         } else if (ui == "turretSkin_trial") {
             const int asked = TrialSkinId(item.GetInfo("Skin_ID"));
@@ -462,9 +482,14 @@ void MainExplorePanel::Detection() {
         }
     }
     // The daily task's one-time popup and a new event waiting to pop.
-    if (DailyTaskDataMgr* daily = DailyTaskDataMgr::Instance(); daily && daily->isOneShow && daily->day > 0)
-        // TODO(DailyTaskPopPanel): the widget's popup is queued when it is due.
-        NotBuilt("DailyTaskPopPanel", "the daily task's one-time popup");
+    if (DailyTaskDataMgr* tasks = DailyTaskDataMgr::Instance();
+        tasks && tasks->isOneShow && tasks->day > 0 && tasks->GetDayDailyTask())
+        AddPassLevelAction<DailyTaskPopPanel>(
+            [] {
+                MainExplorePanel* page = Instance();
+                if (DailyTaskMain* d = page ? page->dailyTaskMain() : nullptr) d->InitiativeOpenPopPanel();
+            },
+            true);
     if (EventData* e = events ? events->IsNewPopEvent() : nullptr)
         AddPassLevelAction<EventPopPanel>([id = e->id] { OpenEventPopup(id); }, true);
 }

@@ -36,10 +36,15 @@
 #include "home/EnterNamePanel.h"
 #include "home/GuideManager.h"
 #include "home/MainLevelBtn.h"
+#include "home/MainLevelKeyBtn.h"
 #include "home/MainMap.h"
+#include "home/MainTreasureBtn.h"
 #include "home/MainWindow.h"
 #include "home/ProfilePanel.h"
 #include "home/SettingPanel.h"
+#include "hud/BoxRewardsPanel.h"
+#include "hud/MilepostPannel.h"
+#include "hud/OneRewardPannel.h"
 #include "hud/RewardPannel.h"
 #include "level/LevelManager.h"
 #include "platform/engine/Debug.h"
@@ -50,6 +55,9 @@
 #include "progression/DailyTaskDataMgr.h"
 #include "progression/DailyTaskMain.h"
 #include "progression/TreasureManager.h"
+#include "progression/TreasureStartWindow.h"
+#include "progression/pass/Passport.h"
+#include "progression/pass/PassportWindow.h"
 #include "rankings/FrogActivityDataMgr.h"
 #include "rankings/Leaderboard.h"
 #include "rankings/MineMissoinDataMgr.h"
@@ -101,10 +109,15 @@ void MainExplorePanel::Awake() {
     lifePanel = m_LifePanel.Get();
     if (auto* daily = Attach<DailyTaskMain>(ChildOf(go, "Conetent/DailyTaskMain"))) {
         daily->coinPanel = m_CoinPanel;
+        daily->lifePanel = m_LifePanel;
+        if (plat::GameObject* level = ChildOf(go, "Conetent/LevelBtn"))
+            daily->levelBtnRTrans = MakeTransformHandle(level->transform());
         if (plat::GameObject* start = ChildOf(daily->gameObject(), "coinStart"))
             daily->coinStartTrans = MakeTransformHandle(start->transform());
         m_DailyTaskMain = plat::MakeHandle(daily);
     }
+    m_TreasureBtn = plat::MakeHandle(Attach<MainTreasureBtn>(ChildOf(go, "Conetent/TreasureBtn")));
+    m_KeyBtn = plat::MakeHandle(Attach<MainLevelKeyBtn>(ChildOf(go, "Conetent/LevelKeyBtn")));
     m_MaxThemeTips = plat::MakeHandle(ChildOf(go, "Conetent/maxThemeTips"));
     hasNewVersionGo = plat::MakeHandle(ChildOf(go, "Conetent/CanvasOrder/Top/Head/newVersion"));
     headImg = plat::MakeHandle(ComponentOf<plat::Image>(go, "Conetent/CanvasOrder/Top/Head"));
@@ -305,7 +318,7 @@ void MainExplorePanel::CloseEffect() {
 }
 
 void MainExplorePanel::OnShowTreasureBtn(const EventType::ShowTreasureBtn&) {
-    // TODO(MainTreasureBtn): the battle-pass button shows itself here.
+    if (MainTreasureBtn* b = m_TreasureBtn.Get()) b->ShowTreasureBtn();
     TypeEventSystem::Send(EventType::PromotionIconRefresh{});
 }
 
@@ -338,9 +351,14 @@ void MainExplorePanel::OnClickSystemBtn() {
 }
 
 void MainExplorePanel::PassLevelAnimation() {
-    // TODO(MainTreasureBtn): a = 1 while the battle-pass button has progress to show;
-    // TODO(MainLevelKeyBtn): the key button's progress adds one step.
-    int a = 0;
+    MainTreasureBtn* pass = m_TreasureBtn.Get();
+    int a = pass && pass->RefreshTreasure() ? 1 : 0;
+    MainLevelKeyBtn* keys = m_KeyBtn.Get();
+    const bool keysShown = keys && keys->gameObject()->activeInHierarchy();
+    if (keysShown && keys->GetAniBool()) {
+        keys->AddProgress();
+        a = a == 1 ? 2 : 1;
+    }
     UIRoot::SetMask(Canvas_Mask::E_MaskType::MainExplore, true);
     TimerManager& timers = TimerManager::Instance();
     auto after = [&](std::function<void()> play) {
@@ -394,8 +412,9 @@ void MainExplorePanel::PassLevelAnimation() {
         UIRoot::SetMask(Canvas_Mask::E_MaskType::MainExplore, false);
         return;
     }
-    // TODO(MainLevelKeyBtn): 1300 ms while the key button has a reward.
-    timers.Delay(1000 + a * 150, [] { UIRoot::SetMask(Canvas_Mask::E_MaskType::MainExplore, false); })
+    timers
+        .Delay((keysShown && keys->IsReward() ? 1300 : 1000) + a * 150,
+               [] { UIRoot::SetMask(Canvas_Mask::E_MaskType::MainExplore, false); })
         .Detach();
 }
 
@@ -468,13 +487,17 @@ void MainExplorePanel::GuideChecks(bool passedLevel) {
         }
     }
     if (TreasureSeason::ShowTreasureStart() && !guide->IsFinished(10103))
-        // TODO(MainTreasureBtn): starts tutorial 10103 once the battle-pass button and its red
-        // point show.
-        AddPassLevelAction([] { NotBuilt("MainTreasureBtn", "the battle-pass tutorial 10103"); }, true);
+        AddPassLevelAction(
+            [] {
+                MainExplorePanel* page = Instance();
+                MainTreasureBtn* b = page ? page->treasureBtn() : nullptr;
+                if (b && b->gameObject()->activeInHierarchy() &&
+                    MainTreasureBtn::WaitingRewards(b->ShownLevel()) > 0)
+                    GuideManager::Begin(10103);
+            },
+            true);
     if (IsMilepostLevel(p, PlayerDataMgr::Instance()->milepostLevelCount))
-        // TODO(MilepostPannel): the milestone panel opens here.
-        AddPassLevelAction([p] { NotBuilt("MilepostPannel", "the milestone of level " + std::to_string(p)); },
-                           true);
+        AddPassLevelAction<MilepostPannel>([] { UIManager::Instance().OpenUI<MilepostPannel>(); }, true);
 }
 
 void MainExplorePanel::DetectionDailyTask() {
@@ -518,7 +541,8 @@ void MainExplorePanel::RemoveAdsTimeCheck() {
 }
 
 void MainExplorePanel::OnShow() {
-    // TODO(MainLevelKeyBtn), TODO(MainTreasureBtn): the progress buttons re-read their data;
+    if (MainLevelKeyBtn* k = m_KeyBtn.Get()) k->InitData();
+    if (MainTreasureBtn* b = m_TreasureBtn.Get()) b->InitData();
     // The event icons re-initialise with the offer column once they exist.
     if (PromotionIcon* column = OfferColumn()) column->UpdateUI();
     RefreshCounters();
@@ -550,12 +574,39 @@ void MainExplorePanel::OnOpen() {
     if (isFirstOpen) ShowMaxThemeLogo();
     QuvaneSDK::SetSceneTag(LevelManager::HasNewLevel() ? std::string("main")
                                                        : std::string(QVCName(QVCString::lvTopic_endless)));
-    // TODO(MainLevelKeyBtn), TODO(MainTreasureBtn): the key and battle-pass buttons refresh here.
+    if (MainLevelKeyBtn* k = m_KeyBtn.Get()) k->InitData();
+    if (MainTreasureBtn* b = m_TreasureBtn.Get()) b->InitData();
     if (MainMap* m = m_MainMap.Get()) m->SetMainMapInfo();
     RemoveAdsTimeCheck();
     TypeEventSystem::Send(EventType::AssetChange{AssetType::Star});
     const bool passedLevel = Global::isRefreshLevelBtn;
     ClearPassLevelAction();
+    DailyTaskMain* daily = m_DailyTaskMain.Get();
+    if (daily && isFirstOpen) daily->LeagueRankingDataChange();
+    PlayerDataMgr* player = PlayerDataMgr::Instance();
+    MainLevelKeyBtn* keyBtn = m_KeyBtn.Get();
+    if (keyBtn)
+        keyBtn->gameObject()->SetActive(LevelManager::CurrentPlusPassLevel() > 15 &&
+                                        !player->LevelKeyOneOpen);
+    AddPassLevelAction(
+        [] {
+            MainExplorePanel* page = Instance();
+            if (DailyTaskMain* d = page ? page->dailyTaskMain() : nullptr) d->StarCurrency();
+        },
+        false);
+    if (daily) {
+        // The widget shows from pass level 10 while the main chain's remote item exists, unless
+        // the introduction popup of a new cycle is still due.
+        const bool item = LevelManager::CurrentPlusPassLevel() >= 10 &&
+                          QVOPSNode().GetOPSItem(QVCOPSNode::ps_mainTop).has_value();
+        if (item) DailyTaskDataMgr::Instance()->GetDayDailyTask();
+        if (!item || daily->IsOpenDailyTaskPopPanel()) {
+            daily->gameObject()->SetActive(false);
+        } else {
+            daily->gameObject()->SetActive(true);
+            daily->SetDailyTask(false);
+        }
+    }
     if (coinLevelAddCoinCount > 0)
         if (ResPanel* bar = m_CoinPanel.Get()) {
             bar->isUpdateUI = false;
@@ -579,12 +630,26 @@ void MainExplorePanel::OnOpen() {
             }
         },
         false);
+    if (daily && isFirstOpen && !daily->IsHaveReceiverewards()) DailyTaskDataMgr::Instance()->tempCount = 0;
+    AddPassLevelAction<OneRewardPannel>(
+        [] {
+            MainExplorePanel* page = Instance();
+            if (DailyTaskMain* d = page ? page->dailyTaskMain() : nullptr) d->FlyDailyIconNum();
+        },
+        daily && daily->IsHaveReceiverewards());
     WeeklyRankTip();
     AddPassLevelAction(
         [] {
             if (MainExplorePanel* page = Instance()) page->PassLevelAnimation();
         },
         false);
+    AddPassLevelAction<BoxRewardsPanel>(
+        [] {
+            MainExplorePanel* page = Instance();
+            MainLevelKeyBtn* k = page ? page->m_KeyBtn.Get() : nullptr;
+            if (k && k->gameObject()->activeInHierarchy()) k->GetReward();
+        },
+        keyBtn && keyBtn->IsReward());
     AddPassLevelAction(
         [] {
             if (MainExplorePanel* page = Instance()) page->ShowMaxThemeLogo();
@@ -599,9 +664,22 @@ void MainExplorePanel::OnOpen() {
                     if (p->mainLevelBtn()) p->mainLevelBtn()->InitData();
             },
             false);
+    if (Passport::playGoldMapUnlock)
+        AddPassLevelAction<PassportWindow>([] { UIManager::Instance().OpenUI<PassportWindow>(); }, true);
+    if (player->LevelKeyOneOpen && LevelManager::CurrentPlusPassLevel() > 15)
+        AddPassLevelAction(
+            [] {
+                MainExplorePanel* page = Instance();
+                if (MainLevelKeyBtn* k = page ? page->m_KeyBtn.Get() : nullptr)
+                    k->gameObject()->SetActive(true);
+                PlayerDataMgr::Instance()->LevelKeyOneOpen = false;
+                // TODO(LevelKeyPanel): the key panel opens here on the feature's first showing.
+                Log::I("MainExplorePanel: the key panel is not built yet");
+            },
+            true);
     if (TreasureSeason::ShowTreasureStart())
-        // TODO(TreasureStartWindow): the new season's announcement opens here.
-        AddPassLevelAction([] { NotBuilt("TreasureStartWindow", "the battle-pass season start"); }, true);
+        AddPassLevelAction<TreasureStartWindow>([] { UIManager::Instance().OpenUI<TreasureStartWindow>(); },
+                                                true);
     if (TreasureSeason::ShowTreasureEnd())
         AddPassLevelAction([] { TreasureSeason::DetectLastSeasonRemainAndOpenNextSeason(); }, true);
     if (MainLevelBtn::RankingEnd())

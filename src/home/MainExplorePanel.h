@@ -17,6 +17,8 @@
 
 class DailyTaskMain;
 class MainLevelBtn;
+class MainTreasureBtn;
+class MainLevelKeyBtn;
 class MainMap;
 namespace plat {
 class GameObject;
@@ -113,6 +115,8 @@ public:
     ResPanel* coinPanel() const { return m_CoinPanel.Get(); }
     DailyTaskMain* dailyTaskMain() const { return m_DailyTaskMain.Get(); }
     MainMap* mainMap() const { return m_MainMap.Get(); }
+    MainTreasureBtn* treasureBtn() const { return m_TreasureBtn.Get(); }
+    MainLevelKeyBtn* keyBtn() const { return m_KeyBtn.Get(); }
 
     static void AddPassLevelAction(std::function<void()> func, bool isLock);
     // The typed add: a locked add builds view T ahead (T only hints at what the action opens).
@@ -158,6 +162,8 @@ private:
     plat::Handle<ResPanel> m_CoinPanel;
     plat::Handle<ResPanel> m_LifePanel;
     plat::Handle<DailyTaskMain> m_DailyTaskMain;
+    plat::Handle<MainTreasureBtn> m_TreasureBtn;
+    plat::Handle<MainLevelKeyBtn> m_KeyBtn;
     plat::Handle<plat::GameObject> m_MaxThemeTips;
     plat::Handle<plat::GameObject> hasNewVersionGo;
     plat::Handle<plat::Image> headImg;

@@ -5,9 +5,13 @@
 #include <string>
 
 #include "app/GameEventStatistics.h"
+#include "app/QVCResGetFrom.h"
 #include "app/QuvaneSDK.h"
 #include "core/Log.h"
+#include "level/GameData.h"
 #include "level/LevelManager.h"
+#include "level/elements/ResultElement.h"
+#include "rankings/MineMissoinDataMgr.h"
 #include "shop/PushManager.h"
 
 namespace {
@@ -26,10 +30,10 @@ void CloseCycle(int id) {
 }  // namespace
 
 void DailyTaskDataMgr::Initialize() {
-    if (LevelManager::CurrentPlusPassLevel() <= 19)
-        // TODO(DailyTaskDataMgr): the starter chain's ops-show analytics
-        // ("dailyTask_collectBallsStarter", style "opsEvent") once the SDK bridge carries them.
+    if (LevelManager::CurrentPlusPassLevel() <= 19) {
+        QuvaneSDK::Event("onOpsShow", "dailyTask_collectBallsStarter+opsEvent+ps_mainTop");
         Log::I("每日任务新手链展示：ps_mainTop");
+    }
 }
 
 void DailyTaskDataMgr::InitConfig() {
@@ -157,4 +161,82 @@ int DailyTaskDataMgr::GetTargetNum(DailyTaskType type) const {
 bool DailyTaskDataMgr::WinningIsOpen() {
     return LevelManager::CurrentPlusPassLevel() >= 52 &&
            LevelManager::Instance().playingLevelType == LevelType::Theme;
+}
+
+bool DailyTaskDataMgr::ContinueKuangCheOpen() {
+    const MineMissoinDataMgr* mine = MineMissoinDataMgr::Instance();
+    return mine && mine->isExpire() == 0 && mine->successiveVictoryCount() >= 1;
+}
+
+bool DailyTaskDataMgr::GameTurntableIsOpen() {
+    const QVDUserData user = QVDUserData::GetInstance();
+    return user.u_tend_ad_video >= 1 && user.u_lv_max >= 9999 &&
+           LevelManager::Instance().playingLevelType == LevelType::Theme;
+}
+
+void DailyTaskDataMgr::DailyProcessOn(bool isLeft) {
+    std::string text;
+    std::optional<QVOPSItem>* item = nullptr;
+    if (!isLeft) {
+        text = day != 0 ? "process_limitTask_collectBallsPurple_" : "process_limitTask_collectBallsStarter_";
+        text += std::to_string(dailyTaskIndex + 1);
+        item = &mainQVOPSItem;
+    } else {
+        const char* prefix = leftId == 6   ? "process_cycleTask_streak_"
+                             : leftId == 4 ? "process_cycleTask_firstTry_"
+                             : leftId == 2 ? "process_cycleTask_3Star_"
+                                           : nullptr;
+        if (prefix) text = prefix + std::to_string(LeftTaskIndex + 1);
+        item = &LeftQVOPSItem;
+    }
+    if (item && *item) (*item)->ActionShow(text);
+}
+
+QVCResGetFrom DailyTaskDataMgr::GetDailyQVCResFrom(int type) const {
+    const bool starter = day == 0;
+    switch (static_cast<DailyTaskType>(type)) {
+        case DailyTaskType::Orange:
+        case DailyTaskType::Yellow:
+        case DailyTaskType::Blue:
+        case DailyTaskType::Green:
+        case DailyTaskType::White:
+            return starter ? QVCResGetFrom::limitTask_collectBallsStarter : QVCResGetFrom::DailyTask;
+        case DailyTaskType::Red:
+        case DailyTaskType::Purple:
+            return starter ? QVCResGetFrom::limitTask_collectBallsStarter
+                           : QVCResGetFrom::limitTask_collectBallsPurple;
+        case DailyTaskType::Star:
+            return QVCResGetFrom::cycleTask_3Star;
+        case DailyTaskType::Shots:
+            return QVCResGetFrom::dailyTask_collectSteps;
+        case DailyTaskType::FirstTry:
+            return QVCResGetFrom::cycleTask_firstTry;
+        case DailyTaskType::Victory:
+            return QVCResGetFrom::cycleTask_streak;
+    }
+    return QVCResGetFrom::DailyTask;
+}
+
+bool DailyTaskDataMgr::IsShowContinueDailyTask(int type) const {
+    switch (static_cast<DailyTaskType>(type)) {
+        case DailyTaskType::FirstTry:
+            return Lose == 0;
+        case DailyTaskType::Star:
+        case DailyTaskType::Shots:
+        case DailyTaskType::Victory:
+            return false;
+        default:
+            break;
+    }
+    if (!GameData::HasMyGameData()) return false;
+    const auto& counts = GameData::MyGameData()->m_ResultElement->dailyTaskBallDict;
+    auto it = counts.find(static_cast<BallStyle>(type));
+    return it != counts.end() && it->second >= 5;
+}
+
+void DailyTaskDataMgr::FastTask() {
+    const DailyTaskConfigData* task = GetDayDailyTask();
+    if (!task) return;
+    tempCount = task->targetCount - GetProgressDailyTask(task->taskTime);
+    progress = task->targetCount;
 }

@@ -3,9 +3,6 @@
 // by remote operations items: the main chain ("ps_mainTop", a ladder of tasks worked through one
 // after the other) and the side chain ("ps_tesk", one counter with milestones). The settlement of
 // a main level reports its counts per task kind, and the streak counters live here too.
-// TODO(DailyTaskDataMgr): the reward side (GetDailyQVCResFrom, IsShowContinueDailyTask,
-// DailyProcessOn, FastTask and the gates of the mining race and spin wheel) comes with the
-// daily-task views.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -14,6 +11,8 @@
 #include "app/DataMgrBase.h"
 #include "app/QVOPSItem.h"
 #include "app/configs/DailyTaskConfig.h"
+
+enum class QVCResGetFrom : int;
 
 // Task kinds: the ball colours 0 to 6, then the level kinds.
 enum class DailyTaskType : int {
@@ -75,6 +74,20 @@ public:
     static bool WinningIsOpen();
     bool WinningOpen() const { return WinningIsOpen() && winningCount >= 1; }
     bool ContinueWinningOpen() const { return WinningOpen(); }
+    // The mining race runs with a streak of its own.
+    static bool ContinueKuangCheOpen();
+    // The level-reward spin wheel's gate.
+    static bool GameTurntableIsOpen();
+
+    // Reports the chain's progress to its remote item (isLeft: the side chain).
+    void DailyProcessOn(bool isLeft);
+    // The analytics source of rewards paid for a task of that kind.
+    QVCResGetFrom GetDailyQVCResFrom(int type) const;
+    // Whether the continue and quit panels show the task as something a give-up forfeits.
+    bool IsShowContinueDailyTask(int type) const;
+    // Debug: completes the current main task.
+    void FastTask();
+    const std::optional<QVOPSItem>& GetMainTask() const { return mainQVOPSItem; }
 
     NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(DailyTaskDataMgr, key, winningCount, winningLose,
                                                 dailyTaskIndex, progress, Lose, EndTime, day, tempCount,

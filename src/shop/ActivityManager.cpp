@@ -12,6 +12,7 @@
 #include "events/views/EventLongBuyLifePanel.h"
 #include "events/views/EventPopPanel.h"
 #include "shop/NewVersionPanel.h"
+#include "progression/daily/DailySignInPanel.h"
 #include "shop/PushManager.h"
 #include "shop/SavingPotManager.h"
 #include "shop/offers/NewPlayerPromotionPanel.h"
@@ -180,8 +181,14 @@ bool ActivityManager::PromotionPop(QVCOPSNode node, std::optional<QVOPSItem> sho
         });
         return true;
     }
+    if (view == "DailySignInPanel") {
+        CacheUI<DailySignInPanel>(isCache, [item] {
+            UIManager::Instance().OpenUI<DailySignInPanel>(std::make_shared<DailySignInPanelData>(item));
+        });
+        return true;
+    }
     // TODO(RemoveadsPanel), TODO(SubscriptionPanel), TODO(NoAdsPanel), TODO(LikeGamePanel),
-    // TODO(DailySignInPanel), TODO(FBFollowPanel), TODO(FaceBookLikePanel), TODO(AdsReward),
+    // TODO(FBFollowPanel), TODO(FaceBookLikePanel), TODO(AdsReward),
     // TODO(StarterNewPromotionPanel), TODO(AdsPromotionPanel), TODO(TreasureBuyWindow),
     // TODO(StarRankingMultiplePanel), TODO(TurntablePanel):
     // each opens here with its open-arguments record through CacheUI<View>(isCache, ...),

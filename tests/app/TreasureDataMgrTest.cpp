@@ -97,13 +97,14 @@ TEST_F(TreasureDataMgrTest, RolloverPaysUnclaimedRewardsOnceAndResetsThePass) {
     t.curExp = 57;
     TreasureDataMgr::SetNormalState(2, 1);  // seen, not claimed
     int coinsBefore = AssetDataMgr::GetAssetData(AssetType::Coin).count();
+    const int hammersBefore = AssetDataMgr::GetAssetData(AssetType::Hammer).count();
 
     TreasureSeason::DetectLastSeasonRemainAndOpenNextSeason();
 
-    // Rows 1 and 2 pay: free 10 + 20 coins (summed) and row 2's paid chest (5 coins, 2 bombs);
-    // row 1's paid reward is never paid out.
-    EXPECT_EQ(TreasureSeason::LastRewards(), (std::vector<int>{1, 0, 35, 11, 0, 2}));
-    EXPECT_EQ(Global::rewardDict.size(), 2u);
+    // Rows 1 to 3 pay: free 10 + 20 coins (summed) and row 2's paid chest (5 coins, 2 bombs),
+    // then row 3's hammer and its hour of unlimited lives; row 1's paid reward is never paid out.
+    EXPECT_EQ(TreasureSeason::LastRewards(), (std::vector<int>{1, 0, 35, 11, 0, 2, 12, 0, 1, 0, 1, 3600}));
+    EXPECT_EQ(Global::rewardDict.size(), 4u);
     EXPECT_EQ(t.collectCoinCount, 500);
     EXPECT_EQ(t.curLevel, 2);
     EXPECT_EQ(t.lastUnlockLevel, 1);
@@ -117,12 +118,16 @@ TEST_F(TreasureDataMgrTest, RolloverPaysUnclaimedRewardsOnceAndResetsThePass) {
     int banks = BonusBankPanel::openedCount();
     plat::PublisherSdk::ClearEvents();
     MainExplorePanel::RunPassLevelActions();
-    EXPECT_EQ(AssetDataMgr::GetAssetData(AssetType::Coin).count(), coinsBefore + 35);
+    // Without an interface the bank panel pays out at once: 500 bank coins besides the rewards.
+    EXPECT_EQ(AssetDataMgr::GetAssetData(AssetType::Coin).count(), coinsBefore + 35 + 500);
     EXPECT_EQ(AssetDataMgr::GetAssetData(AssetType::ColorBomb).count(), 2);
+    EXPECT_EQ(AssetDataMgr::GetAssetData(AssetType::Hammer).count(), hammersBefore + 1);
     EXPECT_EQ(BonusBankPanel::openedCount(), banks + 1);
+    EXPECT_EQ(t.collectCoinCount, 0);
     auto gains = Events("res_get");
-    ASSERT_FALSE(gains.empty());
-    EXPECT_EQ(gains.back()["source"], "boxBattlePassIap");
+    ASSERT_GE(gains.size(), 2u);
+    EXPECT_EQ(gains.front()["source"], "boxBattlePassIap");
+    EXPECT_EQ(gains.back()["source"], "bankBattlePass");
 }
 
 TEST_F(TreasureDataMgrTest, RolloverSplitsRewardsIntoPopupsOfEight) {
@@ -139,20 +144,28 @@ TEST_F(TreasureDataMgrTest, RolloverSplitsRewardsIntoPopupsOfEight) {
     rows += "]";
     WriteData("Configs/TreasureExpConfig.json", rows);
     auto& t = Pass();
-    t.curLevel = 11;  // past the last of 10 rows: rows 1..9 pay, 9 distinct rewards
+    t.curLevel = 11;  // past the last of 10 rows: every row pays, 10 distinct rewards
     TreasureSeason::DetectLastSeasonRemainAndOpenNextSeason();
-    EXPECT_EQ(TreasureSeason::LastRewards().size(), 27u);
-    EXPECT_EQ(MainExplorePanel::PendingCount(), 2u) << "8 rewards, then 1";
+    EXPECT_EQ(TreasureSeason::LastRewards().size(), 30u);
+    EXPECT_EQ(MainExplorePanel::PendingCount(), 2u) << "8 rewards, then 2";
 }
 
-TEST_F(TreasureDataMgrTest, RolloverAtTheFirstLevelsPaysNothing) {
-    for (int level : {1, 2}) {
+TEST_F(TreasureDataMgrTest, RolloverAtTheSeasonStartPaysRowOneOnlyUnclaimed) {
+    // At level 2 row 1 is reached: its free reward is paid when it was not claimed, and
+    // nothing is paid twice once it was.
+    struct Case {
+        int level;
+        bool claimed;
+        std::vector<int> paid;
+    };
+    for (const Case& c : {Case{1, false, {}}, Case{2, false, {1, 0, 10}}, Case{2, true, {}}}) {
         MainExplorePanel::Reset();
         auto& t = Pass();
-        t.curLevel = level;
+        t.curLevel = c.level;
+        if (c.claimed) TreasureDataMgr::SetNormalState(1, 2);
         TreasureSeason::DetectLastSeasonRemainAndOpenNextSeason();
-        EXPECT_TRUE(TreasureSeason::LastRewards().empty()) << level;
-        EXPECT_EQ(MainExplorePanel::PendingCount(), 0u);
+        EXPECT_EQ(TreasureSeason::LastRewards(), c.paid) << c.level << " " << c.claimed;
+        EXPECT_EQ(MainExplorePanel::PendingCount(), c.paid.empty() ? 0u : 1u);
     }
 }
 

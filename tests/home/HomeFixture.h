@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "../app/DataMgrTest.h"
+#include "app/QuvaneSDK.h"
+#include "app/TreasureDataMgr.h"
 #include "home/GuideManager.h"
 #include "home/MainExplorePanel.h"
 #include "home/MainWindow.h"
@@ -29,6 +31,15 @@ protected:
         RegisterGameUIComponents();
         plat::UISystem::EnsureInstalled();
         ASSERT_NE(UIRoot::Ensure(), nullptr);
+        SeasonAlreadyRunning();
+    }
+    // The shipped battle-pass season and daily task cycle were started earlier, so the home
+    // screen neither announces nor ends one (tests of these features start their own).
+    static void SeasonAlreadyRunning() {
+        TreasureDataMgr* pass = TreasureDataMgr::Instance();
+        pass->isStart = true;
+        if (auto item = QuvaneSDK::GetOPSItem("ps_battlePass")) item->ActionShow();
+        if (auto item = QuvaneSDK::GetOPSItem("ps_mainTop")) item->SaveExtraParams("1");
     }
     void TearDown() override {
         Fresh();

@@ -35,6 +35,7 @@
 #include "hud/GameWindow.h"
 #include "hud/LevelBallGuidePanel.h"
 #include "hud/LoseBannerTips.h"
+#include "hud/MilepostPannel.h"
 #include "hud/NewboosterPannel.h"
 #include "hud/OneRewardPannel.h"
 #include "hud/PropRewardsPanel.h"
@@ -48,6 +49,13 @@
 #include "platform/engine/Debug.h"
 #include "platform/sdk/OpsItemState.h"
 #include "rankings/RankingPanel.h"
+#include "progression/BonusBankPanel.h"
+#include "progression/TreasureFinishWindow.h"
+#include "progression/TreasureStartWindow.h"
+#include "progression/daily/DailySignInPanel.h"
+#include "progression/daily/DailyTaskPopPanel.h"
+#include "progression/daily/DailyTaskTopPopPanel.h"
+#include "progression/pass/PassportWindow.h"
 #include "shop/BuyPropPanel.h"
 #include "shop/BuySuccessPanel.h"
 #include "shop/HowUsePropsPanel.h"
@@ -302,6 +310,15 @@ TEST_F(EveryView, EachViewOpensAndClosesWithTheChildrenAndStatesItUses) {
     OpenOnce<DialogueBubbletTips>("DialogueBubbletTips", std::make_shared<DialogueBubbletTipsData>(
                                                              1, plat::Vector2{0, 0}, nullptr, 0.0f));
     OpenOffers();
+    OpenOnce<PassportWindow>("PassportWindow");
+    OpenOnce<TreasureStartWindow>("TreasureStartWindow");
+    OpenOnce<TreasureFinishWindow>("TreasureFinishWindow",
+                                   std::make_shared<TreasureFinishWindowData>(nullptr));
+    OpenOnce<BonusBankPanel>("BonusBankPanel");
+    OpenOnce<MilepostPannel>("MilepostPannel");
+    OpenOnce<DailyTaskPopPanel>("DailyTaskPopPanel", std::make_shared<DailyTaskPopPanelData>());
+    OpenOnce<DailyTaskTopPopPanel>("DailyTaskTopPopPanel");
+    OpenOnce<DailySignInPanel>("DailySignInPanel", std::make_shared<DailySignInPanelData>(std::nullopt));
 
     std::string all;
     for (const auto& f : faults) all += "\n  " + f;

@@ -10,6 +10,7 @@
 #include "core/TypeEventSystem.h"
 #include "hud/GameSuccessPanel.h"
 #include "hud/GameWindow.h"
+#include "progression/TreasureFinishWindow.h"
 #include "ui/UIRoot.h"
 
 namespace {
@@ -66,8 +67,12 @@ TEST_F(ResultFlow, TheHomeScreenRollsAnEndedSeasonOver) {
     plat::RegisterUIComponents();
     AppScenes::Boot();
     ASSERT_GT(TicksUntil([] { return UIManager::Instance().IsOpen<MainWindow>(); }, 2000), 0);
-    TicksUntil([] { return MainExplorePanel::passLevelActionsNull(); }, 600);
+    ASSERT_GT(TicksUntil([] { return UIManager::Instance().IsOpen<TreasureFinishWindow>(); }, 600), 0)
+        << "the season end tells the player";
     pass = DataMgrBase<TreasureDataMgr>::Instance();
+    EXPECT_TRUE(pass->isStart) << "the season ends when the player closes the window";
+    UIManager::Instance().GetOpenView<TreasureFinishWindow>()->OnClickClose();
+    TicksUntil([] { return !UIManager::Instance().IsOpen<TreasureFinishWindow>(); }, 600);
     EXPECT_FALSE(pass->isStart) << "the finish window's completion ended the season";
     EXPECT_EQ(pass->curLevel, 2) << "the pass starts again";
 }

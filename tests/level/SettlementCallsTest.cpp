@@ -148,6 +148,9 @@ TEST_F(SettlementCallsTest, AWonLevelReportsItsColoursStepsWinAndFirstTryToTheDa
 
 TEST_F(SettlementCallsTest, WonMainLevelsAdvanceTheDaysTaskAndTheStreakOncePerLevel) {
     SetPassLevel(60);
+    // The cycle of the shipped "ps_mainTop" item starts at its first lookup, which clears the
+    // counts of a level settled meanwhile; here it has started before.
+    ASSERT_NE(tasks->GetDayDailyTask(), nullptr);
     tasks->winningCount = 3;
     tasks->isBreakGame = true;
     // The day's task is the first of list 1: collect yellow balls.

@@ -1,0 +1,161 @@
+// The battle pass as the home screen reaches it: the season start, the pass window's rows and
+// claims, the home button's red dot, the season end's finish window, and the bank payout.
+#include <gtest/gtest.h>
+
+#include "HomeFixture.h"
+#include "app/AssetData.h"
+#include "app/AssetDataMgr.h"
+#include "app/TreasureDataMgr.h"
+#include "app/TreasureSeason.h"
+#include "core/TimerManager.h"
+#include "home/MainLevelKeyBtn.h"
+#include "home/MainTreasureBtn.h"
+#include "progression/BonusBankPanel.h"
+#include "progression/TreasureFinishWindow.h"
+#include "progression/TreasureManager.h"
+#include "progression/TreasureStartWindow.h"
+#include "progression/pass/Item_PassportReward.h"
+#include "progression/pass/Passport.h"
+#include "progression/pass/PassportWindow.h"
+
+namespace {
+
+class BattlePassTest : public HomeFixture {
+protected:
+    TreasureDataMgr& Pass() { return *TreasureDataMgr::Instance(); }
+    int Coins() { return AssetDataMgr::GetAssetData(AssetType::Coin).count(); }
+    plat::GameObject* Find(BaseView& v, const std::string& path) { return v.GetGameObject(path); }
+    // Frames with the real-time timers the app's entry would run.
+    void Run(float seconds) {
+        for (float t = 0; t < seconds; t += 1 / 60.0f) {
+            TimerManager::Instance().Update(1 / 60.0f);
+            Frames(1);
+        }
+    }
+};
+
+TEST_F(BattlePassTest, TheStartWindowStartsASeasonAndTheWindowClaimsRowOneOnce) {
+    Pass().curLevel = 7;
+    Pass().curExp = 13;
+    Pass().SetCollectCoinCount(900);
+    Pass().SetIsBuy(true);
+    auto start = UIManager::Instance().OpenUI<TreasureStartWindow>();
+    Frames(30);
+    ASSERT_TRUE(start.Get());
+    EXPECT_TRUE(Pass().isStart);
+    EXPECT_EQ(Pass().curLevel, 2) << "every opening resets the season";
+    EXPECT_EQ(Pass().curExp, 0);
+    EXPECT_EQ(Pass().collectCoinCount, 0);
+    EXPECT_FALSE(Pass().isBuy);
+    EXPECT_TRUE(Pass().nextStart);
+
+    Tap(Find(*start, "Content/confirm_btn"));
+    Frames(30);
+    auto window = UIManager::Instance().GetOpenView<PassportWindow>();
+    ASSERT_TRUE(window.Get()) << "continue opens the pass window";
+    Passport* p = window->passport();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->RowCount(), 30);
+    plat::GameObject* claim = Find(*window, "ScrollView/Viewport/Content/Row_1/Left/claim_btn");
+    ASSERT_NE(claim, nullptr);
+    EXPECT_TRUE(claim->activeInHierarchy()) << "row 1 is reached from the start";
+    EXPECT_FALSE(Find(*window, "ScrollView/Viewport/Content/Row_2/Left/claim_btn")->activeInHierarchy());
+    EXPECT_TRUE(Find(*window, "ScrollView/Viewport/Content/Row_1/Right/Lock")->activeInHierarchy())
+        << "the premium cell is locked without the pass";
+
+    const int before = Coins();
+    const std::vector<int> reward = Item_PassportReward::RewardsOf(1, false);
+    ASSERT_EQ(reward.size(), 3u);
+    Tap(claim);
+    Frames(5);
+    EXPECT_EQ(TreasureDataMgr::GetNormalState(1), 2);
+    EXPECT_FALSE(claim->activeInHierarchy());
+    EXPECT_TRUE(Find(*window, "ScrollView/Viewport/Content/Row_1/Left/ok")->activeInHierarchy());
+    const int after = Coins();
+    if (reward[0] == static_cast<int>(AssetType::Coin)) {
+        EXPECT_EQ(after, before + reward[2]);
+    }
+    // A second tap on the received cell only tells so.
+    Tap(Find(*window, "ScrollView/Viewport/Content/Row_1/Left"));
+    Frames(5);
+    EXPECT_EQ(Coins(), after);
+
+    Tap(Find(*window, "close_btn"));
+    Frames(40);
+    EXPECT_FALSE(UIManager::Instance().IsOpen<PassportWindow>());
+}
+
+TEST_F(BattlePassTest, WonExpIsShownOnTheNextOpeningAndTheBankFillsPastTheLastRow) {
+    TreasureManager::StartSeason();
+    Pass().AddExp(45);  // rows 2 and 3 need 20 and 25: level 4 with nothing over
+    auto window = UIManager::Instance().OpenUI<PassportWindow>();
+    Frames(30);
+    ASSERT_TRUE(window.Get());
+    EXPECT_EQ(Pass().animationLevel, 4);
+    EXPECT_TRUE(Find(*window, "ScrollView/Viewport/Content/Row_3/Left/claim_btn")->activeInHierarchy());
+    EXPECT_FALSE(Find(*window, "ScrollView/Viewport/Content/Row_4/Left/claim_btn")->activeInHierarchy());
+    UIManager::Instance().CloseUI<PassportWindow>();
+    Frames(30);
+
+    // Past the last row whole tens of exp go into the bank when the window shows them.
+    Pass().curLevel = 31;
+    Pass().curExp = 37;
+    Pass().SetCollectCoinCount(4800);
+    UIManager::Instance().OpenUI<PassportWindow>();
+    Frames(30);
+    EXPECT_EQ(Pass().collectCoinCount, 5000) << "300 coins would pass 5000: clamped";
+    EXPECT_EQ(Pass().curExp, 7);
+}
+
+TEST_F(BattlePassTest, TheHomeButtonCountsTheRewardsWaitingAndItsAnimationNames) {
+    TreasureManager::StartSeason();
+    Pass().SetIsBuy(true);
+    Pass().curLevel = 4;  // rows 1 to 3 reached, nothing claimed
+    EXPECT_EQ(MainTreasureBtn::WaitingRewards(4), 5) << "three free rewards, the bought ones of rows 2 and 3";
+    TreasureDataMgr::SetNormalState(2, 2);
+    EXPECT_EQ(MainTreasureBtn::WaitingRewards(4), 4);
+    struct Name {
+        int count;
+        const char* pass;
+        const char* keys;
+    };
+    for (const Name& n : {Name{1, "add1_An", "add1_An"}, Name{6, "add5_An", "add6_An"},
+                          Name{0, "add8_An", "add8_An"}, Name{8, "add8_An", "add8_An"}}) {
+        EXPECT_EQ(MainTreasureBtn::GetAddAnimationName(n.count), n.pass) << n.count;
+        EXPECT_EQ(MainLevelKeyBtn::GetAddAnimationName(n.count), n.keys) << n.count;
+    }
+    EXPECT_FLOAT_EQ(MainTreasureBtn::FillFor(0.5f), 0.132f + 0.756f * 0.5f);
+}
+
+TEST_F(BattlePassTest, TheSeasonEndQueuesItsRewardsWhenTheFinishWindowClosesAndTheBankPaysOnce) {
+    OpenHome();
+    TreasureManager::StartSeason();
+    Pass().SetIsBuy(true);
+    Pass().curLevel = 3;  // rows 1 and 2 reached and not claimed
+    Pass().SetCollectCoinCount(1200);
+    MainExplorePanel::ClearPassLevelAction();
+    TreasureSeason::DetectLastSeasonRemainAndOpenNextSeason();
+    Frames(30);
+    auto finish = UIManager::Instance().GetOpenView<TreasureFinishWindow>();
+    ASSERT_TRUE(finish.Get());
+    EXPECT_TRUE(Pass().isStart) << "the season ends when the window closes";
+    EXPECT_EQ(MainExplorePanel::PendingCount(), 0u);
+    plat::GameObject* close = Find(*finish, "Content/close_btn");
+    Tap(close);
+    if (finish.Get()) finish->OnClickClose();  // a second close hands over nothing more
+    Frames(30);
+    EXPECT_FALSE(Pass().isStart);
+    EXPECT_EQ(MainExplorePanel::PendingCount(), 2u) << "one reward popup and the bank, handed over once";
+
+    const int before = Coins();
+    const int banks = BonusBankPanel::openedCount();
+    // The bank's payout, without the rest of the queue.
+    BonusBankPanel::Open();
+    Run(7);
+    EXPECT_EQ(BonusBankPanel::openedCount(), banks + 1);
+    EXPECT_EQ(Coins(), before + 1200);
+    EXPECT_EQ(Pass().collectCoinCount, 0);
+    EXPECT_FALSE(UIManager::Instance().IsOpen<BonusBankPanel>());
+}
+
+}  // namespace

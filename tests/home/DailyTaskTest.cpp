@@ -1,0 +1,132 @@
+// The daily tasks' rules and popups and the daily sign-in, and the milestone panel's one grant.
+#include <gtest/gtest.h>
+
+#include "HomeFixture.h"
+#include "app/AssetData.h"
+#include "app/AssetDataMgr.h"
+#include "app/PlayerDataMgr.h"
+#include "app/QVCResGetFrom.h"
+#include "app/configs/ConfigKeys.h"
+#include "app/configs/DailySignInConfig.h"
+#include "hud/MilepostPannel.h"
+#include "hud/RewardPannel.h"
+#include "platform/ui/RectTransform.h"
+#include "progression/DailyTaskDataMgr.h"
+#include "progression/daily/DailySignInPanel.h"
+#include "progression/daily/DailyTaskPopPanel.h"
+
+namespace {
+
+class DailyTaskTest : public HomeFixture {
+protected:
+    int Coins() { return AssetDataMgr::GetAssetData(AssetType::Coin).count(); }
+};
+
+TEST_F(DailyTaskTest, TheIntroductionLooksByTheChainsFirstKind) {
+    struct Case {
+        int kind;
+        int desc, title;
+        const char* bg;
+    };
+    const auto k = [](Language_Key key) { return static_cast<int>(key); };
+    for (const Case& c :
+         {Case{3, k(Language_Key::DailyMission_CollectRedBall), k(Language_Key::DailyMission_title), "BG_0"},
+          Case{1, k(Language_Key::DailyMission_CollectBall), k(Language_Key::DailyMission_title), "BG_0"},
+          Case{302, k(Language_Key::DailyMission_CollectShot), -1, "BG_302"},
+          Case{304, k(Language_Key::DailyMission_WinLevel), k(Language_Key::WinKeys_Title), "BG_304"},
+          Case{999, -1, -1, "BG_999"}}) {
+        const DailyTaskPopPanel::Look look = DailyTaskPopPanel::LookFor(c.kind);
+        EXPECT_EQ(look.desc, c.desc) << c.kind;
+        EXPECT_EQ(look.title, c.title) << c.kind;
+        EXPECT_EQ(look.background, c.bg) << c.kind;
+    }
+}
+
+TEST_F(DailyTaskTest, RewardSourcesAndForfeitsFollowTheTaskKind) {
+    DailyTaskDataMgr& rec = *DailyTaskDataMgr::Instance();
+    rec.day = 1;
+    EXPECT_EQ(rec.GetDailyQVCResFrom(0), QVCResGetFrom::DailyTask);
+    EXPECT_EQ(rec.GetDailyQVCResFrom(3), QVCResGetFrom::limitTask_collectBallsPurple);
+    EXPECT_EQ(rec.GetDailyQVCResFrom(302), QVCResGetFrom::dailyTask_collectSteps);
+    EXPECT_EQ(rec.GetDailyQVCResFrom(777), QVCResGetFrom::DailyTask);
+    rec.day = 0;
+    EXPECT_EQ(rec.GetDailyQVCResFrom(3), QVCResGetFrom::limitTask_collectBallsStarter);
+    EXPECT_EQ(rec.GetDailyQVCResFrom(304), QVCResGetFrom::cycleTask_streak);
+    rec.Lose = 0;
+    EXPECT_TRUE(rec.IsShowContinueDailyTask(303));
+    rec.Lose = 1;
+    EXPECT_FALSE(rec.IsShowContinueDailyTask(303));
+    EXPECT_FALSE(rec.IsShowContinueDailyTask(304));
+    EXPECT_FALSE(rec.IsShowContinueDailyTask(3)) << "no level is being played";
+}
+
+TEST_F(DailyTaskTest, TheSignInShowsTheDayAndClaimsItOnceRollingOverAfterTheSeventh) {
+    OpenHome();
+    PlayerDataMgr* player = PlayerDataMgr::Instance();
+    player->dailySignInCount = 5;
+    auto panel =
+        UIManager::Instance().OpenUI<DailySignInPanel>(std::make_shared<DailySignInPanelData>(std::nullopt));
+    Frames(30);
+    ASSERT_TRUE(panel.Get());
+    DailySignIn* content = panel->content();
+    ASSERT_NE(content, nullptr);
+    ASSERT_EQ(content->days.size(), 7u);
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(content->days[static_cast<size_t>(i)]->State(), i < 5 ? DailySignIn_Day::E_State::Before
+                                                                  : i == 5
+                                                                      ? DailySignIn_Day::E_State::Now
+                                                                      : DailySignIn_Day::E_State::Unclaimed)
+            << i;
+    plat::GameObject* marker = panel->GetGameObject("Content/comeTomorrow");
+    ASSERT_TRUE(marker && marker->activeSelf());
+    const plat::Vector2 day7 =
+        content->days[6]->gameObject()->GetComponent<plat::RectTransform>()->anchoredPosition();
+    const plat::Vector2 at = marker->GetComponent<plat::RectTransform>()->anchoredPosition();
+    EXPECT_FLOAT_EQ(at.x, day7.x + 121);
+    EXPECT_FLOAT_EQ(at.y, day7.y + 60);
+
+    const std::vector<int> rewards = DailySignInConfig::GetData(5)->rewards;
+    Tap(panel->GetGameObject("Content/claim_btn"));
+    content->OnClick_Claim();
+    EXPECT_EQ(player->dailySignInCount, 6) << "a second claim of one showing claims nothing";
+    Frames(60);
+    auto reward = UIManager::Instance().GetOpenView<RewardPannel>();
+    ASSERT_TRUE(reward.Get());
+    const int before = Coins();
+    Tap(reward->GetGameObject("background"));
+    Frames(200);
+    EXPECT_FALSE(UIManager::Instance().IsOpen<DailySignInPanel>()) << "the reward's close closes the sign-in";
+    if (rewards.size() == 3 && rewards[0] == static_cast<int>(AssetType::Coin)) {
+        EXPECT_EQ(Coins(), before + rewards[2]);
+    }
+
+    // Day 7: the marker hides and the claim starts the cycle again.
+    auto again =
+        UIManager::Instance().OpenUI<DailySignInPanel>(std::make_shared<DailySignInPanelData>(std::nullopt));
+    Frames(30);
+    EXPECT_FALSE(again->GetGameObject("Content/comeTomorrow")->activeSelf());
+    EXPECT_EQ(again->content()->days[6]->State(), DailySignIn_Day::E_State::Now);
+    again->content()->OnClick_Claim();
+    EXPECT_EQ(player->dailySignInCount, 0);
+}
+
+TEST_F(DailyTaskTest, TheMilestoneGrantsOnceAndRemembersTheLevel) {
+    OpenHome();
+    EXPECT_EQ(MilepostPannel::RewardsFor(100), MilepostPannel::RewardsFor(55))
+        << "no row: the last row's rewards";
+    auto panel = UIManager::Instance().OpenUI<MilepostPannel>();
+    Frames(30);
+    ASSERT_TRUE(panel.Get());
+    const std::vector<int> rewards = panel->Rewards();
+    ASSERT_EQ(rewards.size(), 3u);
+    const int before = Coins();
+    panel->OnClickClose();
+    if (panel.Get()) panel->OnClickClose();
+    Frames(200);
+    EXPECT_EQ(Coins(), before + rewards[2]);
+    EXPECT_EQ(PlayerDataMgr::Instance()->milepostLevelCount, LevelManager::CurrentPlusPassLevel());
+    EXPECT_TRUE(MainExplorePanel::IsMilepostLevel(101, 99));
+    EXPECT_FALSE(MainExplorePanel::IsMilepostLevel(101, 101)) << "a claimed milestone does not come again";
+}
+
+}  // namespace
