@@ -215,6 +215,9 @@ AUDIO_KEYS += ['PiggyCoin', 'GoldPiggy', 'PiggyNotFull', 'PiggyFull', 'PiggyBrea
 # The weekly board: the player's row rising, the rows it passes, a climb onto the podium, the
 # row settling and the week's prize claimed.
 AUDIO_KEYS += ['Rank_Up', 'Rank_Rise', 'Rank_RiseTo123', 'TreasureIn', 'claim']
+# The battle pass, its bank and buttons, the daily task widget and the milestone panel.
+AUDIO_KEYS += ['TreasureFull', 'TreasureIn', 'BuyMPSuccess', 'StrongBoxIn', 'CollectDaily', 'NewReward', 'DiamondIn',
+               'Milestone', 'Claim']
 # The blocks above may name a sound twice; each key is listed once, at its first place. (Keep
 # this after the last block.)
 AUDIO_KEYS = list(dict.fromkeys(AUDIO_KEYS))

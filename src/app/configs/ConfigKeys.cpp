@@ -1579,6 +1579,11 @@ constexpr std::string_view kAudio_KeyNames[] = {
     "Rank_RiseTo123",
     "TreasureIn",
     "claim",
+    "TreasureFull",
+    "BuyMPSuccess",
+    "StrongBoxIn",
+    "NewReward",
+    "Milestone",
 };
 }  // namespace
 std::string_view EnumName(Audio_Key key) { return EnumNames::Name(kAudio_KeyNames, static_cast<int>(key)); }

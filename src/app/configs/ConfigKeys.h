@@ -1568,8 +1568,13 @@ enum class Audio_Key : int {
     Rank_RiseTo123 = 353,
     TreasureIn = 354,
     claim = 355,
+    TreasureFull = 356,
+    BuyMPSuccess = 357,
+    StrongBoxIn = 358,
+    NewReward = 359,
+    Milestone = 360,
 };
-constexpr int kAudioKeyCount = 356;
+constexpr int kAudioKeyCount = 361;
 // The member name ("" for a number outside the enumeration).
 std::string_view EnumName(Audio_Key key);
 // The member of that name; ignoreCase compares without regard to letter case.
