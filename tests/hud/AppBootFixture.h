@@ -1,6 +1,9 @@
 #pragma once
 // The app booted headless on the shipped data with a fresh store, as a first launch: the first
 // level plays at once. Views are driven by taps through the event system.
+#include "progression/TreasureStartWindow.h"
+#include "progression/daily/DailyTaskPopPanel.h"
+#include "progression/daily/DailyTaskTopPopPanel.h"
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -93,12 +96,13 @@ protected:
             },
             600);
         TicksUntil([] { return false; }, 30);
-        // A returning player past the events' unlock level is first told of a new event; close it
-        // as a player would before tapping play.
-        if (EventPopPanel* pop = UIManager::Instance().GetOpenView<EventPopPanel>().Get()) {
-            ASSERT_TRUE(Tap(pop->GetGameObject("Content/close_btn")));
-            TicksUntil([] { return !UIManager::Instance().IsOpen<EventPopPanel>(); }, 300);
-            TicksUntil([] { return false; }, 30);
+        // A returning player is first told of a new event, a new pass season and the day's tasks;
+        // close them as a player would before tapping play (they come one after another).
+        for (int round = 0; round < 4; ++round) {
+            CloseIfOpen<EventPopPanel>("Content/close_btn");
+            CloseIfOpen<TreasureStartWindow>("Content/close_btn");
+            CloseIfOpen<DailyTaskPopPanel>("Content/confirm_btn");
+            CloseIfOpen<DailyTaskTopPopPanel>("Content/Top/close_btn");
         }
         MainExplorePanel* page = MainExplorePanel::Instance();
         ASSERT_TRUE(page && page->mainLevelBtn());
@@ -108,6 +112,14 @@ protected:
         ASSERT_TRUE(Tap(start->GetGameObject("Content/start_btn")));
         ASSERT_GT(TicksUntil(LevelPlaying, 2000), 0);
         ASSERT_TRUE(TicksUntil([] { return GameData::MyGameData()->StateEquals("playing"); }, 3000) > 0);
+    }
+    template <class V>
+    void CloseIfOpen(const char* button) {
+        if (V* v = UIManager::Instance().GetOpenView<V>().Get()) {
+            ASSERT_TRUE(Tap(v->GetGameObject(button)));
+            TicksUntil([] { return !UIManager::Instance().IsOpen<V>(); }, 300);
+            TicksUntil([] { return false; }, 30);
+        }
     }
     int TicksUntil(const std::function<bool()>& done, int limit = 600) {
         for (int i = 1; i <= limit; ++i) {
