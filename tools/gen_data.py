@@ -259,14 +259,19 @@ def meta():
     write('LevelKeyConfig', [{'id': i + 1, 'keyCount': k, 'rewards': R((COIN, 0, 100 * (i + 1)), (CHEST[min(i, 4)], 0, 1))}
                              for i, k in enumerate([3, 5, 8, 10])])
     write('MilepostRewardConfig', [{'id': m, 'rewards': R((COIN, 0, 100 + 20 * m))} for m in range(0, LEVEL_COUNT, 5)])
-    skins = [(1, 'Home_TapTurret', 0, 0, 0, 0.0, 0), (2, 'Premium_GoldenFrog', 20, 1500, 4, 1.99, 10),
-             (3, 'Element_Dragon', 30, 2500, 6, 2.99, 20), (4, 'Element_Octopus', 40, 4000, 8, 4.99, 30)]
+    # The default shooter (id 0, owned from the start) and the six collected skins: id, name key,
+    # fragments needed, coin price, crowns per surplus fragment, in-app price, unlock level,
+    # trial levels, trial seconds.
+    skins = [(0, 'Home_TapTurret', 0, 0, 0, 0.0, 0, 0, 0), (1, 'Premium_GoldenFrog', 20, 1500, 4, 1.99, 5, 3, 0),
+             (2, 'Element_Octopus', 30, 2500, 5, 2.99, 10, 3, 1800), (3, 'Element_eaglestatue', 30, 2500, 5, 2.99, 15, 0, 1800),
+             (4, 'Element_PirateCannon', 40, 4000, 6, 4.99, 20, 3, 0), (5, 'Element_Dragon', 40, 4000, 6, 4.99, 30, 3, 1800),
+             (6, 'Element_butterfly', 50, 5000, 8, 4.99, 40, 5, 3600)]
     write('TowerSkinConfig', [{'id': s[0], 'name': s[1], 'debrisID': 100 + s[0], 'debrisNum': s[2],
                                'debrisPrice': s[4] * 10, 'debrisSellPrice': s[4], 'BuyPrice': s[3], 'USPrice': s[5],
-                               'UnLockLevel': s[6], 'FreeBoxWeight': 0 if s[0] == 1 else 10,
-                               'CoinBoxWeight': 0 if s[0] == 1 else 8, 'OtherBoxWeight': 0 if s[0] == 1 else 5,
-                               'TrialUIWeight': 0 if s[0] == 1 else 10, 'TrialLevel': 3, 'TrialTime': 1800,
-                               'ResType': 'tower_skin_%d' % s[0]} for s in skins])
+                               'UnLockLevel': s[6], 'FreeBoxWeight': 0 if s[0] == 0 else 10,
+                               'CoinBoxWeight': 0 if s[0] == 0 else 8, 'OtherBoxWeight': 0 if s[0] == 0 else 5,
+                               'TrialUIWeight': 0 if s[0] == 0 else 10, 'TrialLevel': s[7], 'TrialTime': s[8],
+                               'ResType': 'turretcChip_%d' % s[0]} for s in skins])
     tboxes = [{'id': b, 'RewardId': [COIN, PAINT + b - 1], 'RewardUnit': [0, 0], 'RewardCount': [200 * b, b],
                'extraReward_1': [], 'extraReward_2': []} for b in range(1, 4)]
     write('TreasureBoxConfigConfig', tboxes)

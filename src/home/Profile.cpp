@@ -116,11 +116,8 @@ void Profile::OnEnable() {
     if (plat::Text* t = highestChapterTMP.Get())
         t->SetText(std::to_string(LevelManager::CurrentTheme()) + "/" +
                    std::to_string(themes ? themes->value_int : 0));
-    // TODO(TowerSkinDataMgr): TowerSkinCount; until then the bought skins and the first one.
     int owned = 1;
-    if (TowerSkinDataMgr* skins = TowerSkinDataMgr::Instance())
-        owned = std::max(1, static_cast<int>(std::count_if(skins->towerSkin.begin(), skins->towerSkin.end(),
-                                                           [](const TowerSkin& s) { return s.isBuy; })));
+    if (TowerSkinDataMgr* skins = TowerSkinDataMgr::Instance()) owned = skins->TowerSkinCount();
     if (plat::Text* t = towerCountTMP.Get())
         t->SetText(std::to_string(owned) + "/" +
                    std::to_string(TowerSkinConfig::Instance().dataArray.size()));

@@ -7,6 +7,7 @@
 #include "app/LevelDataMgr.h"
 #include "app/QVCResUseTo.h"
 #include "app/QuvaneSDK.h"
+#include "app/configs/TowerSkinConfig.h"
 #include "core/EventType.h"
 #include "core/Log.h"
 #include "core/TimerManager.h"
@@ -28,6 +29,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Math.h"
 #include "progression/DailyTaskDataMgr.h"
+#include "progression/TowerSkinDataMgr.h"
 #include "rankings/FrogActivityDataMgr.h"
 #include "rankings/MineMissoinDataMgr.h"
 #include "rankings/RankingDataInfoMgr.h"
@@ -170,9 +172,12 @@ void GameController::GameStart() {
     const bool main = lm.playingLevelType == LevelType::Theme;
     QuvaneSDK::AdNgsShow(main ? "n_lvStart" : "n_lvStartCopy");
     if (GameRoot* root = GameRoot::Instance()) root->ShowGame();
-    // TODO(TowerSkinDataMgr): the extra set's "lv_skin", the name of the shooter skin in use.
+    QuvaneSDK::Params extra;
+    if (const TowerSkinDataMgr* skins = TowerSkinDataMgr::Instance())
+        if (const TowerSkinConfigData* row = TowerSkinConfig::GetData(skins->useSkin))
+            extra.emplace_back("lv_skin", row->name);
     QuvaneSDK::onLevelStart(lm.PlayingPlusLevel(), StartTopic(lm.playingLevelType, lm.playingTheme),
-                            StartMode(), {});
+                            StartMode(), extra);
     Log::I("关卡开始 ", LevelManager::Instance().PlayingPlusLevel());
     RankingLevelScore::OnLevelStart();
     SetGameState(GameState::Playing);

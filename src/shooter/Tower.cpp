@@ -9,6 +9,7 @@
 #include "actors/bosses/buffs/ShootSpeedBuffObject.h"
 #include "actors/bosses/buffs/SilentBuffObject.h"
 #include "app/Global.h"
+#include "app/PlayerDataMgr.h"
 #include "app/QuvaneSDK.h"
 #include "core/EventType.h"
 #include "core/Log.h"
@@ -42,6 +43,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/ui/Camera.h"
+#include "progression/TowerSkinDataMgr.h"
 #include "shooter/CatMiner.h"
 #include "shooter/Miner.h"
 #include "shooter/MinerTime.h"
@@ -70,9 +72,12 @@ Tower::Tower() : bodyState(TowerBodyState::Tower) {
 Tower::~Tower() = default;
 
 std::string Tower::GetNewAssetAddress() {
-    // TODO(TowerSkinDataMgr): the skin in use and the golden subscriber body pick the template;
-    // every player has skin 0 until skins exist.
-    return "Scene/Tower/Tower_0";
+    // The skin in use, or the golden body while the player subscribes; a change shows from the
+    // next level on.
+    const PlayerDataMgr* player = PlayerDataMgr::Instance();
+    const TowerSkinDataMgr* skins = TowerSkinDataMgr::Instance();
+    if (!skins) return "Scene/Tower/Tower_0";
+    return skins->ShooterAddress(player ? player->SDK_sub_state : 0);
 }
 
 void Tower::OnInit() {
