@@ -219,6 +219,35 @@ TEST_F(BallStateFlowTest, AKickedPartSlowsByAFifthAndStopsAtFifty) {
     EXPECT_TRUE(c[0]->MoveStateEquals("normal"));
 }
 
+// A kick handed to a part head that is already kicking: a faster kick restarts it when it had
+// slowed to 50 or less, anything else only replaces its speed and keeps its ease-in going.
+TEST_F(BallStateFlowTest, AKickHandedToAKickingHeadRestartsOnlyWhenFaster) {
+    struct Case {
+        float handed;
+        bool restarts;
+        float speed;
+    };
+    for (Case k : {Case{40, false, 40}, Case{100, true, 100}}) {
+        path->GetChain()->Release();
+        auto c = Ride({1500, 1418, 1000, 918, 836});
+        c[1]->SetIsBreak(true);
+        c[2]->TransitionMoveState("kickback", StateArgs{30.0f});
+        auto* kick = static_cast<StateMoveKickBack*>(c[2]->GetMoveState("kickback"));
+        kick->isMarch = true;
+        kick->t = 0.5f;
+        c[0]->TransitionMoveState("suck", StateArgs{k.handed});
+        auto* suck = static_cast<StateMoveSuck*>(c[0]->GetMoveState("suck"));
+        suck->suckFactor = k.handed;
+        suck->KickBackHandOver(c[2]);
+        auto* now = static_cast<StateMoveKickBack*>(c[2]->GetMoveState("kickback"));
+        ASSERT_NE(now, nullptr) << k.handed;
+        EXPECT_FLOAT_EQ(now->suckSpeed, k.speed) << k.handed;
+        EXPECT_EQ(now->isMarch, !k.restarts) << k.handed;
+        EXPECT_FLOAT_EQ(now->t, k.restarts ? 0.0f : 0.5f) << k.handed;
+        for (TestBall* b : {c[3], c[4]}) EXPECT_TRUE(b->MoveStateEquals("normal"));
+    }
+}
+
 TEST_F(BallStateFlowTest, APullJoinsMatchingPartsAsACombo) {
     auto c = Ride({1200, 1118, 1000, 918}, S::Red);
     c[1]->SetIsBreak(true);

@@ -182,18 +182,21 @@ void StateMoveSuck::PairGroupClear(BaseBall* l, BaseBall* r) {
 void StateMoveSuck::KickBackHandOver(BaseBall* b) {
     float s = suckFactor;
     enum class Mode { None, Suck, Kick } mode = Mode::None;
+    BaseBall* h = Path::FindPartHead(b);
+    // The part head keeps its own pull or kick while the others are gathered: it is the one that
+    // carries the result, and whether a kick restarts depends on its speed before the hand-over
+    // (b is often the head itself, and resetting it here would make every kick a fresh one).
     auto visit = [&](BaseBall* x) {
         if (x == owner) return;
         const bool sucking = x->MoveStateEquals("suck");
         if (!sucking && !x->MoveStateEquals("kickback")) return;
         s = std::max(s, PullOf(x));
         mode = sucking ? Mode::Suck : Mode::Kick;
-        x->TransitionMoveState("normal");
+        if (x != h) x->TransitionMoveState("normal");
     };
     for (BaseBall* x = b; x && x->prev && !x->prev->isBreak; x = x->prev) visit(x);
     for (BaseBall* x = b; x && x->next && !x->isBreak; x = x->next) visit(x);
 
-    BaseBall* h = Path::FindPartHead(b);
     switch (mode) {
         case Mode::Kick:
             if (auto* kick = dynamic_cast<StateMoveKickBack*>(h->GetMoveState("kickback"))) {
