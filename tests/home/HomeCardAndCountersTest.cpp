@@ -13,6 +13,8 @@
 #include "hud/ExitGamePanel.h"
 #include "hud/GameStartPanel.h"
 #include "platform/ui/Text.h"
+#include "rankings/RankingDataInfoMgr.h"
+#include "rankings/RankingPanel.h"
 #include "ui/CanvasMask.h"
 #include "ui/PublicRewardsTips.h"
 
@@ -134,4 +136,20 @@ TEST_F(HomeCardTest, TheChestCardPreviewsItsRewardsAndOpensTheChestAfterItsGlowU
     Frames(40);
     EXPECT_TRUE(UIManager::Instance().IsOpen<BoxRewardsPanel>());
     EXPECT_FALSE(mask->IsSet(Canvas_Mask::E_MaskType::Animation));
+}
+
+// With a league round running the card turns into the league card, and its bottom button opens
+// the running round's board.
+TEST_F(HomeCardTest, TheLeagueCardsBottomButtonOpensTheRunningRoundsBoard) {
+    RankingDataInfoMgr* league = RankingDataInfoMgr::Instance();
+    ASSERT_NE(league, nullptr);
+    league->isExpire = 0;
+    league->leagueEndTime = QuvaneSDK::UTGetUtcTime() + 3600;
+    MainWindow* w = OpenHome();
+    Frames(40);
+    ASSERT_EQ(w->explorePanel()->mainMap()->m_type, MainMap::BottomTyoe::Rank);
+    ASSERT_FALSE(UIManager::Instance().IsOpen<RankingPanel>());
+    Tap(Part(w, "MainMap/bottom_btn"));
+    Frames(30);
+    EXPECT_TRUE(UIManager::Instance().IsOpen<RankingPanel>());
 }
