@@ -218,6 +218,9 @@ AUDIO_KEYS += ['Rank_Up', 'Rank_Rise', 'Rank_RiseTo123', 'TreasureIn', 'claim']
 # The battle pass, its bank and buttons, the daily task widget and the milestone panel.
 AUDIO_KEYS += ['TreasureFull', 'TreasureIn', 'BuyMPSuccess', 'StrongBoxIn', 'CollectDaily', 'NewReward', 'DiamondIn',
                'Milestone', 'Claim']
+# The room and star races' screens: a better place, a rival overtaken in the level, the star
+# race icon's landing and gain.
+AUDIO_KEYS += ['NewRecord', 'OverTake', 'OverTake2', 'TargetCollect', 'CollectGold', 'HitIn01', 'Gain02']
 # The blocks above may name a sound twice; each key is listed once, at its first place. (Keep
 # this after the last block.)
 AUDIO_KEYS = list(dict.fromkeys(AUDIO_KEYS))

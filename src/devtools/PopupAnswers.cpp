@@ -33,6 +33,11 @@ const std::vector<std::string>& PopupAnswers::ButtonsFor(const std::string& view
         {"EventLongBuyLifePanel", {"close_btn"}},
         // A finished league round is closed with its prize, or continued; a running one closed.
         {"RankingPanel", {"Content/End/claim_btn", "Content/End/continue_btn", "Content/close_btn"}},
+        // A race's ended round is claimed (or continued), a running one's board closed.
+        {"ChristmasRankingPanel", {"Content/Btns/claim_btn", "Content/Btns/close_btn"}},
+        {"ClownRankingPanel", {"Content/Btns/claim_btn", "Content/Btns/close_btn"}},
+        {"MinerRankingPanel", {"Content/Btns/claim_btn", "Content/Btns/close_btn"}},
+        {"MoleRankingPanel", {"Content/Btns/claim_btn", "Content/Btns/close_btn"}},
         // The piggy bank's popups close by themselves.
         {"PigbrokePanel", {}},
         {"PigLosePanel", {}},

@@ -12,6 +12,7 @@
 #include "platform/font/FontLibrary.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
+#include "rankings/MoleRankingDataMgr.h"
 #include "rankings/RankingDataInfoMgr.h"
 #include "ui/UIManager.h"
 
@@ -69,8 +70,12 @@ void EnterNamePanel::OnClick_Check() {
     UIManager::Instance().CloseUI<EnterNamePanel>();
     // TODO(MineMissoinDataMgr): a joined mining race writes the name into the player's entry and
     // sends it again (JoinMineMissoinRanking) once its rooms exist.
-    // TODO(MoleRankingDataMgr): a running mole race whose entry holds another name uploads it
-    // (UpLoadMoleData).
+    // A running mole race whose entry holds another name sends the entry again with the new one.
+    if (MoleRankingDataMgr* mole = MoleRankingDataMgr::Instance();
+        mole && mole->isExpire() == 0 && mole->myInfo().info.name != name) {
+        mole->_myInfo.info.name = name;
+        mole->UpLoadMoleData(nullptr);
+    }
     // TODO(FrogActivityDataMgr): an open derby the player is in saves its data to the service.
     Log::I("改名 ", name);
 }

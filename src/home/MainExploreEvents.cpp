@@ -31,6 +31,9 @@
 #include "rankings/MoleRankingDataMgr.h"
 #include "rankings/SeaMissionDataMgr.h"
 #include "rankings/StarRankingDataMgr.h"
+#include "rankings/races/RaceIcons.h"
+#include "rankings/races/RaceRankingPanels.h"
+#include "rankings/races/RaceStartPanels.h"
 #include "shop/ActivityManager.h"
 #include "shop/NewVersionPanel.h"
 #include "shop/OperateTool.h"
@@ -39,6 +42,11 @@
 namespace {
 std::string Name(QVCString s) {
     return std::string(QVCName(s));
+}
+// The home icon of a race whose new round was just announced comes in.
+void PlayRaceIconIn(RankingItemType kind) {
+    if (RaceEventIcons* races = RaceEventIcons::Find())
+        if (RaceIcon* icon = races->Icon(kind)) icon->PlayAnimationIn();
 }
 // A round is new while its item carries no saved mark; the start action saves "0".
 bool IsNewRound(const std::optional<QVOPSItem>& item) {
@@ -86,8 +94,7 @@ void MainExplorePanel::EventResultChecks() {
     // Christmas ranking still marked running after its round ended.
     if (ChristmasRankingDataMgr* xmas = ChristmasRankingDataMgr::Instance();
         xmas && xmas->_isExpire == 0 && xmas->_roundEndTime < QuvaneSDK::UTGetUtcTime())
-        // TODO(ChristmasRankingPanel): the round's board opens here.
-        AddPassLevelAction([] { NotBuilt("ChristmasRankingPanel", "the Christmas round result"); }, true);
+        AddPassLevelAction([] { UIManager::Instance().OpenUI<ChristmasRankingPanel>(); }, true);
     // Gold rush: a finished race shows its standings once; one never joined simply closes.
     MinerRankingDataMgr::UpdateQVOPSItem();
     if (MinerRankingDataMgr* gold = MinerRankingDataMgr::Instance();
@@ -98,8 +105,7 @@ void MainExplorePanel::EventResultChecks() {
             AddPassLevelAction(
                 [] {
                     MinerRankingDataMgr::Instance()->isFirstAotoBilling = false;
-                    // TODO(MinerRankingPanel): the finished race's standings open here.
-                    NotBuilt("MinerRankingPanel", "the gold rush result");
+                    UIManager::Instance().OpenUI<MinerRankingPanel>();
                 },
                 true);
     }
@@ -124,8 +130,7 @@ void MainExplorePanel::EventResultChecks() {
     if (ClownRankingDataMgr* clown = ClownRankingDataMgr::Instance()) {
         clown->IsActivityOverOrNew();
         if (clown->activityState() == ActivityState::be_settled)
-            // TODO(ClownRankingPanel): the ended round's board opens here.
-            AddPassLevelAction([] { NotBuilt("ClownRankingPanel", "the circus round result"); }, true);
+            AddPassLevelAction([] { UIManager::Instance().OpenUI<ClownRankingPanel>(); }, true);
         else if (ClownRankingDataMgr::qVOPSItem() && !clown->currentJoinRoom().empty() &&
                  clown->isExpire() == 0)
             clown->UpdateMyinfo(nullptr);
@@ -136,8 +141,7 @@ void MainExplorePanel::EventResultChecks() {
         mole && MoleRankingDataMgr::qVOPSItemSuccess &&
         (mole->isExpire() == 1 || (mole->isExpire() == 0 && !MoleRankingDataMgr::qVOPSItem()))) {
         mole->SetIsExpire(1);
-        // TODO(MoleRankingPanel): the ended round's board opens here.
-        AddPassLevelAction([] { NotBuilt("MoleRankingPanel", "the mole round result"); }, true);
+        AddPassLevelAction([] { UIManager::Instance().OpenUI<MoleRankingPanel>(); }, true);
     }
     // Mining mission: an ended period is closed on its screen; a running room is refreshed and a
     // decided one shown.
@@ -235,8 +239,8 @@ void MainExplorePanel::EventStartChecks() {
                 m->startTime = item->GetStartTime();
                 m->endTime = m->startTime + 10000;
                 m->ReflushMinerService(false);
-                // TODO(MinerRankingStartPanel): the race's start panel opens here.
-                NotBuilt("MinerRankingStartPanel", "a new gold rush");
+                UIManager::Instance().OpenUI<MinerRankingStartPanel>();
+                PlayRaceIconIn(RankingItemType::Miner);
             },
             true);
     ClownRankingDataMgr::UpdateQVOPSItem();
@@ -253,8 +257,8 @@ void MainExplorePanel::EventStartChecks() {
                 QuvaneSDK::onEventTaskBegin(Name(QVCString::event_clown));
                 m->startTime = item->GetStartTime();
                 m->endTime = item->GetOutsideEndTime();
-                // TODO(ClownRankingStartPanel): the round's start panel opens here.
-                NotBuilt("ClownRankingStartPanel", "a new circus round");
+                ClownRankingStartPanel::OpenFor(true);
+                PlayRaceIconIn(RankingItemType::Clown);
                 m->IsActivityOverOrNew();
             },
             true);
@@ -267,8 +271,8 @@ void MainExplorePanel::EventStartChecks() {
                 item->SaveExtraParams("0");
                 item->ActionShow();
                 QuvaneSDK::onEventTaskBegin(Name(QVCString::event_mole));
-                // TODO(MoleRankingStarPanel): the round's start panel opens here.
-                NotBuilt("MoleRankingStarPanel", "a new mole round");
+                UIManager::Instance().OpenUI<MoleRankingStarPanel>();
+                PlayRaceIconIn(RankingItemType::Mole);
             },
             true);
     ChristmasRankingDataMgr::UpdateQVOPSItem();
@@ -285,8 +289,8 @@ void MainExplorePanel::EventStartChecks() {
                     item->ActionShow();
                 }
                 QuvaneSDK::onEventTaskBegin(Name(QVCString::event_christmas));
-                // TODO(ChristmasRankingStartPanel): the round's start panel opens here.
-                NotBuilt("ChristmasRankingStartPanel", "a new Christmas round");
+                UIManager::Instance().OpenUI<ChristmasRankingStartPanel>();
+                PlayRaceIconIn(RankingItemType::Christmas);
             },
             true);
     SeaMissionDataMgr::UpdateQVOPSItem();

@@ -70,6 +70,7 @@
 #include "shop/OperateTool.h"
 #include "shop/SavingPotManager.h"
 #include "shop/ShopPanel.h"
+#include "rankings/races/RaceIcons.h"
 #include "shop/icons/PigIcon.h"
 #include "shop/icons/PromotionIcon.h"
 #include "ui/CanvasMask.h"
@@ -124,6 +125,7 @@ void MainExplorePanel::Awake() {
     helpCountTMP =
         plat::MakeHandle(ComponentOf<plat::Text>(go, "Conetent/CanvasOrder/Top/Head/helpCount/Text"));
     Attach<BubbleController>(ChildOf(go, "Conetent/Bubbles"));
+    RaceEventIcons::AttachTo(go);
     if (plat::GameObject* c = ChildOf(go, "Conetent/ChapterBtn"))
         if (auto* b = c->GetComponent<plat::Button>())
             b->onClick().AddListener([] { UIManager::Instance().OpenUI<ChapterPanel>(); });
@@ -543,6 +545,7 @@ void MainExplorePanel::RemoveAdsTimeCheck() {
 void MainExplorePanel::OnShow() {
     if (MainLevelKeyBtn* k = m_KeyBtn.Get()) k->InitData();
     if (MainTreasureBtn* b = m_TreasureBtn.Get()) b->InitData();
+    if (RaceEventIcons* races = RaceEventIcons::Find()) races->InitializeAll();
     // The event icons re-initialise with the offer column once they exist.
     if (PromotionIcon* column = OfferColumn()) column->UpdateUI();
     RefreshCounters();
@@ -567,6 +570,7 @@ void MainExplorePanel::OnOpen() {
     if (HundredBattlesDataMgr* race = HundredBattlesDataMgr::Instance())
         race->qVOPSItem = QuvaneSDK::GetOPSItem(QVCOPSNode::ps_100Race);
     BalloonDataMgr::UpdateQVOPSItem();
+    if (RaceEventIcons* races = RaceEventIcons::Find()) races->InitializeAll();
     DetectionDailyTask();
     PlayerDataMgr::Instance()->SDK_sub_state = QVDUserData::GetInstance().u_sub_state;
     if (RankingDataInfoMgr* league = RankingDataInfoMgr::Instance()) league->ReflushLeagueMicroService(false);

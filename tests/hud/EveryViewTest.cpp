@@ -49,6 +49,8 @@
 #include "platform/engine/Debug.h"
 #include "platform/sdk/OpsItemState.h"
 #include "rankings/RankingPanel.h"
+#include "rankings/races/RaceRankingPanels.h"
+#include "rankings/races/RaceStartPanels.h"
 #include "progression/BonusBankPanel.h"
 #include "progression/TreasureFinishWindow.h"
 #include "progression/TreasureStartWindow.h"
@@ -236,8 +238,10 @@ std::set<std::string> ViewClassesInSources() {
         std::ifstream in(e.path());
         const std::string text((std::istreambuf_iterator<char>(in)), {});
         for (std::sregex_iterator m(text.begin(), text.end(), kView), end; m != end; ++m)
-            // OfferPanel is the base of the offer views, never opened itself.
-            if ((*m)[1] != "BaseFullScreenPanel" && (*m)[1] != "OfferPanel") names.insert((*m)[1]);
+            // OfferPanel and the ...Base classes are the bases of view families, never opened
+            // themselves.
+            if ((*m)[1] != "BaseFullScreenPanel" && (*m)[1] != "OfferPanel" && !(*m)[1].str().ends_with("Base"))
+                names.insert((*m)[1]);
     }
     return names;
 }
@@ -319,6 +323,14 @@ TEST_F(EveryView, EachViewOpensAndClosesWithTheChildrenAndStatesItUses) {
     OpenOnce<DailyTaskPopPanel>("DailyTaskPopPanel", std::make_shared<DailyTaskPopPanelData>());
     OpenOnce<DailyTaskTopPopPanel>("DailyTaskTopPopPanel");
     OpenOnce<DailySignInPanel>("DailySignInPanel", std::make_shared<DailySignInPanelData>(std::nullopt));
+    OpenOnce<ChristmasRankingPanel>("ChristmasRankingPanel");
+    OpenOnce<ClownRankingPanel>("ClownRankingPanel");
+    OpenOnce<MinerRankingPanel>("MinerRankingPanel");
+    OpenOnce<MoleRankingPanel>("MoleRankingPanel");
+    OpenOnce<ChristmasRankingStartPanel>("ChristmasRankingStartPanel");
+    OpenOnce<ClownRankingStartPanel>("ClownRankingStartPanel", std::make_shared<ClownRankingStartData>(false));
+    OpenOnce<MinerRankingStartPanel>("MinerRankingStartPanel");
+    OpenOnce<MoleRankingStarPanel>("MoleRankingStarPanel");
 
     std::string all;
     for (const auto& f : faults) all += "\n  " + f;

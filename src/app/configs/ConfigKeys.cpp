@@ -1584,6 +1584,10 @@ constexpr std::string_view kAudio_KeyNames[] = {
     "StrongBoxIn",
     "NewReward",
     "Milestone",
+    "NewRecord",
+    "OverTake",
+    "HitIn01",
+    "Gain02",
 };
 }  // namespace
 std::string_view EnumName(Audio_Key key) { return EnumNames::Name(kAudio_KeyNames, static_cast<int>(key)); }

@@ -1573,8 +1573,12 @@ enum class Audio_Key : int {
     StrongBoxIn = 358,
     NewReward = 359,
     Milestone = 360,
+    NewRecord = 361,
+    OverTake = 362,
+    HitIn01 = 363,
+    Gain02 = 364,
 };
-constexpr int kAudioKeyCount = 361;
+constexpr int kAudioKeyCount = 365;
 // The member name ("" for a number outside the enumeration).
 std::string_view EnumName(Audio_Key key);
 // The member of that name; ignoreCase compares without regard to letter case.
