@@ -11,6 +11,7 @@
 #include "devtools/AppAutoRun.h"
 #include "devtools/AutoPlayer.h"
 #include "devtools/TestScene.h"
+#include "devtools/sortball/SortBallScene.h"
 #include "level/GameController.h"
 #include "level/LevelRunner.h"
 #include "level/action/ActionManager.h"
@@ -167,12 +168,14 @@ int main(int argc, char** argv) {
             summary["error"] = dataProblem;
             exitCode = 1;
         } else {
-            if (opt.devScene)
+            if (opt.sortBalls)
+                devtools::SortBallScene::Build();
+            else if (opt.devScene)
                 devtools::TestScene::Build();
             else
                 AppScenes::Boot();
             // --max-levels N: play N levels from the home screen as a player would, then quit.
-            const bool appRun = opt.maxLevels && !opt.devScene;
+            const bool appRun = opt.maxLevels && !opt.devScene && !opt.sortBalls;
             if (appRun) {
                 // The levels of the run draw from --seed, and the bot keeps --bot-pace and --bot-noise.
                 if (opt.seed) LevelRunner::Seed(static_cast<uint32_t>(*opt.seed));

@@ -24,6 +24,7 @@
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/InputField.h"
 
 namespace plat {
 namespace {
@@ -451,6 +452,8 @@ void SdlBackend::PollEvents() {
                 if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)
                     Input::QueueKey(KeyCode::Return);
                 if (e.key.keysym.sym == SDLK_ESCAPE) Input::QueueKey(KeyCode::Escape);
+                if (e.key.keysym.sym == SDLK_g && !InputField::focused()) Input::QueueKey(KeyCode::G);
+                if (e.key.keysym.sym == SDLK_F1) Input::QueueKey(KeyCode::F1);
                 break;
             default:
                 break;

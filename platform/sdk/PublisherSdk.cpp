@@ -73,6 +73,7 @@ struct State {
 
     int64_t timeOffset = 0;
     bool timeKnown = true;
+    bool deviceTime = false;  // the device's own clock instead of the network clock
 
     std::vector<PublisherSdk::Push> pushes;
     int vibrations = 0;
@@ -104,6 +105,9 @@ State& S() {
     static State s = [] {
         State st;
         st.timeOffset = ClockOffsetSetting();
+        // BALLCHAIN_SDK_DEBUG=1 runs the SDK in its debug mode (the developer builds' switch).
+        const char* dbg = std::getenv("BALLCHAIN_SDK_DEBUG");
+        st.debugBuild = dbg && std::string(dbg) == "1";
         return st;
     }();
     return s;
@@ -844,9 +848,18 @@ void PublisherSdk::SetTimeKnown(bool known) {
 }
 
 int64_t PublisherSdk::UtcTime() {
-    if (!S().timeKnown) return 0;
     auto now = std::chrono::system_clock::now().time_since_epoch();
-    return std::chrono::duration_cast<std::chrono::seconds>(now).count() + S().timeOffset;
+    const int64_t device = std::chrono::duration_cast<std::chrono::seconds>(now).count();
+    if (S().deviceTime) return device;
+    if (!S().timeKnown) return 0;
+    return device + S().timeOffset;
+}
+
+void PublisherSdk::SetDeviceTime(bool on) {
+    S().deviceTime = on;
+}
+bool PublisherSdk::DeviceTime() {
+    return S().deviceTime;
 }
 
 int64_t PublisherSdk::LocalTime() {

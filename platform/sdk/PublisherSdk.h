@@ -173,6 +173,9 @@ public:
     // While not known the clock reads 0 (as before the SDK reached its time server).
     static void SetTimeKnown(bool known);
     static int64_t UtcTime();
+    // The time source: the device's own clock (always known) or the network clock (default).
+    static void SetDeviceTime(bool on);
+    static bool DeviceTime();
     static int64_t LocalTime();
     static NetworkClock Clock();
 

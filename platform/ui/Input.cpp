@@ -26,7 +26,7 @@ struct State {
     bool held[3] = {};
     bool down[3] = {};
     bool up[3] = {};
-    bool keyDown[3] = {};
+    bool keyDown[5] = {};
     bool moved = false;
 };
 State& S() {

@@ -20,7 +20,8 @@ struct Touch {
 };
 
 enum class PointerAction { Down, Move, Up };
-enum class KeyCode { Backspace, Return, Escape };
+// G and F1 are the developer keys (debug panel, tuning panel).
+enum class KeyCode { Backspace, Return, Escape, G, F1 };
 
 class Input {
 public:

@@ -6,6 +6,7 @@
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Input.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 
@@ -39,6 +41,8 @@ void RegisterUIComponents() {
     ComponentRegistry::Register<GridLayoutGroup>("GridLayoutGroup");
     ComponentRegistry::Register<InputField>("InputField");
     ComponentRegistry::Register<Camera>("Camera");
+    ComponentRegistry::Register<Slider>("Slider");
+    ComponentRegistry::Register<Dropdown>("Dropdown");
 }
 
 void UISystem::PrepareFrame() {

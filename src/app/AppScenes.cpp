@@ -6,6 +6,7 @@
 #include "app/GameStart.h"
 #include "app/Loading.h"
 #include "app/StartLogin.h"
+#include "devtools/gm/GMManager.h"
 #include "level/GameData.h"
 #include "level/GameRoot.h"
 #include "platform/audio/AudioComponents.h"
@@ -85,6 +86,8 @@ void BuildMain(Scene&) {
     GameObject* gameRoot = GameObject::Create("GameStart");
     auto* start = gameRoot->AddComponent<GameStart>();
     start->startLoginPanel = panel->handle();
+    // The debug object and its panel, on only in the SDK's debug mode.
+    GMManager::Create(ui->transform());
 }
 }  // namespace
 

@@ -18,7 +18,9 @@
 #include "core/TimerManager.h"
 #include "core/Tool.h"
 #include "core/TypeEventSystem.h"
+#include "devtools/FeelPanel.h"
 #include "devtools/GM.h"
+#include "devtools/gm/GMManager.h"
 #include "events/HundredBattlesDataMgr.h"
 #include "fx/SoundManager.h"
 #include "home/GuideManager.h"
@@ -35,6 +37,8 @@
 #include "platform/routines/Routines.h"
 #include "platform/sdk/PublisherSdk.h"
 #include "platform/store/KeyValueStore.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/InputField.h"
 #include "rankings/ClownRankingDataMgr.h"
 #include "rankings/MineMissoinDataMgr.h"
 #include "rankings/MinerRankingDataMgr.h"
@@ -196,12 +200,42 @@ void GameStart::Update(float) {
 
 void GameStart::RegisterGlobalCommands() {
     GM::Initialized();
-    // TODO(GMManager): hiding the debug panel after "SDK GM面板", and the "关卡" input whose level
-    // jump is the panel's own action.
-    GM::AddGlobalCommand("SDK GM面板", [] { QuvaneSDK::OpenDebugPanel(); });
+    GM::AddGlobalCommand("SDK GM面板", [] {
+        QuvaneSDK::OpenDebugPanel();
+        GMManager::HidePanel();
+    });
+    GM::AddGlobalCommand(
+        "关卡", [] { return std::to_string(LevelManager::CurrentPlusPassLevel()); },
+        [](int n) { GMManager::JumpToLevelNumber(n); });
     GM::AddGlobalCommand(
         "金币", [] { return std::to_string(AssetDataMgr::GetAssetData(AssetType::Coin).count()); },
         [](int n) { AssetDataMgr::GetAssetData(AssetType::Coin).SetCount(n); });
+}
+
+// The developer keys, where the debug object is on (a desktop build with a keyboard stands in
+// for the editor): G shows or hides the debug panel, F1 opens the tuning panel, otherwise a
+// typed letter runs the button command bound to it while the panel is hidden.
+void GameStart::DeveloperKeys() {
+    if (!GM::DebugActive()) return;
+    plat::GameObject* panel = GMPanel.Get();
+    if (plat::Input::GetKeyDown(plat::KeyCode::G)) {
+        if (panel) panel->SetActive(!panel->activeSelf());
+        return;
+    }
+    if (plat::Input::GetKeyDown(plat::KeyCode::F1)) {
+        UIManager::Instance().OpenUI<FeelPanel>(nullptr, nullptr, true);
+        return;
+    }
+    if (panel && panel->activeSelf()) return;
+    const std::string& typed = plat::Input::inputString();
+    if (typed.empty() || plat::InputField::focused()) return;
+    GM::InputQuickInstructions([&typed](const std::string& key) {
+        if (key.size() != 1) return false;
+        const char k = static_cast<char>(std::tolower(static_cast<unsigned char>(key[0])));
+        for (char c : typed)
+            if (std::tolower(static_cast<unsigned char>(c)) == k) return true;
+        return false;
+    });
 }
 
 void GameStart::StartStep() {
@@ -245,6 +279,7 @@ void GameStart::FrameUpdate() {
     GameController::Update();
     TimerManager::Instance().Update();
     ServerManager::Instance().Update();
+    DeveloperKeys();
 }
 
 void GameStart::ShowStartLoginPanel(bool show) {

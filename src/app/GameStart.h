@@ -51,6 +51,7 @@ private:
     void StartStep();
     // The debug commands of the whole run (only in the SDK's debug mode).
     static void RegisterGlobalCommands();
+    void DeveloperKeys();
     plat::Routine IE_CheckGeo();
 
     bool m_Started = false;

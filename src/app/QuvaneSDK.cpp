@@ -397,6 +397,6 @@ QuvaneSDK::NetworkClock QuvaneSDK::GetNetworkClock() {
     auto c = PublisherSdk::Clock();
     return {c.ready, c.systemTimeMs, c.localTime, c.lastResult};
 }
-void QuvaneSDK::UTSetTimeState(bool isDebug) {
-    PublisherSdk::SetDebugBuild(isDebug);
+void QuvaneSDK::UTSetTimeState(bool isLocal) {
+    PublisherSdk::SetDeviceTime(isLocal);
 }

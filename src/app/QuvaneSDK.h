@@ -184,5 +184,6 @@ public:
     static int64_t UTGetUtcTime();
     static int64_t GetLocalTime();
     static NetworkClock GetNetworkClock();
-    static void UTSetTimeState(bool isDebug);
+    // true: the device's local clock; false: the network clock.
+    static void UTSetTimeState(bool isLocal);
 };

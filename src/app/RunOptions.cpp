@@ -58,6 +58,8 @@ bool RunOptions::Parse(const std::vector<std::string>& args, RunOptions& out, st
             out.autoplay = true;
         } else if (a == "--dev-scene") {
             out.devScene = true;
+        } else if (a == "--sort-balls") {
+            out.sortBalls = true;
         } else if (a == "--help" || a == "-h") {
             out.help = true;
         } else if (a == "--max-frames") {
@@ -145,7 +147,7 @@ std::string RunOptions::Usage(const std::string& program) {
     return "usage: " + program +
            " [--headless] [--max-frames N] [--level N] [--level-file PATH] [--autoplay]\n"
            "       [--record PATH] [--replay PATH] [--seed N] [--bot-pace SECONDS]\n"
-           "       [--bot-noise DEGREES] [--dev-scene] [--max-levels N] [--level-type TYPE]\n"
+           "       [--bot-noise DEGREES] [--dev-scene] [--sort-balls] [--max-levels N] [--level-type TYPE]\n"
            "  --headless       no window: virtual clock, nothing drawn\n"
            "  --max-frames N   stop after N frames (headless default: 600, or 30000 logic frames of a "
            "level)\n"
@@ -160,6 +162,7 @@ std::string RunOptions::Usage(const std::string& program) {
            "  --bot-pace S     the bot fires at most once per S seconds (default 0.3)\n"
            "  --bot-noise D    the bot's aim turns by a random angle up to D degrees (default 0)\n"
            "  --dev-scene      show the developer test scene instead of booting the game\n"
+           "  --sort-balls     show the sort-the-balls prototype instead of booting the game\n"
            "  --max-levels N   with --autoplay and no level: play N levels from the home screen, then "
            "quit\n"
            "Without --level or --level-file the game boots: start screen, loading, main window.\n"

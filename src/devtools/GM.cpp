@@ -2,6 +2,8 @@
 
 #include "app/QuvaneSDK.h"
 #include "core/Log.h"
+#include "devtools/gm/GMManager.h"
+#include "platform/engine/GameObject.h"
 #include "platform/store/KeyValueStore.h"
 
 void GM::Initialized() {
@@ -14,10 +16,10 @@ void GM::Initialized() {
     s_Initialized = true;
 }
 
-// TODO(GMManager): the debug panel's scene object, active only in the SDK's debug mode, carries
-// this flag and lists the registered commands as rows.
+// The debug object carries the flag once it exists (it is on exactly in the SDK's debug mode).
 bool GM::DebugActive() {
     if (s_DebugOverride) return *s_DebugOverride;
+    if (GMManager* gm = GMManager::Instance()) return gm->gameObject()->activeSelf();
     return QuvaneSDK::IsDebugBuild();
 }
 

@@ -3,6 +3,8 @@
 #include "core/EventType.h"
 #include "core/Log.h"
 #include "core/TypeEventSystem.h"
+#include "devtools/GM.h"
+#include "devtools/游戏信息面板.h"
 #include "fx/EffectManager.h"
 #include "fx/ScreenEffect.h"
 #include "fx/SoundManager.h"
@@ -22,6 +24,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Transform.h"
+#include "platform/store/KeyValueStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -58,6 +61,20 @@ GameWindow::~GameWindow() = default;
 void GameWindow::OnInit() {
     m_AssetAddress = "Assets/Arts/Prefabs/UI/GameWindow.prefab";
     m_IsCache = true;
+}
+
+// The debug build's level figures: shown on opening when the stored switch is 1; the window's
+// debug command "游戏信息" flips the switch and the overlay with it.
+void GameWindow::OpenGameInfo() {
+    plat::GameObject* info = gameObject.Get() ? ObjectAt(gameObject.Get(), "游戏信息") : nullptr;
+    if (!info) return;
+    if (!info->GetComponent<游戏信息面板>()) info->AddComponent<游戏信息面板>();
+    info->SetActive(plat::KeyValueStore::GetInt(游戏信息面板::kOpenKey, 0) == 1);
+    GM::AddCommand<GameWindow>("游戏信息", [h = info->handle()] {
+        const bool on = plat::KeyValueStore::GetInt(游戏信息面板::kOpenKey, 0) != 1;
+        plat::KeyValueStore::SetInt(游戏信息面板::kOpenKey, on ? 1 : 0);
+        if (plat::GameObject* o = h.Get()) o->SetActive(on);
+    });
 }
 
 void GameWindow::OnAwake() {
@@ -199,6 +216,7 @@ void GameWindow::RefreshUI() {
 void GameWindow::OnOpen() {
     ComputeTargetPos();
     Log::I("OnOpen");
+    OpenGameInfo();
     RefreshUI();
     m_Target->Show();
     m_Step->Show();

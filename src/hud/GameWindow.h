@@ -59,6 +59,8 @@ public:
     // Plays "Winning_Out" and hides the turntable when it is shown.
     static void HideTurntable();
 
+    void OpenGameInfo();
+
 protected:
     void OnInit() override;
     void OnAwake() override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/GameStart.h"
 #include "app/QuvaneSDK.h"
 #include "core/EventType.h"
 #include "core/Log.h"
@@ -232,7 +233,12 @@ int UIManager::TopViewOrder() const {
 void UIManager::AndroidReturn() {
     UIRoot* root = UIRoot::Instance();
     if (root) root->HideTip();
-    // TODO(GM): the debug command panel takes the back key first once it exists.
+    // The debug command panel takes the back key first.
+    if (GameStart* gs = GameStart::gameStart.Get())
+        if (plat::GameObject* gm = gs->GMPanel.Get(); gm && gm->activeSelf()) {
+            gm->SetActive(false);
+            return;
+        }
     GuideManager* guide = GuideManager::Instance();
     if (guide && guide->isGuiding) return;
     if (QuvaneSDK::IsLoadingScreen() || QuvaneSDK::IsAdLoading()) return;

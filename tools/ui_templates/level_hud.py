@@ -46,6 +46,14 @@ def target_item():
     return node('targetRoot', [rect((600, 160)), {'type': 'CanvasGroup'}], kinds)
 
 
+def game_info():
+    """The debug build's in-level figures, one line each, the combo lines copied from "Combo"."""
+    lines = ['时间', '步数', '清场', '隔行消除', '能量球次数', '复活次数', 'Combo', '不间断消除']
+    column = {'type': 'VerticalLayoutGroup', 'spacing': 2, 'childAlignment': 0}
+    return node('游戏信息', [rect((420, 600), (-300, 250)), {'type': 'Image', 'color': [0, 0, 0, 0.45], 'raycastTarget': False},
+                         column], [label(n, (400, 40), (0, 0), 28) for n in lines], active=False)
+
+
 def game_window():
     # A bar's parts are placed from the bar's centre (their anchors sit there), not from the edge
     # it is pinned to: the top bar's boxes fill its height, the bottom bar's props sit in it.
@@ -87,7 +95,7 @@ def game_window():
                  node('Turntable', [rect((200, 200), (400, -400)), {'type': 'Animator', 'states': [
                      {'name': 'Winning_Out', 'length': 0.3, 'loop': False, 'tracks': [{'path': '', 'property': 'scale', 'keys': [
                          {'time': 0, 'value': [1, 1]}, {'time': 0.3, 'value': [0, 0]}]}]}]}], active=False),
-                 label('游戏信息', (800, 300), (0, 300), 30, active=False)])
+                 game_info()])
 
 
 def remain_step_tips():
