@@ -62,6 +62,7 @@
 #include "shop/BuySuccessPanel.h"
 #include "shop/HowUsePropsPanel.h"
 #include "shop/LevelKeyPanel.h"
+#include "devtools/FeelPanel.h"
 #include "shop/NewVersionPanel.h"
 #include "shop/HowUsePropsPanel.h"
 #include "shop/ShopPanel.h"
@@ -308,6 +309,7 @@ TEST_F(EveryView, EachViewOpensAndClosesWithTheChildrenAndStatesItUses) {
     OpenOnce<LangUagePanel>("LangUagePanel");
     OpenOnce<RankingStartPanel>("RankingStartPanel");
     OpenOnce<LevelKeyPanel>("LevelKeyPanel");
+    OpenOnce<FeelPanel>("FeelPanel");
     OpenOnce<NewVersionPanel>("NewVersionPanel");
     OpenOnce<EnterNamePanel>("EnterNamePanel");
     OpenOnce<ChangeHeadPanel>("ChangeHeadPanel");
