@@ -221,6 +221,8 @@ AUDIO_KEYS += ['TreasureFull', 'TreasureIn', 'BuyMPSuccess', 'StrongBoxIn', 'Col
 # The room and star races' screens: a better place, a rival overtaken in the level, the star
 # race icon's landing and gain.
 AUDIO_KEYS += ['NewRecord', 'OverTake', 'OverTake2', 'TargetCollect', 'CollectGold', 'HitIn01', 'Gain02']
+# The starter, remove-ads and subscription offers and the rewarded-video coin ladder.
+AUDIO_KEYS += ['BeginnerOffer_Bird', 'NoAdsOfferOpen', 'SubscriptionOpen', 'OpenVideoCoin', 'GetVideoCoin']
 # The blocks above may name a sound twice; each key is listed once, at its first place. (Keep
 # this after the last block.)
 AUDIO_KEYS = list(dict.fromkeys(AUDIO_KEYS))

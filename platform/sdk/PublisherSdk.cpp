@@ -41,6 +41,8 @@ struct State {
     float adDelay = 0.5f;
     bool adsFail = false;
     int videos = 0;
+    int interstitials = 0;
+    bool bannerHidden = false;
     bool purchasesFail = false;
     bool purchasesCancel = false;
     std::vector<PublisherSdk::Transaction> unfinished;
@@ -542,6 +544,7 @@ void PublisherSdk::ShowRewardedVideo(const std::string& node, std::function<void
 
 void PublisherSdk::ShowInterstitial(const std::string& node, std::function<void()> done) {
     EnsureInstalled();
+    ++S().interstitials;
     FireCallback(256, node);
     Later(S().adDelay, [node, done = std::move(done)] {
         FireCallback(257, node);
@@ -549,7 +552,17 @@ void PublisherSdk::ShowInterstitial(const std::string& node, std::function<void(
     });
 }
 
-void PublisherSdk::HideBanner() {}
+void PublisherSdk::HideBanner() {
+    if (!S().bannerHidden) Debug::Log("sdk stand-in: banner hidden");
+    S().bannerHidden = true;
+}
+bool PublisherSdk::BannerShown() {
+    const UserRecord& u = User();
+    return !S().bannerHidden && !u.removeAds && !u.tempRemoveAds;
+}
+int PublisherSdk::interstitialsShown() {
+    return S().interstitials;
+}
 int PublisherSdk::videosShown() {
     return S().videos;
 }
@@ -823,6 +836,18 @@ void PublisherSdk::ClickItem(const std::shared_ptr<OpsItemState>& item, std::fun
             return;
         }
         Buy(item->PRICE, a, std::move(done));
+    } else if (a == "inAppSub") {
+        // A subscription plan: the store charges it and the user record turns subscriber.
+        Buy(item->PRICE, a, [fails = item->actionFails, done = std::move(done)](bool ok) {
+            ok = ok && !fails;
+            if (ok) {
+                auto& u = UserLoaded();
+                u.subState = 1;
+                u.isSub = true;
+                WriteUser();
+            }
+            if (done) done(ok);
+        });
     } else if (a.find("video") != std::string::npos || a.find("Video") != std::string::npos) {
         bool fails = item->actionFails;
         ShowRewardedVideo(item->node, [fails, done = std::move(done)](bool ok) {
@@ -881,6 +906,9 @@ PublisherSdk::NetworkClock PublisherSdk::Clock() {
 }
 
 void PublisherSdk::PushSend(const std::string& node, int64_t startSeconds, int64_t intervalSeconds) {
+    // A device would raise the notification; the stand-in logs what it would schedule.
+    Debug::Log("sdk stand-in: push " + node + " scheduled in " + std::to_string(startSeconds) + " s" +
+               (intervalSeconds > 0 ? ", every " + std::to_string(intervalSeconds) + " s" : std::string()));
     if (auto* p = FindPush(node)) {
         p->startSeconds = startSeconds;
         p->intervalSeconds = intervalSeconds;
@@ -890,6 +918,7 @@ void PublisherSdk::PushSend(const std::string& node, int64_t startSeconds, int64
 }
 void PublisherSdk::PushCancel(const std::string& node) {
     auto& v = S().pushes;
+    if (FindPush(node)) Debug::Log("sdk stand-in: push " + node + " cancelled");
     v.erase(std::remove_if(v.begin(), v.end(), [&](const Push& p) { return p.node == node; }), v.end());
 }
 const std::vector<PublisherSdk::Push>& PublisherSdk::Pushes() {

@@ -88,6 +88,9 @@ public:
     static void ShowRewardedVideo(const std::string& node, std::function<void(bool)> done);
     static void ShowInterstitial(const std::string& node, std::function<void()> done);
     static void HideBanner();
+    // The advert banner is up unless hidden or adverts are removed (for good or for a while).
+    static bool BannerShown();
+    static int interstitialsShown();
     static int videosShown();
 
     // --- purchases ---

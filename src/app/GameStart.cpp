@@ -267,7 +267,7 @@ void GameStart::InitData() {
     if (GuideManager* guide = GuideManager::Instance()) guide->GiveBackUsedTriggers();
     // Purchases the store charged while the game was killed before booking them.
     PurchaseLedger::RecoverUnfinished();
-    PushManager::CancelPush("push_active_week");
+    PushManager::CancleOldPush();
     PushManager::SetPush("push_active_week", 0, 0);
     plat::Routines::Start(this, []() -> plat::Routine {
         co_await plat::WaitFrames(1);

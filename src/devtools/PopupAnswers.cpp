@@ -57,6 +57,9 @@ const std::vector<std::string>& PopupAnswers::ButtonsFor(const std::string& view
         {"DailyTaskPopPanel", {"Content/confirm_btn"}},
         {"DailyTaskTopPopPanel", {"Content/Top/close_btn"}},
         {"DailySignInPanel", {"Content/claim_btn"}},
+        // The coin ladder and the subscription's help page close from their own buttons.
+        {"LadderVideoPanel", {"Top/close_btn"}},
+        {"SubscriptionHelpPanel", {"Content/ViewRoot/Button"}},
         // The bank pays out by itself.
         {"BonusBankPanel", {}},
         // The level's target panel closes by itself: it is waited for.

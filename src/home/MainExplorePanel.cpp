@@ -71,8 +71,10 @@
 #include "shop/SavingPotManager.h"
 #include "shop/ShopPanel.h"
 #include "rankings/races/RaceIcons.h"
+#include "shop/ads/NoAdsPanel.h"
 #include "shop/icons/PigIcon.h"
 #include "shop/icons/PromotionIcon.h"
+#include "shop/subscription/SubscriptionPanel.h"
 #include "ui/CanvasMask.h"
 #include "ui/PublicLableTips.h"
 #include "ui/ResPanel.h"
@@ -587,6 +589,7 @@ void MainExplorePanel::OnOpen() {
     ClearPassLevelAction();
     DailyTaskMain* daily = m_DailyTaskMain.Get();
     if (daily && isFirstOpen) daily->LeagueRankingDataChange();
+    SubscriptionPanel::GetSubscriptionDailyReward();
     PlayerDataMgr* player = PlayerDataMgr::Instance();
     MainLevelKeyBtn* keyBtn = m_KeyBtn.Get();
     if (keyBtn)
@@ -699,9 +702,11 @@ void MainExplorePanel::OnOpen() {
     if (isEndADS) {
         isEndADS = false;
         if (auto item = QVOPSNode().GetOPSItem(QVCOPSNode::pop_removeadsEnd))
-            // TODO(NoAdsPanel): opens with NoAdsPanelData(item, true), the ended form.
-            AddPassLevelAction(
-                [id = item->ID] { NotBuilt("NoAdsPanel", "the ended remove-ads offer " + id); }, true);
+            AddPassLevelAction<NoAdsPanel>(
+                [item = *item] {
+                    UIManager::Instance().OpenUI<NoAdsPanel>(std::make_shared<NoAdsPanelData>(item, true));
+                },
+                true);
     }
     Detection();
     if (PromotionIcon* column = OfferColumn()) column->UpdateUI();

@@ -25,6 +25,7 @@
 #include "rankings/RankingPanel.h"
 #include "shop/ActivityManager.h"
 #include "shop/LifePanelData.h"
+#include "shop/social/FBFollowPanel.h"
 #include "ui/CustomButton.h"
 #include "ui/UIManager.h"
 
@@ -265,6 +266,5 @@ void MainLevelBtn::OnClickLevel() {
         ActivityManager::Instance().PromotionPop(QVCOPSNode::pop_lvTop, item, {}, false);
         return;
     }
-    // TODO(FBFollowPanel): the follow-us popup opens here (no record).
-    Log::I("MainLevelBtn: every level is done; the follow-us popup is not built yet");
+    UIManager::Instance().OpenUI<FBFollowPanel>();
 }

@@ -19,6 +19,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "shop/social/FaceBookLikePanel.h"
 #include "ui/CanvasMask.h"
 #include "ui/SmallComponents.h"
 #include "ui/Tool_Display.h"
@@ -169,8 +170,7 @@ void MainSettingPanel::OnClick_FBUs() {
         QuvaneSDK::OPFbFollow(nullptr);
         return;
     }
-    // TODO(FaceBookLikePanel): the social reward popup opens here without a remote item.
-    Log::I("MainSettingPanel: the social reward popup is not built yet");
+    UIManager::Instance().OpenUI<FaceBookLikePanel>(std::make_shared<FaceBookLikePanelData>(std::nullopt));
 }
 
 void MainSettingPanel::OnClick_Vibrate() {

@@ -11,17 +11,27 @@
 #include "events/EventManager.h"
 #include "events/views/EventLongBuyLifePanel.h"
 #include "events/views/EventPopPanel.h"
-#include "shop/NewVersionPanel.h"
 #include "progression/daily/DailySignInPanel.h"
+#include "shop/NewVersionPanel.h"
 #include "shop/PushManager.h"
 #include "shop/SavingPotManager.h"
+#include "shop/ads/AdsPromotionPanel.h"
+#include "shop/ads/NoAdsPanel.h"
+#include "shop/ads/RemoveadsPanel.h"
+#include "shop/ladder/LadderVideoPanel.h"
+#include "shop/offers/AdsReward.h"
 #include "shop/offers/NewPlayerPromotionPanel.h"
 #include "shop/offers/OfferCheck.h"
 #include "shop/offers/OneTimeOffers.h"
 #include "shop/offers/PromotionPanel.h"
 #include "shop/offers/SeasonOffers.h"
+#include "shop/offers/StarterNewPromotionPanel.h"
 #include "shop/offers/TierSalesPanel.h"
 #include "shop/offers/UpgradeOffers.h"
+#include "shop/social/FBFollowPanel.h"
+#include "shop/social/FaceBookLikePanel.h"
+#include "shop/social/LikeGamePanel.h"
+#include "shop/subscription/SubscriptionPanel.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -123,8 +133,10 @@ bool ActivityManager::PromotionPop(QVCOPSNode node, std::optional<QVOPSItem> sho
 
     if (InfoIs(item, "video_ladderCoin")) {
         if (VideoIndex(item) > 4) return false;
-        // TODO(LadderVideoPanel): opens with LadderVideoPanelData{item}.
-        return NotBuilt("LadderVideoPanel", item, node);
+        CacheUI<LadderVideoPanel>(isCache, [item] {
+            UIManager::Instance().OpenUI<LadderVideoPanel>(std::make_shared<LadderVideoPanelData>(item));
+        });
+        return true;
     }
     if (InfoIs(item, "piggy")) {
         SavingPotManager::Instance().qvopsItem = item;
@@ -187,10 +199,21 @@ bool ActivityManager::PromotionPop(QVCOPSNode node, std::optional<QVOPSItem> sho
         });
         return true;
     }
-    // TODO(RemoveadsPanel), TODO(SubscriptionPanel), TODO(NoAdsPanel), TODO(LikeGamePanel),
-    // TODO(FBFollowPanel), TODO(FaceBookLikePanel), TODO(AdsReward),
-    // TODO(StarterNewPromotionPanel), TODO(AdsPromotionPanel), TODO(TreasureBuyWindow),
-    // TODO(StarRankingMultiplePanel), TODO(TurntablePanel):
+    if (view == "SubscriptionPanel") {
+        CacheUI<SubscriptionPanel>(isCache, [item] {
+            UIManager::Instance().OpenUI<SubscriptionPanel>(std::make_shared<SubscriptionPanelData>(item));
+        });
+        return true;
+    }
+    if (view == "StarterNewPromotionPanel") {
+        CacheUI<StarterNewPromotionPanel>(isCache, [item] {
+            UIManager::Instance().OpenUI<StarterNewPromotionPanel>(
+                std::make_shared<StarterNewPromotionPanelData>(item));
+        });
+        return true;
+    }
+    if (OpenAdsOrSocial(view, item, isCache)) return true;
+    // TODO(TreasureBuyWindow), TODO(StarRankingMultiplePanel), TODO(TurntablePanel):
     // each opens here with its open-arguments record through CacheUI<View>(isCache, ...),
     // after its own checks (battle pass running and not bought, event shown and unlocked,
     // turntable open). Until a view exists its item is logged and not reported as shown.
@@ -243,6 +266,39 @@ bool ActivityManager::OpenOffer(const std::string& view, const QVOPSItem& item, 
         CacheUI<TrackSalesPanel>(isCache, [item] {
             UIManager::Instance().OpenUI<TrackSalesPanel>(std::make_shared<TrackSalesPanelData>(item));
         });
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool ActivityManager::OpenAdsOrSocial(const std::string& view, const QVOPSItem& item, bool isCache) {
+    if (view == "NoAdsPanel") {
+        CacheUI<NoAdsPanel>(isCache, [item] {
+            UIManager::Instance().OpenUI<NoAdsPanel>(std::make_shared<NoAdsPanelData>(item, false));
+        });
+    } else if (view == "RemoveadsPanel") {
+        CacheUI<RemoveadsPanel>(isCache, [item] {
+            UIManager::Instance().OpenUI<RemoveadsPanel>(std::make_shared<RemoveadsPanelData>(item));
+        });
+    } else if (view == "AdsPromotionPanel") {
+        CacheUI<AdsPromotionPanel>(isCache, [item] {
+            UIManager::Instance().OpenUI<AdsPromotionPanel>(std::make_shared<AdsPromotionPanelData>(item));
+        });
+    } else if (view == "AdsReward") {
+        CacheUI<AdsReward>(isCache, [item] {
+            UIManager::Instance().OpenUI<AdsReward>(std::make_shared<AdsRewardData>(item, false));
+        });
+    } else if (view == "LikeGamePanel") {
+        CacheUI<LikeGamePanel>(isCache, [item] {
+            UIManager::Instance().OpenUI<LikeGamePanel>(std::make_shared<LikeGamePanelData>(item));
+        });
+    } else if (view == "FaceBookLikePanel") {
+        CacheUI<FaceBookLikePanel>(isCache, [item] {
+            UIManager::Instance().OpenUI<FaceBookLikePanel>(std::make_shared<FaceBookLikePanelData>(item));
+        });
+    } else if (view == "FBFollowPanel") {
+        CacheUI<FBFollowPanel>(isCache, [] { UIManager::Instance().OpenUI<FBFollowPanel>(); });
     } else {
         return false;
     }

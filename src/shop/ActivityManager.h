@@ -48,6 +48,8 @@ public:
 private:
     // Opens the offer views built so far; false for a view that is not.
     bool OpenOffer(const std::string& view, const QVOPSItem& item, bool isCache);
+    // The advert-removal, video reward and social popups.
+    bool OpenAdsOrSocial(const std::string& view, const QVOPSItem& item, bool isCache);
     bool NotBuilt(const char* view, const QVOPSItem& item, QVCOPSNode node);
     int m_NotBuilt = 0;
 };

@@ -93,16 +93,25 @@ TEST_F(OfferTest, TheItemsUiInfoNamesItsView) {
 TEST_F(OfferTest, AnItemWhoseViewIsNotBuiltIsNotReportedShown) {
     const int shown = ShowReports();
     auto& am = ActivityManager::Instance();
-    // The ladder offer (its panel is still to come) is refused after five videos, and otherwise
-    // logged as not built and not reported as shown.
+    // The ladder offer is refused after five videos and opens its panel before.
     QVOPSItem ladder = Item({{"UI", "video_ladderCoin"}}, {}, "video");
     ladder.SaveExtraParams("5");
     EXPECT_FALSE(am.PromotionPop(QVCOPSNode::pop_main, ladder));
-    EXPECT_EQ(am.notBuiltCount(), 0);
+    EXPECT_FALSE(UIManager::Instance().IsOpen("LadderVideoPanel"));
     ladder.SaveExtraParams("4");
-    EXPECT_FALSE(am.PromotionPop(QVCOPSNode::pop_main, ladder));
+    EXPECT_TRUE(am.PromotionPop(QVCOPSNode::pop_main, ladder));
+    EXPECT_TRUE(UIManager::Instance().IsOpen("LadderVideoPanel"));
+    EXPECT_EQ(am.notBuiltCount(), 0);
+    UIManager::Instance().CloseUI(UIManager::Instance().FindView("LadderVideoPanel"));
+    // The battle pass's offer window is still to come: logged as not built, not reported shown.
+    const int before = ShowReports();
+    QVOPSItem pass = Item({{"UI", "battlePass_pop"}}, {{"coin", "10"}}, "inApp");
+    pass.state()->outsideEndTime = plat::PublisherSdk::UtcTime() + 3600;
+    pass.state()->endTime = pass.state()->outsideEndTime;
+    EXPECT_FALSE(am.PromotionPop(QVCOPSNode::pop_main, pass));
     EXPECT_EQ(am.notBuiltCount(), 1);
-    EXPECT_EQ(ShowReports(), shown);
+    EXPECT_EQ(ShowReports(), before);
+    EXPECT_GT(before, shown) << "the ladder reported its display";
 }
 
 TEST_F(OfferTest, ThePiggyBankAndTheTimedSalesActWithoutAView) {

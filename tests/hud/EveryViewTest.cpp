@@ -58,24 +58,36 @@
 #include "progression/daily/DailyTaskPopPanel.h"
 #include "progression/daily/DailyTaskTopPopPanel.h"
 #include "progression/pass/PassportWindow.h"
+#include "rankings/RankingPanel.h"
 #include "shop/BuyPropPanel.h"
 #include "shop/BuySuccessPanel.h"
 #include "shop/HowUsePropsPanel.h"
 #include "shop/LevelKeyPanel.h"
 #include "devtools/FeelPanel.h"
 #include "shop/NewVersionPanel.h"
-#include "shop/HowUsePropsPanel.h"
 #include "shop/ShopPanel.h"
 #include "shop/ShopPanelData.h"
+#include "shop/ads/AdsPromotionPanel.h"
+#include "shop/ads/NoAdsPanel.h"
+#include "shop/ads/RemoveadsPanel.h"
+#include "shop/ladder/LadderVideoPanel.h"
+#include "shop/offers/AdsReward.h"
 #include "shop/offers/NewPlayerPromotionPanel.h"
 #include "shop/offers/OneTimeOffers.h"
 #include "shop/offers/PromotionPanel.h"
 #include "shop/offers/SeasonOffers.h"
+#include "shop/offers/StarterNewPromotionPanel.h"
 #include "shop/offers/TierSalesPanel.h"
 #include "shop/offers/UpgradeOffers.h"
 #include "shop/piggy/PigLosePanel.h"
 #include "shop/piggy/PigbrokePanel.h"
 #include "shop/piggy/SavingPotPanel.h"
+#include "shop/social/FBFollowPanel.h"
+#include "shop/social/FaceBookLikePanel.h"
+#include "shop/social/LikeGamePanel.h"
+#include "shop/subscription/SubscriptionHelpPanel.h"
+#include "shop/subscription/SubscriptionPanel.h"
+#include "shop/subscription/SubscriptionRewardPannel.h"
 #include "ui/PromptPanel.h"
 
 namespace {
@@ -223,6 +235,55 @@ protected:
                 MinerActivityType::Christmas));
     }
 
+    // The advert-removal, subscription, coin ladder, video reward and social popups.
+    void OpenAdsOffers() {
+        auto item = [](const char* ui, std::vector<std::pair<std::string, std::string>> items, int subs = 0) {
+            auto s = std::make_shared<plat::OpsItemState>();
+            s->node = "pop_main";
+            s->ID = std::string("every_") + ui;
+            s->ACTION = "inApp";
+            s->PRICE = "1.99";
+            s->infos = {{"UI", ui},
+                        {"coin1", "10"},
+                        {"time1", "600"},
+                        {"percent_off", "40"},
+                        {"price_before", "3.99"}};
+            s->items = std::move(items);
+            for (int i = 0; i < subs; ++i) {
+                auto sub = std::make_shared<plat::OpsItemState>(*s);
+                sub->ID += std::to_string(i);
+                s->subItems.push_back(sub);
+            }
+            return QVOPSItem(s);
+        };
+        const std::vector<std::pair<std::string, std::string>> seven = {
+            {"coin", "500"},    {"hammer", "1"},  {"drill", "1"},     {"aimLine", "1"},
+            {"colorBomb", "1"}, {"life", "3600"}, {"u_ad_state", "1"}};
+        OpenOnce<LadderVideoPanel>("LadderVideoPanel",
+                                   std::make_shared<LadderVideoPanelData>(item("video_ladderCoin", {})));
+        OpenOnce<SubscriptionPanel>("SubscriptionPanel",
+                                    std::make_shared<SubscriptionPanelData>(item("subscription", {}, 3)));
+        OpenOnce<SubscriptionHelpPanel>("SubscriptionHelpPanel");
+        OpenOnce<SubscriptionRewardPannel>("SubscriptionRewardPannel");
+        OpenOnce<SubscriptionDailyRewardPannel>("SubscriptionDailyRewardPannel");
+        OpenOnce<StarterNewPromotionPanel>(
+            "StarterNewPromotionPanel",
+            std::make_shared<StarterNewPromotionPanelData>(item("starter_new", seven)));
+        OpenOnce<NoAdsPanel>("NoAdsPanel",
+                             std::make_shared<NoAdsPanelData>(item("removeads_limitTime", {}), false));
+        OpenOnce<RemoveadsPanel>("RemoveadsPanel",
+                                 std::make_shared<RemoveadsPanelData>(item("removeads", {})));
+        OpenOnce<AdsPromotionPanel>("AdsPromotionPanel",
+                                    std::make_shared<AdsPromotionPanelData>(
+                                        item("removeads_pro", {{"coin", "1000"}, {"u_ad_state", "1"}})));
+        OpenOnce<AdsReward>("AdsReward", std::make_shared<AdsRewardData>(
+                                             item("oneTime_video", {{"coin", "500"}, {"hammer", "3600"}})));
+        OpenOnce<LikeGamePanel>("LikeGamePanel", std::make_shared<LikeGamePanelData>(item("fb_like", {})));
+        OpenOnce<FaceBookLikePanel>("FaceBookLikePanel",
+                                    std::make_shared<FaceBookLikePanelData>(std::nullopt));
+        OpenOnce<FBFollowPanel>("FBFollowPanel");
+    }
+
     std::string current = "(boot)";
     std::vector<std::string> faults;
     std::set<std::string> opened;
@@ -316,6 +377,7 @@ TEST_F(EveryView, EachViewOpensAndClosesWithTheChildrenAndStatesItUses) {
     OpenOnce<DialogueBubbletTips>("DialogueBubbletTips", std::make_shared<DialogueBubbletTipsData>(
                                                              1, plat::Vector2{0, 0}, nullptr, 0.0f));
     OpenOffers();
+    OpenAdsOffers();
     OpenOnce<PassportWindow>("PassportWindow");
     OpenOnce<TreasureStartWindow>("TreasureStartWindow");
     OpenOnce<TreasureFinishWindow>("TreasureFinishWindow",

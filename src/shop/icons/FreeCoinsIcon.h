@@ -4,22 +4,15 @@
 #include <string>
 
 #include "home/MainExplorePanel.h"
+#include "shop/ShopManager.h"
 #include "shop/icons/PromotionIconItem.h"
+#include "shop/ladder/LadderVideoPanel.h"
+#include "ui/UIManager.h"
 
 class FreeCoinsIcon final : public PromotionIconItem {
 public:
-    // The ladder's step: the item's saved extra parameter as a number, 0 when empty.
-    static int GetCurrentVideoIndex(const QVOPSItem& item) {
-        const std::string v = item.GetExtraParams("");
-        try {
-            return v.empty() ? 0 : std::stoi(v);
-        } catch (const std::exception&) {
-            return 0;
-        }
-    }
     void OnClick() override {
-        // TODO(LadderVideoPanel): the coin ladder opens here with the icon's item.
-        MainExplorePanel::NotBuilt("LadderVideoPanel", "the coin ladder icon");
+        UIManager::Instance().OpenUI<LadderVideoPanel>(std::make_shared<LadderVideoPanelData>(qVOPSItem));
     }
     void OnEnable() override {
         m_VideoReg = TypeEventSystem::Register<EventType::WatchLadderVideo>(this, &FreeCoinsIcon::OnWatched);
@@ -32,7 +25,7 @@ protected:
     bool CountsDown() const override { return false; }
     void Refresh() override {
         if (!qVOPSItem) return;
-        const int n = GetCurrentVideoIndex(*qVOPSItem);
+        const int n = ShopManager::GetCurrentVideoIndex(qVOPSItem);
         SetText("countProgress_text", std::to_string(n) + "/5");
         ShowPart("tips", n == 0);
     }

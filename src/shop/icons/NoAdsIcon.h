@@ -8,9 +8,11 @@
 #include "app/QuvaneSDK.h"
 #include "app/configs/ConfigKeys.h"
 #include "core/UtilsString.h"
-#include "home/MainExplorePanel.h"
+#include "shop/ads/AdsPromotionPanel.h"
+#include "shop/ads/NoAdsPanel.h"
 #include "shop/icons/PromotionIconBar.h"
 #include "shop/icons/PromotionIconItem.h"
+#include "ui/UIManager.h"
 
 class NoAdsIcon final : public PromotionIconItem {
 public:
@@ -31,13 +33,16 @@ public:
                 removeadsQVOPSItem = QuvaneSDK::GetOPSItem(QVCOPSNode::pop_videoRemoveads_end);
             return removeadsQVOPSItem.has_value();
         };
-        // TODO(NoAdsPanel), TODO(AdsPromotionPanel): the advert-removal offers open here.
+        // While a temporary removal runs its panel comes first; else the promotion pack.
         if (endTime >= 1 && fetch()) {
-            MainExplorePanel::NotBuilt("NoAdsPanel", "the remove-ads icon (running)");
+            UIManager::Instance().OpenUI<NoAdsPanel>(
+                std::make_shared<NoAdsPanelData>(removeadsQVOPSItem, false));
         } else if (qVOPSItem) {
-            MainExplorePanel::NotBuilt("AdsPromotionPanel", "the remove-ads icon");
+            UIManager::Instance().OpenUI<AdsPromotionPanel>(
+                std::make_shared<AdsPromotionPanelData>(qVOPSItem));
         } else if (fetch()) {
-            MainExplorePanel::NotBuilt("NoAdsPanel", "the remove-ads icon");
+            UIManager::Instance().OpenUI<NoAdsPanel>(
+                std::make_shared<NoAdsPanelData>(removeadsQVOPSItem, false));
         } else {
             gameObject()->SetActive(false);
         }

@@ -1,13 +1,12 @@
 #pragma once
-// The home offer column's icon of the "subscription" offer: its time left; a tap opens SubscriptionPanel.
-#include "home/MainExplorePanel.h"
+// The home offer column's icon of the "subscription" offer: a tap opens SubscriptionPanel.
 #include "shop/icons/PromotionIconItem.h"
+#include "shop/subscription/SubscriptionPanel.h"
+#include "ui/UIManager.h"
 
 class SubscriptionIcon final : public PromotionIconItem {
 public:
     void OnClick() override {
-        // TODO(SubscriptionPanel): the offer's view opens here with the icon's item.
-        MainExplorePanel::NotBuilt(
-            "SubscriptionPanel", "the \"subscription\" icon " + (qVOPSItem ? qVOPSItem->ID : std::string()));
+        UIManager::Instance().OpenUI<SubscriptionPanel>(std::make_shared<SubscriptionPanelData>(qVOPSItem));
     }
 };

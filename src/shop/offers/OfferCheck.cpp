@@ -23,6 +23,11 @@ std::string OfferCheck::Malformed(const QVOPSItem& item, const std::string& view
     if (view == "NewPlayerPromotionPanel") return subs < 2 ? "it has fewer than the two packs" : "";
     if (view == "ChristmasGiftPackPanel") return subs < 4 ? "it has fewer than the four packs" : "";
     if (view == "RainbowSalesPanel" || view == "TrackSalesPanel") return subs == 0 ? "it has no tiers" : "";
+    if (view == "SubscriptionPanel") return subs == 0 ? "it has no plans" : "";
+    // Popups that sell or give no rewards of their own.
+    for (const char* v :
+         {"NoAdsPanel", "RemoveadsPanel", "LikeGamePanel", "FBFollowPanel", "FaceBookLikePanel"})
+        if (view == v) return "";
     if (item.GetItems().empty()) return "it has no rewards";
     if (IsPurchase(item) && item.PRICE.empty()) return "its purchase has no price";
     return "";
