@@ -1588,6 +1588,11 @@ constexpr std::string_view kAudio_KeyNames[] = {
     "OverTake",
     "HitIn01",
     "Gain02",
+    "BeginnerOffer_Bird",
+    "NoAdsOfferOpen",
+    "SubscriptionOpen",
+    "OpenVideoCoin",
+    "GetVideoCoin",
 };
 }  // namespace
 std::string_view EnumName(Audio_Key key) { return EnumNames::Name(kAudio_KeyNames, static_cast<int>(key)); }

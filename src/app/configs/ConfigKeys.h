@@ -1577,8 +1577,13 @@ enum class Audio_Key : int {
     OverTake = 362,
     HitIn01 = 363,
     Gain02 = 364,
+    BeginnerOffer_Bird = 365,
+    NoAdsOfferOpen = 366,
+    SubscriptionOpen = 367,
+    OpenVideoCoin = 368,
+    GetVideoCoin = 369,
 };
-constexpr int kAudioKeyCount = 365;
+constexpr int kAudioKeyCount = 370;
 // The member name ("" for a number outside the enumeration).
 std::string_view EnumName(Audio_Key key);
 // The member of that name; ignoreCase compares without regard to letter case.
