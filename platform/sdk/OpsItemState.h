@@ -29,6 +29,7 @@ struct OpsItemState {
     int64_t nextDayEffective = 0;  // UTC seconds
     bool legal = true;
     bool actionFails = false;  // the item's action (purchase, video) reports failure
+    int showsPerDay = 0;       // shows a UTC day before the item is withheld until the next; 0: no cap
     std::vector<std::shared_ptr<OpsItemState>> subItems;
 };
 

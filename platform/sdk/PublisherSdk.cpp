@@ -63,6 +63,8 @@ struct State {
     bool userLoaded = false;
     json extraParams = json::object();
     json shownItems = json::object();
+    // Shows of capped items on their last UTC day: {key: {"day": D, "count": N}}.
+    json dayShows = json::object();
 
     std::map<std::string, std::string> cloudStored;
     std::map<std::string, std::string> cloudStaged;
@@ -228,6 +230,7 @@ void LoadUser() {
     s.user = {};
     s.extraParams = json::object();
     s.shownItems = json::object();
+    s.dayShows = json::object();
     s.savedIdentity.clear();
     s.unfinished.clear();
     s.nextTransaction = 1;
@@ -291,14 +294,15 @@ void LoadUser() {
         }
     }
     ReadField(j, "nextTransaction", s.nextTransaction, bad);
-    for (const char* key : {"extraParams", "shownItems"}) {
+    for (auto [key, into] : {std::pair<const char*, json*>{"extraParams", &s.extraParams},
+                             {"shownItems", &s.shownItems}, {"dayShows", &s.dayShows}}) {
         auto it = j.find(key);
         if (it == j.end() || it->is_null()) continue;
         if (!it->is_object()) {
             bad.push_back(key);
             continue;
         }
-        (std::string_view(key) == "extraParams" ? s.extraParams : s.shownItems) = *it;
+        *into = *it;
     }
     if (!bad.empty()) {
         std::string list;
@@ -340,6 +344,7 @@ void WriteUser() {
     json j = {{"user", r},
               {"extraParams", s.extraParams},
               {"shownItems", s.shownItems},
+              {"dayShows", s.dayShows},
               {"unfinished", unfinished},
               {"nextTransaction", s.nextTransaction}};
     if (!s.savedIdentity.empty()) j["identity"] = s.savedIdentity;
@@ -407,6 +412,7 @@ std::shared_ptr<OpsItemState> ReadItem(const std::string& node, const json& j, i
     item->endTime = item->staged ? 0 : item->outsideEndTime;
     item->legal = j.value("legal", true);
     item->actionFails = j.value("actionFails", false);
+    item->showsPerDay = std::max(0, j.value("showsPerDay", 0));
     for (const auto& sub : j.value("subItems", json::array()))
         item->subItems.push_back(ReadItem(node, sub, now));
     return item;
@@ -449,6 +455,21 @@ const std::map<std::string, std::vector<std::shared_ptr<OpsItemState>>>& Nodes()
 
 std::string ItemKey(const OpsItemState& item) {
     return item.node + "|" + item.ID;
+}
+
+int64_t UtcDay() {
+    const int64_t now = PublisherSdk::UtcTime();
+    return now > 0 ? now / 86400 : 0;
+}
+
+// A capped item shown its number of times on this UTC day is withheld until the next one.
+bool ShownOutToday(const OpsItemState& item) {
+    if (item.showsPerDay <= 0) return false;
+    UserLoaded();  // the user file holds the day's count
+    const json& shows = S().dayShows;
+    auto it = shows.find(ItemKey(item));
+    if (it == shows.end() || !it->is_object()) return false;
+    return it->value("day", int64_t{-1}) == UtcDay() && it->value("count", 0) >= item.showsPerDay;
 }
 
 }  // namespace
@@ -772,6 +793,7 @@ std::shared_ptr<OpsItemState> PublisherSdk::GetItem(const std::string& node, con
     for (const auto& item : it->second) {
         if (!params.empty() && item->GROUP != params && item->ID != params) continue;
         if (now > 0 && (now < item->startTime || now >= item->outsideEndTime)) continue;
+        if (ShownOutToday(*item)) continue;
         return item;
     }
     return nullptr;
@@ -780,7 +802,11 @@ std::shared_ptr<OpsItemState> PublisherSdk::GetItem(const std::string& node, con
 std::vector<std::shared_ptr<OpsItemState>> PublisherSdk::GetItemList(const std::string& node) {
     const auto& nodes = Nodes();
     auto it = nodes.find(node);
-    return it == nodes.end() ? std::vector<std::shared_ptr<OpsItemState>>{} : it->second;
+    std::vector<std::shared_ptr<OpsItemState>> list;
+    if (it == nodes.end()) return list;
+    for (const auto& item : it->second)
+        if (!ShownOutToday(*item)) list.push_back(item);
+    return list;
 }
 
 bool PublisherSdk::IsLegal(const std::string& node) {
@@ -802,6 +828,12 @@ bool PublisherSdk::IsFirstShow(const OpsItemState& item) {
 void PublisherSdk::ReportShow(const OpsItemState& item) {
     UserLoaded();
     S().shownItems[ItemKey(item)] = true;
+    if (item.showsPerDay > 0) {
+        json& day = S().dayShows[ItemKey(item)];
+        const int64_t today = UtcDay();
+        if (!day.is_object() || day.value("day", int64_t{-1}) != today) day = {{"day", today}, {"count", 0}};
+        day["count"] = day.value("count", 0) + 1;
+    }
     WriteUser();
     Track("ops_show", {{"node", item.node}, {"id", item.ID}});
 }

@@ -244,6 +244,28 @@ TEST_F(PublisherSdkTest, RemoteItemsComeFromTheDataFolder) {
     EXPECT_EQ(errors.size(), 3u);
 }
 
+// An item capped at one show a day (the daily sign-in) is withheld after its show until the next
+// UTC day, across restarts; uncapped items of the node stay.
+TEST_F(PublisherSdkTest, AnItemCappedPerDayIsWithheldAfterItsShowsUntilTheNextDay) {
+    WriteItems(R"({"nodes": {"pop_main": [
+        {"ID": "login", "GROUP": "dailyLogin", "ACTION": "free", "showsPerDay": 1, "infos": {"UI": "dailyLogin"}},
+        {"ID": "other", "GROUP": "x", "ACTION": "free"}]}})");
+    auto item = PublisherSdk::GetItem("pop_main", "dailyLogin");
+    ASSERT_TRUE(item);
+    EXPECT_EQ(PublisherSdk::GetItemList("pop_main").size(), 2u);
+    PublisherSdk::ReportShow(*item);
+    EXPECT_FALSE(PublisherSdk::GetItem("pop_main", "dailyLogin"));
+    ASSERT_EQ(PublisherSdk::GetItemList("pop_main").size(), 1u);
+    EXPECT_EQ(PublisherSdk::GetItemList("pop_main")[0]->ID, "other");
+    PublisherSdk::Reset();
+    EXPECT_FALSE(PublisherSdk::GetItem("pop_main", "dailyLogin")) << "the day's show is kept across restarts";
+    PublisherSdk::SetTimeOffset(86400);
+    item = PublisherSdk::GetItem("pop_main", "dailyLogin");
+    ASSERT_TRUE(item) << "back the next day";
+    PublisherSdk::ReportShow(*item);
+    EXPECT_FALSE(PublisherSdk::GetItem("pop_main", "dailyLogin"));
+}
+
 TEST_F(PublisherSdkTest, ClockCanBeMovedAndIsZeroUntilKnown) {
     int64_t now = PublisherSdk::UtcTime();
     PublisherSdk::SetTimeOffset(86400);
