@@ -433,7 +433,9 @@ void MainExplorePanel::Detection() {
                 true);
         } else if (ui == "dailyLogin") {
             AddPassLevelAction<DailySignInPanel>(
-                [item] {
+                [item]() mutable {
+                    // The show is reported as it opens: the item allows one a day.
+                    item.ActionShow();
                     UIManager::Instance().OpenUI<DailySignInPanel>(
                         std::make_shared<DailySignInPanelData>(item));
                 },

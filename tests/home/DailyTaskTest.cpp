@@ -1,6 +1,10 @@
 // The daily tasks' rules and popups and the daily sign-in, and the milestone panel's one grant.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include "HomeFixture.h"
 #include "app/AssetData.h"
 #include "app/AssetDataMgr.h"
@@ -10,6 +14,7 @@
 #include "app/configs/DailySignInConfig.h"
 #include "hud/MilepostPannel.h"
 #include "hud/RewardPannel.h"
+#include "platform/sdk/PublisherSdk.h"
 #include "platform/ui/RectTransform.h"
 #include "progression/DailyTaskDataMgr.h"
 #include "progression/daily/DailySignInPanel.h"
@@ -108,6 +113,44 @@ TEST_F(DailyTaskTest, TheSignInShowsTheDayAndClaimsItOnceRollingOverAfterTheSeve
     EXPECT_EQ(again->content()->days[6]->State(), DailySignIn_Day::E_State::Now);
     again->content()->OnClick_Claim();
     EXPECT_EQ(player->dailySignInCount, 0);
+}
+
+// The shipped sign-in comes once a day: on the first home visit of a new day it pops, claims the
+// day, and the next visit that day brings no second sign-in.
+TEST_F(DailyTaskTest, TheShippedSignInPopsOnTheFirstHomeVisitOfADayOnly) {
+    {
+        // Today's sign-in not shown yet: drop the day's show the fixture recorded.
+        const std::filesystem::path file = userDir / "sdk_user.json";
+        std::ifstream in(file);
+        nlohmann::json user = nlohmann::json::parse(in, nullptr, false);
+        ASSERT_TRUE(user.is_object());
+        user.erase("dayShows");
+        in.close();
+        std::ofstream(file) << user.dump();
+        plat::PublisherSdk::Reset();
+        plat::PublisherSdk::SetAnalyticsInMemory(true);
+        plat::PublisherSdk::SetAdDelay(0);
+    }
+    ASSERT_TRUE(QuvaneSDK::GetOPSItem("pop_main", "dailyLogin"));
+    PlayerDataMgr* player = PlayerDataMgr::Instance();
+    const int claimed = player->dailySignInCount;
+    OpenHome();
+    Frames(60);
+    auto panel = UIManager::Instance().GetOpenView<DailySignInPanel>();
+    ASSERT_TRUE(panel.Get()) << "the first visit of the day shows the sign-in";
+    Tap(panel->GetGameObject("Content/claim_btn"));
+    Frames(60);
+    auto reward = UIManager::Instance().GetOpenView<RewardPannel>();
+    ASSERT_TRUE(reward.Get());
+    Tap(reward->GetGameObject("background"));
+    Frames(200);
+    EXPECT_FALSE(UIManager::Instance().IsOpen<DailySignInPanel>());
+    EXPECT_EQ(player->dailySignInCount, (claimed + 1) % 7);
+    EXPECT_FALSE(QuvaneSDK::GetOPSItem("pop_main", "dailyLogin")) << "one show a day";
+    MainExplorePanel::Instance()->Detection();
+    Frames(60);
+    EXPECT_FALSE(UIManager::Instance().IsOpen<DailySignInPanel>()) << "no second sign-in that day";
+    EXPECT_EQ(player->dailySignInCount, (claimed + 1) % 7);
 }
 
 TEST_F(DailyTaskTest, TheMilestoneGrantsOnceAndRemembersTheLevel) {

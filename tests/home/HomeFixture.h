@@ -40,6 +40,11 @@ protected:
         pass->isStart = true;
         if (auto item = QuvaneSDK::GetOPSItem("ps_battlePass")) item->ActionShow();
         if (auto item = QuvaneSDK::GetOPSItem("ps_mainTop")) item->SaveExtraParams("1");
+        DailySignInShownToday();
+    }
+    // The day's sign-in popup (one show a day) was shown on an earlier visit today.
+    static void DailySignInShownToday() {
+        if (auto item = QuvaneSDK::GetOPSItem("pop_main", "dailyLogin")) item->ActionShow();
     }
     void TearDown() override {
         Fresh();

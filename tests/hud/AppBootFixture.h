@@ -30,6 +30,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Input.h"
+#include "app/QuvaneSDK.h"
 #include "events/views/EventPopPanel.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UISystem.h"
@@ -42,6 +43,8 @@ protected:
         plat::Application::SetDataPath(GAME_DATA_DIR);
         ConfigRegistry::UnloadAll();
         Fresh();
+        // The day's sign-in popup (one show a day) was shown on an earlier visit today.
+        if (auto item = QuvaneSDK::GetOPSItem("pop_main", "dailyLogin")) item->ActionShow();
     }
     void TearDown() override {
         devtools::AutoPlayer::Uninstall();
