@@ -10,6 +10,7 @@
 #include "app/RunOptions.h"
 #include "devtools/AppAutoRun.h"
 #include "devtools/AutoPlayer.h"
+#include "devtools/TeamScript.h"
 #include "devtools/TestScene.h"
 #include "devtools/sortball/SortBallScene.h"
 #include "level/GameController.h"
@@ -182,7 +183,9 @@ int main(int argc, char** argv) {
                 SetBotPace(opt);
                 devtools::AppAutoRun::Install(*opt.maxLevels, opt.autoplay);
             }
-            int frames = Engine::Run(appRun && !opt.maxFrames ? 0 : opt.FrameLimit(headless));
+            const bool teamRun = !opt.teamScript.empty() && !appRun && !opt.devScene && !opt.sortBalls;
+            if (teamRun) devtools::TeamScript::Install(opt.teamScript);
+            int frames = Engine::Run((appRun || teamRun) && !opt.maxFrames ? 0 : opt.FrameLimit(headless));
             // A headless run that reached its frame limit ends as a quit does (saves included).
             if (!Application::quitRequested()) Application::NotifyQuit();
             // A score commit sent by the last level gets a few seconds to reach the services.
@@ -195,6 +198,10 @@ int main(int argc, char** argv) {
             summary["shots"] = 0;
             summary["cleared"] = 0;
             summary["scene"] = scene;
+            if (teamRun) {
+                devtools::TeamScript::Summarise(summary);
+                devtools::TeamScript::Uninstall();
+            }
             if (appRun) {
                 devtools::AppAutoRun::Summarise(summary);
                 devtools::AppAutoRun::Uninstall();

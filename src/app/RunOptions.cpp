@@ -60,6 +60,8 @@ bool RunOptions::Parse(const std::vector<std::string>& args, RunOptions& out, st
             out.devScene = true;
         } else if (a == "--sort-balls") {
             out.sortBalls = true;
+        } else if (a == "--team-script") {
+            if (!value(out.teamScript)) return false;
         } else if (a == "--help" || a == "-h") {
             out.help = true;
         } else if (a == "--max-frames") {
@@ -163,6 +165,7 @@ std::string RunOptions::Usage(const std::string& program) {
            "  --bot-noise D    the bot's aim turns by a random angle up to D degrees (default 0)\n"
            "  --dev-scene      show the developer test scene instead of booting the game\n"
            "  --sort-balls     show the sort-the-balls prototype instead of booting the game\n"
+           "  --team-script S  boot, then play the team steps S (\"create:NAME:closed;members\"...) and quit\n"
            "  --max-levels N   with --autoplay and no level: play N levels from the home screen, then "
            "quit\n"
            "Without --level or --level-file the game boots: start screen, loading, main window.\n"

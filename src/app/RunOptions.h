@@ -22,6 +22,7 @@ struct RunOptions {
     std::optional<int> maxLevels;  // --max-levels N: the app run plays N levels from home
     std::optional<float> botPace;  // --bot-pace SECONDS: the bot's time between shots (> 0)
     float botNoise = 0;            // --bot-noise DEGREES: the bot's largest aim error (>= 0)
+    std::string teamScript;        // --team-script STEPS: team steps after booting (devtools/TeamScript)
     bool sortBalls = false;        // --sort-balls: the sort-the-balls prototype scene
     bool devScene = false;         // --dev-scene: the developer test scene instead of the app
     bool help = false;             // --help / -h

@@ -16,6 +16,7 @@
 #include "level/LevelManager.h"
 #include "platform/engine/Debug.h"
 #include "rankings/RankingDataInfoMgr.h"
+#include "teams/TeamTips.h"
 
 namespace {
 
@@ -222,4 +223,8 @@ void TeamTool::DelHelpMsg(const std::string& id) {
         auto& ids = TeamDataMgr::Instance()->helpedIds;
         if (auto it = std::find(ids.begin(), ids.end(), id); it != ids.end()) ids.erase(it);
     });
+}
+
+TeamTips& TeamTool::teamTips() {
+    return TeamTips::Instance();
 }

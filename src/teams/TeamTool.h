@@ -14,6 +14,8 @@
 class GiftsMsg;
 class NVMessage;
 
+class TeamTips;
+
 class TeamTool {
 public:
     enum class ChatType : int32_t { Chat = 0, BuyPassport = 1 };
@@ -59,8 +61,8 @@ public:
     static void GetGiftsMsgList();
     // Deletes a collected gift on the service; on success it leaves the list of due deletions.
     static void DelHelpMsg(const std::string& id);
-    // TODO(TeamTips): the member action bubble `teamTips`, made from its template under the UI
-    // root on first use.
+    // The member action bubble, made from its template under the UI root on first use.
+    static TeamTips& teamTips();
 
     // The answer of the gift list: a failed or empty answer changes nothing; otherwise the
     // waiting lives become the gifts not already collected, and badges are told to recount.

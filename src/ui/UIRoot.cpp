@@ -7,6 +7,7 @@
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "teams/TeamTips.h"
 #include "ui/PublicLableTips.h"
 #include "ui/PublicRewardsTips.h"
 #include "ui/QVAdaptation.h"
@@ -195,7 +196,7 @@ void UIRoot::HideTip() {
     if (PublicLableTips* t = m_LableTips.Get()) t->Hide();
     if (PublicRewardsTips* t = m_RewardsTips.Get()) t->Hide();
     if (PubRewardsTips_1* t = m_RewardsTips_1.Get()) t->Hide();
-    // TODO(GuildTips): the guild screens' tip bubble hides here too once those screens exist.
+    if (TeamTips* t = TeamTips::Existing(); t && t->gameObject()->activeSelf()) t->Hide();
 }
 
 PublicRewardsTips* UIRoot::ShowTips(const std::vector<int>& rewards, plat::Vector3 worldPosition,

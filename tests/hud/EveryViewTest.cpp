@@ -64,6 +64,10 @@
 #include "shop/HowUsePropsPanel.h"
 #include "shop/LevelKeyPanel.h"
 #include "devtools/FeelPanel.h"
+#include "teams/ChooseBadgeIconPanel.h"
+#include "teams/TeamEditPanel.h"
+#include "teams/TeamInfoPanel.h"
+#include "teams/TeamSecondConfirmPanel.h"
 #include "shop/NewVersionPanel.h"
 #include "shop/ShopPanel.h"
 #include "shop/ShopPanelData.h"
@@ -371,6 +375,10 @@ TEST_F(EveryView, EachViewOpensAndClosesWithTheChildrenAndStatesItUses) {
     OpenOnce<RankingStartPanel>("RankingStartPanel");
     OpenOnce<LevelKeyPanel>("LevelKeyPanel");
     OpenOnce<FeelPanel>("FeelPanel");
+    OpenOnce<TeamInfoPanel>("TeamInfoPanel");
+    OpenOnce<TeamSecondConfirmPanel>("TeamSecondConfirmPanel");
+    OpenOnce<TeamEditPanel>("TeamEditPanel");
+    OpenOnce<ChooseBadgeIconPanel>("ChooseBadgeIconPanel");
     OpenOnce<NewVersionPanel>("NewVersionPanel");
     OpenOnce<EnterNamePanel>("EnterNamePanel");
     OpenOnce<ChangeHeadPanel>("ChangeHeadPanel");

@@ -66,7 +66,7 @@ def gm_panel():
                                  {'type': 'ScrollRect', 'horizontal': False, 'vertical': True,
                                   'content': 'Viewport/Content', 'movementType': 2}], [
         node('Viewport', [rect((1040, 900)), {'type': 'RectMask2D'}], [
-            node('Content', [rect((1000, 0), (0, 450), anchor_min=(0.5, 1), anchor_max=(0.5, 1), pivot=(0.5, 1)),
+            node('Content', [rect((1000, 0), (0, 0), anchor_min=(0.5, 1), anchor_max=(0.5, 1), pivot=(0.5, 1)),
                              column])])])
     anim = {'type': 'Animator', 'states': [{'name': 'in', 'length': 0.2, 'loop': False, 'tracks': [
         {'path': '', 'property': 'scale', 'keys': [{'time': 0, 'value': [0.9, 0.9]}, {'time': 0.2, 'value': [1, 1]}]}]}]}
