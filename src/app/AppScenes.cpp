@@ -7,6 +7,7 @@
 #include "app/Loading.h"
 #include "app/StartLogin.h"
 #include "devtools/gm/GMManager.h"
+#include "ui/UIRoot.h"
 #include "level/GameData.h"
 #include "level/GameRoot.h"
 #include "platform/audio/AudioComponents.h"
@@ -87,7 +88,8 @@ void BuildMain(Scene&) {
     auto* start = gameRoot->AddComponent<GameStart>();
     start->startLoginPanel = panel->handle();
     // The debug object and its panel, on only in the SDK's debug mode.
-    GMManager::Create(ui->transform());
+    UIRoot* root = UIRoot::Ensure();
+    GMManager::Create(root ? root->ViewRoot() : ui->transform());
 }
 }  // namespace
 

@@ -19,6 +19,7 @@ void SortBall_Ball::Deserialize(const nlohmann::json& j) {
 
 void SortBall_Ball::Initializ(int t) {
     type = t;
+    if (!spriteRenderer) Awake();
     plat::SpriteRenderer* sr = spriteRenderer.Get();
     if (!sr) return;
     const bool known = t >= 1 && t <= static_cast<int>(ballSprites.size());

@@ -44,6 +44,9 @@ void SortBall_Cup::Push(SortBall_Ball* ball) {
 
 float SortBall_Cup::GetEmptySlotY(const plat::SpriteRenderer& sr, int count) const {
     const float h = sr.size.y * sr.transform()->localScale().x;
+    // A cup made from its template wakes before its children exist: the marker is found on first use.
+    if (!chassisTrans)
+        if (plat::Transform* c = transform()->Find("chassis")) chassisTrans = c->gameObject()->handle();
     const plat::GameObject* chassis = chassisTrans.Get();
     return h * static_cast<float>(count) + h * 0.5f +
            (chassis ? chassis->transform()->localPosition().y : 0.0f);

@@ -18,8 +18,8 @@ public:
     static constexpr float kSpeed = 3000;
     static constexpr int kCapacity = 4;
 
-    plat::Handle<plat::GameObject> chassisTrans;     // the floor marker's object
-    std::vector<plat::Handle<SortBall_Ball>> balls;  // bottom first; the top is the last
+    mutable plat::Handle<plat::GameObject> chassisTrans;  // the floor marker's object
+    std::vector<plat::Handle<SortBall_Ball>> balls;       // bottom first; the top is the last
 
     // Binds the floor marker, the child "chassis".
     void Awake() override;
