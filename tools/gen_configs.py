@@ -223,6 +223,8 @@ AUDIO_KEYS += ['TreasureFull', 'TreasureIn', 'BuyMPSuccess', 'StrongBoxIn', 'Col
 AUDIO_KEYS += ['NewRecord', 'OverTake', 'OverTake2', 'TargetCollect', 'CollectGold', 'HitIn01', 'Gain02']
 # The starter, remove-ads and subscription offers and the rewarded-video coin ladder.
 AUDIO_KEYS += ['BeginnerOffer_Bird', 'NoAdsOfferOpen', 'SubscriptionOpen', 'OpenVideoCoin', 'GetVideoCoin']
+# The shooter skins' card panels and the spin wheels.
+AUDIO_KEYS += ['CardWhoosh', 'TapCard', 'CardToCoin', 'DigNormal', 'SpinOpen', 'SpinPrize', 'SpinRotate']
 # The blocks above may name a sound twice; each key is listed once, at its first place. (Keep
 # this after the last block.)
 AUDIO_KEYS = list(dict.fromkeys(AUDIO_KEYS))

@@ -10,6 +10,9 @@ const std::vector<std::string>& PopupAnswers::ButtonsFor(const std::string& view
         // video for more).
         {"BoxRewardsPanel", {"OpenChest/claim_btn", "background"}},
         {"RewardPannel", {"background"}},
+        // The shooter cards are taken with a tap; the shooter chest opens on the first.
+        {"IssueTowerCardPanel", {"Btn"}},
+        {"TowerBoxRewardPanel", {"Btn"}},
         {"OneRewardPannel", {"background"}},
         {"PropRewardsPanel", {"background"}},
         {"NewboosterPannel", {"background"}},

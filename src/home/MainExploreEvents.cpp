@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/DifficultyControl.h"
+#include "app/PlayerDataMgr.h"
 #include "app/QVCOPSNode.h"
 #include "app/QVCResGetFrom.h"
 #include "app/QVCString.h"
@@ -21,8 +22,10 @@
 #include "level/LevelManager.h"
 #include "progression/DailyTaskDataMgr.h"
 #include "progression/DailyTaskMain.h"
+#include "progression/TowerSkinDataMgr.h"
 #include "progression/daily/DailySignInPanel.h"
 #include "progression/daily/DailyTaskPopPanel.h"
+#include "progression/skins/TrialTowerSkinPanel.h"
 #include "rankings/ChristmasRankingDataMgr.h"
 #include "rankings/ClownRankingDataMgr.h"
 #include "rankings/FrogActivityDataMgr.h"
@@ -471,9 +474,17 @@ void MainExplorePanel::Detection() {
             }
         } else if (ui == "turretSkin_trial") {
             const int asked = TrialSkinId(item.GetInfo("Skin_ID"));
-            // TODO(TrialTowerSkinPanel): the skins give the skin to try (TrialTowerSkin) and a skin
-            // above 0 opens its trial popup.
-            NotBuilt("TrialTowerSkinPanel", "the skin trial " + std::to_string(asked) + " of " + item.ID);
+            TowerSkinDataMgr* skins = TowerSkinDataMgr::Instance();
+            const int skin = skins ? skins->TrialTowerSkin(asked) : 0;
+            // Another skin than the one asked for spends the player's free trial.
+            if (skin != asked) PlayerDataMgr::Instance()->FreeTrialTowerSkin = false;
+            if (skin > 0)
+                AddPassLevelAction<TrialTowerSkinPanel>(
+                    [skin, item] {
+                        UIManager::Instance().OpenUI<TrialTowerSkinPanel>(
+                            std::make_shared<TrialTowerSkinPanelData>(skin, false, item));
+                    },
+                    true);
         } else if (ui == "new_version") {
             AddPassLevelAction<NewVersionPanel>([] { UIManager::Instance().OpenUI<NewVersionPanel>(); },
                                                 true);

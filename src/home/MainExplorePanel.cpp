@@ -54,10 +54,12 @@
 #include "platform/ui/Text.h"
 #include "progression/DailyTaskDataMgr.h"
 #include "progression/DailyTaskMain.h"
+#include "progression/TowerSkinDataMgr.h"
 #include "progression/TreasureManager.h"
 #include "progression/TreasureStartWindow.h"
 #include "progression/pass/Passport.h"
 #include "progression/pass/PassportWindow.h"
+#include "progression/skins/TrialTowerSkinPanel.h"
 #include "rankings/FrogActivityDataMgr.h"
 #include "rankings/Leaderboard.h"
 #include "rankings/MineMissoinDataMgr.h"
@@ -573,6 +575,7 @@ void MainExplorePanel::OnOpen() {
         race->qVOPSItem = QuvaneSDK::GetOPSItem(QVCOPSNode::ps_100Race);
     BalloonDataMgr::UpdateQVOPSItem();
     if (RaceEventIcons* races = RaceEventIcons::Find()) races->InitializeAll();
+    if (TowerSkinDataMgr* skins = TowerSkinDataMgr::Instance()) skins->DetectionUnLock();
     DetectionDailyTask();
     PlayerDataMgr::Instance()->SDK_sub_state = QVDUserData::GetInstance().u_sub_state;
     if (RankingDataInfoMgr* league = RankingDataInfoMgr::Instance()) league->ReflushLeagueMicroService(false);
@@ -708,6 +711,15 @@ void MainExplorePanel::OnOpen() {
                 },
                 true);
     }
+    // A trial that has just ended offers its skin at a reduced price.
+    if (TowerSkinDataMgr* skins = TowerSkinDataMgr::Instance())
+        if (const int ended = skins->DetectionTrialEnd(); ended > 0)
+            AddPassLevelAction<TrialTowerSkinPanel>(
+                [ended] {
+                    UIManager::Instance().OpenUI<TrialTowerSkinPanel>(
+                        std::make_shared<TrialTowerSkinPanelData>(ended, true, std::nullopt));
+                },
+                true);
     Detection();
     if (PromotionIcon* column = OfferColumn()) column->UpdateUI();
     if (w->tabGroup() && w->tabGroup()->IsEnable(2)) DopassLevelActions();

@@ -6,13 +6,16 @@
 #include "home/MainExplorePanel.h"
 #include "platform/engine/GameObject.h"
 #include "platform/tween/Tween.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "progression/skins/CollectionWindow.h"
 #include "rankings/Leaderboard.h"
 #include "shop/MainShopPanel.h"
 #include "shop/icons/PromotionIcon.h"
 #include "ui/QV_SuperimpositionParentScroll.h"
 #include "ui/TabGroup.h"
+#include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 
 void MainWindow::OnInit() {
@@ -67,6 +70,9 @@ void MainWindow::OnAwake() {
         shop->origin = 0;
         shop->ShowItemObj(false, true);
     }
+    // The collection button above the tab bar (not a tab) opens the shooter-skin collection.
+    if (auto* b = GetComponent<plat::Button>("bottom/collection/cubeall"))
+        b->onClick().AddListener([] { UIManager::Instance().OpenUI<CollectionWindow>(); });
     pages.clear();
     const char* paths[] = {"center/Content/Page1", "center/Content/Page2", "center/Content/Page3"};
     for (int id = 0; id < 3; ++id) pages.push_back({id, rect(paths[id])});

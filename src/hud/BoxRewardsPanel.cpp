@@ -12,13 +12,18 @@
 #include "core/TimerManager.h"
 #include "core/TypeEventSystem.h"
 #include "fx/SoundManager.h"
+#include "hud/IssueTowerCardPanel.h"
 #include "hud/ViewParts.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
+#include "ui/CanvasMask.h"
+#include "ui/OpenChestAnimation.h"
 #include "ui/Tool_Animation.h"
 #include "ui/UIManager.h"
+#include "ui/UIRoot.h"
 
 namespace {
 constexpr int kShooterChest = 999;
@@ -93,6 +98,45 @@ void BoxRewardsPanel::PlayIdle() {
     }
 }
 
+void BoxRewardsPanel::Entrance() {
+    plat::GameObject* chest = GetGameObject("OpenChest");
+    if (data->animationState <= 0 || !chest) {
+        // Pops in place: scale zero, full size a frame later.
+        if (chest) {
+            chest->transform()->SetLocalScale({0, 0, 1});
+            plat::Tween::Scale(chest->transform(), 1.0f, 0.0f).SetDelay(1.0f / 60);
+        }
+        m_Entrance = TimerManager::Instance().Delay(400, [this] { PlayIdle(); });
+        return;
+    }
+    plat::Transform* t = chest->transform();
+    const plat::Vector3 home = t->position();
+    t->SetPosition(data->startPoint);
+    t->SetLocalScale(data->startScale);
+    UIRoot::SetMask(Canvas_Mask::E_MaskType::Animation, true);
+    plat::Handle<plat::Object> alive = plat::MakeHandle(static_cast<plat::Object*>(this));
+    auto landed = [this, alive] {
+        UIRoot::SetMask(Canvas_Mask::E_MaskType::Animation, false);
+        if (alive) PlayIdle();
+    };
+    if (data->animationState == 1) {
+        // Flies back into place along the chest flight's curve.
+        auto* fly = GetComponent<OpenChestAnimation>("OpenChestAnimation");
+        if (!fly) fly = chest->AddComponent<OpenChestAnimation>();
+        fly->Move(t, home, landed);
+        return;
+    }
+    // Hops up and lands at the middle of the screen while it grows.
+    plat::Sequence::Create()
+        .AppendInterval(0.2f)
+        .Append(plat::Tween::MoveY(t, t->position().y + 2, 0.4f).SetEase(plat::Ease::OutSine))
+        .Append(plat::Tween::MoveY(t, 0, 0.4f).SetEase(plat::Ease::InSine))
+        .Insert(0.2f, plat::Tween::Scale(t, 1.0f, 0.8f))
+        .Insert(0.2f, plat::Tween::MoveX(t, 0, 0.8f))
+        .OnKill(landed)
+        .SetTarget(t);
+}
+
 void BoxRewardsPanel::OnOpen() {
     extraRewards.clear();
     extraRewardIndex = 0;
@@ -116,9 +160,7 @@ void BoxRewardsPanel::OnOpen() {
         viewparts::SetActive(*this, "OpenChest/Chest_Box/props_" + std::to_string(n), false);
     SoundManager::PlayAudioEffect("ChestIn");
     if (plat::Animator* a = ChestAnimator()) a->Play(data->isMirro ? "Chest_In_mirro" : "Chest_In", 0, 0);
-    // TODO(OpenChestAnimation): the flying and hopping entrances from startPoint; the chest pops
-    // in place until then.
-    m_Entrance = TimerManager::Instance().Delay(400, [this] { PlayIdle(); });
+    Entrance();
     if (data->isChapter) viewparts::SetActive(*this, "Title/Spine", true);
     rewards = data->rewards;
     SDKPort::AdVideoActionShow(NodesFor(data->qVCResGetFrom).report);
@@ -208,13 +250,15 @@ void BoxRewardsPanel::Reward() {
             extra.insert(extra.end(), {extraRewards[i], extraRewards[i + 1], extraRewards[i + 2]});
     Grant(base, data->qVCResGetFrom);
     Grant(extra, QVCResGetFrom::videoExtra);
-    if (chips >= 1) {
-        // TODO(IssueTowerCardPanel): the shooter-card panel shows and books the chips; until it
-        // exists they are booked here.
-        AssetDataMgr::GetAssetData(AssetType::TowerChip).Add(chips, data->qVCResGetFrom);
-    }
     auto keep = data;
     UIManager::Instance().CloseUI<BoxRewardsPanel>();
     if (keep->closeback) keep->closeback();
+    if (chips >= 1) {
+        // The card panel draws and books the chips as fragments; the rest flies when it closes.
+        UIManager::Instance().OpenUI<IssueTowerCardPanel>(std::make_shared<IssueTowerCardPanelData>(
+            nullptr, chips, keep->qVCResGetFrom,
+            [fly, back = keep->animatorBack] { Tool_Animation::PlayGetPropAnimation(fly, back); }));
+        return;
+    }
     Tool_Animation::PlayGetPropAnimation(fly, keep->animatorBack);
 }

@@ -59,4 +59,6 @@ private:
     bool isOpen = false;
     bool claimed = false;
     TimerHandle m_Entrance;
+    // The chest comes in: popping in place, flying back from startPoint, or hopping in.
+    void Entrance();
 };

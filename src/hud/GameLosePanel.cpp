@@ -29,10 +29,13 @@
 #include "level/elements/BeforeElement.h"
 #include "level/elements/ResultElement.h"
 #include "platform/ui/RectTransform.h"
+#include "progression/DailyTaskDataMgr.h"
+#include "progression/turntable/TurntablePanel.h"
 #include "rankings/RankingDataInfoMgr.h"
 #include "rankings/StarRankingDataMgr.h"
 #include "shop/HowUsePropsPanel.h"
 #include "shop/LifePanelData.h"
+#include "ui/Tool_Animation.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -57,6 +60,7 @@ void GameLosePanel::OnAwake() {
     viewparts::OnClick(*this, "Content/btn_layout/start_btn", [this] { OnClickStart(); });
     viewparts::OnClick(*this, "Content/btn_layout/retry_btn", [this] { OnClickRetry(); });
     viewparts::OnClick(*this, "Content/Btn_Help", [this] { OnClickHelp(); });
+    viewparts::OnClick(*this, "Turntable/turntableButton", [this] { OpenTrantable(); });
     const AssetType kinds[] = {AssetType::AimLine, AssetType::Landmine, AssetType::ThreeBombs};
     for (int i = 0; i < 3; ++i) {
         plat::GameObject* go = GetGameObject("Content/prop_trans/PropSelectItem" + std::to_string(i));
@@ -100,6 +104,11 @@ void GameLosePanel::OnOpen() {
     viewparts::SetActive(*this, "Content/btn_layout/retry_btn",
                          lm.PlayingPlusLevel() >= (unlock ? unlock->value_int : 0));
     viewparts::SetActive(*this, "Turntable", false);
+    // The wheel strip of a lost main level while the wheel offer runs.
+    if (MainLevel() && DailyTaskDataMgr::GameTurntableIsOpen()) {
+        if (auto* c = GetComponent<plat::RectTransform>("Content")) c->SetAnchoredPosition({0, 30});
+        viewparts::SetActive(*this, "Turntable", true);
+    }
     // TODO(FiveWins): the win-streak strip and the turntable offer come in below the panel (with
     // the pop_lvFailed promotion); until they exist the panel sits in its plain place.
     viewparts::SetActive(*this, "Winning", false);
@@ -156,6 +165,18 @@ void GameLosePanel::OnClickStart() {
     Restart(SelectedBoosters(), -1);
     if (StarRankingDataMgr* s = StarRankingDataMgr::Instance()) s->failBeforMultipleIndex = 0;
     TypeEventSystem::Send(EventType::StarRankingUpdate{});
+}
+
+void GameLosePanel::OpenTrantable() {
+    QuvaneSDK::onOpsShow("v_turntable");
+    plat::Handle<plat::Object> alive = plat::MakeHandle(static_cast<plat::Object*>(this));
+    UIManager::Instance().OpenUI<TurntablePanel>(
+        std::make_shared<TurntablePanelData>(std::nullopt, [this, alive](const std::vector<int>& won) {
+            // What the wheel won was credited by the wheel; it flies to the start button.
+            if (!alive || won.empty()) return;
+            plat::GameObject* start = GetGameObject("Content/btn_layout/start_btn");
+            Tool_Animation::PlayGetPropAnimation(won, start ? start->transform() : nullptr, nullptr);
+        }));
 }
 
 void GameLosePanel::OnClickHelp() {

@@ -18,6 +18,8 @@ public:
     void OnClickRetry();
     // Opens the booster help.
     void OnClickHelp();
+    // The wheel strip's button: the level-reward wheel with video spins only.
+    void OpenTrantable();
     // The wheel's choice: boosters 0 and 1 are picked for the level, the others wait for its start.
     void RetryWithProp(int propIndex);
     // The title of the lost level as the panel shows it.

@@ -29,6 +29,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "progression/DailyTaskDataMgr.h"
+#include "progression/turntable/TurntablePanel.h"
 #include "rankings/ChristmasRankingDataMgr.h"
 #include "rankings/ClownRankingDataMgr.h"
 #include "rankings/MineMissoinDataMgr.h"
@@ -280,7 +281,17 @@ void GameStartPanel::OnClickStart() {
             break;
     }
     UIManager::Instance().CloseUI<GameStartPanel>(false, true);
-    // TODO(TurntablePanel): a pop_lvStart item with UI "turntable" shows the spin wheel first.
+    // A level-start item with UI "turntable" shows the spin wheel first; closing it enters.
+    if (std::optional<QVOPSItem> wheel = QuvaneSDK::GetOPSItem("pop_lvStart");
+        wheel && wheel->GetInfo("UI") == "turntable") {
+        wheel->ActionShow();
+        plat::Handle<plat::Object> alive = plat::MakeHandle(static_cast<plat::Object*>(this));
+        UIManager::Instance().OpenUI<TurntablePanel>(std::make_shared<TurntablePanelData>(
+            std::nullopt, [this, alive, keep = data](const std::vector<int>&) {
+                if (alive) EnterGame(keep);
+            }));
+        return;
+    }
     EnterGame(data);
 }
 

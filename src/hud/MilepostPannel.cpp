@@ -14,6 +14,7 @@
 #include "fx/SoundManager.h"
 #include "home/MainExplorePanel.h"
 #include "home/MainWindow.h"
+#include "hud/IssueTowerCardPanel.h"
 #include "hud/ViewParts.h"
 #include "level/LevelManager.h"
 #include "platform/engine/GameObject.h"
@@ -107,11 +108,11 @@ void MilepostPannel::OnClickClose() {
     for (size_t i = 0; i + 2 < rewards.size(); i += 3)
         if (rewards[i] == static_cast<int>(AssetType::TowerChip)) chips += rewards[i + 2];
     Counters(false);
-    if (chips >= 1)
-        // TODO(IssueTowerCardPanel): the cards are shown in the card panel first and the other
-        // rewards fly when it closes; until it exists they all fly at once.
-        Log::I("里程碑: 炮台碎片 ", chips);
     PlayGetPropAnimation();
+    // The chips are drawn and booked as fragments by the card panel.
+    if (chips >= 1)
+        UIManager::Instance().OpenUI<IssueTowerCardPanel>(
+            std::make_shared<IssueTowerCardPanelData>(nullptr, chips, QVCResGetFrom::mileStone, nullptr));
     UIManager::Instance().CloseUI<MilepostPannel>(false, true);
     Tool::AddRes(rewards, QVCResGetFrom::mileStone);
     PlayerDataMgr::Instance()->milepostLevelCount = LevelManager::CurrentPlusPassLevel();
@@ -128,6 +129,7 @@ void MilepostPannel::PlayGetPropAnimation() {
     for (size_t k = 0; k < propRTrans.size(); ++k) {
         plat::GameObject* slot = propRTrans[k].Get();
         if (!slot || k * 3 + 2 >= rewards.size()) continue;
+        if (rewards[k * 3] == static_cast<int>(AssetType::TowerChip)) continue;
         plat::GameObject* copy = plat::GameObject::Instantiate(*slot, page->transform());
         copy->transform()->SetPosition(slot->transform()->position());
         Tool_Animation::PlayGetPropAnimation(copy->transform(), static_cast<AssetType>(rewards[k * 3]),

@@ -16,6 +16,8 @@
 #include "home/MainExplorePanel.h"
 #include "home/MainLevelBtn.h"
 #include "home/MainWindow.h"
+#include "hud/BoxRewardsPanel.h"
+#include "hud/IssueTowerCardPanel.h"
 #include "hud/ViewParts.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -236,14 +238,14 @@ void RewardPannel::OnClick_Close() {
     auto* data = dynamic_cast<RewardPannelData*>(m_OpenArgs.get());
     std::function<void()> complete = data ? data->completeFunc : nullptr;
     if (chips >= 1) {
-        // TODO(IssueTowerCardPanel): the shooter-card panel takes the chips (count `chips`) and
-        // flies the other rewards home when it closes; until it exists they fly home at once.
-        Log::I("炮台碎片：", chips);
-    }
-    if (chips >= 1)
-        Tool_Animation::PlayGetPropAnimation(others, nullptr);
-    else
+        // The card panel draws and books the chips as fragments; the rest flies when it closes.
+        if (UIManager::Instance().IsOpen<BoxRewardsPanel>()) UIManager::Instance().CloseUI<BoxRewardsPanel>();
+        UIManager::Instance().OpenUI<IssueTowerCardPanel>(std::make_shared<IssueTowerCardPanelData>(
+            nullptr, chips, data ? data->qVCResGetFrom : QVCResGetFrom::none,
+            [others] { Tool_Animation::PlayGetPropAnimation(others, nullptr); }));
+    } else {
         PlayGetPropAnimation();
+    }
     UIManager::Instance().CloseUI<RewardPannel>();
     if (complete) complete();
     ResumeCounters(false);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/AssetType.h"
 #include "app/QVCResGetFrom.h"
 #include "app/QuvaneSDK.h"
 #include "app/ServerManager.h"
@@ -14,6 +15,7 @@
 #include "devtools/GM.h"
 #include "fx/SoundManager.h"
 #include "home/MainWindow.h"
+#include "hud/IssueTowerCardPanel.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -31,6 +33,7 @@
 #include "services/LumatraSdkTool.h"
 #include "ui/CanvasMask.h"
 #include "ui/PublicLableTips.h"
+#include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 
 namespace {
@@ -575,7 +578,13 @@ plat::Routine Weekly::NextWeek(bool flight, int place) {
             co_await plat::WaitSeconds(0.25f);
         }
         co_await plat::WaitSeconds(0.5f);
-        // TODO(IssueTowerCardPanel): shooter skin fragments among the rewards open their grant panel.
+        // Shooter chips among the rewards are drawn and booked as fragments by the card panel.
+        int chips = 0;
+        for (size_t i = 0; i + 2 < rewards.size(); i += 3)
+            if (rewards[i] == static_cast<int>(AssetType::TowerChip)) chips += rewards[i + 2];
+        if (chips >= 1)
+            UIManager::Instance().OpenUI<IssueTowerCardPanel>(std::make_shared<IssueTowerCardPanelData>(
+                nullptr, chips, QVCResGetFrom::weeklyRankingRewards, nullptr));
     }
     co_await plat::WaitSeconds(0.2f);
     UIRoot::SetMask(Canvas_Mask::E_MaskType::Animation, false);

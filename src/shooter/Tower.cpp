@@ -876,7 +876,10 @@ void Tower::MinerArrived() {
 void Tower::CheckBallStyle() {
     GameData* p0 = GameData::HasMyGameData() ? GameData::MyGameData() : nullptr;
     if (!p0 || p0->IsOver() || !playerData || !playerData->m_BallElement) return;
-    // TODO(ResultElement): a collect level whose collect targets are all met keeps its queue.
+    // A collect level whose collect targets are all met keeps its queue.
+    if (const ResultElement* result = playerData->m_ResultElement.get();
+        result && result->targetType == TargetType::Collect && result->UnfinishedCollect().empty())
+        return;
     BallElement& be = *playerData->m_BallElement;
     for (size_t i = 0; i < balls.size(); ++i) {
         BaseBall* b = balls[i];

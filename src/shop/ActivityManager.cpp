@@ -11,7 +11,9 @@
 #include "events/EventManager.h"
 #include "events/views/EventLongBuyLifePanel.h"
 #include "events/views/EventPopPanel.h"
+#include "progression/DailyTaskDataMgr.h"
 #include "progression/daily/DailySignInPanel.h"
+#include "progression/turntable/TurntablePanel.h"
 #include "shop/NewVersionPanel.h"
 #include "shop/PushManager.h"
 #include "shop/SavingPotManager.h"
@@ -193,6 +195,17 @@ bool ActivityManager::PromotionPop(QVCOPSNode node, std::optional<QVOPSItem> sho
         });
         return true;
     }
+    if (view == "TurntablePanel") {
+        // A "turntable_free" item gives the first spin free; "turntable" opens a video wheel.
+        if (!DailyTaskDataMgr::GameTurntableIsOpen()) return false;
+        std::optional<QVOPSItem> free;
+        if (item.GetInfo("UI") == "turntable_free") free = item;
+        CacheUI<TurntablePanel>(isCache, [free] {
+            UIManager::Instance().OpenUI<TurntablePanel>(
+                std::make_shared<TurntablePanelData>(free, [](const std::vector<int>&) {}));
+        });
+        return true;
+    }
     if (view == "DailySignInPanel") {
         CacheUI<DailySignInPanel>(isCache, [item] {
             UIManager::Instance().OpenUI<DailySignInPanel>(std::make_shared<DailySignInPanelData>(item));
@@ -213,10 +226,10 @@ bool ActivityManager::PromotionPop(QVCOPSNode node, std::optional<QVOPSItem> sho
         return true;
     }
     if (OpenAdsOrSocial(view, item, isCache)) return true;
-    // TODO(TreasureBuyWindow), TODO(StarRankingMultiplePanel), TODO(TurntablePanel):
+    // TODO(TreasureBuyWindow), TODO(StarRankingMultiplePanel):
     // each opens here with its open-arguments record through CacheUI<View>(isCache, ...),
     // after its own checks (battle pass running and not bought, event shown and unlocked,
-    // turntable open). Until a view exists its item is logged and not reported as shown.
+    // and so on). Until a view exists its item is logged and not reported as shown.
     return NotBuilt(view.c_str(), item, node);
 }
 

@@ -4,6 +4,7 @@
 #include "core/UtilsString.h"
 #include "fx/SoundManager.h"
 #include "hud/BoxRewardsPanel.h"
+#include "hud/TowerBoxRewardPanel.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Text.h"
@@ -44,6 +45,7 @@ void OpenChestCallFunc::ShowCompleteByCard(const std::string& id) {
 }
 
 void OpenChestCallFunc::OnCloseComplete() {
-    // TODO(TowerBoxRewardPanel): the shooter chest's panel closes here too once it exists.
     if (UIManager::Instance().IsOpen<BoxRewardsPanel>()) UIManager::Instance().CloseUI<BoxRewardsPanel>();
+    if (UIManager::Instance().IsOpen<TowerBoxRewardPanel>())
+        UIManager::Instance().CloseUI<TowerBoxRewardPanel>();
 }

@@ -10,6 +10,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/PubRewards_Item.h"
 #include "ui/Res_0.h"
 #include "ui/Res_1.h"
 
@@ -84,15 +85,9 @@ void PubRewardsTips::InitData(const std::vector<int>& resInfo) {
                 SlotPosition(size.x, static_cast<int>(r), rows[r], j));
             go->transform()->SetLocalScale({0.75f, 0.75f, 1});
             const int type = resInfo[3 * next], timed = resInfo[3 * next + 1], count = resInfo[3 * next + 2];
-            if (timed == 1) {
-                auto* slot = go->GetComponent<Res_1>();
-                if (!slot) slot = go->AddComponent<Res_1>();
-                slot->InitData(type, count);
-            } else {
-                auto* slot = go->GetComponent<Res_0>();
-                if (!slot) slot = go->AddComponent<Res_0>();
-                slot->InitData(type, count);
-            }
+            auto* slot = go->GetComponent<PubRewards_Item>();
+            if (!slot) slot = go->AddComponent<PubRewards_Item>();
+            slot->InitData(type, timed == 1 ? 1 : 0, count);
         }
     for (size_t i = next; i < items.size(); ++i)
         if (plat::GameObject* go = items[i].Get()) go->SetActive(false);

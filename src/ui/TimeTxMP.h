@@ -21,6 +21,8 @@ public:
     static float FitScale(float width, float maxWidth = 220, float maxScale = 1, float minScaleRatio = 0.9f);
 
     void SetTimeStr(long long second);
+    // The line fits the template's width; a caller's size changes nothing.
+    void SetMaxContentSize(float, float) {}
     long long second() const { return _second; }
     float nspacing = 10;
 

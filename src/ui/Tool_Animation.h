@@ -6,13 +6,18 @@
 // The lock lifts and the caller's completion runs when the last icon lands. The flights only
 // show: the caller books the rewards.
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "app/AssetType.h"
+#include "platform/engine/Math.h"
+#include "platform/routines/Routine.h"
 
 namespace plat {
 class Transform;
-}
+class GameObject;
+}  // namespace plat
+class TowerCard;
 
 class Tool_Animation {
 public:
@@ -36,6 +41,36 @@ public:
     // The pop-in of a panel's content: a touch larger at once, then back to its size with an
     // overshoot, starting a frame later.
     static void PlayOpenPanelAnimation(plat::Transform* transform);
+    // Sells the surplus fragments of the shown cards (up to the first hidden one) and credits
+    // their crowns, then flies the cards to the home collection button while the home window
+    // shows; completeFunc runs after the last card, or at once with nowhere to fly.
+    static void PlayGetTowerCardAnimation(const std::vector<TowerCard*>& towerCards,
+                                          std::function<void()> completeFunc);
+    // The crediting half: the crowns credited.
+    static int CreditTowerCards(const std::vector<TowerCard*>& towerCards);
+    // A new shooter skin shows at the prize position and flies to the level button (only while
+    // the home window shows its explore page).
+    static void PlayGetTowerAnimation(int towerId);
+    // "+N" and five coins flying from startPos to targetTrans; updateFunc runs when the first lands.
+    static plat::Routine FlyCoins(plat::Transform* parentTrans, plat::Vector3 startPos,
+                                  plat::Transform* targetTrans, int addCoinCount,
+                                  std::function<void()> updateFunc);
+    static plat::Routine FlyCoin(plat::Transform* parentTrans, plat::Vector3 startPos,
+                                 plat::Transform* targetTrans, std::function<void()> updateFunc, int index);
+    // One quick pulse to targetScale and back to defaultScale.
+    static void DaJi(plat::Transform* trans, float defaultScale, float targetScale);
+    // Pulses by targetScale again and again until quoteTag->tag is set.
+    struct QuoteTag {
+        bool tag = false;
+    };
+    static void DaJi(plat::Transform* trans, float targetScale, std::shared_ptr<QuoteTag> quoteTag);
+    // One zoom by zoomScale and back (0.3 s each way).
+    static void ZoomInAndOut(plat::Transform* transform, float zoomScale, float dt);
+    // Fades every graphic under the object to the opacity.
+    static void DoOpacity(plat::GameObject* uGObj, float opacity, float duration);
+    // A curved move to targetPoint that swells the scale a little on the way to targetScale.
+    static void Move(plat::Transform* curTransform, plat::Vector3 targetPoint, float targetScale,
+                     float pathDuration, std::function<void()> func);
     // Flights started and not yet landed (tests wait on it).
     static int Flying();
 

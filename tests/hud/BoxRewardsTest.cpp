@@ -10,6 +10,7 @@
 #include "app/AssetDataMgr.h"
 #include "app/QVCResGetFrom.h"
 #include "hud/BoxRewardsPanel.h"
+#include "hud/IssueTowerCardPanel.h"
 
 namespace {
 int Count(AssetType t) {
@@ -72,10 +73,17 @@ TEST_F(BoxRewards, WithShooterChipsTheBaseRewardsAreBookedAtTheClaim) {
     Tap(p->GetGameObject("background"));
     EXPECT_EQ(got, 1);
     EXPECT_EQ(coinsAtClaim, coins) << "the opener is told first";
-    // The chest is claimed: its coins and the chip sum are in the player's data at once.
+    // The chest is claimed: its coins are in the player's data at once, and the chip sum goes
+    // on to the card panel, which draws it as shooter fragments.
     EXPECT_EQ(Count(AssetType::Coin), coins + 200);
-    EXPECT_EQ(Count(AssetType::TowerChip), chips + 15);
+    EXPECT_EQ(Count(AssetType::TowerChip), chips);
     EXPECT_FALSE(UIManager::Instance().IsOpen<BoxRewardsPanel>());
+    Frames(2);
+    IssueTowerCardPanel* cards = UIManager::Instance().GetOpenView<IssueTowerCardPanel>().Get();
+    ASSERT_NE(cards, nullptr);
+    int drawn = 0;
+    for (const TowerClipInfo& c : cards->Clips()) drawn += c.count;
+    EXPECT_EQ(drawn, 15);
 }
 
 TEST_F(BoxRewards, AnExtraListWaitsForTheVideoAndIsBookedAsVideoExtra) {

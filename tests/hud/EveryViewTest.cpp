@@ -33,6 +33,7 @@
 #include "hud/GameSuccessPanel.h"
 #include "hud/GameTargetPanel.h"
 #include "hud/GameWindow.h"
+#include "hud/IssueTowerCardPanel.h"
 #include "hud/LevelBallGuidePanel.h"
 #include "hud/LoseBannerTips.h"
 #include "hud/MilepostPannel.h"
@@ -46,6 +47,7 @@
 #include "hud/SecondSurePanel.h"
 #include "hud/SkillPanel.h"
 #include "hud/TargetBannerTips.h"
+#include "hud/TowerBoxRewardPanel.h"
 #include "platform/engine/Debug.h"
 #include "platform/sdk/OpsItemState.h"
 #include "rankings/RankingPanel.h"
@@ -58,6 +60,11 @@
 #include "progression/daily/DailyTaskPopPanel.h"
 #include "progression/daily/DailyTaskTopPopPanel.h"
 #include "progression/pass/PassportWindow.h"
+#include "progression/skins/CollectionWindow.h"
+#include "progression/skins/TowerSkinUsePanel.h"
+#include "progression/skins/TrialTowerSkinPanel.h"
+#include "progression/turntable/HomeTurntablePanel.h"
+#include "progression/turntable/TurntablePanel.h"
 #include "rankings/RankingPanel.h"
 #include "shop/BuyPropPanel.h"
 #include "shop/BuySuccessPanel.h"
@@ -76,6 +83,7 @@
 #include "shop/ads/RemoveadsPanel.h"
 #include "shop/ladder/LadderVideoPanel.h"
 #include "shop/offers/AdsReward.h"
+#include "shop/crowns/CrownCenterWindow.h"
 #include "shop/offers/NewPlayerPromotionPanel.h"
 #include "shop/offers/OneTimeOffers.h"
 #include "shop/offers/PromotionPanel.h"
@@ -403,6 +411,20 @@ TEST_F(EveryView, EachViewOpensAndClosesWithTheChildrenAndStatesItUses) {
     OpenOnce<ClownRankingStartPanel>("ClownRankingStartPanel", std::make_shared<ClownRankingStartData>(false));
     OpenOnce<MinerRankingStartPanel>("MinerRankingStartPanel");
     OpenOnce<MoleRankingStarPanel>("MoleRankingStarPanel");
+    OpenOnce<IssueTowerCardPanel>("IssueTowerCardPanel", std::make_shared<IssueTowerCardPanelData>(
+                                                             nullptr, 3, QVCResGetFrom::mileStone, nullptr));
+    OpenOnce<TowerBoxRewardPanel>("TowerBoxRewardPanel", std::make_shared<TowerBoxRewardPanelData>(
+                                                             TowerBoxRewardPanel::ChestType::Yellow,
+                                                             std::vector<TowerClipInfo>{{1, 2}}));
+    OpenOnce<TurntablePanel>(
+        "TurntablePanel", std::make_shared<TurntablePanelData>(std::nullopt, [](const std::vector<int>&) {}));
+    OpenOnce<HomeTurntablePanel>("HomeTurntablePanel",
+                                 std::make_shared<HomeTurntablePanelData>(std::nullopt));
+    OpenOnce<CollectionWindow>("CollectionWindow");
+    OpenOnce<TowerSkinUsePanel>("TowerSkinUsePanel", std::make_shared<TowerSkinUsePanelData>(1));
+    OpenOnce<TrialTowerSkinPanel>("TrialTowerSkinPanel",
+                                  std::make_shared<TrialTowerSkinPanelData>(1, true, std::nullopt));
+    OpenOnce<CrownCenterWindow>("CrownCenterWindow");
 
     std::string all;
     for (const auto& f : faults) all += "\n  " + f;

@@ -3,7 +3,11 @@
 #include "core/EventType.h"
 #include "core/ObjectPool.h"
 #include "core/TypeEventSystem.h"
+#include "fx/SimpleFlyStarAnimation.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "shooter/skills/FlightArc.h"
+#include "ui/SmallComponents.h"
 
 void BallFly::OnInit() {
     SetAssetAddress("Scene/SkillObject/BallFly");
@@ -41,8 +45,11 @@ void BallFly::UpdateLogic() {
         }
         if (!IsLoaded()) return;
         m_LogicPosition = startPosition;
-        // TODO(SimpleFlyStarAnimation): the fly-star animation's eased move, scale and shadow; the
-        // flight stands in with the plain arc through the knee.
+        SetLocalPosition(startPosition);
+        // The drawn flight is the fly-star animation's eased arc through the knee; the logic
+        // position follows the plain arc.
+        if (plat::Transform* t = GetTransform(); t && m_FlyAnimation)
+            m_Arc = SimpleFlyStarAnimation::BeginArc(t, kneePoint, targetPosition, 1);
         isFlyStart = true;
     }
     if (flyTime <= 0) {
@@ -50,6 +57,10 @@ void BallFly::UpdateLogic() {
         Release();
         return;
     }
+    if (m_FlyAnimation)
+        if (plat::GameObject* shadow = GetGameObject("ball_shadow"))
+            if (auto* s = shadow->GetComponent<MyShadow>())
+                s->SetHigh(m_FlyAnimation->shadowCurve.Evaluate(1 - flyTime));
     const plat::Vector2 ps[3] = {
         {startPosition.x, startPosition.y}, kneePoint, {targetPosition.x, targetPosition.y}};
     const plat::Vector2 p = FlightArc::GetBesierPoint(ps, 3, 1 - flyTime);
@@ -58,7 +69,25 @@ void BallFly::UpdateLogic() {
     flyTime -= 0.02f;
 }
 
+void BallFly::Awake() {
+    plat::GameObject* fly = GetGameObject("FlyXinXin");
+    if (!fly) return;
+    m_FlyAnimation = fly->GetComponent<SimpleFlyStarAnimation>();
+    if (!m_FlyAnimation) m_FlyAnimation = fly->AddComponent<SimpleFlyStarAnimation>();
+}
+
+void BallFly::UpdateRender() {
+    if (!m_Arc.active) return;
+    plat::Transform* t = IsLoaded() ? GetTransform() : nullptr;
+    if (!t || !m_FlyAnimation) {
+        m_Arc.active = false;
+        return;
+    }
+    m_FlyAnimation->StepArc(t, m_Arc);
+}
+
 void BallFly::Release() {
+    m_Arc.active = false;
     SkillObject::Release();
     ObjectPool<BallFly>::Release(this);
 }

@@ -4,6 +4,7 @@
 // second of flight. The collector re-orders pending flights through UpdateInitData. A flight
 // carries the identity of the collector that launched it (argument 7; 0 for none), so only that
 // collector counts its landing.
+#include "fx/SimpleFlyStarAnimation.h"
 #include "shooter/skills/SkillObject.h"
 
 class BallFly final : public SkillObject {
@@ -12,6 +13,7 @@ public:
     void LateUpdateLogic() override {}
     void UpdateInitData(const SkillArgs& newArgs) override;
     void Release() override;
+    void UpdateRender() override;
 
     plat::Vector3 startPosition{};
     plat::Vector3 targetPosition{};
@@ -28,4 +30,9 @@ public:
 protected:
     void OnInit() override;
     void InitData() override;
+    void Awake() override;
+
+private:
+    SimpleFlyStarAnimation* m_FlyAnimation = nullptr;
+    SimpleFlyStarAnimation::Arc m_Arc;  // the drawn arc, stepped each drawn frame
 };

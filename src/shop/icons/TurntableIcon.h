@@ -1,13 +1,16 @@
 #pragma once
-// The home offer column's icon of the "turntable_video" offer: its time left; a tap opens TurntablePanel.
-#include "home/MainExplorePanel.h"
+// The home offer column's icon of the "turntable_video" offer: its time left; a tap opens the
+// home spin wheel with the icon's item.
+#include <memory>
+
+#include "progression/turntable/HomeTurntablePanel.h"
 #include "shop/icons/PromotionIconItem.h"
+#include "ui/UIManager.h"
 
 class TurntableIcon final : public PromotionIconItem {
 public:
     void OnClick() override {
-        // TODO(TurntablePanel): the offer's view opens here with the icon's item.
-        MainExplorePanel::NotBuilt(
-            "TurntablePanel", "the \"turntable_video\" icon " + (qVOPSItem ? qVOPSItem->ID : std::string()));
+        if (!qVOPSItem) return;
+        UIManager::Instance().OpenUI<HomeTurntablePanel>(std::make_shared<HomeTurntablePanelData>(qVOPSItem));
     }
 };
