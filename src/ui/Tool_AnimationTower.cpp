@@ -160,7 +160,7 @@ plat::Routine Tool_Animation::FlyCoin(plat::Transform* parentTrans, plat::Vector
     if (!parentTrans) co_return;
     plat::GameObject* coin = plat::GameObject::Create("FlyCoin", parentTrans);
     coin->AddComponent<plat::RectTransform>()->SetSizeDelta({70, 70});
-    coin->AddComponent<plat::Image>()->SetSprite("Assets/Arts/ResIcon/0/1.png");
+    coin->AddComponent<plat::Image>()->SetSprite("Assets/Arts/Textures/UI/Coin.png");
     auto* canvas = coin->AddComponent<plat::Canvas>();
     canvas->SetOverrideSorting(true);
     canvas->SetSortingOrder(18);
