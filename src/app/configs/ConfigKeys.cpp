@@ -1593,6 +1593,13 @@ constexpr std::string_view kAudio_KeyNames[] = {
     "SubscriptionOpen",
     "OpenVideoCoin",
     "GetVideoCoin",
+    "CardWhoosh",
+    "TapCard",
+    "CardToCoin",
+    "DigNormal",
+    "SpinOpen",
+    "SpinPrize",
+    "SpinRotate",
 };
 }  // namespace
 std::string_view EnumName(Audio_Key key) { return EnumNames::Name(kAudio_KeyNames, static_cast<int>(key)); }

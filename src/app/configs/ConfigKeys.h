@@ -1582,8 +1582,15 @@ enum class Audio_Key : int {
     SubscriptionOpen = 367,
     OpenVideoCoin = 368,
     GetVideoCoin = 369,
+    CardWhoosh = 370,
+    TapCard = 371,
+    CardToCoin = 372,
+    DigNormal = 373,
+    SpinOpen = 374,
+    SpinPrize = 375,
+    SpinRotate = 376,
 };
-constexpr int kAudioKeyCount = 370;
+constexpr int kAudioKeyCount = 377;
 // The member name ("" for a number outside the enumeration).
 std::string_view EnumName(Audio_Key key);
 // The member of that name; ignoreCase compares without regard to letter case.
