@@ -225,6 +225,10 @@ AUDIO_KEYS += ['NewRecord', 'OverTake', 'OverTake2', 'TargetCollect', 'CollectGo
 AUDIO_KEYS += ['BeginnerOffer_Bird', 'NoAdsOfferOpen', 'SubscriptionOpen', 'OpenVideoCoin', 'GetVideoCoin']
 # The shooter skins' card panels and the spin wheels.
 AUDIO_KEYS += ['CardWhoosh', 'TapCard', 'CardToCoin', 'DigNormal', 'SpinOpen', 'SpinPrize', 'SpinRotate']
+# The weekend races: the mining cart's ore broken and gained, a race won by the player or by
+# another, the two races' music, the race icons' hits and gains, the festive menu music.
+AUDIO_KEYS += ['BulbBreak', 'GetCrystal', 'YouWin', 'OthersWin', 'EventMine', 'SaillingRace', 'HitIn04', 'Gain02',
+               'BGM_Xmas']
 # The blocks above may name a sound twice; each key is listed once, at its first place. (Keep
 # this after the last block.)
 AUDIO_KEYS = list(dict.fromkeys(AUDIO_KEYS))

@@ -159,6 +159,8 @@ MUSIC = {
     'BGM_CatVillage': (-3, 'bright', 'tri', 0.3), 'BGM_PirateHarbor02': (-7, 'minor', 'square', 0.28),
     'BGM_JapStyle': (-6, 'minor', 'sine', 0.34), 'BGM_JapStyleNight': (-8, 'dark', 'sine', 0.38),
     'BGM_HauntedManor': (-10, 'dark', 'tri', 0.36),
+    # The mining race's music (its screen's own loop).
+    'EventMine': (-8, 'minor', 'tri', 0.3),
 }
 AMBIENCE_LENGTH = 4.0
 

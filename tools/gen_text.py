@@ -501,12 +501,12 @@ TEXTS.update({
     'WeekendEvent_SailingStart': ('Win levels to sail ahead of the others!', '通关让你的帆船领先！'),
     # Also the loss text of the frog race.
     'WeekendEvent_SailingOver': ('Not this time. Try again in the next race!', '这次没能获胜，下次比赛再来！'),
-    'Event_AlmostTip': ('Almost there!', '就快完成了！'),
+    'Event_AlmostTip': ('Almost there! {0} to go', '就快完成了！还差{0}'),
     'WeekendEvent_SailingJoin': ('Join the race!', '加入比赛！'),
-    'WeekendEvent_MiningTitle': ('Mining Race', '挖矿竞赛'), 'WeekendEvent_Stage': ('Stage', '阶段'),
+    'WeekendEvent_MiningTitle': ('Mining Race', '挖矿竞赛'), 'WeekendEvent_Stage': ('Win {0} levels in a row to take the chest!', '连胜{0}关赢得宝箱！'),
     'WeekendEvent_MissionFail': ('Mission failed', '任务失败'),
-    'WeekendEvent_MissionStart': ('Mission started!', '任务开始！'),
-    'WeekendEvent_MissionJoin': ('Join the mission!', '加入任务！'),
+    'WeekendEvent_MissionStart': ('The mining mission {0} has started', '挖矿任务{0}已开始'),
+    'WeekendEvent_MissionJoin': ('Join the mining mission {0}', '加入挖矿任务{0}'),
     'WeekEvent_StarCupTitle': ('Star Cup', '星星杯'),
     'WeekEvent_StarCupStart': ('Win levels to collect stars and win the cup!', '通关收集星星，赢得奖杯！'),
     'GameFail_Multiplier': ('You will lose your star multiplier!', '你将失去星星倍数！'),
@@ -546,7 +546,7 @@ TEXTS.update({
     # Formatted with the levels the stage asks for.
     'Event_FrogDerbStage': ('Be the first to win {0} levels!', '率先赢下{0}关！'),
     'Event_FrogDerbStageStart': ('A new stage, a new race!', '新阶段，新比赛！'),
-    'Event_FrogDerbStageJoin': ('Join the next stage!', '加入下一阶段！'),
+    'Event_FrogDerbStageJoin': ('Join the frog derby {0}', '加入青蛙赛跑{0}'),
     # Word before the stage's roman number.
     'Event_FrogDerbStageText': ('Stage', '阶段'),
     'Event_FrogDerbStageLockTip': ('Finish the previous stage to unlock', '完成上一阶段后解锁'),

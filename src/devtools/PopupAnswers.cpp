@@ -63,6 +63,9 @@ const std::vector<std::string>& PopupAnswers::ButtonsFor(const std::string& view
         // The coin ladder and the subscription's help page close from their own buttons.
         {"LadderVideoPanel", {"Top/close_btn"}},
         {"SubscriptionHelpPanel", {"Content/ViewRoot/Button"}},
+        // The weekend races are joined from their start panels; their screens are left.
+        {"MineMissoinStartPanel", {"Content/confirm_btn", "Content/close_btn"}},
+        {"SeaMissionStartPanel", {"Content/confirm_btn", "Content/close_btn"}},
         // The bank pays out by itself.
         {"BonusBankPanel", {}},
         // The level's target panel closes by itself: it is waited for.

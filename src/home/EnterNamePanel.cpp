@@ -13,6 +13,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "rankings/MoleRankingDataMgr.h"
+#include "rankings/MineMissoinDataMgr.h"
 #include "rankings/RankingDataInfoMgr.h"
 #include "ui/UIManager.h"
 
@@ -68,8 +69,12 @@ void EnterNamePanel::OnClick_Check() {
     if (RankingDataInfoMgr* profile = RankingDataInfoMgr::Instance()) profile->UseName = name;
     TypeEventSystem::Send(EventType::ChangeName{});
     UIManager::Instance().CloseUI<EnterNamePanel>();
-    // TODO(MineMissoinDataMgr): a joined mining race writes the name into the player's entry and
-    // sends it again (JoinMineMissoinRanking) once its rooms exist.
+    // A joined mining race carries the new name in the player's room entry.
+    if (MineMissoinDataMgr* mine = MineMissoinDataMgr::Instance();
+        mine && mine->isExpire() == 0 && !mine->currentJoinRoom().empty()) {
+        mine->mySeverMineMissoinInfos().info.name = name;
+        mine->JoinMineMissoinRanking(nullptr);
+    }
     // A running mole race whose entry holds another name sends the entry again with the new one.
     if (MoleRankingDataMgr* mole = MoleRankingDataMgr::Instance();
         mole && mole->isExpire() == 0 && mole->myInfo().info.name != name) {

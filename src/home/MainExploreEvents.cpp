@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AssetLoader.h"
 #include "app/DifficultyControl.h"
 #include "app/PlayerDataMgr.h"
 #include "app/QVCOPSNode.h"
@@ -16,10 +17,18 @@
 #include "events/BalloonDataMgr.h"
 #include "events/EventManager.h"
 #include "events/HundredBattlesDataMgr.h"
+#include "events/races/MineMissoinIcon.h"
+#include "events/races/MineMissoinPanel.h"
+#include "events/races/MineMissoinStartPanel.h"
+#include "events/races/SeaMissionIcon.h"
+#include "events/races/SeaMissionStartPanel.h"
+#include "events/races/SeaMissionWindow.h"
 #include "events/views/EventPopPanel.h"
 #include "home/MainExplorePanel.h"
 #include "hud/RewardPannel.h"
 #include "level/LevelManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "progression/DailyTaskDataMgr.h"
 #include "progression/DailyTaskMain.h"
 #include "progression/TowerSkinDataMgr.h"
@@ -67,6 +76,31 @@ void MainExplorePanel::UpdateHundreIcon() {
     // TODO(HundredBattlesIcon): the race's home icon re-initialises here.
 }
 
+void MainExplorePanel::UpdateRaceIcons() {
+    if (!m_MineIcon.Get()) {
+        plat::GameObject* icons = nullptr;
+        for (plat::Transform* c : transform()->children())
+            if (c->gameObject()->name() == "RaceIcons") icons = c->gameObject();
+        if (!icons) {
+            icons = AssetLoader::InstantiateSync("Assets/Arts/Prefabs/UI/RaceIcons.prefab", transform());
+            if (!icons) return;
+            icons->SetName("RaceIcons");
+        }
+        if (plat::Transform* t = icons->transform()->Find("mineMissoinIcon")) {
+            auto* icon = t->gameObject()->AddComponent<MineMissoinIcon>();
+            icon->Bind();
+            m_MineIcon = plat::MakeHandle(icon);
+        }
+        if (plat::Transform* t = icons->transform()->Find("seaMissionIcon")) {
+            auto* icon = t->gameObject()->AddComponent<SeaMissionIcon>();
+            icon->Bind();
+            m_SeaIcon = plat::MakeHandle(icon);
+        }
+    }
+    if (MineMissoinIcon* icon = m_MineIcon.Get()) icon->Initialize();
+    if (SeaMissionIcon* icon = m_SeaIcon.Get()) icon->Initialize();
+}
+
 void MainExplorePanel::UpdateBalloonIcon() {
     // TODO(BalloonIcon): the balloon's home icon re-initialises here.
     Log::I("MainExplorePanel: the balloon icon is not built yet");
@@ -92,8 +126,7 @@ void MainExplorePanel::EventResultChecks() {
         AddPassLevelAction([] { NotBuilt("RedezoBalloonPanel", "the balloon reset"); }, true);
     // Sailing race finished with results pending.
     if (SeaMissionDataMgr* sea = SeaMissionDataMgr::Instance(); sea && sea->isExpire() == 1)
-        // TODO(SeaMissionWindow): the race's result window opens here.
-        AddPassLevelAction([] { NotBuilt("SeaMissionWindow", "the sailing race result"); }, true);
+        AddPassLevelAction<SeaMissionWindow>([] { UIManager::Instance().OpenUI<SeaMissionWindow>(); }, true);
     // Christmas ranking still marked running after its round ended.
     if (ChristmasRankingDataMgr* xmas = ChristmasRankingDataMgr::Instance();
         xmas && xmas->_isExpire == 0 && xmas->_roundEndTime < QuvaneSDK::UTGetUtcTime())
@@ -151,8 +184,8 @@ void MainExplorePanel::EventResultChecks() {
     MineMissoinDataMgr::UpdateQVOPSItem();
     if (MineMissoinDataMgr* mine = MineMissoinDataMgr::Instance()) {
         if (mine->activityState() == ActivityState::be_settled)
-            // TODO(MineMissoinPanel): the mining screen shows the close of the run here.
-            AddPassLevelAction([] { NotBuilt("MineMissoinPanel", "the mining run's close"); }, true);
+            AddPassLevelAction<MineMissoinPanel>([] { UIManager::Instance().OpenUI<MineMissoinPanel>(); },
+                                                 true);
         else if (MineMissoinDataMgr::qVOPSItem() && !mine->currentJoinRoom().empty() && mine->isExpire() == 0)
             mine->UpdateRanking([] { MineRoomCheck(); });
     }
@@ -167,8 +200,9 @@ void MainExplorePanel::SeaMissionStart() {
     item->ActionShow();
     m->startTime = item->GetStartTime();
     m->endTime = item->GetOutsideEndTime();
-    // TODO(SeaMissionStartPanel): the race's start panel opens here; it joins the room.
-    NotBuilt("SeaMissionStartPanel", "a new sailing race");
+    UIManager::Instance().OpenUI<SeaMissionStartPanel>();
+    if (MainExplorePanel* page = Instance())
+        if (SeaMissionIcon* icon = page->seaMissionIcon()) icon->PlayAnimationIn();
 }
 
 void MainExplorePanel::MineRoomCheck() {
@@ -183,11 +217,10 @@ void MainExplorePanel::MineRoomCheck() {
     if (!isWin && !idle) return;
     // A stage-3 room left idle for an hour is won by a rival.
     if (!isWin) mine->SetFakeWin();
-    AddPassLevelAction(
+    AddPassLevelAction<MineMissoinPanel>(
         [] {
             MineMissoinDataMgr::Instance()->_showAudio = false;
-            // TODO(MineMissoinPanel): the decided room opens on the mining screen here.
-            NotBuilt("MineMissoinPanel", "the decided mining room");
+            UIManager::Instance().OpenUI<MineMissoinPanel>();
         },
         true);
 }
@@ -320,20 +353,24 @@ void MainExplorePanel::EventStartChecks() {
             true);
     if (MineMissoinDataMgr* mine = MineMissoinDataMgr::Instance();
         mine && (mine->isExpire() == 2 || mine->isExpire() == 4) && MineMissoinDataMgr::qVOPSItem())
-        AddPassLevelAction(
+        AddPassLevelAction<MineMissoinStartPanel>(
             [] {
                 MineMissoinDataMgr* m = MineMissoinDataMgr::Instance();
-                std::optional<QVOPSItem> item = MineMissoinDataMgr::qVOPSItem();
-                if (!item) return;
+                if (!MineMissoinDataMgr::qVOPSItem()) return;
                 m->SetIsExpire(3);
-                // TODO(MineMissoinStartPanel): the run's start panel opens here; its opening
-                // records the run.
-                NotBuilt("MineMissoinStartPanel", "a new mining run");
-                QuvaneSDK::onEventTaskBegin(Name(QVCString::task_cycle_crystalMission));
-                item->ActionShow();
-                item->SaveExtraParams("0");
-                m->startTime = item->GetStartTime();
-                m->endTime = item->GetOutsideEndTime();
+                // The opening records the run: reported, marked announced, its times copied.
+                UIManager::Instance().OpenUI<MineMissoinStartPanel>({}, [] {
+                    MineMissoinDataMgr* m = MineMissoinDataMgr::Instance();
+                    std::optional<QVOPSItem> item = MineMissoinDataMgr::qVOPSItem();
+                    if (!item) return;
+                    QuvaneSDK::onEventTaskBegin(Name(QVCString::task_cycle_crystalMission));
+                    item->ActionShow();
+                    item->SaveExtraParams("0");
+                    m->startTime = item->GetStartTime();
+                    m->endTime = item->GetOutsideEndTime();
+                });
+                if (MainExplorePanel* page = Instance())
+                    if (MineMissoinIcon* icon = page->mineMissoinIcon()) icon->PlayAnimationIn();
                 m->IsActivityOverOrNew();
             },
             true);

@@ -29,6 +29,8 @@
 #include "core/VornObject.h"
 #include "events/BalloonDataMgr.h"
 #include "events/HundredBattlesDataMgr.h"
+#include "events/races/MineMissoinIcon.h"
+#include "events/races/SeaMissionIcon.h"
 #include "events/views/MainEventPanel.h"
 #include "home/BubbleController.h"
 #include "home/ChangeHeadPanel.h"
@@ -374,8 +376,12 @@ void MainExplorePanel::PassLevelAnimation() {
     if (SeaMissionDataMgr* sea = SeaMissionDataMgr::Instance();
         sea && (sea->isExpire() == 0 || sea->isExpire() == 1) && sea->isAddCount) {
         sea->isAddCount = false;
-        // TODO(SeaMissionIcon): the sailing icon's add animation.
-        after([] { Log::I("MainExplorePanel: the sailing icon is not built yet"); });
+        after([] {
+            MainExplorePanel* page = Instance();
+            if (SeaMissionIcon* icon = page ? page->seaMissionIcon() : nullptr;
+                icon && icon->gameObject()->activeInHierarchy())
+                icon->PlayAnimationAdd();
+        });
     }
     if (StarRankingDataMgr* star = StarRankingDataMgr::Instance();
         star && (star->isExpire() == 0 || star->isExpire() == 1) && star->addCount > 0) {
@@ -391,8 +397,12 @@ void MainExplorePanel::PassLevelAnimation() {
     }
     MineMissoinDataMgr* mine = MineMissoinDataMgr::Instance();
     if (mine && mine->isExpire() == 0 && mine->isWinLevel)
-        // TODO(MineMissoinIcon): the mining icon's add animation.
-        after([] { Log::I("MainExplorePanel: the mining icon is not built yet"); });
+        after([] {
+            MainExplorePanel* page = Instance();
+            if (MineMissoinIcon* icon = page ? page->mineMissoinIcon() : nullptr;
+                icon && icon->gameObject()->activeInHierarchy())
+                icon->PlayAnimationAdd();
+        });
     if (BalloonDataMgr* balloon = BalloonDataMgr::Instance(); balloon && balloon->levelWin != 0)
         // TODO(BalloonIcon): the balloon icon's add animation.
         after([] { Log::I("MainExplorePanel: the balloon icon is not built yet"); });
@@ -552,6 +562,7 @@ void MainExplorePanel::OnShow() {
     if (RaceEventIcons* races = RaceEventIcons::Find()) races->InitializeAll();
     // The event icons re-initialise with the offer column once they exist.
     if (PromotionIcon* column = OfferColumn()) column->UpdateUI();
+    UpdateRaceIcons();
     RefreshCounters();
 }
 
@@ -576,6 +587,9 @@ void MainExplorePanel::OnOpen() {
     BalloonDataMgr::UpdateQVOPSItem();
     if (RaceEventIcons* races = RaceEventIcons::Find()) races->InitializeAll();
     if (TowerSkinDataMgr* skins = TowerSkinDataMgr::Instance()) skins->DetectionUnLock();
+    MineMissoinDataMgr::UpdateQVOPSItem();
+    SeaMissionDataMgr::UpdateQVOPSItem();
+    UpdateRaceIcons();
     DetectionDailyTask();
     PlayerDataMgr::Instance()->SDK_sub_state = QVDUserData::GetInstance().u_sub_state;
     if (RankingDataInfoMgr* league = RankingDataInfoMgr::Instance()) league->ReflushLeagueMicroService(false);

@@ -26,6 +26,8 @@ class Image;
 class Text;
 }  // namespace plat
 
+class MineMissoinIcon;
+class SeaMissionIcon;
 class MainExplorePanel final : public plat::Component {
 public:
     // The page's coin and life bars while the page exists, else none. While a bar's isUpdateUI
@@ -87,6 +89,10 @@ public:
     // Re-reads the 100-player race's item when its start panel closes.
     void UpdateHundreIcon();
     void UpdateBalloonIcon();
+    // The mining and sailing races' icons (made on the page on first use) re-read their state.
+    void UpdateRaceIcons();
+    MineMissoinIcon* mineMissoinIcon() const { return m_MineIcon.Get(); }
+    SeaMissionIcon* seaMissionIcon() const { return m_SeaIcon.Get(); }
     // The condition text halves: "B"/"A" after a lost main level (read once), "C" while the
     // star collection shows a lower multiplier than before its last failure.
     static std::string GetMainGameLose();
@@ -168,6 +174,8 @@ private:
     plat::Handle<plat::GameObject> hasNewVersionGo;
     plat::Handle<plat::Image> headImg;
     plat::Handle<plat::Text> helpCountTMP;
+    plat::Handle<MineMissoinIcon> m_MineIcon;
+    plat::Handle<SeaMissionIcon> m_SeaIcon;
     // Effects of the layout switched off before a popup opens (none in today's layout).
     std::vector<plat::Handle<plat::GameObject>> hideEffectsArr;
     DisposableList m_Events;

@@ -16,6 +16,7 @@
 #include "core/TypeEventSystem.h"
 #include "core/UtilsString.h"
 #include "core/UtilsTime.h"
+#include "events/races/SmallActivityWindow.h"
 #include "fx/SoundManager.h"
 #include "hud/GameDiffictBackground.h"
 #include "hud/PropSelectItem.h"
@@ -149,8 +150,17 @@ void GameStartPanel::OnOpen() {
     lm.playingLevelType = data->levelType;
     lm.playingTheme = data->theme;
     if (DailyTaskDataMgr* daily = DailyTaskDataMgr::Instance()) daily->GetDayDailyTask();
-    // TODO(SmallActivityWindow): the small events' side window; hidden, so the body sits low.
-    if (plat::RectTransform* r = trans.Get()) r->SetAnchoredPosition({0, -150});
+    // The small events' side window, for main levels; shown, it lifts the body under it.
+    bool smallShown = false;
+    if (SmallActivityWindow* small = SmallActivityWindow::AttachTo(GetGameObject("SmallActivityWindow"))) {
+        if (data->levelType == LevelType::Theme && info) {
+            small->UpdateUI(*info);
+            smallShown = small->gameObject()->activeSelf();
+        } else {
+            small->gameObject()->SetActive(false);
+        }
+    }
+    if (plat::RectTransform* r = trans.Get()) r->SetAnchoredPosition({0, smallShown ? -100.0f : -150.0f});
     QuvaneSDK::AdNgsShow(data->levelType == LevelType::Theme ? "n_playMain" : "n_playEvent");
     targetList.InitData(data->levelType, data->theme, info);
     const bool badge = data->levelType == LevelType::Theme && difficulty != 0;

@@ -16,6 +16,8 @@
 #include "platform/ui/Input.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UISystem.h"
+#include "rankings/MineMissoinDataMgr.h"
+#include "rankings/SeaMissionDataMgr.h"
 #include "ui/UIComponents.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
@@ -40,6 +42,12 @@ protected:
         pass->isStart = true;
         if (auto item = QuvaneSDK::GetOPSItem("ps_battlePass")) item->ActionShow();
         if (auto item = QuvaneSDK::GetOPSItem("ps_mainTop")) item->SaveExtraParams("1");
+        // The weekend races were announced earlier too (their tests announce their own).
+        if (auto item = QuvaneSDK::GetOPSItem("ps_sailingRace")) item->SaveExtraParams("0");
+        if (auto item = QuvaneSDK::GetOPSItem("ps_mineCart")) {
+            item->SaveExtraParams("0");
+            MineMissoinDataMgr::Instance()->_isExpire = 3;
+        }
         DailySignInShownToday();
     }
     // The day's sign-in popup (one show a day) was shown on an earlier visit today.
@@ -55,6 +63,9 @@ protected:
         plat::Engine::Reset();
         MainExplorePanel::Reset();
         LevelManager::ResetForTests();
+        // The races hold their remote items across managers: a test's items end with it.
+        MineMissoinDataMgr::_qVOPSItem.reset();
+        SeaMissionDataMgr::_qVOPSItem.reset();
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) plat::Engine::Tick();

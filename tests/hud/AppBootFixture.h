@@ -1,9 +1,6 @@
 #pragma once
 // The app booted headless on the shipped data with a fresh store, as a first launch: the first
 // level plays at once. Views are driven by taps through the event system.
-#include "progression/TreasureStartWindow.h"
-#include "progression/daily/DailyTaskPopPanel.h"
-#include "progression/daily/DailyTaskTopPopPanel.h"
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -17,6 +14,9 @@
 #include "app/PlayerDataMgr.h"
 #include "app/ServerManager.h"
 #include "devtools/AutoPlayer.h"
+#include "events/races/MineMissoinStartPanel.h"
+#include "events/races/SeaMissionStartPanel.h"
+#include "events/views/EventPopPanel.h"
 #include "home/GuideManager.h"
 #include "home/MainExplorePanel.h"
 #include "home/MainLevelBtn.h"
@@ -34,6 +34,9 @@
 #include "events/views/EventPopPanel.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UISystem.h"
+#include "progression/TreasureStartWindow.h"
+#include "progression/daily/DailyTaskPopPanel.h"
+#include "progression/daily/DailyTaskTopPopPanel.h"
 #include "ui/UIManager.h"
 
 class AppBoot : public DataFixture {
@@ -106,6 +109,8 @@ protected:
             CloseIfOpen<TreasureStartWindow>("Content/close_btn");
             CloseIfOpen<DailyTaskPopPanel>("Content/confirm_btn");
             CloseIfOpen<DailyTaskTopPopPanel>("Content/Top/close_btn");
+            CloseIfOpen<MineMissoinStartPanel>("Content/close_btn");
+            CloseIfOpen<SeaMissionStartPanel>("Content/close_btn");
         }
         MainExplorePanel* page = MainExplorePanel::Instance();
         ASSERT_TRUE(page && page->mainLevelBtn());

@@ -11,6 +11,11 @@
 #include "events/EventManager.h"
 #include "events/views/EventClosePanel.h"
 #include "events/views/EventLongBuyLifePanel.h"
+#include "events/races/MineMissoinPanel.h"
+#include "events/races/MineMissoinStartPanel.h"
+#include "events/races/MinemissoinHelp.h"
+#include "events/races/SeaMissionStartPanel.h"
+#include "events/races/SeaMissionWindow.h"
 #include "events/views/EventLongWindow.h"
 #include "events/views/EventPopPanel.h"
 #include "events/views/MainEventPanel.h"
@@ -381,6 +386,11 @@ TEST_F(EveryView, EachViewOpensAndClosesWithTheChildrenAndStatesItUses) {
     OpenOnce<PigLosePanel>("PigLosePanel");
     OpenOnce<LangUagePanel>("LangUagePanel");
     OpenOnce<RankingStartPanel>("RankingStartPanel");
+    OpenOnce<MineMissoinPanel>("MineMissoinPanel");
+    OpenOnce<MineMissoinStartPanel>("MineMissoinStartPanel");
+    OpenOnce<MinemissoinHelp>("MinemissoinHelp");
+    OpenOnce<SeaMissionWindow>("SeaMissionWindow");
+    OpenOnce<SeaMissionStartPanel>("SeaMissionStartPanel");
     OpenOnce<LevelKeyPanel>("LevelKeyPanel");
     OpenOnce<FeelPanel>("FeelPanel");
     OpenOnce<TeamInfoPanel>("TeamInfoPanel");

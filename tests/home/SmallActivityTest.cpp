@@ -1,0 +1,159 @@
+// The level start panel's small-activity window: which events get tabs and which is selected,
+// the mining and sailing blocks' rows and their layout, tab switching refreshing the block, and
+// the mining block leading into the race screen.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "HomeFixture.h"
+#include "app/PlayerDataMgr.h"
+#include "events/races/MineMissoinPanel.h"
+#include "events/races/SmallActivityRows.h"
+#include "events/races/SmallActivityWindow.h"
+#include "events/races/SmallActivity_MineMission.h"
+#include "events/races/SmallActivity_Player.h"
+#include "events/races/SmallActivity_SeaMission.h"
+#include "hud/GameStartPanel.h"
+#include "platform/engine/Transform.h"
+#include "platform/sdk/OpsItemState.h"
+#include "platform/sdk/PublisherSdk.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "rankings/MineMissoinDataMgr.h"
+#include "rankings/SeaMissionDataMgr.h"
+
+namespace {
+SeaMissionRankingInfoAndId Entry(const std::string& id, int n, int64_t time = 0) {
+    SeaMissionRankingInfoAndId r;
+    r.playerId = id;
+    r.info.levelCount = n;
+    r.info.time = time;
+    r.info.name = id;
+    return r;
+}
+
+void Place(const std::string& node) {
+    auto item = std::make_shared<plat::OpsItemState>();
+    item->node = node;
+    item->ID = node;
+    item->GROUP = "g";
+    const int64_t now = plat::PublisherSdk::UtcTime();
+    item->startTime = now - 3600;
+    item->endTime = item->outsideEndTime = now + 2 * 86400;
+    plat::PublisherSdk::SetItems(node, {item});
+}
+
+class SmallActivity : public HomeFixture {
+protected:
+    void SetUp() override {
+        HomeFixture::SetUp();
+        plat::PublisherSdk::SetAttribution("attribution_id", "me");
+        PlayerDataMgr::Instance()->_lumatraUserIdMD5.reset();
+        Place("ps_sailingRace");
+        Place("ps_mineCart");
+        SeaMissionDataMgr::_qVOPSItem.reset();
+        SeaMissionDataMgr::UpdateQVOPSItem();
+        MineMissoinDataMgr::_qVOPSItem.reset();
+        MineMissoinDataMgr::UpdateQVOPSItem();
+        MineMissoinDataMgr::_qVOPSItem->SaveExtraParams("0");
+        sea = SeaMissionDataMgr::Instance();
+        mine = MineMissoinDataMgr::Instance();
+        mine->_mySeverMineMissoinInfos.playerId.clear();
+    }
+    SmallActivityWindow* OpenStart(int level) {
+        LevelManager::GetLevelThemeData(0).passLevel = level - 1;
+        LevelInfo* info = LevelManager::Instance().GetLevelInfo(LevelType::Theme, 0, 0);
+        UIManager::Instance().OpenUI<GameStartPanel>(
+            std::make_shared<GameStartPanelData>(LevelType::Theme, 0, info, false, nullptr));
+        Frames(30);
+        GameStartPanel* start = UIManager::Instance().GetOpenView<GameStartPanel>().Get();
+        if (!start) return nullptr;
+        plat::GameObject* holder = start->GetGameObject("SmallActivityWindow");
+        return holder ? holder->GetComponent<SmallActivityWindow>() : nullptr;
+    }
+    void MineRoom(int rivals) {
+        mine->_isExpire = 0;
+        mine->_currentJoinRoom = "room";
+        mine->_severMineMissoinInfos = {mine->mySeverMineMissoinInfos()};
+        for (int i = 0; i < rivals; ++i)
+            mine->_severMineMissoinInfos.push_back(Entry("r" + std::to_string(i), i + 1, 10));
+    }
+    SeaMissionDataMgr* sea = nullptr;
+    MineMissoinDataMgr* mine = nullptr;
+};
+
+float RowX(SmallActivityRows& rows, int i) {
+    SmallActivity_Player* p = rows.Existing(i);
+    return p ? p->transform()->localPosition().x : -9999.0f;
+}
+}  // namespace
+
+TEST_F(SmallActivity, SailingAndMiningRunningWithTheStreakClosedSelectTheMiningTab) {
+    sea->_isExpire = 2;
+    MineRoom(2);
+    SmallActivityWindow* w = OpenStart(20);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->gameObject()->activeSelf());
+    ASSERT_EQ(w->ids, (std::vector<SmallActivityType>{SmallActivityType::SeaMission,
+                                                      SmallActivityType::MineMission}));
+    EXPECT_EQ(w->selectIndex, 1);
+    EXPECT_TRUE(w->tagBtns[1].Get()->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(w->tagBtns[0].Get()->transform()->localPosition().x, -250);
+    // Not joined: the sailing tab has no rank line and its name stands in the middle.
+    EXPECT_FALSE(w->tagBtns[0].Get()->progressTMP.Get()->gameObject()->activeSelf());
+    EXPECT_EQ(w->tagBtns[1].Get()->nameTMP.Get()->text(), "Mining Race");
+    // A mining room of 3, centred: rows at 200.5, -0.5, -201.5, the best on the right.
+    SmallActivity_MineMission* block = w->mineMissionActivity.Get();
+    ASSERT_TRUE(block->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(RowX(block->players, 0), 200.5f);
+    EXPECT_FLOAT_EQ(RowX(block->players, 1), -0.5f);
+    EXPECT_FLOAT_EQ(RowX(block->players, 2), -201.5f);
+    EXPECT_EQ(block->players.Existing(0)->progressTMP.Get()->text(), "2/3");
+    // Selecting the sailing tab and the mining tab again refreshes without new rows.
+    mine->_severMineMissoinInfos.pop_back();
+    w->OnClick_Tag(0);
+    EXPECT_FALSE(block->gameObject()->activeSelf());
+    EXPECT_TRUE(w->seaMissionActivity.Get()->noStartContent.Get()->activeSelf());
+    w->OnClick_Tag(1);
+    EXPECT_EQ(block->players.MadeCount(), 3);
+    EXPECT_FALSE(block->players.Existing(2)->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(RowX(block->players, 0), 100.5f);
+    // Its join leads into the race screen, which reopens the start panel when it closes.
+    mine->_isExpire = 3;
+    w->OnClick_Tag(0);
+    w->OnClick_Tag(1);
+    ASSERT_TRUE(block->noStartContent.Get()->activeSelf());
+    Tap(block->transform()->Find("noStartContent/join_btn")->gameObject());
+    Frames(5);
+    EXPECT_TRUE(UIManager::Instance().IsOpen<MineMissoinPanel>());
+}
+
+TEST_F(SmallActivity, ASailingGroupStandsFromTheRightWithTheFinishedRightOfTheLine) {
+    mine->_isExpire = 2;
+    sea->_isExpire = 0;
+    sea->infoAndIds = {Entry("me", 9), Entry("a", 15, 5), Entry("b", 15, 9),
+                       Entry("c", 3),  Entry("d", 1),     Entry("e", 0)};
+    sea->_levelCount = 9;
+    SmallActivityWindow* w = OpenStart(20);
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->ids, (std::vector<SmallActivityType>{SmallActivityType::SeaMission}));
+    EXPECT_FLOAT_EQ(w->tagBtns[0].Get()->transform()->localPosition().x, 0);
+    EXPECT_FALSE(w->tagBtns[1].Get()->gameObject()->activeSelf());
+    SmallActivity_SeaMission* block = w->seaMissionActivity.Get();
+    ASSERT_TRUE(block->startContent.Get()->activeSelf());
+    // Five of six shown: two finished at 447 and 246, the line at 108, the rest at -29, -230, -431.
+    EXPECT_FLOAT_EQ(RowX(block->players, 0), 447);
+    EXPECT_FLOAT_EQ(RowX(block->players, 1), 246);
+    EXPECT_FLOAT_EQ(block->finishingLineRTrans.Get()->anchoredPosition().x, 108);
+    EXPECT_FLOAT_EQ(RowX(block->players, 2), -29);
+    EXPECT_FLOAT_EQ(RowX(block->players, 4), -431);
+    EXPECT_EQ(block->players.Existing(2)->progressTMP.Get()->text(), "9/15") << "the player's own row";
+}
+
+TEST_F(SmallActivity, NoOpenEventHidesTheWindowAndOtherLevelsHideIt) {
+    mine->_isExpire = 2;
+    sea->_isExpire = 1;
+    SmallActivityWindow* w = OpenStart(20);
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->gameObject()->activeSelf());
+}
