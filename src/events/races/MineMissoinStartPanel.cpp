@@ -22,6 +22,7 @@ void MineMissoinStartPanel::OnAwake() {
     if (plat::GameObject* b = GetGameObject("Content/confirm_btn")) startBtnGObj = b->handle();
     viewparts::OnClick(*this, "Content/confirm_btn", [this] { OnClick_Start(); });
     viewparts::OnClick(*this, "Content/close_btn", [this] { OnClickClose(); });
+    viewparts::SetText(*this, "Content/confirm_btn/Text", "");
     viewparts::SetText(*this, "Content/confirm_btn/start_text",
                        UtilsString::LanguageText(Language_Key::WeekendEvent_StartBtn));
     if (auto* img = GetComponent<plat::Image>("Content/show_img"))

@@ -41,6 +41,7 @@ void SeaMissionStartPanel::OnOpen() {
                        UtilsString::LanguageText(Language_Key::WeekendEvent_SailingTitle));
     viewparts::SetText(*this, "Content/Des",
                        UtilsString::LanguageText(Language_Key::WeekendEvent_SailingStart));
+    viewparts::SetText(*this, "Content/confirm_btn/Text", "");
     viewparts::SetText(*this, "Content/confirm_btn/start_text",
                        UtilsString::LanguageText(Language_Key::WeekendEvent_StartBtn));
 }
