@@ -31,7 +31,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Input.h"
 #include "app/QuvaneSDK.h"
-#include "events/views/EventPopPanel.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UISystem.h"
 #include "progression/TreasureStartWindow.h"
