@@ -785,6 +785,17 @@ void PublisherSdk::ReloadRemoteItems() {
     FireCallback(790, "");
 }
 
+namespace {
+// The first local midnight after the UTC moment t.
+int64_t NextLocalMidnight(int64_t t) {
+    std::time_t tt = static_cast<std::time_t>(t);
+    std::tm tm{};
+    localtime_r(&tt, &tm);
+    const int64_t local = t + tm.tm_gmtoff;
+    return (local / 86400 + 1) * 86400 - tm.tm_gmtoff;
+}
+}  // namespace
+
 std::shared_ptr<OpsItemState> PublisherSdk::GetItem(const std::string& node, const std::string& params) {
     const auto& nodes = Nodes();
     auto it = nodes.find(node);
@@ -794,6 +805,8 @@ std::shared_ptr<OpsItemState> PublisherSdk::GetItem(const std::string& node, con
         if (!params.empty() && item->GROUP != params && item->ID != params) continue;
         if (now > 0 && (now < item->startTime || now >= item->outsideEndTime)) continue;
         if (ShownOutToday(*item)) continue;
+        // An item told to take effect again from the next day rests until the local midnight.
+        if (now > 0 && item->nextDayEffective > 0 && now < NextLocalMidnight(item->nextDayEffective)) continue;
         return item;
     }
     return nullptr;

@@ -13,6 +13,7 @@
 #include "core/Log.h"
 #include "core/TimerManager.h"
 #include "events/EventManager.h"
+#include "events/hundred/HundredBattlesPanel.h"
 #include "fx/SoundManager.h"
 #include "home/GuideManager.h"
 #include "home/MainExplorePanel.h"
@@ -236,7 +237,9 @@ void GameManager::OnGameResultComplete(const EventType::GameResultComplete& e) {
         default:
             break;
     }
-    // TODO(HundredBattlesPanel): the hundred-player race's standings come first when it wants them.
+    // The 100-player race's lost stage is shown first, then the lose panel.
+    if (HundredBattlesPanel::OpenIfResultPending([] { UIManager::Instance().OpenUI<GameLosePanel>(); }))
+        return;
     UIManager::Instance().OpenUI<GameLosePanel>();
 }
 

@@ -159,8 +159,7 @@ void GameStart::Awake() {
         StarRankingDataMgr::UpdateQVOPSItem();
         MineMissoinDataMgr::UpdateQVOPSItem();
         ClownRankingDataMgr::UpdateQVOPSItem();
-        if (HundredBattlesDataMgr* race = HundredBattlesDataMgr::Instance())
-            race->qVOPSItem = QuvaneSDK::GetOPSItem(QVCOPSNode::ps_100Race);
+        if (HundredBattlesDataMgr* race = HundredBattlesDataMgr::Instance()) race->UpdateQVOPSItem();
     });
     Global::isChinaVersion = isChinaVersion;
     Global::isGuideToggle = guideToggle;

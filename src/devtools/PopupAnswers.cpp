@@ -70,6 +70,14 @@ const std::vector<std::string>& PopupAnswers::ButtonsFor(const std::string& view
         {"BonusBankPanel", {}},
         // The level's target panel closes by itself: it is waited for.
         {"GameTargetPanel", {}},
+        // The balloon window is left, or its rewards claimed when it cannot be left (all at once,
+        // or the top's box); the 100-player race's matching screen goes on by itself, its prize
+        // is claimed.
+        {"RedezoBalloonPanel",
+         {"Content/close_btn", "Content/confirm_btn",
+          "Content/ScrollView/Viewport/Content/BoxReward/box_4/confirmBtn"}},
+        {"HundredBattlesLoadingPanel", {}},
+        {"HundredBattlesSettlementPanel", {"Content/closeBtn"}},
     };
     static const std::vector<std::string> kClose = {"Content/close_btn", "close_btn", "Content/Btn_Close",
                                                     "background", "Background"};

@@ -23,6 +23,11 @@
 #include "events/races/SeaMissionIcon.h"
 #include "events/races/SeaMissionStartPanel.h"
 #include "events/races/SeaMissionWindow.h"
+#include "events/balloon/BalloonIcon.h"
+#include "events/balloon/RedezoBalloonPanel.h"
+#include "events/hundred/HundredBattlesIcon.h"
+#include "events/hundred/HundredBattlesPanel.h"
+#include "events/hundred/HundredBattlesStartPanel.h"
 #include "events/views/EventPopPanel.h"
 #include "home/MainExplorePanel.h"
 #include "hud/RewardPannel.h"
@@ -72,8 +77,8 @@ void MainExplorePanel::NotBuilt(const char* view, const std::string& what) {
 
 void MainExplorePanel::UpdateHundreIcon() {
     HundredBattlesDataMgr* race = HundredBattlesDataMgr::Instance();
-    if (race) race->qVOPSItem = QuvaneSDK::GetOPSItem(QVCOPSNode::ps_100Race);
-    // TODO(HundredBattlesIcon): the race's home icon re-initialises here.
+    if (race) race->UpdateQVOPSItem();
+    if (HundredBattlesIcon* icon = m_HundredIcon.Get()) icon->Initialize();
 }
 
 void MainExplorePanel::UpdateRaceIcons() {
@@ -102,8 +107,7 @@ void MainExplorePanel::UpdateRaceIcons() {
 }
 
 void MainExplorePanel::UpdateBalloonIcon() {
-    // TODO(BalloonIcon): the balloon's home icon re-initialises here.
-    Log::I("MainExplorePanel: the balloon icon is not built yet");
+    if (BalloonIcon* icon = m_BalloonIcon.Get()) icon->Initialize();
 }
 
 void MainExplorePanel::EventResultChecks() {
@@ -111,8 +115,12 @@ void MainExplorePanel::EventResultChecks() {
     if (HundredBattlesDataMgr* race = HundredBattlesDataMgr::Instance()) {
         const bool notStarted = !race->qVOPSItem || race->qVOPSItem->GetExtraParams("").empty();
         if (race->join() && notStarted) {
-            // TODO(HundredBattlesPanel): opens the result and clears join.
-            AddPassLevelAction([] { NotBuilt("HundredBattlesPanel", "the 100-player race result"); }, true);
+            AddPassLevelAction<HundredBattlesPanel>(
+                [] {
+                    UIManager::Instance().OpenUI<HundredBattlesPanel>();
+                    HundredBattlesDataMgr::Instance()->SetJoin(false);
+                },
+                true);
         } else if (notStarted && race->started) {
             race->started = false;
             QuvaneSDK::onEventTaskEnd(Name(QVCString::task_cycle_100Race),
@@ -120,10 +128,17 @@ void MainExplorePanel::EventResultChecks() {
                                        {"task_id", Name(QVCString::task_cycle_100Race)}});
         }
     }
-    // Balloon: a pending reset screen shows its window.
-    if (BalloonDataMgr* balloon = BalloonDataMgr::Instance(); balloon && balloon->resetBalloonUIShow)
-        // TODO(RedezoBalloonPanel): the balloon window opens here.
-        AddPassLevelAction([] { NotBuilt("RedezoBalloonPanel", "the balloon reset"); }, true);
+    // Balloon: a fall-back to show, rewards left over from an ended run, or a top with rewards
+    // to claim shows its window.
+    if (BalloonDataMgr* balloon = BalloonDataMgr::Instance()) {
+        balloon->EndDoDot();
+        const int waiting = balloon->HaveCanRewards();
+        if (balloon->resetBalloonUIShow ||
+            (BalloonDataMgr::qVOPSItemSuccess && !BalloonDataMgr::qVOPSItem() && waiting > 0) ||
+            (balloon->progress() >= balloon->TopLevel() && waiting >= 1))
+            AddPassLevelAction<RedezoBalloonPanel>([] { UIManager::Instance().OpenUI<RedezoBalloonPanel>(); },
+                                                   true);
+    }
     // Sailing race finished with results pending.
     if (SeaMissionDataMgr* sea = SeaMissionDataMgr::Instance(); sea && sea->isExpire() == 1)
         AddPassLevelAction<SeaMissionWindow>([] { UIManager::Instance().OpenUI<SeaMissionWindow>(); }, true);
@@ -375,18 +390,31 @@ void MainExplorePanel::EventStartChecks() {
             },
             true);
     if (HundredBattlesDataMgr* race = HundredBattlesDataMgr::Instance(); race && IsNewRound(race->qVOPSItem))
-        // TODO(HundredBattlesStartPanel): once it has opened the race is started, its display
-        // reported and the round marked seen ("0").
-        AddPassLevelAction([] { NotBuilt("HundredBattlesStartPanel", "a new 100-player race"); }, true);
+        AddPassLevelAction<HundredBattlesStartPanel>(
+            [] {
+                UIManager::Instance().OpenUI<HundredBattlesStartPanel>({}, [] {
+                    HundredBattlesDataMgr* m = HundredBattlesDataMgr::Instance();
+                    if (!IsNewRound(m->qVOPSItem)) return;
+                    m->started = true;
+                    m->qVOPSItem->ActionShow();
+                    m->qVOPSItem->SaveExtraParams("0");
+                    MainExplorePanel* page = Instance();
+                    if (HundredBattlesIcon* icon = page ? page->hundredBattlesIcon() : nullptr)
+                        icon->PlayAnimationIn();
+                });
+            },
+            true);
     if (IsNewRound(BalloonDataMgr::_qVOPSItem))
         AddPassLevelAction(
             [] {
                 BalloonDataMgr* balloon = BalloonDataMgr::Instance();
                 std::optional<QVOPSItem>& item = BalloonDataMgr::_qVOPSItem;
                 if (!balloon || !IsNewRound(item)) return;
+                balloon->Clear();
                 item->ActionShow();
                 item->SaveExtraParams("0");
-                // TODO(BalloonIcon): the balloon icon plays its entrance.
+                MainExplorePanel* page = Instance();
+                if (BalloonIcon* icon = page ? page->balloonIcon() : nullptr) icon->PlayAnimationIn();
                 if (!balloon->ActivityClose) QuvaneSDK::onEventTaskEnd(Name(QVCString::task_cycle_balloon));
                 balloon->ActivityClose = false;
                 QuvaneSDK::onEventTaskBegin(Name(QVCString::task_cycle_balloon));
@@ -395,8 +423,12 @@ void MainExplorePanel::EventStartChecks() {
     // The balloon's first opening shows its window.
     if (BalloonDataMgr* balloon = BalloonDataMgr::Instance();
         balloon && BalloonDataMgr::_qVOPSItem && balloon->FirestOpen)
-        // TODO(RedezoBalloonPanel): clears FirestOpen and opens the balloon window.
-        AddPassLevelAction([] { NotBuilt("RedezoBalloonPanel", "the balloon's first opening"); }, true);
+        AddPassLevelAction<RedezoBalloonPanel>(
+            [] {
+                BalloonDataMgr::Instance()->FirestOpen = false;
+                UIManager::Instance().OpenUI<RedezoBalloonPanel>();
+            },
+            true);
 }
 
 std::string MainExplorePanel::GetMainGameLose() {

@@ -31,6 +31,8 @@
 #include "events/HundredBattlesDataMgr.h"
 #include "events/races/MineMissoinIcon.h"
 #include "events/races/SeaMissionIcon.h"
+#include "events/balloon/BalloonIcon.h"
+#include "events/hundred/HundredBattlesIcon.h"
 #include "events/views/MainEventPanel.h"
 #include "home/BubbleController.h"
 #include "home/ChangeHeadPanel.h"
@@ -125,6 +127,8 @@ void MainExplorePanel::Awake() {
     }
     m_TreasureBtn = plat::MakeHandle(Attach<MainTreasureBtn>(ChildOf(go, "Conetent/TreasureBtn")));
     m_KeyBtn = plat::MakeHandle(Attach<MainLevelKeyBtn>(ChildOf(go, "Conetent/LevelKeyBtn")));
+    m_BalloonIcon = plat::MakeHandle(Attach<BalloonIcon>(ChildOf(go, "Conetent/BalloonIcon")));
+    m_HundredIcon = plat::MakeHandle(Attach<HundredBattlesIcon>(ChildOf(go, "Conetent/HundredBattlesIcon")));
     m_MaxThemeTips = plat::MakeHandle(ChildOf(go, "Conetent/maxThemeTips"));
     hasNewVersionGo = plat::MakeHandle(ChildOf(go, "Conetent/CanvasOrder/Top/Head/newVersion"));
     headImg = plat::MakeHandle(ComponentOf<plat::Image>(go, "Conetent/CanvasOrder/Top/Head"));
@@ -404,8 +408,10 @@ void MainExplorePanel::PassLevelAnimation() {
                 icon->PlayAnimationAdd();
         });
     if (BalloonDataMgr* balloon = BalloonDataMgr::Instance(); balloon && balloon->levelWin != 0)
-        // TODO(BalloonIcon): the balloon icon's add animation.
-        after([] { Log::I("MainExplorePanel: the balloon icon is not built yet"); });
+        after([] {
+            MainExplorePanel* page = Instance();
+            if (BalloonIcon* icon = page ? page->balloonIcon() : nullptr) icon->PlayAnimationAdd();
+        });
     SavingPotManager& pot = SavingPotManager::Instance();
     if (pot.isOpenSavingPot && pot.SacingPotAddCoin > 0) {
         // The pig's fill animation; a full pig lifts the mask itself when it opens its panel,
@@ -560,6 +566,8 @@ void MainExplorePanel::OnShow() {
     if (MainLevelKeyBtn* k = m_KeyBtn.Get()) k->InitData();
     if (MainTreasureBtn* b = m_TreasureBtn.Get()) b->InitData();
     if (RaceEventIcons* races = RaceEventIcons::Find()) races->InitializeAll();
+    UpdateHundreIcon();
+    UpdateBalloonIcon();
     // The event icons re-initialise with the offer column once they exist.
     if (PromotionIcon* column = OfferColumn()) column->UpdateUI();
     UpdateRaceIcons();
@@ -582,8 +590,7 @@ void MainExplorePanel::OnOpen() {
     // The events' remote items, in the order the events are shown; the other events' records
     // do not hold their items yet.
     if (TreasureDataMgr* pass = TreasureDataMgr::Instance()) pass->UpdateQVOPSItem();
-    if (HundredBattlesDataMgr* race = HundredBattlesDataMgr::Instance())
-        race->qVOPSItem = QuvaneSDK::GetOPSItem(QVCOPSNode::ps_100Race);
+    if (HundredBattlesDataMgr* race = HundredBattlesDataMgr::Instance()) race->UpdateQVOPSItem();
     BalloonDataMgr::UpdateQVOPSItem();
     if (RaceEventIcons* races = RaceEventIcons::Find()) races->InitializeAll();
     if (TowerSkinDataMgr* skins = TowerSkinDataMgr::Instance()) skins->DetectionUnLock();
@@ -713,6 +720,8 @@ void MainExplorePanel::OnOpen() {
     if (!MainMap::IsOpenChest())
         if (std::optional<QVOPSItem> item = MainLevelBtn::GetRankingQVOPSNode())
             AddPassLevelAction([item = *item] { MainLevelBtn::RankingStart(item); }, true);
+    UpdateHundreIcon();
+    UpdateBalloonIcon();
     EventResultChecks();
     EventStartChecks();
     GuideChecks(passedLevel);

@@ -15,7 +15,9 @@
 #include "ui/ResPanel.h"  // callers reach the bars' isUpdateUI through the statics
 #include "ui/UIManager.h"
 
+class BalloonIcon;
 class DailyTaskMain;
+class HundredBattlesIcon;
 class MainLevelBtn;
 class MainTreasureBtn;
 class MainLevelKeyBtn;
@@ -123,6 +125,8 @@ public:
     MainMap* mainMap() const { return m_MainMap.Get(); }
     MainTreasureBtn* treasureBtn() const { return m_TreasureBtn.Get(); }
     MainLevelKeyBtn* keyBtn() const { return m_KeyBtn.Get(); }
+    BalloonIcon* balloonIcon() const { return m_BalloonIcon.Get(); }
+    HundredBattlesIcon* hundredBattlesIcon() const { return m_HundredIcon.Get(); }
 
     static void AddPassLevelAction(std::function<void()> func, bool isLock);
     // The typed add: a locked add builds view T ahead (T only hints at what the action opens).
@@ -170,6 +174,8 @@ private:
     plat::Handle<DailyTaskMain> m_DailyTaskMain;
     plat::Handle<MainTreasureBtn> m_TreasureBtn;
     plat::Handle<MainLevelKeyBtn> m_KeyBtn;
+    plat::Handle<BalloonIcon> m_BalloonIcon;
+    plat::Handle<HundredBattlesIcon> m_HundredIcon;
     plat::Handle<plat::GameObject> m_MaxThemeTips;
     plat::Handle<plat::GameObject> hasNewVersionGo;
     plat::Handle<plat::Image> headImg;

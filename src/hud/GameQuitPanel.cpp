@@ -12,6 +12,7 @@
 #include "core/UtilsString.h"
 #include "events/EventManager.h"
 #include "events/HundredBattlesDataMgr.h"
+#include "events/hundred/HundredBattlesPanel.h"
 #include "fx/SoundManager.h"
 #include "hud/ViewParts.h"
 #include "level/GameController.h"
@@ -108,10 +109,15 @@ void GameQuitPanel::ClosePanel() {
     plat::PublisherSdk::Track("level_quit", {{"lv", LevelManager::Instance().PlayingPlusLevel()}});
     m_Leaving = true;
     UIManager::Instance().CloseUI<GameQuitPanel>();
-    // TODO(HundredBattlesPanel): the hundred-player race's standings come first when it wants them.
+    SetMusic(Global::fullVolume);
+    // The 100-player race's lost stage is shown first; its close leaves the level.
+    if (HundredBattlesDataMgr* race = HundredBattlesDataMgr::Instance(); race && race->needShowUI()) {
+        GameController::GamePause();
+        HundredBattlesPanel::OpenIfResultPending([] { GameController::GameExit(true); });
+        return;
+    }
     // The level has no result yet: the loss is booked now (a life on main levels).
     GameController::GameExit(true);
-    SetMusic(Global::fullVolume);
 }
 
 void GameQuitPanel::OnClickClose() {

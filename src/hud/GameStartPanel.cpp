@@ -17,6 +17,8 @@
 #include "core/UtilsString.h"
 #include "core/UtilsTime.h"
 #include "events/races/SmallActivityWindow.h"
+#include "events/BalloonDataMgr.h"
+#include "events/HundredBattlesDataMgr.h"
 #include "fx/SoundManager.h"
 #include "hud/GameDiffictBackground.h"
 #include "hud/PropSelectItem.h"
@@ -324,6 +326,10 @@ void GameStartPanel::EnterGame(const GameStartPanelData& data) {
             m && MineMissoinDataMgr::qVOPSItem() && m->isExpire() == 0)
             m->isSettlemented = false;
         if (StarRankingDataMgr* m = StarRankingDataMgr::Instance(); m && StarRankingDataMgr::qVOPSItem())
+            m->isSettlemented = false;
+        if (HundredBattlesDataMgr* m = HundredBattlesDataMgr::Instance(); m && m->qVOPSItem && m->join())
+            m->isSettlemented = false;
+        if (BalloonDataMgr* m = BalloonDataMgr::Instance(); m && BalloonDataMgr::qVOPSItem())
             m->isSettlemented = false;
     }
 }

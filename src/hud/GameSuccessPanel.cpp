@@ -5,12 +5,13 @@
 #include "app/GameManager.h"
 #include "app/Global.h"
 #include "app/LevelDataMgr.h"
-#include "core/EventType.h"
-#include "core/TypeEventSystem.h"
-#include "fx/SoundManager.h"
 #include "app/QVCOPSNode.h"
 #include "app/QVOPSItem.h"
 #include "app/QuvaneSDK.h"
+#include "core/EventType.h"
+#include "core/TypeEventSystem.h"
+#include "events/hundred/HundredBattlesPanel.h"
+#include "fx/SoundManager.h"
 #include "hud/CongratLadyAnimatorFunc.h"
 #include "hud/GameSetPos.h"
 #include "hud/GameWindow.h"
@@ -92,7 +93,8 @@ void GameSuccessPanel::OnAwake() {
         b->onClick().AddListener([this] { OnClickClose(); });
     if (auto* b = GetComponent<plat::Button>("Content/FiveWindsContent/TapToContinue"))
         b->onClick().AddListener([this] { OnClickClose(); });
-    if (plat::GameObject* go = gameObject.Get()) m_GameSetPos = plat::MakeHandle(go->GetComponent<GameSetPos>());
+    if (plat::GameObject* go = gameObject.Get())
+        m_GameSetPos = plat::MakeHandle(go->GetComponent<GameSetPos>());
 }
 
 plat::Vector2 GameSuccessPanel::RowPos(int showCount, int index) const {
@@ -203,15 +205,14 @@ void GameSuccessPanel::OnOpen() {
     SoundManager::PlayAudioEffect("Completed");
 }
 
-void GameSuccessPanel::OnClickClose() {
-    UIManager::Instance().CloseUI<GameSuccessPanel>();
-    if (SoundManager* sm = SoundManager::Instance()) sm->SetMusicVolume(Global::fullVolume);
-    if (!GoesStraightOn()) {
+namespace {
+// After the win panel: leave the level, or within the first eight levels load the next one.
+void LeaveOrGoOn(bool straightOn) {
+    if (!straightOn) {
         // The level already has its result, so leaving costs no life.
         GameController::GameExit(true);
         return;
     }
-    // TODO(HundredBattlesPanel): the hundred-player race's standings come first when it wants them.
     GameController::SetGameState(GameState::Over);
     GameManager::ReleaseScene();
     UIManager::Instance().CloseUI<GameWindow>();
@@ -222,6 +223,16 @@ void GameSuccessPanel::OnClickClose() {
     if (!LevelManager::Instance().LoadLevel(LevelType::Theme, theme, index, false))
         plat::Debug::LogError("GameSuccessPanel: the next level does not load: " +
                               LevelManager::Instance().LastError());
+}
+}  // namespace
+
+void GameSuccessPanel::OnClickClose() {
+    UIManager::Instance().CloseUI<GameSuccessPanel>();
+    if (SoundManager* sm = SoundManager::Instance()) sm->SetMusicVolume(Global::fullVolume);
+    const bool straightOn = GoesStraightOn();
+    // The 100-player race's stage result is shown first when one waits.
+    if (HundredBattlesPanel::OpenIfResultPending([straightOn] { LeaveOrGoOn(straightOn); })) return;
+    LeaveOrGoOn(straightOn);
 }
 
 plat::Transform* GameSuccessPanel::FindChild(const std::string& path) const {

@@ -7,6 +7,7 @@
 #include "app/Global.h"
 #include "app/LevelDataMgr.h"
 #include "app/PlayerDataMgr.h"
+#include "app/QVCOPSNode.h"
 #include "app/QuvaneSDK.h"
 #include "app/TreasureDataMgr.h"
 #include "app/configs/EventConfig.h"
@@ -16,6 +17,8 @@
 #include "core/EventType.h"
 #include "core/Log.h"
 #include "core/TypeEventSystem.h"
+#include "events/BalloonDataMgr.h"
+#include "events/HundredBattlesDataMgr.h"
 #include "fx/SoundManager.h"
 #include "hud/GameWindow.h"
 #include "level/GameController.h"
@@ -400,9 +403,25 @@ bool IsLastTry() {
     if (streak > 2) return true;  // covers the league's rule of more than 3
     if (StarRankingDataMgr* star = StarRankingDataMgr::Instance())
         if (star->isExpire() == 0 && star->multipleIndex() > 1) return true;
-    // TODO(HundredBattlesDataMgr): the joined 100-player race with levels played, the mining
-    // mission's stages, the balloon's progress list and the frog derby's stages also count once
-    // those managers keep their stage state.
+    if (HundredBattlesDataMgr* race = HundredBattlesDataMgr::Instance())
+        if (QuvaneSDK::GetOPSItem(QVCOPSNode::ps_100Race) && race->join() && race->levelCount() > 0)
+            return true;
+    if (BalloonDataMgr::qVOPSItem())
+        if (BalloonDataMgr* balloon = BalloonDataMgr::Instance()) {
+            // The balloon's steps 20-22, 25-27 and 29-49.
+            const int p = balloon->progress();
+            if ((p >= 20 && p <= 49) && p != 23 && p != 24 && p != 28) return true;
+        }
+    if (MineMissoinDataMgr* mine = MineMissoinDataMgr::Instance();
+        mine && MineMissoinDataMgr::qVOPSItem() && mine->isExpire() == 0) {
+        const int stage = mine->currentStage();
+        const int wins = mine->successiveVictoryCount();
+        if ((stage == 2 && wins > 1) || (stage == 3 && wins > 2)) return true;
+    }
+    if (FrogActivityDataMgr* frog = FrogActivityDataMgr::Instance()) {
+        const int stage = frog->CurrentStage();
+        if ((stage == 2 && frog->MyScore() > 4) || (stage == 3 && frog->MyScore() > 6)) return true;
+    }
     return false;
 }
 }  // namespace

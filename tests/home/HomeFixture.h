@@ -6,6 +6,7 @@
 #include "../app/DataMgrTest.h"
 #include "app/QuvaneSDK.h"
 #include "app/TreasureDataMgr.h"
+#include "events/BalloonDataMgr.h"
 #include "home/GuideManager.h"
 #include "home/MainExplorePanel.h"
 #include "home/MainWindow.h"
@@ -48,6 +49,10 @@ protected:
             item->SaveExtraParams("0");
             MineMissoinDataMgr::Instance()->_isExpire = 3;
         }
+        // The shipped balloon climb and 100-player race were started and shown before too.
+        if (auto item = QuvaneSDK::GetOPSItem("ps_balloonRise")) item->SaveExtraParams("0");
+        if (auto item = QuvaneSDK::GetOPSItem("ps_100Race")) item->SaveExtraParams("0");
+        BalloonDataMgr::Instance()->FirestOpen = false;
         DailySignInShownToday();
     }
     // The day's sign-in popup (one show a day) was shown on an earlier visit today.

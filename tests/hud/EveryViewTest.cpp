@@ -16,6 +16,12 @@
 #include "events/races/MinemissoinHelp.h"
 #include "events/races/SeaMissionStartPanel.h"
 #include "events/races/SeaMissionWindow.h"
+#include "events/balloon/BalloonHelpPanel.h"
+#include "events/balloon/RedezoBalloonPanel.h"
+#include "events/hundred/HundredBattlesLoadingPanel.h"
+#include "events/hundred/HundredBattlesPanel.h"
+#include "events/hundred/HundredBattlesSettlementPanel.h"
+#include "events/hundred/HundredBattlesStartPanel.h"
 #include "events/views/EventLongWindow.h"
 #include "events/views/EventPopPanel.h"
 #include "events/views/MainEventPanel.h"
@@ -435,6 +441,13 @@ TEST_F(EveryView, EachViewOpensAndClosesWithTheChildrenAndStatesItUses) {
     OpenOnce<TrialTowerSkinPanel>("TrialTowerSkinPanel",
                                   std::make_shared<TrialTowerSkinPanelData>(1, true, std::nullopt));
     OpenOnce<CrownCenterWindow>("CrownCenterWindow");
+    OpenOnce<RedezoBalloonPanel>("RedezoBalloonPanel");
+    OpenOnce<BalloonHelpPanel>("BalloonHelpPanel");
+    OpenOnce<HundredBattlesStartPanel>("HundredBattlesStartPanel");
+    OpenOnce<HundredBattlesLoadingPanel>("HundredBattlesLoadingPanel");
+    OpenOnce<HundredBattlesPanel>("HundredBattlesPanel");
+    OpenOnce<HundredBattlesSettlementPanel>("HundredBattlesSettlementPanel",
+                                            std::make_shared<HundredBattlesSettlementPanelData>(nullptr));
 
     std::string all;
     for (const auto& f : faults) all += "\n  " + f;

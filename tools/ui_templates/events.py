@@ -171,7 +171,9 @@ def ranking_start_panel():
              [label('Time', (400, 70), font=40)]),
         label('Des', (760, 100), (0, -306), 40, 'Beat the levels before the time runs out!', DARK),
         # The weekend races' start panels write their own label (start_text) and clear Text.
-        button('confirm_btn', (400, 120), (0, -435), text='Go!', children=[label('start_text', (380, 100), font=50)]),
+        button('confirm_btn', (400, 120), (0, -435), text='Go!', children=[
+            label('start_text', (380, 100), font=50),
+            image('Loading', (80, 80), (150, 0), (1, 1, 1, 0.8), active=False)]),
         image('UImg_Loading', (90, 90), (0, -435), sprite='Assets/Arts/Textures/Races/loading.png', active=False),
         button('close_btn', (110, 110), (390, 460), (0.85, 0.25, 0.2, 1), 'X', 60)])
     fireworks = image('Fireworks', (1000, 600), (0, 500), (1, 0.8, 0.3, 0.25), active=False)
