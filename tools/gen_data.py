@@ -486,6 +486,18 @@ def presentation():
         'Boss_Hp': ui_step([game + 'top/target'], 'Tutorial_BOSStarget', 0, 1, (0.0, -130.0, 0.0), 150.0),
         'Main_TreasureBtn': ui_step([ui + 'MainWindow/center/Content/Page2/MainExplorePanel/Conetent/TreasureBtn'], 'Tutorial_battlepassreward', 1),
         'FreeRevive': ui_step([ui + 'ContinuePanel/Content'], 'Tutorial_BasicMatch', 0, 0, (0.0, 200.0, 0.0), -500.0),
+        # The balloon window's first checkpoint chest; the race map's top block, prize, first pad
+        # and player count.
+        'Balloon_ClickTips': ui_step([ui + 'RedezoBalloonPanel/Content/ScrollView/Viewport/Content/BoxReward/box_0'],
+                                     'Event_TempleRiseTutorial03', 0, 0, (0.0, 140.0, 0.0), -300.0),
+        'HundredBattle': ui_step([ui + 'HundredBattlesPanel/Top/normal'], 'DayEvent_MarshQuestTutorial01', 0, 1,
+                                 (0.0, -200.0, 0.0), -350.0),
+        'HundredBattle_1': ui_step([ui + 'HundredBattlesPanel/Content/ScrollView/Viewport/Content/RawImage/winImg'],
+                                   'DayEvent_MarshQuestTutorial04', 0, 1, (0.0, -160.0, 0.0), -400.0),
+        'HundredBattle_2': ui_step([ui + 'HundredBattlesPanel/Content/ScrollView/Viewport/Content/RawImage/Lands/land_0'],
+                                   'DayEvent_MarshQuestTutorial02', 0, 0, (0.0, 140.0, 0.0), 350.0),
+        'HundredBattle_3': ui_step([ui + 'HundredBattlesPanel/Top/normal/playerNum'], 'DayEvent_MarshQuestTutorial03', 0, 1,
+                                   (0.0, -130.0, 0.0), -350.0),
     }
     items = []
     for i, key in enumerate(gen_configs.GUIDE_KEYS):

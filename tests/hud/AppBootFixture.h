@@ -16,6 +16,8 @@
 #include "devtools/AutoPlayer.h"
 #include "events/races/MineMissoinStartPanel.h"
 #include "events/races/SeaMissionStartPanel.h"
+#include "events/balloon/RedezoBalloonPanel.h"
+#include "events/hundred/HundredBattlesStartPanel.h"
 #include "events/views/EventPopPanel.h"
 #include "home/GuideManager.h"
 #include "home/MainExplorePanel.h"
@@ -101,7 +103,8 @@ protected:
             },
             600);
         TicksUntil([] { return false; }, 30);
-        // A returning player is first told of a new event, a new pass season and the day's tasks;
+        // A returning player is first told of a new event, a new pass season, the day's tasks, the
+        // 100-player race and the balloon climb;
         // close them as a player would before tapping play (they come one after another).
         for (int round = 0; round < 4; ++round) {
             CloseIfOpen<EventPopPanel>("Content/close_btn");
@@ -110,6 +113,8 @@ protected:
             CloseIfOpen<DailyTaskTopPopPanel>("Content/Top/close_btn");
             CloseIfOpen<MineMissoinStartPanel>("Content/close_btn");
             CloseIfOpen<SeaMissionStartPanel>("Content/close_btn");
+            CloseIfOpen<HundredBattlesStartPanel>("Content/close_btn");
+            CloseIfOpen<RedezoBalloonPanel>("Content/close_btn");
         }
         MainExplorePanel* page = MainExplorePanel::Instance();
         ASSERT_TRUE(page && page->mainLevelBtn());

@@ -165,7 +165,9 @@ def settlement_panel():
                            {'type': 'ResPanel', 'assetType': 1, 'isShowAdd': False, 'resCountTxMP': 'Text',
                             'resIcon': 'icon'}], [
             image('icon', (96, 96), (-150, 0), sprite='Assets/Arts/Textures/Single/AssetIcon/1-0.png'),
-            label('Text', (220, 90), (20, 0), 48)]),
+            label('Text', (220, 90), (20, 0), 48), label('LifeCount', (200, 40), (40, -40), 28, active=False),
+            image('Unlimited', (50, 50), (-150, 0), (0.3, 0.7, 1, 1), active=False),
+            image('Add', (60, 60), (160, 0), (0.3, 0.7, 0.3, 1), active=False)]),
         button('closeBtn', (420, 140), (0, -470), text='Claim', font=56),
         label('Click', (700, 70), (0, -580), 40, 'Tap to claim', DARK)])
     anim_root = {'type': 'Animator', 'states': view_animator()['states'] + [

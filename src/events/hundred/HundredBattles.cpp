@@ -290,20 +290,26 @@ plat::Routine HundredBattles::EntrySequence() {
         if (plat::ScrollRect* s = m_ScrollRect.Get()) s->StopMovement();
         plat::Tweens::KillById("HundredBattlesUI");
         // Without the guides (switched off or already seen) the map goes on as if both had run.
-        auto first = std::make_shared<bool>(false);
-        if (!GuideManager::Begin(10813, false, [first] { *first = true; })) *first = true;
-        co_await plat::WaitUntil([first] { return *first; });
+        plat::Handle<HundredBattles> me = plat::MakeHandle(this);
+        m_GuideDone = false;
+        if (!GuideManager::Begin(10813, false, [me] {
+                if (HundredBattles* b = me.Get()) b->m_GuideDone = true;
+            }))
+            m_GuideDone = true;
+        co_await plat::WaitUntil([this] { return m_GuideDone; });
         showCoroutine = false;
         SetTouches(false);
-        auto scrolled = std::make_shared<bool>(false);
+        m_ScrollDone = false;
         if (plat::RectTransform* c = contentRTrans.Get())
             plat::Tween::AnchorPos(c, {0, ScrollViewPos(0)}, 2.0f)
                 .SetEase(plat::Ease::InOutSine)
                 .SetId(std::string("HundredBattlesUI"))
-                .OnKill([scrolled] { *scrolled = true; });
+                .OnKill([me] {
+                    if (HundredBattles* b = me.Get()) b->m_ScrollDone = true;
+                });
         else
-            *scrolled = true;
-        co_await plat::WaitUntil([scrolled] { return *scrolled; });
+            m_ScrollDone = true;
+        co_await plat::WaitUntil([this] { return m_ScrollDone; });
         for (const Head& h : headIcons)
             if (plat::Animator* r = h.rotateAnimator.Get()) r->speed = 1;
         co_await plat::WaitSeconds(0.5f);
@@ -334,7 +340,7 @@ plat::Routine HundredBattles::EntrySequence() {
         co_return;
     }
     co_await plat::WaitSeconds(1.0f);
-    co_await StageSequence();
+    plat::Routines::Start(this, StageSequence());
 }
 
 plat::Routine HundredBattles::StageSequence() {
@@ -488,7 +494,8 @@ plat::Routine HundredBattles::CounterUpdate() {
     const int now = M().playerCount();
     plat::Handle<plat::Text> text = playerNumText;
     auto shown = std::make_shared<int>(old);
-    auto done = std::make_shared<bool>(false);
+    plat::Handle<HundredBattles> me = plat::MakeHandle(this);
+    m_CountDone = false;
     plat::Tween::Value(0.0f, 1.0f, 0.5f, [text, old, now, shown](float v) {
         const int n = RoundEven(static_cast<float>(old) + v * static_cast<float>(now - old));
         if (plat::Text* t = text.Get()) t->SetText(Of(n, HundredBattlesDataMgr::playerNum));
@@ -496,8 +503,10 @@ plat::Routine HundredBattles::CounterUpdate() {
             *shown = n;
             SoundManager::PlayAudioEffect("PlayersCountDown");
         }
-    }).OnKill([done] { *done = true; });
-    co_await plat::WaitUntil([done] { return *done; });
+    }).OnKill([me] {
+        if (HundredBattles* b = me.Get()) b->m_CountDone = true;
+    });
+    co_await plat::WaitUntil([this] { return m_CountDone; });
     playerBeforCount = now;
     co_await plat::WaitSeconds(0.45f);
     SoundManager::PlayAudioEffect("CompletedStars03");

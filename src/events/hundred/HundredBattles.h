@@ -86,4 +86,6 @@ private:
     TypeEventUnregister<EventType::RefreshPerSecond> m_Second;
     bool m_Bound = false;
     bool m_SettlementOpened = false;
+    // Set by the guides' and tweens' completions the routines wait for.
+    bool m_GuideDone = false, m_ScrollDone = false, m_CountDone = false;
 };

@@ -79,7 +79,8 @@ plat::Routine HundredBattlesLoading::Matching() {
     }
     SoundManager::PlayAudioEffect("FindingPlayer");
     if (plat::GameObject* f = found.Get()) f->SetActive(true);
-    auto done = std::make_shared<bool>(false);
+    m_TweenDone = false;
+    plat::Handle<HundredBattlesLoading> me = plat::MakeHandle(this);
     plat::Handle<plat::Text> text = playerNumtext;
     plat::Tween::Value(
         0.0f, 1.0f, 1.0f,
@@ -88,8 +89,10 @@ plat::Routine HundredBattlesLoading::Matching() {
                 t->SetText(std::to_string(static_cast<int>(std::nearbyint(v * 100.0f))) + "/100");
         })
         .SetTarget(this)
-        .OnComplete([done] { *done = true; });
-    co_await plat::WaitUntil([done] { return *done; });
+        .OnComplete([me] {
+            if (HundredBattlesLoading* l = me.Get()) l->m_TweenDone = true;
+        });
+    co_await plat::WaitUntil([this] { return m_TweenDone; });
     // Only a screen still up gathers its race.
     if (!UIManager::Instance().IsOpen<HundredBattlesLoadingPanel>()) co_return;
     m_Started = true;

@@ -26,6 +26,7 @@ private:
     plat::Handle<plat::GameObject> found;
     bool m_Bound = false;
     bool m_Started = false;
+    bool m_TweenDone = false;
 };
 
 class HundredBattlesLoadingPanel final : public BasePanel {
