@@ -229,6 +229,8 @@ AUDIO_KEYS += ['CardWhoosh', 'TapCard', 'CardToCoin', 'DigNormal', 'SpinOpen', '
 # another, the two races' music, the race icons' hits and gains, the festive menu music.
 AUDIO_KEYS += ['BulbBreak', 'GetCrystal', 'YouWin', 'OthersWin', 'EventMine', 'SaillingRace', 'HitIn04', 'Gain02',
                'BGM_Xmas']
+# The balloon climb's icon; the 100-player race's map, matching screen and prize.
+AUDIO_KEYS += ['HitIn04', 'Gain02', 'PlayersJump', 'StoneBreak', 'PlayersCountDown', 'FindingPlayer', 'YouWin']
 # The blocks above may name a sound twice; each key is listed once, at its first place. (Keep
 # this after the last block.)
 AUDIO_KEYS = list(dict.fromkeys(AUDIO_KEYS))

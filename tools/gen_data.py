@@ -365,9 +365,11 @@ EFFECT_IDS = sorted(set(
     list(range(10036, 10042)) + list(range(10091, 10097)) + list(range(10101, 10107)) +
     list(range(10301, 10307)) + list(range(10351, 10357)) + list(range(10611, 10617)) +
     # The sand ball's burst.
-    [10042]))
+    [10042] +
+    # The 100-player race map's breaking rock.
+    [90059]))
 # Interface effects (reward feedback, HUD bursts) live under the UI root; the rest in the level.
-UI_EFFECT_IDS = set(range(10200, 10207)) | {10027, 10053, 10055, 10057, 10058, 10059, 10655, 20027}
+UI_EFFECT_IDS = set(range(10200, 10207)) | {10027, 10053, 10055, 10057, 10058, 10059, 10655, 20027, 90059}
 LOOP_EFFECT_IDS = {10147, 10148}
 # Collect flights into the HUD's target counter: interface pictures that their flight releases.
 FLY_EFFECT_IDS = {10048, 10130, 10135, 10144, 10145, 10174, 10375, 10578, 10619}

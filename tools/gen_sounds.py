@@ -306,8 +306,6 @@ def main():
     played = ['Booster_Throw2', 'Boss_Clown_Impact', 'CollectHit', 'FoodIn', 'MagicDiamondIn', 'MagnetBreak',
               'Match_RagingStoneBoth', 'Match_RagingStone_Strike', 'Slience2', 'StreakBoostIn', 'SwitchMask',
               'WinningStreakIn']
-    # The balloon climb's icon and the 100-player race's map, matching screen and prize.
-    played += ['FindingPlayer', 'Gain02', 'HitIn04', 'PlayersCountDown', 'PlayersJump', 'StoneBreak', 'YouWin']
     table = {}
     for n in names + played + list(MUSIC) + list(clips):
         if n in table:
