@@ -37,8 +37,12 @@ void HundredBattlesStartPanel::OnAwake() {
     title = plat::MakeHandle(GetComponent<plat::Text>("Content/TitleBackground/title_text"));
     desTMP = plat::MakeHandle(GetComponent<plat::Text>("Content/Des"));
     btnText = plat::MakeHandle(GetComponent<plat::Text>("Content/confirm_btn/start_text"));
-    if (plat::GameObject* g = GetGameObject("Content/confirm_btn/start_text"))
+    // The shared template's own label gives way to the one this panel sets.
+    if (plat::GameObject* g = GetGameObject("Content/confirm_btn/Text")) g->SetActive(false);
+    if (plat::GameObject* g = GetGameObject("Content/confirm_btn/start_text")) {
+        g->SetActive(true);
         if (auto* lang = g->GetComponent<Multilingual>()) lang->SetEnabled(false);
+    }
     if (plat::GameObject* g = GetGameObject("Content/confirm_btn")) {
         startBtnGObj = g->handle();
         if (auto* b = g->GetComponent<plat::Button>()) b->onClick().AddListener([this] { OnClick_Start(); });
