@@ -41,6 +41,7 @@ const std::vector<std::string>& PopupAnswers::ButtonsFor(const std::string& view
         {"ClownRankingPanel", {"Content/Btns/claim_btn", "Content/Btns/close_btn"}},
         {"MinerRankingPanel", {"Content/Btns/claim_btn", "Content/Btns/close_btn"}},
         {"MoleRankingPanel", {"Content/Btns/claim_btn", "Content/Btns/close_btn"}},
+        {"StarRankingPanel", {"Content/Btns/claim_btn", "Content/Btns/close_btn"}},
         // The piggy bank's popups close by themselves.
         {"PigbrokePanel", {}},
         {"PigLosePanel", {}},

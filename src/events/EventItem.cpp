@@ -20,6 +20,7 @@
 #include "platform/ui/Text.h"
 #include "shop/ShopPanel.h"
 #include "shop/ShopPanelData.h"
+#include "rankings/races/RaceRankingPanels.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -184,9 +185,13 @@ bool EventItem::OpenEventWindow(EventData& e, const EventConfigData& row) {
                                                       true);
         return true;
     }
-    // TODO(EventTwoLevelWindow), TODO(EventChristmasWindow), TODO(EventDesertWindow),
-    // TODO(MinerRankingPanel): the bird, snow and pyramid ladders and the gold challenge open
-    // here; until their windows exist the row's play button only logs.
+    if (e.group == "GoldRush") {
+        UIManager::Instance().OpenUI<MinerRankingPanel>();
+        return true;
+    }
+    // TODO(EventTwoLevelWindow), TODO(EventChristmasWindow), TODO(EventDesertWindow): the bird,
+    // snow and pyramid ladders open here; until their windows exist the row's play button only
+    // logs.
     Log::I("活动窗口未接入：", e.group);
     return false;
 }

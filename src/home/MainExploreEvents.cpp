@@ -51,6 +51,9 @@
 #include "rankings/races/RaceIcons.h"
 #include "rankings/races/RaceRankingPanels.h"
 #include "rankings/races/RaceStartPanels.h"
+#include "rankings/star/StarRankingIcon.h"
+#include "rankings/star/StarRankingPanel.h"
+#include "rankings/star/StarRankingStartPanel.h"
 #include "shop/ActivityManager.h"
 #include "shop/NewVersionPanel.h"
 #include "shop/OperateTool.h"
@@ -170,8 +173,7 @@ void MainExplorePanel::EventResultChecks() {
             AddPassLevelAction(
                 [] {
                     StarRankingDataMgr::Instance()->isFirstAotoBilling = false;
-                    // TODO(StarRankingPanel): the finished race's standings open here.
-                    NotBuilt("StarRankingPanel", "the star collection result");
+                    UIManager::Instance().OpenUI<StarRankingPanel>();
                 },
                 true);
     }
@@ -362,8 +364,9 @@ void MainExplorePanel::EventStartChecks() {
                 m->endTime = item->GetOutsideEndTime();
                 QuvaneSDK::onEventTaskBegin(Name(QVCString::task_cycle_starCollect));
                 m->ReflushService(false);
-                // TODO(StarRankingStartPanel): the race's start panel opens here.
-                NotBuilt("StarRankingStartPanel", "a new star collection");
+                UIManager::Instance().OpenUI<StarRankingStartPanel>();
+                if (RaceEventIcons* races = RaceEventIcons::Find())
+                    if (StarRankingIcon* icon = races->starIcon()) icon->PlayAnimationIn();
             },
             true);
     if (MineMissoinDataMgr* mine = MineMissoinDataMgr::Instance();

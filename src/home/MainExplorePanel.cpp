@@ -78,6 +78,7 @@
 #include "shop/ShopPanel.h"
 #include "rankings/races/RaceIcons.h"
 #include "shop/ads/NoAdsPanel.h"
+#include "rankings/star/StarRankingIcon.h"
 #include "shop/icons/PigIcon.h"
 #include "shop/icons/PromotionIcon.h"
 #include "shop/subscription/SubscriptionPanel.h"
@@ -389,8 +390,11 @@ void MainExplorePanel::PassLevelAnimation() {
     }
     if (StarRankingDataMgr* star = StarRankingDataMgr::Instance();
         star && (star->isExpire() == 0 || star->isExpire() == 1) && star->addCount > 0) {
-        // TODO(StarRankingIcon): the star icon's add animation with the count.
-        after([n = star->addCount] { Log::I("MainExplorePanel: the star icon is not built yet (", n, ")"); });
+        after([n = star->addCount] {
+            if (RaceEventIcons* races = RaceEventIcons::Find())
+                if (StarRankingIcon* icon = races->starIcon(); icon && icon->gameObject()->activeInHierarchy())
+                    icon->PlayAnimationAdd(n);
+        });
         star->addCount = 0;
     }
     if (FrogActivityDataMgr* frog = FrogActivityDataMgr::Instance();

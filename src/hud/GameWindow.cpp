@@ -28,6 +28,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "rankings/races/GameRaceStrips.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 
@@ -237,7 +238,8 @@ void GameWindow::OnOpen() {
         if (plat::GameObject* g = m_Target->GameObject()) g->SetActive(false);
         if (plat::GameObject* g = m_Step->GameObject()) g->SetActive(false);
     }
-    // TODO(GameMinerRanking): the event levels' ranking strips under "top".
+    // The race levels' rival strips under "top": the level's own shows, the others hide.
+    if (plat::RectTransform* top = topRectTrans.Get()) GameRaceStrips::OnGameWindowOpen(top->transform(), lm.playingLevelType);
     TypeEventSystem::Send(EventType::StopScreenEffect{ScreenEffectType::All});
     // The HUD holds the first frame of its in-animation until the opening reaches its UI stage.
     if (plat::Animator* a = animator.Get()) {

@@ -64,6 +64,8 @@
 #include "rankings/RankingPanel.h"
 #include "rankings/races/RaceRankingPanels.h"
 #include "rankings/races/RaceStartPanels.h"
+#include "rankings/star/StarRankingPanel.h"
+#include "rankings/star/StarRankingStartPanel.h"
 #include "progression/BonusBankPanel.h"
 #include "progression/TreasureFinishWindow.h"
 #include "progression/TreasureStartWindow.h"
@@ -448,6 +450,8 @@ TEST_F(EveryView, EachViewOpensAndClosesWithTheChildrenAndStatesItUses) {
     OpenOnce<HundredBattlesPanel>("HundredBattlesPanel");
     OpenOnce<HundredBattlesSettlementPanel>("HundredBattlesSettlementPanel",
                                             std::make_shared<HundredBattlesSettlementPanelData>(nullptr));
+    OpenOnce<StarRankingPanel>("StarRankingPanel");
+    OpenOnce<StarRankingStartPanel>("StarRankingStartPanel");
 
     std::string all;
     for (const auto& f : faults) all += "\n  " + f;

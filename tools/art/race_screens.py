@@ -65,3 +65,19 @@ def draw(art):
         d.text((60, 40), text, font=art.font(34), fill=(255, 255, 255, 255), anchor='mm', stroke_width=2,
                stroke_fill=(30, 30, 30, 255))
         art.out(ui3 + rel + '.png', img, palette=32)
+    # The in-level strips: the road the rivals stand on, the circus figures, name plates and the
+    # fail look of an overtaken clown.
+    img = Image.new('RGBA', (256, 32), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    d.rectangle((0, 4, 255, 27), fill=(90, 80, 70, 255))
+    for x in range(0, 256, 64):
+        d.rectangle((x + 8, 14, x + 40, 18), fill=(240, 230, 200, 255))
+    art.out(er + 'track.png', img, palette=16)
+    clown = art.TEX + 'ClownRanking/'
+    for rel, colour in (('Joker_1', (80, 190, 90)), ('Joker_2', (200, 70, 170))):
+        p = S.Pen(96)
+        S.clown(p, colour)
+        art.out(clown + rel + '.png', p.done(96), palette=48)
+    art.nine_slice(clown + 'name_you.png', 64, 32, 14, (80, 170, 80), (30, 90, 30), 16, shine=False)
+    art.nine_slice(clown + 'name_other.png', 64, 32, 14, (120, 90, 140), (60, 40, 70), 16, shine=False)
+    art.icon(clown + 'fail.png', (120, 120, 130), 'CROSS', 'circle', 96)

@@ -30,6 +30,7 @@
 #include "progression/TreasureManager.h"
 #include "shooter/Tower.h"
 #include "ui/UIManager.h"
+#include "rankings/RankingLevelScore.h"
 
 namespace {
 constexpr float kLoseBannerSeconds = 1.3f;
@@ -675,7 +676,16 @@ void ResultElement::Revive(FailType failType_, ReviveWay reviveWay) {
     extra["lv_node"] = failType_ == FailType::ToEnd || failType_ == FailType::CycloneNinja
                            ? "lvFailed_outRange"
                            : "lvFailed_outStep";
-    // TODO(MinerRankingPanel): "lv_score"/"lv_process" of the miner and Christmas ranking strips.
+    // The gold and Christmas levels add the count their strip shows (the level's own count) and
+    // the race's level number.
+    const LevelManager& levels = LevelManager::Instance();
+    if (levels.playingLevelType == LevelType::MinerChallenge) {
+        extra["lv_score"] = RankingLevelScore::Score();
+        extra["lv_process"] = levels.minerRankingCount;
+    } else if (levels.playingLevelType == LevelType::Christmas) {
+        extra["lv_score"] = RankingLevelScore::Score();
+        extra["lv_process"] = levels.christmasRankingCount;
+    }
     plat::PublisherSdk::Track("level_revive", std::move(extra));
     if (isBadFood) {
         isBadFood = false;

@@ -37,6 +37,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/sdk/PublisherSdk.h"
 #include "ui/UIManager.h"
+#include "rankings/RankingLevelScore.h"
 
 namespace {
 constexpr float kDistanceStep = 123;
@@ -326,8 +327,8 @@ void StateResult::ReportFailure() {
     extra["lv_node"] = failType == FailType::ToEnd ? "lvFailed_outRange" : "lvFailed_outStep";
     if (lm.playingLevelType == LevelType::MinerChallenge) {
         extra["lv_process"] = lm.minerRankingCount;
-        // TODO(MinerRankingPanel): "lv_score" is the gold count of the level window's strip.
-        extra["lv_score"] = 0;
+        // The gold the level's strip shows: the level's own count of it.
+        extra["lv_score"] = RankingLevelScore::Score();
     } else if (targetType == TargetType::Multiwave) {
         extra["lv_process"] = be->generateIndex * 100 - p + 200;
     } else {

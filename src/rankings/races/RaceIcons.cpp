@@ -15,6 +15,7 @@
 #include "rankings/ClownRankingDataMgr.h"
 #include "rankings/MinerRankingDataMgr.h"
 #include "rankings/races/RaceBinding.h"
+#include "rankings/star/StarRankingIcon.h"
 
 namespace {
 plat::GameObject* Child(const plat::Component* c, const char* path) {
@@ -180,11 +181,13 @@ void RaceEventIcons::Bind() {
         plat::MakeHandle<RaceIcon>(At<MinerFloatingIcon>(root, "MinerFloatingIcon"));
     m_Icons[static_cast<int>(RankingItemType::Mole)] =
         plat::MakeHandle<RaceIcon>(At<MoleIcon>(root, "MoleIcon"));
+    m_Star = plat::MakeHandle(At<StarRankingIcon>(root, "StarRankingIcon"));
 }
 
 void RaceEventIcons::InitializeAll() {
     for (const auto& h : m_Icons)
         if (RaceIcon* i = h.Get()) i->Initialize();
+    if (StarRankingIcon* s = m_Star.Get()) s->Initialize();
 }
 
 RaceIcon* RaceEventIcons::Icon(RankingItemType kind) const {

@@ -69,6 +69,8 @@ class MinerFloatingIcon final : public RaceIconOf<EventType::MinerRankingDataCha
 };
 class MoleIcon final : public RaceIconOf<EventType::MoleRankingDataChange, RankingItemType::Mole> {};
 
+class StarRankingIcon;
+
 class RaceEventIcons final : public plat::Component {
 public:
     static constexpr const char* kTemplate = "Assets/Arts/Prefabs/UI/RaceEventIcons.prefab";
@@ -81,8 +83,10 @@ public:
     // Every icon re-initialises (the explore page opens or shows again).
     void InitializeAll();
     RaceIcon* Icon(RankingItemType kind) const;
+    StarRankingIcon* starIcon() const { return m_Star.Get(); }
 
 private:
     void Bind();
     plat::Handle<RaceIcon> m_Icons[4];
+    plat::Handle<StarRankingIcon> m_Star;
 };

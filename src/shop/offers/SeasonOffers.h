@@ -81,9 +81,8 @@ public:
     MinerActivityType type = MinerActivityType::Miner;
 };
 
-// TODO(MinerRanking), TODO(ChristmasRanking): their offer button, and their first showing without
-// a better place, open MinerPromotionPanel (Miner / Christmas) with the item of pop_mainMiner /
-// pop_mainChristmas23.
+// The gold and Christmas races' offer: their lists' offer button, and their showing without a
+// better place, open it (Miner / Christmas) with the item of pop_mainMiner / pop_mainChristmas23.
 class MinerPromotionPanel final : public OfferPanel {
 public:
     void OnClickBuy();
