@@ -13,6 +13,7 @@
 #include "app/QuvaneSDK.h"
 #include "core/UtilsString.h"
 #include "hud/ContinuePanel.h"
+#include "progression/daily/DailySignInPanel.h"
 #include "hud/GameLosePanel.h"
 #include "hud/GameSuccessPanel.h"
 #include "hud/GameWindow.h"
@@ -71,6 +72,7 @@ protected:
             CloseIfOpen<TreasureStartWindow>("Content/close_btn");
             CloseIfOpen<DailyTaskPopPanel>("Content/confirm_btn");
             CloseIfOpen<DailyTaskTopPopPanel>("Content/Top/close_btn");
+            CloseIfOpen<DailySignInPanel>("Content/claim_btn");
         }
     }
     template <class Wanted>
