@@ -53,6 +53,8 @@ protected:
                ("http://127.0.0.1:" + std::to_string(backend.child.port)).c_str(), 1);
         ServiceSettings::ResetForTests();
         testsvc::RoomRaceFixture::SetClock(kT0);
+        // The sign-in of the test's day was shown before, as on the day the fixture counted.
+        if (auto item = QuvaneSDK::GetOPSItem("pop_main", "dailyLogin")) item->ActionShow();
     }
     void TearDown() override {
         AppBoot::TearDown();
