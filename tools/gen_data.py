@@ -308,8 +308,9 @@ def events():
                                     'RewardCount': [200 * b, b]} for b in range(1, 4)])
     rows, i = [], 1
     for e in ev:
-        if e[2] == 'temple':
-            # The temple's checkpoints are chests of growing size along its ladder.
+        if e[2] in ('temple', 'snow'):
+            # The temple's and the snow ladder's checkpoints are chests of growing size along
+            # the ladder.
             for k, lv in enumerate((3, 6, e[3])):
                 rows.append({'id': i, 'eventId': e[0], 'level': lv, 'passLaw': True,
                              'eventRewardId': [CHEST[k]], 'eventRewardUnit': [0],

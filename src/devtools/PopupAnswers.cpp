@@ -34,6 +34,8 @@ const std::vector<std::string>& PopupAnswers::ButtonsFor(const std::string& view
         {"EventClosePanel", {"Content/confirm_btn"}},
         {"MainEventPanel", {"back_btn"}},
         {"EventLongBuyLifePanel", {"close_btn"}},
+        {"EventChristmasWindow", {"back_btn"}},
+        {"MapWindow", {"back_btn"}},
         // A finished league round is closed with its prize, or continued; a running one closed.
         {"RankingPanel", {"Content/End/claim_btn", "Content/End/continue_btn", "Content/close_btn"}},
         // A race's ended round is claimed (or continued), a running one's board closed.

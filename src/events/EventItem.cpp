@@ -10,6 +10,7 @@
 #include "core/UtilsString.h"
 #include "core/UtilsTime.h"
 #include "events/EventManager.h"
+#include "events/views/EventChristmasWindow.h"
 #include "events/views/EventLongWindow.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
@@ -189,9 +190,15 @@ bool EventItem::OpenEventWindow(EventData& e, const EventConfigData& row) {
         UIManager::Instance().OpenUI<MinerRankingPanel>();
         return true;
     }
-    // TODO(EventTwoLevelWindow), TODO(EventChristmasWindow), TODO(EventDesertWindow): the bird,
-    // snow and pyramid ladders open here; until their windows exist the row's play button only
-    // logs.
+    if (e.group == "snow") {
+        plat::PublisherSdk::Track("analytics_topic",
+                                  {{"topic", std::string(QVCName(QVCString::lvTopic_snow))}});
+        UIManager::Instance().OpenUI<EventChristmasWindow>(std::make_shared<EventChristmasWindowData>(e, row),
+                                                           {}, true);
+        return true;
+    }
+    // TODO(EventTwoLevelWindow), TODO(EventDesertWindow): the bird and pyramid ladders open here;
+    // until their windows exist the row's play button only logs.
     Log::I("活动窗口未接入：", e.group);
     return false;
 }

@@ -46,6 +46,8 @@
 #include "home/MainWindow.h"
 #include "home/ProfilePanel.h"
 #include "home/SettingPanel.h"
+#include "home/map/MainSandTablePanel.h"
+#include "home/map/MapWindow.h"
 #include "hud/BoxRewardsPanel.h"
 #include "hud/MilepostPannel.h"
 #include "hud/OneRewardPannel.h"
@@ -73,6 +75,7 @@
 #include "rankings/StarRankingDataMgr.h"
 #include "rankings/WeeklyRankingDataMgr.h"
 #include "shop/ActivityManager.h"
+#include "shop/LevelKeyPanel.h"
 #include "shop/OperateTool.h"
 #include "shop/SavingPotManager.h"
 #include "shop/ShopPanel.h"
@@ -113,6 +116,7 @@ void MainExplorePanel::Awake() {
     m_LevelBtn = plat::MakeHandle(Attach<MainLevelBtn>(ChildOf(go, "Conetent/LevelBtn")));
     levelBtn = m_LevelBtn.Get();
     m_MainMap = plat::MakeHandle(Attach<MainMap>(ChildOf(go, "Conetent/MainMap")));
+    Attach<MainSandTablePanel>(ChildOf(go, "Conetent/MainSandTablePanel"));
     m_CoinPanel = plat::MakeHandle(ComponentOf<ResPanel>(go, "Conetent/CanvasOrder/Top/CoinPanel"));
     m_LifePanel = plat::MakeHandle(ComponentOf<ResPanel>(go, "Conetent/CanvasOrder/Top/LifePanel"));
     MainCoinResPanel = m_CoinPanel.Get();
@@ -143,6 +147,9 @@ void MainExplorePanel::Awake() {
     if (plat::GameObject* c = ChildOf(go, "Conetent/EventBtn"))
         if (auto* b = c->GetComponent<plat::Button>())
             b->onClick().AddListener([] { UIManager::Instance().OpenUI<MainEventPanel>(); });
+    if (plat::GameObject* c = ChildOf(go, "Conetent/MapBtn"))
+        if (auto* b = c->GetComponent<plat::Button>())
+            b->onClick().AddListener([] { UIManager::Instance().OpenUI<MapWindow>(); });
     if (plat::Image* head = headImg.Get())
         if (auto* b = head->GetComponent<plat::Button>())
             b->onClick().AddListener([this] { OnClick_Head(); });
@@ -701,15 +708,22 @@ void MainExplorePanel::OnOpen() {
             false);
     if (Passport::playGoldMapUnlock)
         AddPassLevelAction<PassportWindow>([] { UIManager::Instance().OpenUI<PassportWindow>(); }, true);
+    // The map a level was started from comes back first, while the level's unlock is still due.
+    if (MapWindow::s_ReopenAfterLevel)
+        InsertPassLevelAction(
+            [] {
+                MapWindow::s_ReopenAfterLevel = false;
+                UIManager::Instance().OpenUI<MapWindow>();
+            },
+            true);
     if (player->LevelKeyOneOpen && LevelManager::CurrentPlusPassLevel() > 15)
-        AddPassLevelAction(
+        AddPassLevelAction<LevelKeyPanel>(
             [] {
                 MainExplorePanel* page = Instance();
                 if (MainLevelKeyBtn* k = page ? page->m_KeyBtn.Get() : nullptr)
                     k->gameObject()->SetActive(true);
                 PlayerDataMgr::Instance()->LevelKeyOneOpen = false;
-                // TODO(LevelKeyPanel): the key panel opens here on the feature's first showing.
-                Log::I("MainExplorePanel: the key panel is not built yet");
+                UIManager::Instance().OpenUI<LevelKeyPanel>();
             },
             true);
     if (TreasureSeason::ShowTreasureStart())

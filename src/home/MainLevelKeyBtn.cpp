@@ -20,6 +20,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "shop/LevelKeyPanel.h"
 #include "ui/CanvasMask.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
@@ -181,6 +182,5 @@ void MainLevelKeyBtn::GetReward() {
 }
 
 void MainLevelKeyBtn::OnClick() {
-    // TODO(LevelKeyPanel): the key panel opens here.
-    Log::I("MainLevelKeyBtn: the key panel is not built yet");
+    UIManager::Instance().OpenUI<LevelKeyPanel>();
 }

@@ -9,7 +9,9 @@
 #include "app/PlayerDataMgr.h"
 #include "app/QVCResGetFrom.h"
 #include "app/configs/ThemeConfig.h"
+#include "core/EventType.h"
 #include "core/Log.h"
+#include "core/TypeEventSystem.h"
 #include "core/UtilsString.h"
 #include "fx/SoundManager.h"
 #include "home/Chapter.h"
@@ -84,6 +86,8 @@ bool MainMap::ApplyOwedThemeMove() {
     if (!ThemeConfig::GetData(next)) return false;
     LevelManager::SetCurrentTheme(next);
     Global::isRefreshLevelBtn = true;
+    // The explore page's theme selector plays the new theme's unlock (and moves the shown theme).
+    TypeEventSystem::Send(EventType::OpenUnLockChapterAnimation{});
     player->MainPanelCurTheme = next;
     player->isGetLastChest = false;
     return true;
@@ -237,6 +241,7 @@ void MainMap::ClaimDone(int chest) {
         player->isGetLastChest = true;
     } else if (IsUnlockNextTheme() && ThemeConfig::GetData(LevelManager::CurrentTheme() + 1)) {
         LevelManager::SetCurrentTheme(LevelManager::CurrentTheme() + 1);
+        TypeEventSystem::Send(EventType::OpenUnLockChapterAnimation{});
         player->MainPanelCurTheme = LevelManager::CurrentTheme();
     }
     SetMainMapInfo();

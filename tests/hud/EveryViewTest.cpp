@@ -9,6 +9,7 @@
 
 #include "AppBootFixture.h"
 #include "events/EventManager.h"
+#include "events/views/EventChristmasWindow.h"
 #include "events/views/EventClosePanel.h"
 #include "events/views/EventLongBuyLifePanel.h"
 #include "events/races/MineMissoinPanel.h"
@@ -34,6 +35,7 @@
 #include "home/LifePanel.h"
 #include "home/ProfilePanel.h"
 #include "home/SettingPanel.h"
+#include "home/map/MapWindow.h"
 #include "hud/BoxRewardsPanel.h"
 #include "hud/ContinuePanel.h"
 #include "hud/DialogueBubbletTips.h"
@@ -384,6 +386,14 @@ TEST_F(EveryView, EachViewOpensAndClosesWithTheChildrenAndStatesItUses) {
             OpenOnce<EventPopPanel>("EventPopPanel",
                                     std::make_shared<EventPopPanelData>(temple->id, nullptr));
         }
+    if (EventManager* events = EventManager::Instance())
+        if (EventData* snow = events->GetEvent(2)) {
+            const EventConfigData* row = EventConfig::GetData(snow->id);
+            ASSERT_NE(row, nullptr);
+            OpenOnce<EventChristmasWindow>("EventChristmasWindow",
+                                           std::make_shared<EventChristmasWindowData>(*snow, *row));
+        }
+    OpenOnce<MapWindow>("MapWindow");
     OpenOnce<EventClosePanel>("EventClosePanel", std::make_shared<EventClosePanelData>("temple", nullptr));
     OpenOnce<EventLongBuyLifePanel>("EventLongBuyLifePanel");
     OpenOnce<SettingPanel>("SettingPanel");

@@ -71,6 +71,23 @@ def backdrop(w, h):
     return img
 
 
+def snow_backdrop(w, h):
+    img = Image.new('RGB', (w, h))
+    d = ImageDraw.Draw(img)
+    for y in range(h):
+        t = y / (h - 1)
+        d.line([(0, y), (w, y)], fill=(int(40 + 60 * t), int(70 + 80 * t), int(130 + 90 * t)))
+    # Snowdrifts climbing up the middle and flakes in the air.
+    for row in range(0, h, 160):
+        off = 0 if (row // 160) % 2 else 120
+        d.ellipse((off - 200, row + 60, off + 500, row + 200), fill=(235, 242, 250))
+        d.ellipse((w - 460 + off // 2, row, w + 200, row + 150), fill=(220, 232, 246))
+    for i in range(260):
+        x, y = (i * 397) % w, (i * 911) % h
+        d.ellipse((x, y, x + 8, y + 8), fill=(255, 255, 255))
+    return img
+
+
 def draw(art):
     icons = art.TEX + 'Single/EventIcon/'
     temple_colour = (214, 170, 92)
@@ -91,4 +108,8 @@ def draw(art):
     art.disc(ev + 'node_passed.png', 140, (90, 200, 120), (40, 120, 60))
     # Drawn at full size and kept at a third of it (pictures stay within 1024 pixels a side);
     # the window stretches it over its 1080 x 2800 scroll.
+    art.disc(ev + 'snow_node.png', 140, (190, 220, 245), (90, 130, 180))
+    art.disc(ev + 'snow_node_passed.png', 140, (250, 120, 120), (170, 40, 50))
+    art.out(ev + 'snow_glow.png', glow(160, (170, 230, 255)), palette=48)
+    art.out(ev + 'snow_bg.jpg', snow_backdrop(1080, 2800).resize((390, 1011), Image.BILINEAR), quality=70)
     art.out(ev + 'temple_bg.jpg', backdrop(1080, 2800).resize((390, 1011), Image.BILINEAR), quality=70)

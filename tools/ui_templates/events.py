@@ -89,44 +89,52 @@ def life_icon(i):
         image('full', (110, 110), sprite=EV + 'shield_full.png')])
 
 
-def ladder_node(i):
+def ladder_node(i, snow=False):
     x = NODE_X[i % 4]
     y = FIRST_NODE + i * NODE_GAP
+    win = 'LevelIcon_Christmas_In' if snow else 'LevelIcon_In'
+    look = 'snow_' if snow else ''
     return node('node_%d' % i, [rect((150, 150), (x, y), (0.5, 0), (0.5, 0)),
-                                anim([state('LevelIcon_In', 0.5, [scale('', 1.5, 1, 0.5)])])], [
-        image('stone', (150, 150), sprite=EV + 'node.png'),
-        image('m_Complete', (150, 150), sprite=EV + 'node_passed.png', active=False),
+                                anim([state(win, 0.5, [scale('', 1.5, 1, 0.5)])])], [
+        image('stone', (150, 150), sprite=EV + look + 'node.png'),
+        image('m_Complete', (150, 150), sprite=EV + look + 'node_passed.png', active=False),
         label('num', (140, 80), font=54, text=str(i + 1)),
         image('m_effQuit', (220, 220), color=(1, 0.95, 0.5, 0.35), active=False),
         image('m_LoseEff', (220, 220), color=(0.3, 0.3, 0.3, 0.5), active=False)])
 
 
-def ladder_box(level):
+def ladder_box(level, snow=False):
     # Beside its level's node, on the side away from the neighbouring nodes.
     nx = NODE_X[(level - 1) % 4]
     x = nx - 330 if nx > 0 else nx + 330
     y = FIRST_NODE + (level - 1) * NODE_GAP
-    return node('box_%d' % level, [rect((170, 170), (x, y), (0.5, 0), (0.5, 0))], [
+    # The snow box shakes open on its own animator and shows a frost ring while unclaimed.
+    comps = [rect((170, 170), (x, y), (0.5, 0), (0.5, 0))] + (
+        [anim([state('WinIcon_An', 0.6, [scale('', 1.3, 1, 0.6)])])] if snow else [])
+    unclaimed = (image('m_NoCompleteObj', (210, 210), sprite=EV + 'snow_glow.png') if snow
+                 else image('m_EffStar', (210, 210), sprite=EV + 'glow.png'))
+    return node('box_%d' % level, comps, [
         node('m_BoxObj', [rect((150, 150)), {'type': 'Image', 'sprite': 'Assets/Arts/Textures/Single/AssetIcon/3%d-0.png' % min(4, BOXES.index(level))},
                           {'type': 'Button'}]),
-        image('m_EffStar', (210, 210), sprite=EV + 'glow.png'),
+        unclaimed,
         image('completeObj', (80, 80), (50, -50), (0.3, 0.85, 0.3, 1), active=False,
               children=[label('Text', (80, 70), font=50, text='\u2713')]),
         image('m_EffUnLock', (240, 240), color=(1, 1, 0.7, 0.5), active=False),
-    ] + ([
+    ] + ([node('TipPosition', [rect((10, 10), (0, 60))])] if snow else []) + ([
         # The last chest also unlocks the temple avatar: its marker explains that.
         node('Hand', [rect((90, 90), (0, 110))], [
             node('bg', [rect((90, 90)), {'type': 'Image', 'sprite': 'Assets/Arts/Textures/Single/AssetIcon/400-0.png'},
                         {'type': 'Button'}])])] if level == BOXES[-1] else []))
 
 
-def event_long_window():
+def event_long_window(name='EventLongWindow', title_text='Temple Rise', snow=False):
     height = FIRST_NODE + NODES * NODE_GAP + 400
     content = node('Content', [rect((1080, height), (0, 0), (0.5, 0), (0.5, 0), (0.5, 0))], [
         node('bg', [rect((1080, height), (0, 0), (0.5, 0), (0.5, 0), (0.5, 0)),
-                    {'type': 'Image', 'sprite': EV + 'temple_bg.jpg', 'raycastTarget': False}]),
-        node('Level', [rect((1080, height), (0, height / 2))], [ladder_node(i) for i in range(NODES)]),
-        node('BoxReward', [rect((1080, height), (0, height / 2))], [ladder_box(l) for l in BOXES])])
+                    {'type': 'Image', 'sprite': EV + ('snow_bg.jpg' if snow else 'temple_bg.jpg'),
+                     'raycastTarget': False}]),
+        node('Level', [rect((1080, height), (0, height / 2))], [ladder_node(i, snow) for i in range(NODES)]),
+        node('BoxReward', [rect((1080, height), (0, height / 2))], [ladder_box(l, snow) for l in BOXES])])
     # Children of "Level" and "BoxReward" sit on the content's own frame (bottom centre).
     for holder in content['children'][1:]:
         holder['components'][0] = rect((1080, height), (0, 0), (0.5, 0), (0.5, 0), (0.5, 0))
@@ -146,8 +154,8 @@ def event_long_window():
         node('Level', [rect((440, 150))], [label('level_text', (440, 140), font=60, text='Level 1')]),
         image('effect_anniu_kuosan', (560, 240), color=(1, 1, 0.7, 0.3), active=False)])
     back = button('back_btn', (140, 120), (-440, 860), (0.85, 0.25, 0.2, 1), '<', 60)
-    title = label('title', (500, 100), (200, 860), 56, 'Temple Rise')
-    return window_root('EventLongWindow', [scroll, life, level_btn, back, title])
+    title = label('title', (500, 100), (200, 860), 56, title_text)
+    return window_root(name, [scroll, life, level_btn, back, title])
 
 
 def buy_life_panel():
@@ -182,4 +190,5 @@ def ranking_start_panel():
 
 def templates():
     return [(UI + 'MainEventPanel', main_event_panel()), (UI + 'EventLongWindow', event_long_window()),
+            (UI + 'EventChristmasWindow', event_long_window('EventChristmasWindow', 'Snow Challenge', snow=True)),
             (UI + 'EventLongBuyLifePanel', buy_life_panel()), (UI + 'RankingStartPanel', ranking_start_panel())]

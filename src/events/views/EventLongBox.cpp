@@ -89,12 +89,14 @@ bool EventLongBox::isReward() const {
            e->eventLevel[static_cast<size_t>(m_data.level - 1)].reward == 1;
 }
 
-int EventLongBox::UpLevel() const {
+bool EventLongBox::Claimed() const {
     const EventData* e = Record();
-    const bool claimed = e && m_HasRow && m_data.level >= 1 &&
-                         e->eventLevel.size() >= static_cast<size_t>(m_data.level) &&
-                         e->eventLevel[static_cast<size_t>(m_data.level - 1)].reward == 2;
-    return claimed ? m_data.level : 0;
+    return e && m_HasRow && m_data.level >= 1 && e->eventLevel.size() >= static_cast<size_t>(m_data.level) &&
+           e->eventLevel[static_cast<size_t>(m_data.level - 1)].reward == 2;
+}
+
+int EventLongBox::UpLevel() const {
+    return Claimed() ? m_data.level : 0;
 }
 
 void EventLongBox::OnClickBox() {

@@ -10,7 +10,7 @@
 
 class EventData;
 
-class EventLongBox final : public plat::Component {
+class EventLongBox : public plat::Component {
 public:
     float centered = 0;
     EventRewardsConfigData m_data;
@@ -20,19 +20,21 @@ public:
 
     void Awake() override;
     void SetReward(const EventRewardsConfigData& data, const EventData& eventData);
-    void SetRewardType();
+    virtual void SetRewardType();
     bool isReward() const;
     int UpLevel() const;
-    void OnClickBox();
-    void OnClickHand();
-    void GetReward(std::function<void()> getCallback);
-    void BoxEff();
+    virtual void OnClickBox();
+    virtual void OnClickHand();
+    virtual void GetReward(std::function<void()> getCallback);
+    virtual void BoxEff();
     void SetNormalState();
     float GetBoxPosY() const;
     bool HasRow() const { return m_HasRow; }
 
-private:
+protected:
     EventData* Record() const;
+    // Whether this box's checkpoint has been claimed (its level's reward is 2).
+    bool Claimed() const;
     bool m_HasRow = false;
     TimerHandle m_EffTimer;
 };

@@ -4,17 +4,17 @@
 #include "core/Timer.h"
 #include "platform/engine/Component.h"
 
-class EventLongItem final : public plat::Component {
+class EventLongItem : public plat::Component {
 public:
     // The content y position that brings this node into view (set from the template's layout).
     float centered = 0;
 
     void SetIsComplete(bool isActive);
-    void Win();
-    void Lose();
-    float GetItemPosY() const { return centered < 0 ? centered : 0; }
+    virtual void Win();
+    virtual void Lose();
+    virtual float GetItemPosY() const { return centered < 0 ? centered : 0; }
     bool IsComplete() const;
 
-private:
+protected:
     TimerHandle m_WinTimer, m_LoseTimer;
 };

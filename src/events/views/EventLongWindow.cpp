@@ -52,6 +52,19 @@ int EntryInt(const QVOPSItem& item, const std::string& key) {
 EventLongWindowData::EventLongWindowData(const EventData& data, const EventConfigData& cofigData)
     : eventId(data.id), m_cofigData(cofigData) {}
 
+const EventLongWindow::LadderStyle& EventLongWindow::Style() const {
+    static const LadderStyle temple{QVCOPSNode::pop_mainTemple, true, false, 18,
+                                    QVCResGetFrom::copyChest_temple};
+    return temple;
+}
+
+EventLongItem* EventLongWindow::AddItem(plat::GameObject& go) {
+    return go.AddComponent<EventLongItem>();
+}
+EventLongBox* EventLongWindow::AddBox(plat::GameObject& go) {
+    return go.AddComponent<EventLongBox>();
+}
+
 void EventLongWindow::OnInit() {
     m_AssetAddress = "Assets/Arts/Prefabs/UI/EventLongWindow.prefab";
     m_IsCache = true;
@@ -72,13 +85,13 @@ void EventLongWindow::OnAwake() {
     };
     if (plat::Transform* level = GetTransform()->Find("ScrollView/Viewport/Content/Level"))
         for (plat::Transform* c : level->children()) {
-            auto* node = c->gameObject()->AddComponent<EventLongItem>();
+            EventLongItem* node = AddItem(*c->gameObject());
             node->centered = centerOf(c);
             m_EventItemList.push_back(plat::MakeHandle(node));
         }
     if (plat::Transform* boxes = GetTransform()->Find("ScrollView/Viewport/Content/BoxReward"))
         for (plat::Transform* c : boxes->children()) {
-            auto* box = c->gameObject()->AddComponent<EventLongBox>();
+            EventLongBox* box = AddBox(*c->gameObject());
             box->centered = centerOf(c);
             m_EventBoxList.push_back(plat::MakeHandle(box));
         }
@@ -160,8 +173,9 @@ std::string EventLongWindow::EnoughC() const {
 
 void EventLongWindow::OfferCheck() {
     const std::string params = EnoughA() + EnoughB() + EnoughC();
-    if (auto item = QuvaneSDK::GetOPSItem(QVCOPSNode::pop_mainTemple, params))
-        ActivityManager::Instance().PromotionPop(QVCOPSNode::pop_mainTemple, item, {}, false);
+    const QVCOPSNode node = Style().offerNode;
+    if (auto item = QuvaneSDK::GetOPSItem(node, params))
+        ActivityManager::Instance().PromotionPop(node, item, {}, false);
 }
 
 int EventLongWindow::ClaimedCheckpoint() const {
@@ -178,7 +192,7 @@ EventLongBox* EventLongWindow::ClaimableBox() const {
 }
 
 void EventLongWindow::OnOpen() {
-    GetLifeQVOPSItem();
+    if (Style().fetchLivesOffer) GetLifeQVOPSItem();
     m_Timeline.Kill();
     if (auto data = std::dynamic_pointer_cast<EventLongWindowData>(m_OpenArgs)) {
         m_ShowEventId = data->eventId;
@@ -381,7 +395,7 @@ void EventLongWindow::SetNormalState() {
     TypeEventSystem::Send(EventType::EventActivityType{e->id, true});
     const std::string group = e->group;
     plat::Handle<EventLongWindow> self = plat::MakeHandle(this);
-    RewardPannel::Open({400, 0, 18}, RewardPannelData::E_RewardType::Rewards, QVCResGetFrom::copyChest_temple,
+    RewardPannel::Open({400, 0, Style().avatar}, RewardPannelData::E_RewardType::Rewards, Style().source,
                        [self, group] {
                            UIManager::Instance().OpenUI<EventClosePanel>(
                                std::make_shared<EventClosePanelData>(group, [self] {
@@ -393,6 +407,7 @@ void EventLongWindow::SetNormalState() {
 void EventLongWindow::OnClickLevel() {
     EventData* e = Record();
     if (!e || e->unlock != static_cast<int>(EventActityType::Open) || e->value <= 0) return;
+    if (Style().clearWinAtStart) e->win = false;
     LevelInfo* info = LevelManager::Instance().GetLevelInfo(LevelType::Event, e->id, e->passLevel);
     if (!info) {
         Log::E("活动关卡不存在：", e->id, " ", e->passLevel);
@@ -403,7 +418,7 @@ void EventLongWindow::OnClickLevel() {
 }
 
 void EventLongWindow::OnClickClose() {
-    UIManager::Instance().CloseUI<EventLongWindow>(true, true);
+    UIManager::Instance().CloseUI(this, true, true);
     plat::PublisherSdk::Track("analytics_screen",
                               {{"screen", LevelManager::HasNewLevel() ? "main" : "lvTopic_endless"}});
 }
@@ -415,6 +430,7 @@ void EventLongWindow::GetLifeQVOPSItem() {
 }
 
 void EventLongWindow::OnClickBuyLife() {
+    // A ladder that never reads the lives offer keeps its button as the template has it, inert.
     if (!qVOPSItem) return;
     qVOPSItem->ActionShow();
     plat::Handle<EventLongWindow> self = plat::MakeHandle(this);

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "app/QVCOPSNode.h"
+#include "app/QVCResGetFrom.h"
 #include "app/QVOPSItem.h"
 #include "app/configs/EventConfig.h"
 #include "events/views/EventTimeline.h"
@@ -29,7 +31,7 @@ public:
     EventConfigData m_cofigData;
 };
 
-class EventLongWindow final : public BaseWindow {
+class EventLongWindow : public BaseWindow {
 public:
     // The ladder ends here whatever the table says; a shorter ladder ends at its own length.
     static constexpr int kLadderLevels = 40;
@@ -53,6 +55,18 @@ public:
     static void ReturnFromLevel();
 
 protected:
+    // What a twin ladder (the snow ladder) does differently from the temple one.
+    struct LadderStyle {
+        QVCOPSNode offerNode;
+        bool fetchLivesOffer = true;   // the lives offer is read at every opening
+        bool clearWinAtStart = false;  // the level start forgets the last level's win first
+        int avatar = 18;               // the avatar of the completion reward
+        QVCResGetFrom source;
+    };
+    virtual const LadderStyle& Style() const;
+    virtual EventLongItem* AddItem(plat::GameObject& go);
+    virtual EventLongBox* AddBox(plat::GameObject& go);
+
     void OnInit() override;
     void OnAwake() override;
     void OnOpen() override;
