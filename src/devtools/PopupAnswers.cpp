@@ -36,6 +36,11 @@ const std::vector<std::string>& PopupAnswers::ButtonsFor(const std::string& view
         {"EventLongBuyLifePanel", {"close_btn"}},
         {"EventChristmasWindow", {"back_btn"}},
         {"MapWindow", {"back_btn"}},
+        {"TreasureBuyWindow", {"Content/Content/close_btn"}},
+        {"GoldenMapRewardPannel", {"background"}},
+        {"HowToGetTreasureMap", {"ViewRoot/Btn_Close"}},
+        {"EventWinCards", {"Cards/Card1/Card_img", "background"}},
+        {"DailyTaskLeftPopPanel", {"Content/back_btn"}},
         // A finished league round is closed with its prize, or continued; a running one closed.
         {"RankingPanel", {"Content/End/claim_btn", "Content/End/continue_btn", "Content/close_btn"}},
         // A race's ended round is claimed (or continued), a running one's board closed.

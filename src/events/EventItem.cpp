@@ -1,5 +1,7 @@
 #include "events/EventItem.h"
 
+#include <array>
+
 #include "app/AssetData.h"
 #include "app/AssetDataMgr.h"
 #include "app/QVCResUseTo.h"
@@ -12,6 +14,7 @@
 #include "events/EventManager.h"
 #include "events/views/EventChristmasWindow.h"
 #include "events/views/EventLongWindow.h"
+#include "events/views/EventWinCards.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -196,6 +199,14 @@ bool EventItem::OpenEventWindow(EventData& e, const EventConfigData& row) {
         UIManager::Instance().OpenUI<EventChristmasWindow>(std::make_shared<EventChristmasWindowData>(e, row),
                                                            {}, true);
         return true;
+    }
+    if (e.group == "Boss") {
+        // A run of the Boss event starts with a boss card drawn for its levels.
+        EventManager* m = EventManager::Instance();
+        if (m && m->BossCard == std::array<int, 3>{0, 0, 0}) {
+            UIManager::Instance().OpenUI<EventWinCards>(std::make_shared<EventWinCardsData>());
+            return true;
+        }
     }
     // TODO(EventTwoLevelWindow), TODO(EventDesertWindow): the bird and pyramid ladders open here;
     // until their windows exist the row's play button only logs.

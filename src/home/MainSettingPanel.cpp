@@ -19,6 +19,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "progression/pass/TreasureBuyWindow.h"
 #include "shop/social/FaceBookLikePanel.h"
 #include "ui/CanvasMask.h"
 #include "ui/SmallComponents.h"
@@ -196,9 +197,7 @@ void MainSettingPanel::OnClick_Name() {
     UIManager::Instance().OpenUI<EnterNamePanel>();
 }
 void MainSettingPanel::OnClick_BuyPassport() {
-    // TODO(TreasureBuyWindow): the premium pass window opens here with the source
-    // QVCString::storeNode_goldenName.
-    Log::I("MainSettingPanel: the premium pass window is not built yet");
+    TreasureBuyWindow::Open(QVCString::storeNode_goldenName);
 }
 
 void MainSettingPanel::OnClick_Achievement() {

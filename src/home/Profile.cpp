@@ -26,6 +26,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "progression/TowerSkinDataMgr.h"
+#include "progression/pass/TreasureBuyWindow.h"
 #include "rankings/RankingDataInfoMgr.h"
 #include "ui/TMPSmooth.h"
 #include "ui/UIManager.h"
@@ -166,8 +167,7 @@ void Profile::OnClick_Close() {
     UIManager::Instance().CloseUI<ProfilePanel>(true, true);
 }
 void Profile::OnClick_BuyPassport() {
-    // TODO(TreasureBuyWindow): the premium pass window opens here without arguments.
-    Log::I("Profile: the premium pass window is not built yet");
+    UIManager::Instance().OpenUI<TreasureBuyWindow>();
 }
 
 void Profile::OnClick_EventIcon(int index) {

@@ -18,8 +18,10 @@
 #include "home/MainWindow.h"
 #include "hud/GameWindow.h"
 #include "platform/store/KeyValueStore.h"
+#include "progression/pass/GoldenMapRewardPannel.h"
 #include "progression/pass/Passport.h"
 #include "progression/pass/PassportWindow.h"
+#include "progression/pass/TreasureBuyWindow.h"
 #include "shop/PushManager.h"
 #include "teams/ChatMsgMgr.h"
 #include "ui/UIManager.h"
@@ -54,7 +56,7 @@ void TreasureManager::BuySuccess() {
     if (!inLevel)
         if (ResPanel* lives = MainExplorePanel::lifePanel) lives->isUpdateUI = false;
     AssetDataMgr::GetAssetData(AssetType::Life).Add(10000, QVCResGetFrom::boxBattlePassIap);
-    // TODO(TreasureBuyWindow): the offer window closes here (not as a back step) once it exists.
+    TreasureBuyWindow::CloseAfterPurchase();
     BaseView* top = ui.TopView();
     if (top && top->ViewName() == "PassportWindow") {
         ui.CloseUI<PassportWindow>(true, true);
@@ -65,18 +67,11 @@ void TreasureManager::BuySuccess() {
         if (MainWindow* w = MainWindow::Instance()) w->OnClickTabGroup(2, false);
     }
     SoundManager::PlayAudioEffect("BuyMPSuccess");
-    // TODO(GoldenMapRewardPannel): the premium reward popup opens here; its close sends
-    // AfterBuyTreasure in a level, else reopens the pass window with the reveal. Until it
-    // exists that close runs at once.
-    if (inLevel) {
-        TypeEventSystem::Send(EventType::AfterBuyTreasure{});
-    } else {
-        if (ResPanel* lives = MainExplorePanel::lifePanel) {
-            lives->isUpdateUI = true;
-            lives->RefreshUI();
-        }
-        ui.OpenUI<PassportWindow>();
-    }
+    // Its close in a level lets the level's views know; on the home screen the popup itself
+    // flies the perks home and brings the pass window back for the reveal.
+    ui.OpenUI<GoldenMapRewardPannel>(std::make_shared<GoldenMapRewardPannelData>([] {
+        if (UIManager::Instance().IsOpen<GameWindow>()) TypeEventSystem::Send(EventType::AfterBuyTreasure{});
+    }));
     ChatMsgMgr::TriggerMessage(ChatMsgCode::BuyPassport);
 }
 

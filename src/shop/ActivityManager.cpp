@@ -4,6 +4,7 @@
 
 #include "app/PlayerDataMgr.h"
 #include "app/QuvaneSDK.h"
+#include "app/TreasureDataMgr.h"
 #include "app/configs/ActivityConfig.h"
 #include "core/EventType.h"
 #include "core/Log.h"
@@ -13,6 +14,7 @@
 #include "events/views/EventPopPanel.h"
 #include "progression/DailyTaskDataMgr.h"
 #include "progression/daily/DailySignInPanel.h"
+#include "progression/pass/TreasureBuyWindow.h"
 #include "progression/turntable/TurntablePanel.h"
 #include "shop/NewVersionPanel.h"
 #include "shop/PushManager.h"
@@ -226,7 +228,15 @@ bool ActivityManager::PromotionPop(QVCOPSNode node, std::optional<QVOPSItem> sho
         return true;
     }
     if (OpenAdsOrSocial(view, item, isCache)) return true;
-    // TODO(TreasureBuyWindow), TODO(StarRankingMultiplePanel):
+    if (view == "TreasureBuyWindow") {
+        // Only while the season runs and the pass is not bought.
+        const TreasureDataMgr* pass = TreasureDataMgr::Instance();
+        if (!pass || !pass->isStart || pass->IsBuy()) return false;
+        CacheUI<TreasureBuyWindow>(isCache,
+                                   [] { TreasureBuyWindow::Open(QVCString::storeNode_battlePassPs); });
+        return true;
+    }
+    // TODO(StarRankingMultiplePanel):
     // each opens here with its open-arguments record through CacheUI<View>(isCache, ...),
     // after its own checks (battle pass running and not bought, event shown and unlocked,
     // and so on). Until a view exists its item is logged and not reported as shown.

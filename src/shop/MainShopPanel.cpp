@@ -8,6 +8,7 @@
 #include "app/QVCString.h"
 #include "app/QuvaneSDK.h"
 #include "app/TreasureDataMgr.h"
+#include "app/TreasureSeason.h"
 #include "core/EventType.h"
 #include "core/Log.h"
 #include "core/UtilsString.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "progression/pass/TreasureBuyWindow.h"
 #include "shop/PurchaseLedger.h"
 #include "shop/ShopItem.h"
 #include "ui/CanvasMask.h"
@@ -107,11 +109,8 @@ void MainShopPanel::Create() {
     OnClickOf(Tr(m_RemoveADSItem), nullptr, [this] { OnClickBuyRemoveADS(); });
     OnClickOf(Tr(m_RestoreButton), nullptr, [this] { OnClickRestore(); });
     if (moreOffersGObj) OnClickOf(moreOffersGObj->transform(), "Content", [this] { OnClick_MoreOffers(); });
-    OnClickOf(Tr(m_TreasureMapItem), "Content/buy_btn", [] {
-        // TODO(TreasureBuyWindow): the battle-pass purchase window (node storeNode_storeBattlePass,
-        // not from the shop) opens here; the block never shows until that window exists.
-        Log::E("战令购买窗口尚未实现");
-    });
+    OnClickOf(Tr(m_TreasureMapItem), "Content/buy_btn",
+              [] { TreasureBuyWindow::Open(QVCString::storeNode_storeBattlePass); });
     SetTextOf(Tr(m_RemoveADSItem), "buy_btn/price_text",
               QuvaneSDK::IapGetPrice("4.99", "inAppUnConsume", 0).price);
 
@@ -259,9 +258,8 @@ void MainShopPanel::RefreshUI(bool isClickMore) {
     SetActiveOf(Tr(m_RemoveADSItem), !QuvaneSDK::UserHasPerpetualRemoveAds() && needCoin < 1);
     const TreasureDataMgr* pass = TreasureDataMgr::Instance();
     const bool running = pass && pass->gOPSItem && pass->isStart;
-    // TODO(TreasureBuyWindow): the candidate also asks Global.IsShowTreasure once the battle
-    // pass's purchase window exists; until then the block stays hidden.
-    const bool candidate = running && !pass->IsBuy() && needCoin < 1 && !isClickMore && false;
+    const bool candidate =
+        running && !pass->IsBuy() && needCoin < 1 && !isClickMore && TreasureSeason::IsShowTreasure();
     ShowItemObj(candidate, false);
 
     if (m_Rows.empty()) {

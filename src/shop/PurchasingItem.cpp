@@ -20,6 +20,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "progression/pass/TreasureBuyWindow.h"
 #include "shop/EventPurchasing.h"
 #include "shop/OfferGrant.h"
 #include "shop/OperateTool.h"
@@ -396,7 +397,5 @@ void PurchasingItem::OnClickBuy() {
 }
 
 void PurchasingItem::OnClickTreasure() {
-    // TODO(TreasureBuyWindow): the battle-pass purchase window opens here (node
-    // storeNode_storeBattlePass, not from the shop).
-    Log::E("战令购买窗口尚未实现");
+    TreasureBuyWindow::Open(QVCString::storeNode_storeBattlePass);
 }

@@ -89,7 +89,7 @@ TEST_F(BattlePassTest, WonExpIsShownOnTheNextOpeningAndTheBankFillsPastTheLastRo
     TreasureManager::StartSeason();
     Pass().AddExp(45);  // rows 2 and 3 need 20 and 25: level 4 with nothing over
     auto window = UIManager::Instance().OpenUI<PassportWindow>();
-    Frames(30);
+    Frames(240);  // the exp fill, the level-up and the lines moving down
     ASSERT_TRUE(window.Get());
     EXPECT_EQ(Pass().animationLevel, 4);
     EXPECT_TRUE(Find(*window, "ScrollView/Viewport/Content/Row_3/Left/claim_btn")->activeInHierarchy());
@@ -102,7 +102,7 @@ TEST_F(BattlePassTest, WonExpIsShownOnTheNextOpeningAndTheBankFillsPastTheLastRo
     Pass().curExp = 37;
     Pass().SetCollectCoinCount(4800);
     UIManager::Instance().OpenUI<PassportWindow>();
-    Frames(30);
+    Frames(240);
     EXPECT_EQ(Pass().collectCoinCount, 5000) << "300 coins would pass 5000: clamped";
     EXPECT_EQ(Pass().curExp, 7);
 }

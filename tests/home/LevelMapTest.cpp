@@ -28,11 +28,16 @@ protected:
         LevelManager::SetCurrentTheme(theme);
     }
     MapWindow* OpenMap(MainWindow* home) {
+        // Whatever the home queued after start-up (offers, chests) is dismissed first.
+        UIManager::Instance().CloseAllPanel();
+        Frames(5);
         Tap(home->GetGameObject(std::string(kPage) + "MapBtn"));
         Frames(30);
-        MapWindow* w = UIManager::Instance().GetOpenView<MapWindow>().Get();
-        EXPECT_NE(w, nullptr) << "the map button opens the map";
-        if (!w) w = UIManager::Instance().OpenUI<MapWindow>().Get();
+        return UIManager::Instance().GetOpenView<MapWindow>().Get();
+    }
+    // The map shown over whatever the home put up at start-up (the button is tested above).
+    MapWindow* ShowMap() {
+        MapWindow* w = UIManager::Instance().OpenUI<MapWindow>().Get();
         Frames(30);
         return w;
     }
@@ -90,7 +95,10 @@ TEST_F(LevelMapTest, NodesLiveOnlyNearTheViewAndOverscrollStopsAtItsLimitTurning
     PlayerDataMgr::Instance()->MainPanelCurTheme = 1;
     MainWindow* home = OpenHome();
     Frames(40);
-    LevelMap* map = OpenMap(home)->levelMap();
+    (void)home;
+    MapWindow* w = ShowMap();
+    ASSERT_NE(w, nullptr);
+    LevelMap* map = w->levelMap();
     ASSERT_NE(map, nullptr);
     // 40 levels: one full page and 13 nodes of the next.
     EXPECT_FLOAT_EQ(map->ContentHeight(), 1220 + 6144 + 2502 + 80);

@@ -25,6 +25,7 @@
 #include "events/hundred/HundredBattlesStartPanel.h"
 #include "events/views/EventLongWindow.h"
 #include "events/views/EventPopPanel.h"
+#include "events/views/EventWinCards.h"
 #include "events/views/MainEventPanel.h"
 #include "home/ChangeHeadPanel.h"
 #include "home/ChapterPanel.h"
@@ -72,14 +73,18 @@
 #include "progression/TreasureFinishWindow.h"
 #include "progression/TreasureStartWindow.h"
 #include "progression/daily/DailySignInPanel.h"
+#include "progression/daily/DailyTaskLeftPopPanel.h"
 #include "progression/daily/DailyTaskPopPanel.h"
 #include "progression/daily/DailyTaskTopPopPanel.h"
+#include "progression/pass/GoldenMapRewardPannel.h"
+#include "progression/pass/HowToGetTreasureMap.h"
 #include "progression/pass/PassportWindow.h"
 #include "progression/skins/CollectionWindow.h"
 #include "progression/skins/TowerSkinUsePanel.h"
 #include "progression/skins/TrialTowerSkinPanel.h"
 #include "progression/turntable/HomeTurntablePanel.h"
 #include "progression/turntable/TurntablePanel.h"
+#include "progression/pass/TreasureBuyWindow.h"
 #include "rankings/RankingPanel.h"
 #include "shop/BuyPropPanel.h"
 #include "shop/BuySuccessPanel.h"
@@ -394,6 +399,11 @@ TEST_F(EveryView, EachViewOpensAndClosesWithTheChildrenAndStatesItUses) {
                                            std::make_shared<EventChristmasWindowData>(*snow, *row));
         }
     OpenOnce<MapWindow>("MapWindow");
+    OpenOnce<TreasureBuyWindow>("TreasureBuyWindow");
+    OpenOnce<GoldenMapRewardPannel>("GoldenMapRewardPannel", std::make_shared<GoldenMapRewardPannelData>());
+    OpenOnce<HowToGetTreasureMap>("HowToGetTreasureMap");
+    OpenOnce<EventWinCards>("EventWinCards", std::make_shared<EventWinCardsData>());
+    OpenOnce<DailyTaskLeftPopPanel>("DailyTaskLeftPopPanel");
     OpenOnce<EventClosePanel>("EventClosePanel", std::make_shared<EventClosePanelData>("temple", nullptr));
     OpenOnce<EventLongBuyLifePanel>("EventLongBuyLifePanel");
     OpenOnce<SettingPanel>("SettingPanel");

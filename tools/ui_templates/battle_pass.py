@@ -95,8 +95,14 @@ def passport_window():
                                  {'type': 'ScrollRect', 'horizontal': False, 'vertical': True,
                                   'content': 'Viewport/Content', 'movementType': 1}],
                   [node('Viewport', [stretch(), {'type': 'RectMask2D'}], [content])])
-    lines = [image('UpLine', (1440, 8), color=(1, 0.85, 0.3, 1), extra=[anim([state('Img_Line_Normal', 1, loop=True)])]),
-             image('ButtonLine', (1440, 8), color=(1, 0.85, 0.3, 1), extra=[anim([state('Img_Line_Normal', 1, loop=True)])])]
+    def line_states(name):
+        return anim([state('Img_Line_Normal', 1, loop=True),
+                     state('Passport_%s_Out' % name, 0.3, [{'path': '', 'property': 'alpha', 'keys': [
+                         {'time': 0, 'value': [1]}, {'time': 0.3, 'value': [0]}]}]),
+                     state('Passport_%s_In' % name, 0.3, [{'path': '', 'property': 'alpha', 'keys': [
+                         {'time': 0, 'value': [0]}, {'time': 0.3, 'value': [1]}]}])])
+    lines = [image('UpLine', (1440, 8), color=(1, 0.85, 0.3, 1), extra=[line_states('UpLine')]),
+             image('ButtonLine', (1440, 8), color=(1, 0.85, 0.3, 1), extra=[line_states('ButtonLine')])]
     close = button('close_btn', (120, 110), (-460, 880), (0.85, 0.25, 0.2, 1), '<', 60)
     root = node('PassportWindow', [stretch(), {'type': 'Canvas', 'overrideSorting': True}, {'type': 'CanvasGroup'},
                                    view_animator()],

@@ -28,7 +28,11 @@ def task_list_panel():
             label('title', (700, 90), (0, 40), 56, 'Daily tasks', DARK),
             node('TimerContent', [rect((360, 64), (0, -50)), {'type': 'Image', 'color': [0.3, 0.3, 0.35, 0.8]}],
                  [label('Time', (340, 60), font=36)]),
-            button('close_btn', (110, 110), (400, 60), (0.85, 0.25, 0.2, 1), 'X', 60)]),
+            button('close_btn', (110, 110), (400, 60), (0.85, 0.25, 0.2, 1), 'X', 60),
+            # The side chain's panel (shown while the side chain runs).
+            node('side_btn', [rect((110, 110), (-400, 60)), {'type': 'Image', 'color': [1, 1, 1, 1],
+                                                            'sprite': 'Assets/Arts/Textures/Single/AssetIcon/31-0.png'},
+                              {'type': 'Button'}], active=False)]),
         node('Scroll View', [rect((880, 1150), (0, -110)), {'type': 'Image', 'color': [1, 1, 1, 0.01]},
                              {'type': 'ScrollRect', 'horizontal': False, 'vertical': True,
                               'content': 'Viewport/Content', 'movementType': 1}],

@@ -15,6 +15,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "progression/DailyTaskDataMgr.h"
+#include "progression/daily/DailyTaskLeftPopPanel.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -73,6 +74,8 @@ void DailyTaskTopPopPanel::OnInit() {
 
 void DailyTaskTopPopPanel::OnAwake() {
     viewparts::OnClick(*this, "Content/Top/close_btn", [this] { OnClickClose(); });
+    viewparts::OnClick(*this, "Content/Top/side_btn",
+                       [] { UIManager::Instance().OpenUI<DailyTaskLeftPopPanel>(); });
     if (plat::GameObject* tmpl = GetGameObject("Content/DailyTaskTopPopItem")) tmpl->SetActive(false);
 }
 
@@ -103,6 +106,9 @@ void DailyTaskTopPopPanel::OnOpen() {
             r->SetAnchoredPosition({r->anchoredPosition().x, rec->dailyTaskIndex * kRowStep});
         }
     }
+    // The side chain's panel is reached from here while the side chain runs.
+    const auto* side = rec->GetLeftDailyTaskList();
+    viewparts::SetActive(*this, "Content/Top/side_btn", side && !side->empty());
     UpdateTime();
 }
 

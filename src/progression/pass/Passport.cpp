@@ -1,6 +1,7 @@
 #include "progression/pass/Passport.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "app/AssetType.h"
@@ -11,19 +12,24 @@
 #include "core/Log.h"
 #include "core/TypeEventSystem.h"
 #include "core/UtilsString.h"
+#include "fx/SoundManager.h"
 #include "home/GuideManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "progression/TreasureManager.h"
+#include "progression/pass/HowToGetTreasureMap.h"
 #include "progression/pass/Item_PassportReward.h"
 #include "progression/pass/Item_TwoPassportReward.h"
 #include "progression/pass/PassportWindow.h"
+#include "progression/pass/TreasureBuyWindow.h"
+#include "ui/Tool_Animation.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -60,9 +66,7 @@ std::string Ratio(int a, int b) {
 }  // namespace
 
 void Passport::OpenOffer() {
-    // TODO(TreasureBuyWindow): the premium offer window (node storeNode_battlePassPs) opens here
-    // and its buy button buys; until it exists the buttons buy at once.
-    TreasureManager::Instance().BuyTreasureMap();
+    TreasureBuyWindow::Open(QVCString::storeNode_battlePassPs);
 }
 
 float Passport::GetDampingRate(float y1, float y2, float total) {
@@ -286,13 +290,13 @@ void Passport::OnOpen() {
             row->SelectBackground(false);
     SetActive(progressContentEffectA, false);
     SetActive(progressContentEffectB, false);
-    if (level != pass->curLevel || pass->animationExp != pass->curExp ||
-        (RowCount() < pass->curLevel && pass->curExp > 9))
-        Animate();
+    plat::Routines::Stop(m_Sequence);
+    m_Sequence = plat::Routines::Start(this, IE_Animations());
     for (auto& b : goldMapBtns)
         if (plat::GameObject* go = b.Get())
             if (auto* btn = go->GetComponent<plat::Button>()) btn->SetInteractable(!owned);
-    if (playGoldMapUnlock) PlayGoldMapUnlock();
+    plat::Routines::Stop(m_Reveal);
+    if (playGoldMapUnlock) m_Reveal = plat::Routines::Start(this, IE_GoldMapUnlock());
     SetText(bonusBankCoinCount, Ratio(pass->collectCoinCount, TreasureDataMgr::MaxCollectCoin));
     SetBar(bonusBankProgressRTrans.Get(),
            pass->collectCoinCount / static_cast<float>(TreasureDataMgr::MaxCollectCoin) * kBankBarWidth);
@@ -301,47 +305,180 @@ void Passport::OnOpen() {
     RefreshPerSecond();
 }
 
-// The exp won since the window was last shown: reached rows turn to their reached look, the
-// highlight moves to the row being earned, and past the last row whole tens of exp go into the
-// bank while it has room.
-void Passport::Animate() {
+float Passport::GetProgressAnimation(float progress) const {
+    plat::RectTransform* bar = progressRTrans.Get();
+    const float width = bar ? bar->sizeDelta().x : 0;
+    return std::min((progress * kBarWidth - width) / kBarWidth, 0.7f);
+}
+
+void Passport::PlayProgressAnimation(float progress, float duration, int targetExp, int totalExp) {
+    plat::RectTransform* bar = progressRTrans.Get();
+    if (!bar) return;
+    plat::Tweens::Kill(bar);
+    plat::Handle<plat::RectTransform> b = plat::MakeHandle(bar);
+    plat::Handle<plat::Text> text = progressTMP;
+    auto count = [b, text, targetExp, totalExp] {
+        plat::RectTransform* r = b.Get();
+        if (!r) return;
+        // Rounded to the nearest whole exp, halves to even.
+        const int v =
+            static_cast<int>(std::nearbyint(r->sizeDelta().x / kBarWidth * static_cast<float>(totalExp)));
+        SetText(text, Ratio(std::clamp(v, 0, std::max(targetExp, 0)), totalExp));
+    };
+    plat::Tween::SizeDelta(bar, {progress * kBarWidth, bar->sizeDelta().y}, std::max(duration, 0.0f))
+        .SetEase(plat::Ease::InOutSine)
+        .OnUpdate(count)
+        .OnComplete(count);
+}
+
+float Passport::LineOutLength(const char* state) const {
+    plat::RectTransform* line = buttonLineRTrans.Get();
+    auto* a = line ? line->gameObject()->GetComponent<plat::Animator>() : nullptr;
+    return a ? a->GetClipLength(state) : 0;
+}
+
+void Passport::PlayLines(const char* up, const char* down) {
+    if (plat::RectTransform* l = upLineRTrans.Get())
+        if (auto* a = l->gameObject()->GetComponent<plat::Animator>()) a->Play(up, -1, 0);
+    if (plat::RectTransform* l = buttonLineRTrans.Get())
+        if (auto* a = l->gameObject()->GetComponent<plat::Animator>()) a->Play(down, -1, 0);
+}
+
+plat::Routine Passport::IE_Animations() {
+    m_Animating = true;
+    co_await IE_PlayUnLockAnimation();
     TreasureDataMgr* pass = TreasureDataMgr::Instance();
-    const int from = pass->animationLevel;
-    const int to = pass->curLevel;
+    // A full bank takes no more exp: the bank phase stops there instead of asking again forever.
+    while (RowCount() < pass->curLevel && pass->curExp > 9 &&
+           pass->collectCoinCount < TreasureDataMgr::MaxCollectCoin)
+        co_await IE_PlayBonusBankAnimation();
+    if (RowCount() < pass->curLevel && pass->collectCoinCount >= TreasureDataMgr::MaxCollectCoin)
+        pass->animationExp = pass->curExp;
+    m_Animating = false;
+}
+
+plat::Routine Passport::IE_PlayUnLockAnimation() {
+    TreasureDataMgr* pass = TreasureDataMgr::Instance();
     const int n = RowCount();
-    for (int id = from; id < to && id <= n; ++id) {
-        Item_TwoPassportReward* row = twoRewards[static_cast<size_t>(id - 1)].Get();
-        if (!row) continue;
-        row->PlayIndexBackgroundChange();
-        row->NoSelectBackground(true);
-    }
-    if (n < to && pass->curExp >= MaxCollectCount &&
-        pass->collectCoinCount < TreasureDataMgr::MaxCollectCoin) {
-        pass->SetCollectCoinCount(pass->collectCoinCount +
-                                  pass->curExp / MaxCollectCount * CollectCoinReward);
-        pass->curExp %= MaxCollectCount;
-    }
-    pass->animationLevel = to;
-    pass->animationExp = pass->curExp;
-    if (to != from)
+    const int level = pass->animationLevel;
+    const int cur = pass->curLevel;
+    auto row = [this](int index) -> Item_TwoPassportReward* {
+        return index >= 0 && index < RowCount() ? twoRewards[static_cast<size_t>(index)].Get() : nullptr;
+    };
+    if (level != cur) {
+        const int need = NeedOf(level);
+        const float t = GetProgressAnimation(1);
+        PlayProgressAnimation(1, t, need, need);
+        co_await plat::WaitSeconds(std::max(t, 0.0f));
         if (plat::Animator* a = progressContentAnimator.Get()) a->Play("ProgrssContent_LevelUp", -1, 0);
-    for (auto& h : twoRewards)
-        if (Item_TwoPassportReward* row = h.Get()) {
-            if (Item_PassportReward* l = row->leftReward.Get()) {
-                l->UpdateState(false);
-                l->UpdateButtonState();
-            }
-            if (Item_PassportReward* r = row->rightReward.Get()) {
-                r->UpdateState(playGoldMapUnlock);
-                r->UpdateButtonState();
-            }
+        if (Item_TwoPassportReward* r = row(level - 1)) r->NoSelectBackground(true);
+        SoundManager::PlayAudioEffect("TreasureFull");
+        SetProgress(cur, 0);
+        pass->animationExp = 0;
+        co_await plat::WaitSeconds(0.25f);
+    }
+    if (cur <= n) {
+        const int need = NeedOf(cur);
+        const float p = need > 0 ? static_cast<float>(pass->curExp) / static_cast<float>(need) : 0;
+        if (p > 0) {
+            const float t = GetProgressAnimation(p);
+            PlayProgressAnimation(p, t, pass->curExp, need);
+            pass->animationExp = pass->curExp;
+            co_await plat::WaitSeconds(std::max(t, 0.0f));
         }
-    if (to >= 1 && to <= n)
-        if (Item_TwoPassportReward* row = twoRewards[static_cast<size_t>(to - 1)].Get())
-            row->SelectBackground(true);
-    SetProgress(to, pass->curExp);
-    UpdateLinePosition(to);
-    if (plat::RectTransform* c = content.Get()) c->SetAnchoredPosition({0, GetScrollContentYByCurLevel(to)});
+    }
+    if (level == cur) co_return;
+    SoundManager::PlayAudioEffect("LineOut");
+    PlayLines("Passport_UpLine_Out", "Passport_ButtonLine_Out");
+    co_await plat::WaitSeconds(LineOutLength("Passport_ButtonLine_Out"));
+    for (int i = level - 1; i <= cur - 2; ++i)
+        if (Item_TwoPassportReward* r = row(i)) r->PlayIndexBackgroundChange();
+    if (plat::RectTransform* c = content.Get()) {
+        const float target = GetScrollContentYByCurLevel(cur);
+        const float d = std::min(std::fabs(c->anchoredPosition().y - target) / 340, 1.0f);
+        plat::Tween::AnchorPosY(c, target, d).SetEase(plat::Ease::OutCubic);
+        co_await plat::WaitSeconds(d * 0.7f);
+    }
+    UpdateLinePosition(cur);
+    SoundManager::PlayAudioEffect("LineIn");
+    PlayLines("Passport_UpLine_In", "Passport_ButtonLine_In");
+    co_await plat::WaitSeconds(LineOutLength("Passport_ButtonLine_In"));
+    const bool owned = TreasureManager::Instance().GlodMapIsOwned();
+    for (int i = level - 1; i <= cur - 2; ++i)
+        if (Item_TwoPassportReward* r = row(i)) {
+            if (Item_PassportReward* l = r->leftReward.Get()) l->ShowClaimButton();
+            if (owned && i != 0)
+                if (Item_PassportReward* g = r->rightReward.Get()) g->ShowClaimButton();
+        }
+    pass->animationLevel = cur;
+    if (n < cur)
+        UpdateBonusbankDes();
+    else if (Item_TwoPassportReward* r = row(cur - 1))
+        r->SelectBackground(true);
+    SetActive(progressContentEffectA, false);
+    SetActive(progressContentEffectB, false);
+}
+
+plat::Routine Passport::IE_PlayBonusBankAnimation() {
+    TreasureDataMgr* pass = TreasureDataMgr::Instance();
+    SetActive(progressContentEffectA, false);
+    SetActive(progressContentEffectB, false);
+    if (pass->collectCoinCount >= TreasureDataMgr::MaxCollectCoin) {
+        pass->animationExp = pass->curExp;
+        co_return;
+    }
+    float p = static_cast<float>(pass->curExp) / MaxCollectCount;
+    int add = 0;
+    const bool converted = pass->curExp > 9;
+    const int exp = pass->curExp;
+    if (converted) {
+        add = pass->curExp / MaxCollectCount * CollectCoinReward;
+        pass->SetCollectCoinCount(pass->collectCoinCount + add);
+        pass->curExp %= MaxCollectCount;
+        p = 1;
+        pass->animationExp = 0;
+    } else {
+        pass->animationExp = pass->curExp;
+    }
+    const float t = GetProgressAnimation(p);
+    PlayProgressAnimation(p, t, converted ? MaxCollectCount : exp, MaxCollectCount);
+    co_await plat::WaitSeconds(std::max(t, 0.0f));
+    if (p < 1) co_return;
+    if (plat::Animator* a = progressContentAnimator.Get()) a->Play("ProgrssContent_LevelUp", -1, 0);
+    SoundManager::PlayAudioEffect("TreasureFull");
+    SetProgress(pass->curLevel, 0);
+    pass->animationExp = 0;
+    co_await plat::WaitSeconds(0.25f);
+    const int total = pass->collectCoinCount;
+    const int old = total - add;
+    const float from = static_cast<float>(old) / TreasureDataMgr::MaxCollectCoin;
+    const float to = static_cast<float>(total) / TreasureDataMgr::MaxCollectCoin;
+    plat::Handle<plat::Text> count = bonusBankCoinCount;
+    plat::Handle<plat::RectTransform> bar = bonusBankProgressRTrans;
+    auto countUp = [count, bar, old, add, from, to] {
+        plat::Tween::Value(0.0f, 1.0f, 0.5f, [count, bar, old, add, from, to](float v) {
+            SetText(count, Ratio(old + static_cast<int>(std::ceil(static_cast<float>(add) * v)),
+                                 TreasureDataMgr::MaxCollectCoin));
+            if (plat::RectTransform* b = bar.Get())
+                b->SetSizeDelta({(from + (to - from) * v) * kBankBarWidth, b->sizeDelta().y});
+        });
+    };
+    // The coins fly from the bar's reward to the bank's icon; the bank counts up as they land.
+    plat::Transform* start = progressReward.Get() ? progressReward.Get()->transform() : nullptr;
+    plat::Transform* icon = transform()->Find("ScrollView/Viewport/Content/BonusBank/Icon");
+    if (start && icon)
+        Tool_Animation::PlayGetPropAnimation({static_cast<int>(AssetType::Coin), 0, add}, icon, countUp);
+    else
+        countUp();
+    co_await plat::WaitSeconds(std::min(static_cast<float>(add) / 100 * 5, 15.0f) * 0.07f + 1);
+    co_await plat::WaitFrames(1);
+}
+
+plat::Routine Passport::IE_GoldMapUnlock() {
+    co_await plat::WaitFrames(1);
+    if (!playGoldMapUnlock) co_return;
+    SoundManager::PlayAudioEffect("LevelUnlock");
+    PlayGoldMapUnlock();
 }
 
 void Passport::PlayGoldMapUnlock() {
@@ -362,6 +499,8 @@ void Passport::Update(float dt) {
 }
 
 void Passport::OnClose() {
+    plat::Routines::Stop(m_Sequence);
+    m_Animating = false;
     TreasureDataMgr* pass = TreasureDataMgr::Instance();
     pass->animationLevel = pass->curLevel;
     pass->animationExp = pass->curExp;
@@ -392,8 +531,7 @@ void Passport::OnScrollChange() {
 }
 
 void Passport::OnClick_Help() {
-    // TODO(HowToGetTreasureMap): the help panel on earning pass exp opens here.
-    Log::I("Passport: the battle-pass help panel is not built yet");
+    UIManager::Instance().OpenUI<HowToGetTreasureMap>();
 }
 
 void Passport::OnClick_Close() {

@@ -8,6 +8,8 @@
 #include "core/Disposable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
+#include "platform/routines/Routine.h"
+#include "platform/routines/Routines.h"
 
 class Item_TwoPassportReward;
 class AssetContainer;
@@ -52,13 +54,25 @@ public:
     const std::vector<plat::Handle<Item_TwoPassportReward>>& Rows() const { return twoRewards; }
     int RowCount() const { return static_cast<int>(twoRewards.size()); }
     bool Revealing() const { return m_Revealing; }
+    // The opening's sequence (exp, level-ups, bank) is still playing.
+    bool Animating() const { return m_Animating; }
+
+    // Seconds of a bar fill from its width now to `progress` (0..1) of the full bar, at most 0.7.
+    float GetProgressAnimation(float progress) const;
+    // Fills the bar to `progress` over `duration`, its text counting up to targetExp of totalExp.
+    void PlayProgressAnimation(float progress, float duration, int targetExp, int totalExp);
 
     void Awake() override;
     void OnDestroy() override;
     void Update(float dt) override;
 
 private:
-    void Animate();
+    plat::Routine IE_Animations();
+    plat::Routine IE_PlayUnLockAnimation();
+    plat::Routine IE_PlayBonusBankAnimation();
+    plat::Routine IE_GoldMapUnlock();
+    float LineOutLength(const char* state) const;
+    void PlayLines(const char* up, const char* down);
     void PlayGoldMapUnlock();
     void SetBar(plat::RectTransform* bar, float width);
     void Bind();
@@ -91,5 +105,7 @@ private:
     bool m_Built = false;
     bool m_Bound = false;
     bool m_Revealing = false;
+    bool m_Animating = false;
     float m_RevealLeft = 0;
+    plat::RoutineHandle m_Sequence, m_Reveal;
 };
