@@ -1600,6 +1600,22 @@ constexpr std::string_view kAudio_KeyNames[] = {
     "SpinOpen",
     "SpinPrize",
     "SpinRotate",
+    "BulbBreak",
+    "GetCrystal",
+    "YouWin",
+    "OthersWin",
+    "EventMine",
+    "SaillingRace",
+    "HitIn04",
+    "BGM_Xmas",
+    "PlayersJump",
+    "StoneBreak",
+    "PlayersCountDown",
+    "FindingPlayer",
+    "NewLevel",
+    "CardFlip",
+    "LineOut",
+    "LineIn",
 };
 }  // namespace
 std::string_view EnumName(Audio_Key key) { return EnumNames::Name(kAudio_KeyNames, static_cast<int>(key)); }

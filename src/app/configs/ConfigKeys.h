@@ -1589,8 +1589,24 @@ enum class Audio_Key : int {
     SpinOpen = 374,
     SpinPrize = 375,
     SpinRotate = 376,
+    BulbBreak = 377,
+    GetCrystal = 378,
+    YouWin = 379,
+    OthersWin = 380,
+    EventMine = 381,
+    SaillingRace = 382,
+    HitIn04 = 383,
+    BGM_Xmas = 384,
+    PlayersJump = 385,
+    StoneBreak = 386,
+    PlayersCountDown = 387,
+    FindingPlayer = 388,
+    NewLevel = 389,
+    CardFlip = 390,
+    LineOut = 391,
+    LineIn = 392,
 };
-constexpr int kAudioKeyCount = 377;
+constexpr int kAudioKeyCount = 393;
 // The member name ("" for a number outside the enumeration).
 std::string_view EnumName(Audio_Key key);
 // The member of that name; ignoreCase compares without regard to letter case.
