@@ -205,6 +205,9 @@ TEST_F(LevelMapTest, TheThemeSelectorSnapsByFlickDragAndReleasePosition) {
 TEST_F(LevelMapTest, TheThemeTilesFadeWithDistanceAndTheirButtonsOpenTheChapterOrTheLockBubble) {
     MainWindow* home = OpenHome();
     Frames(40);
+    // Whatever the home queued after start-up (offers, event start panels) is dismissed first.
+    UIManager::Instance().CloseAllPanel();
+    Frames(5);
     auto* strip =
         home->GetGameObject(std::string(kPage) + "MainSandTablePanel")->GetComponent<MainSandTablePanel>();
     ASSERT_NE(strip, nullptr);

@@ -103,9 +103,9 @@ TEST_F(OfferTest, AnItemWhoseViewIsNotBuiltIsNotReportedShown) {
     EXPECT_TRUE(UIManager::Instance().IsOpen("LadderVideoPanel"));
     EXPECT_EQ(am.notBuiltCount(), 0);
     UIManager::Instance().CloseUI(UIManager::Instance().FindView("LadderVideoPanel"));
-    // The battle pass's offer window is still to come: logged as not built, not reported shown.
+    // The star race's keep-score offer is still to come: logged as not built, not reported shown.
     const int before = ShowReports();
-    QVOPSItem pass = Item({{"UI", "battlePass_pop"}}, {{"coin", "10"}}, "inApp");
+    QVOPSItem pass = Item({{"UI", "starRace_keepScore"}}, {{"coin", "10"}}, "inApp");
     pass.state()->outsideEndTime = plat::PublisherSdk::UtcTime() + 3600;
     pass.state()->endTime = pass.state()->outsideEndTime;
     EXPECT_FALSE(am.PromotionPop(QVCOPSNode::pop_main, pass));

@@ -75,6 +75,10 @@ protected:
             CloseIfOpen<DailyTaskPopPanel>("Content/confirm_btn");
             CloseIfOpen<DailyTaskTopPopPanel>("Content/Top/close_btn");
             CloseIfOpen<DailySignInPanel>("Content/claim_btn");
+            CloseIfOpen<MineMissoinStartPanel>("Content/close_btn");
+            CloseIfOpen<SeaMissionStartPanel>("Content/close_btn");
+            CloseIfOpen<HundredBattlesStartPanel>("Content/close_btn");
+            CloseIfOpen<RedezoBalloonPanel>("Content/close_btn");
         }
     }
     template <class Wanted>
