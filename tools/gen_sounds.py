@@ -335,7 +335,9 @@ def main():
         loop = n in MUSIC or n.startswith('AMB_')
         write(n, fit(samples, table[n], loop), lengths)
     with open(os.path.join(OUT, 'ClipLengths.json'), 'w') as f:
-        json.dump({'lengths': dict(sorted(table.items()))}, f, indent=1)
+        # the clips that loop (music and ambience), which may be longer than an effect
+        loops = sorted(n for n in table if n in MUSIC or n.startswith('AMB_'))
+        json.dump({'lengths': dict(sorted(table.items())), 'loops': loops}, f, indent=1)
         f.write('\n')
     size = sum(os.path.getsize(os.path.join(OUT, n + '.wav')) for n in lengths)
     print('gen_sounds: %d clips, %.0f KB' % (len(lengths), size / 1024.0))

@@ -309,7 +309,8 @@ TEST(ShippedAudio, EveryGeneratedClipIsShortMonoAndListedWithItsLength) {
         EXPECT_FALSE(clip->missing());
         ASSERT_TRUE(table["lengths"].contains(name));
         EXPECT_NEAR(table["lengths"][name].get<float>(), clip->length(), 0.002f);
-        const bool loop = name.rfind("BGM_", 0) == 0 || name.rfind("AMB_", 0) == 0;
+        bool loop = false;
+        for (const auto& l : table.value("loops", nlohmann::json::array())) loop = loop || l == name;
         EXPECT_LT(clip->length(), loop ? 10.0f : 2.0f);
         SDL_AudioSpec format;
         Uint8* buf = nullptr;

@@ -80,7 +80,7 @@ def crystal_icon(colour, size=150):
     return done(img, size, size)
 
 
-def banner(colour, stage, w=1080, h=360):
+def banner(colour, stage, w=1000, h=360):
     img = Image.new('RGBA', (w, h), (0, 0, 0, 0))
     d = ImageDraw.Draw(img)
     for y in range(h):
@@ -126,7 +126,7 @@ def crown(w=110, h=90):
     return done(img, w, h)
 
 
-def finish_line(w=1080, h=16):
+def finish_line(w=1008, h=16):
     img = Image.new('RGBA', (w, h), (0, 0, 0, 0))
     d = ImageDraw.Draw(img)
     for i in range(0, w, 16):
@@ -217,7 +217,8 @@ def draw(art):
     art.out(RACE + 'boat_1.png', boat((200, 90, 40), (250, 245, 230)), palette=64)
     art.out(RACE + 'boat_0.png', boat((110, 90, 80), (200, 210, 220)), palette=64)
     art.out(RACE + 'sailing_icon.png', boat((200, 90, 40), (250, 245, 230), 150), palette=64)
-    art.out(RACE + 'sea.jpg', sea(), quality=70)
+    # drawn at half the screen's size (pictures stay within 1024 px); the window stretches it
+    art.out(RACE + 'sea.jpg', sea(540, 960), quality=70)
     for p, colour in enumerate(((240, 190, 40), (190, 190, 200), (200, 130, 70), (90, 110, 140), (90, 110, 140)), 1):
         art.out(RACE + 'tag_%d.png' % p, tag(p, colour), palette=32)
     # The chest picture of a stage without one of its own (the stage chests 151, 152 and 154 are
