@@ -24,8 +24,10 @@ void Guarded(ChatMsgCode code, F&& fn) {
 }  // namespace
 
 ChatMsgMgr::State& ChatMsgMgr::S() {
-    static State s;
-    return s;
+    // Never destroyed: the chat socket's reader thread may still post a disconnect while the
+    // process exits, after function-level statics would have been torn down.
+    static State* s = new State();
+    return *s;
 }
 
 void ChatMsgMgr::Attach1(ChatMsgCode code, HandlerKey key, std::function<void(const std::any&)> fn) {

@@ -186,7 +186,7 @@ TEST_F(Subscription, TheDispatcherOpensThePopupAndTheHelpPageCloses) {
     ASSERT_TRUE(help->IsOpen());
     Tap(Find(help, "Content/ViewRoot/Button"));
     Run(30);
-    EXPECT_FALSE(help->IsOpen());
+    EXPECT_FALSE(UIManager::Instance().IsOpen("SubscriptionHelpPanel")) << "closed (and let go: not cached)";
     Tap(Find(panel, "Content/close_btn"));
     EXPECT_TRUE(ClosedWithin<SubscriptionPanel>(60));
 }

@@ -152,14 +152,14 @@ def draw(art):
     art.out(bal + 'cloud.png', cloud(130, (245, 248, 252), (170, 190, 215)), palette=32)
     art.out(bal + 'cloud_passed.png', cloud(130, (255, 225, 120), (210, 160, 50)), palette=32)
     art.out(bal + 'chest_open.png', open_chest(170), palette=64)
-    art.out(bal + 'sky_bg.jpg', sky(500, 1200), quality=70)
+    art.out(bal + 'sky_bg.jpg', sky(420, 1008), quality=70)  # within 1024 px; the window stretches it
     art.out(bal + 'up.png', arrow(90, True, (90, 200, 90)), palette=16)
     art.out(bal + 'down.png', arrow(90, False, (230, 90, 70)), palette=16)
     art.out(bal + 'help_win.png', balloon(200, 260, (235, 80, 90)).resize((200, 260)), palette=64)
     art.out(bal + 'help_lose.png', popped(260), palette=32)
     art.out(bal + 'help_chest.png', open_chest(260), palette=64)
     race = art.TEX + 'Single/Hundred/'
-    art.out(race + 'marsh_bg.jpg', marsh(540, 1400), quality=70)
+    art.out(race + 'marsh_bg.jpg', marsh(390, 1011), quality=70)  # within 1024 px; the map stretches it
     art.out(race + 'pad.png', pad(220), palette=32)
     art.out(race + 'rock.png', rock(200), palette=32)
     art.out(race + 'prize.png', coins_pile(240), palette=48)
