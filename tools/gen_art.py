@@ -242,19 +242,29 @@ def shooter():
             x, y = 96 + math.cos(a) * 80, 96 + math.sin(a) * 80
             d.ellipse((x - 7, y - 7, x + 7, y + 7), fill=(120, 120, 120, 255))
         out(TEX + 'Scene/Tower/base_%d.png' % style, img, palette=64)
-    head = Image.new('RGBA', (64, 64), (0, 0, 0, 0))
-    d = ImageDraw.Draw(head)
-    d.ellipse((2, 2, 61, 61), fill=(230, 230, 230, 255), outline=(110, 110, 110, 255), width=5)
-    out(TEX + 'Scene/TowerPath/0_h_tex.png', head)
-    out(TEX + 'Scene/TowerPath/0_tex.png', track_texture((205, 200, 190)))
-    out_json(TEX + 'Scene/TowerPath/0_mat.mat', {'texture': TEX + 'Scene/TowerPath/0_tex.png'})
-    worm = Image.new('RGBA', (160, 72), (0, 0, 0, 0))
-    d = ImageDraw.Draw(worm)
-    for i, shade in enumerate((90, 140, 190, 235)):
-        m = i * 8
-        d.ellipse((4 + m, 4 + m * 0.45, 155 - m, 67 - m * 0.45), fill=(shade, shade, 255, 255))
-    d.ellipse((52, 26, 108, 46), fill=(10, 10, 30, 255))
-    out(TEX + 'Scene/Path/wormhole_0.png', worm)
+    # The moving shooter's track and its end caps, one look per path style in the stone of that
+    # style's ball track.
+    for style in range(PATH_STYLES):
+        stone = TRACK_STONES[style % len(TRACK_STONES)]
+        head = Image.new('RGBA', (64, 64), (0, 0, 0, 0))
+        d = ImageDraw.Draw(head)
+        d.ellipse((2, 2, 61, 61), fill=mix(stone, (255, 255, 255), 0.3) + (255,),
+                  outline=mix(stone, (0, 0, 0), 0.55) + (255,), width=5)
+        d.ellipse((22, 22, 41, 41), fill=mix(stone, (0, 0, 0), 0.35) + (255,))
+        out(TEX + 'Scene/TowerPath/%d_h_tex.png' % style, head)
+        out(TEX + 'Scene/TowerPath/%d_tex.png' % style, track_texture(mix(stone, (235, 230, 220), 0.4)))
+        out_json(TEX + 'Scene/TowerPath/%d_mat.mat' % style,
+                 {'texture': TEX + 'Scene/TowerPath/%d_tex.png' % style})
+    # Wormholes: a swirl in the colour of the pair's index (blue, green, purple).
+    for index, tone in enumerate(((35, 196, 255), (36, 235, 35), (131, 35, 255))):
+        worm = Image.new('RGBA', (160, 72), (0, 0, 0, 0))
+        d = ImageDraw.Draw(worm)
+        for i in range(4):
+            m = i * 8
+            d.ellipse((4 + m, 4 + m * 0.45, 155 - m, 67 - m * 0.45),
+                      fill=mix(tone, (255, 255, 255), 0.15 + i * 0.2) + (255,))
+        d.ellipse((52, 26, 108, 46), fill=mix(tone, (0, 0, 0), 0.85) + (255,))
+        out(TEX + 'Scene/Path/wormhole_%d.png' % index, worm)
     # Holes: where the chain comes out (ExitHole, style 3) and the end it must not reach (EnterHole, 4).
     for style, rim, pit in ((3, (120, 200, 120), (20, 40, 20)), (4, (230, 80, 60), (8, 6, 6))):
         img = Image.new('RGBA', (160, 160), (0, 0, 0, 0))
@@ -269,6 +279,9 @@ def shooter():
                 x, y = 80 + math.cos(a) * 66, 80 + math.sin(a) * 66
                 d.ellipse((x - 5, y - 5, x + 5, y + 5), fill=(255, 230, 120, 255))
         out(TEX + 'Scene/Adornment/%d.png' % style, img)
+
+
+TRACK_STONES = [(196, 170, 128), (214, 188, 140), (190, 200, 214), (170, 150, 140)]
 
 
 def track_texture(stone):
@@ -291,7 +304,7 @@ def track_texture(stone):
 
 def tracks():
     p = TEX + 'Scene/Path/'
-    stones = [(196, 170, 128), (214, 188, 140), (190, 200, 214), (170, 150, 140)]
+    stones = TRACK_STONES
     for i, stone in enumerate(stones):
         out(p + 'track_%d.png' % i, track_texture(stone))
     for style in list(range(PATH_STYLES)) + [10086]:

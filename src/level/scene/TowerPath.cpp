@@ -1,10 +1,23 @@
 #include "level/scene/TowerPath.h"
 
 #include <cmath>
+#include <string>
 
+#include "app/Global.h"
+#include "level/LevelInfo.h"
+#include "level/LevelManager.h"
 #include "platform/anim/LineRenderer.h"
+#include "platform/anim/SpriteRenderer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+
+namespace {
+std::string StylePath(const char* pattern, const std::string& style) {
+    std::string s = pattern;
+    s.replace(s.find("{0}"), 3, style);
+    return s;
+}
+}  // namespace
 
 void TowerPath::OnInit() {
     SetAssetAddress("Assets/Arts/Prefabs/Scene/Tower/TowerPath.prefab");
@@ -31,9 +44,14 @@ void TowerPath::Draw() {
     if (!IsLoaded() || !positionList || positionList->size() < 2) return;
     const auto& pts = *positionList;
     if (auto* line = GetComponent<plat::LineRenderer>()) line->SetPositions(pts);
-    // TODO(AssetLoader): the line material and cap picture of the level's path style.
-    auto placeCap = [](plat::Transform* cap, plat::Vector3 at, plat::Vector3 toward) {
+    const LevelInfo* level = LevelManager::Instance().PlayingLevelConfig();
+    const std::string style = std::to_string(level ? level->pathStyle : 0);
+    if (auto* line = GetComponent<plat::LineRenderer>())
+        line->material = StylePath(Global::TowerPathMaterialPath, style);
+    const std::string head = StylePath(Global::TowerPathHeadPath, style);
+    auto placeCap = [&head](plat::Transform* cap, plat::Vector3 at, plat::Vector3 toward) {
         if (!cap) return;
+        if (auto* sr = cap->gameObject()->GetComponent<plat::SpriteRenderer>()) sr->sprite = head;
         cap->SetLocalPosition(at);
         plat::Vector3 d = toward - at;
         cap->SetLocalEulerAngles(plat::Vector3{0, 0, std::atan2(d.y, d.x) * plat::Mathf::Rad2Deg});

@@ -7,8 +7,10 @@
 #include "core/UtilsPhysics.h"
 #include "level/GameData.h"
 #include "level/elements/BallElement.h"
+#include "level/scene/WormholeHole.h"
 #include "level/scene/WormholeLayout.h"
 #include "level/track/Path.h"
+#include "level/track/PathRenderer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 
@@ -59,6 +61,7 @@ const std::vector<WormholeGroup*>& WormholeGroup::WormholesOf(const Path* path) 
 }
 
 void WormholeGroup::OnInit() {
+    RegisterTrackComponents();  // the holes' own components in the template
     SetAssetAddress("Assets/Arts/Prefabs/Scene/Path/Wormhole.prefab");
 }
 
@@ -89,14 +92,19 @@ void WormholeGroup::Place() {
     if (!IsLoaded()) return;
     plat::Transform* root = GetTransform();
     if (!root) return;
-    auto place = [](plat::Transform* part, plat::Vector3 pos, float r) {
+    auto place = [this](plat::Transform* part, plat::Vector3 pos, float r) {
         if (!part) return;
-        part->SetLocalPosition(pos);
-        part->SetLocalEulerAngles(plat::Vector3{0, 0, r});
+        WormholeHole* hole = part->gameObject()->GetComponent<WormholeHole>();
+        if (!hole) {
+            part->SetLocalPosition(pos);
+            part->SetLocalEulerAngles(plat::Vector3{0, 0, r});
+            return;
+        }
+        hole->SetPosAndRotate(pos, r);
+        hole->Draw(index);
     };
     place(root->Find("enter"), enterPos, enterR);
     place(root->Find("exit"), exitPos, exitR);
-    // TODO(Effect): the holes' pictures "wormhole_<index>" and particle colours per index.
 }
 
 bool WormholeGroup::HitsHole(plat::Vector3 holePos, float holeR, plat::Vector3 ballPos) const {

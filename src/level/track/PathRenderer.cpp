@@ -3,6 +3,8 @@
 #include "app/AssetLoader.h"
 #include "app/Global.h"
 #include "core/Log.h"
+#include "fx/Effect.h"
+#include "level/scene/WormholeHole.h"
 #include "platform/anim/AnimComponents.h"
 #include "platform/anim/LineRenderer.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -13,6 +15,12 @@
 void RegisterTrackComponents() {
     if (!plat::ComponentRegistry::Has("PathRenderer"))
         plat::ComponentRegistry::Register<PathRenderer>("PathRenderer");
+    // The wormholes drawn at the jumps of a track.
+    if (!plat::ComponentRegistry::Has("Effect")) plat::ComponentRegistry::Register<Effect>("Effect");
+    if (!plat::ComponentRegistry::Has("WormholeEnter"))
+        plat::ComponentRegistry::Register<WormholeEnter>("WormholeEnter");
+    if (!plat::ComponentRegistry::Has("WormholeExit"))
+        plat::ComponentRegistry::Register<WormholeExit>("WormholeExit");
 }
 
 std::string PathRenderer::MaterialPath(int pathStyle) {
