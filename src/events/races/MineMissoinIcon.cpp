@@ -3,7 +3,6 @@
 #include "app/PlayerDataMgr.h"
 #include "app/QuvaneSDK.h"
 #include "core/Tool.h"
-#include "core/Utils.h"
 #include "events/races/MineMissoinPanel.h"
 #include "events/races/MineMissoinStartPanel.h"
 #include "events/races/RaceDelay.h"
@@ -11,25 +10,10 @@
 #include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "rankings/MineMissoinDataMgr.h"
 #include "ui/UIManager.h"
-
-namespace {
-plat::Handle<plat::GameObject> Child(plat::Transform* t, const char* path) {
-    plat::Transform* c = t->Find(path);
-    return c ? c->gameObject()->handle() : plat::Handle<plat::GameObject>{};
-}
-void Show(const plat::Handle<plat::GameObject>& h, bool on) {
-    if (plat::GameObject* go = h.Get()) go->SetActive(on);
-}
-bool Shown(const plat::Handle<plat::GameObject>& h) {
-    plat::GameObject* go = h.Get();
-    return go && go->activeSelf();
-}
-}  // namespace
 
 std::string MineMissoinIcon::StagePicture(int stage) {
     return "Assets/Arts/Textures/MineMissoin/icon_stage_" +
@@ -37,36 +21,26 @@ std::string MineMissoinIcon::StagePicture(int stage) {
 }
 
 void MineMissoinIcon::Bind() {
+    BindParts();
     plat::Transform* t = transform();
-    if (plat::Transform* c = t->Find("rank/rankTMP"))
-        rankTMP = plat::MakeHandle(c->gameObject()->GetComponent<plat::Text>());
-    if (plat::Transform* c = t->Find("timeTMP"))
-        timeTMP = plat::MakeHandle(c->gameObject()->GetComponent<plat::Text>());
     if (plat::Transform* c = t->Find("icon"))
         icon = plat::MakeHandle(c->gameObject()->GetComponent<plat::Image>());
     if (plat::Transform* c = t->Find("addIcon"))
         addIconGObjImage = plat::MakeHandle(c->gameObject()->GetComponent<plat::Image>());
-    tipGObj = Child(t, "tip");
-    loadingGObj = Child(t, "loading");
-    openGObj = Child(t, "open");
     effPurple = Child(t, "effPurple");
     effYellow = Child(t, "effYellow");
     effBlue = Child(t, "effBlue");
-    animator = plat::MakeHandle(gameObject()->GetComponent<plat::Animator>());
-    if (auto* b = gameObject()->GetComponent<plat::Button>()) b->onClick().AddListener([this] { OnClick(); });
 }
 
 void MineMissoinIcon::OnEnable() {
-    Show(loadingGObj, false);
     m_Change = TypeEventSystem::Register<EventType::MineMissionRankingDataChange>(
         this, &MineMissoinIcon::MineMissionRankingDataChange);
-    m_Second =
-        TypeEventSystem::Register<EventType::RefreshPerSecond>(this, &MineMissoinIcon::RefreshPerSecond);
+    EnableParts();
 }
 
 void MineMissoinIcon::OnDisable() {
     m_Change.Dispose();
-    m_Second.Dispose();
+    WeekendRaceIcon::OnDisable();
 }
 
 void MineMissoinIcon::LightStage(int stage) {
@@ -150,17 +124,4 @@ void MineMissoinIcon::AnimatirPlayed() {
     racedelay::Frames(this, 1, [a] {
         if (plat::Animator* an = a.Get()) an->SetEnabled(false);
     });
-}
-
-void MineMissoinIcon::TreasureIn() {
-    SoundManager::PlayAudioEffect("TreasureIn");
-    Utils::Vibrate(1);
-}
-
-void MineMissoinIcon::PlayDaJiAudio() {
-    SoundManager::PlayAudioEffect("HitIn04");
-}
-
-void MineMissoinIcon::PlayInAudio() {
-    SoundManager::PlayAudioEffect("Gain02");
 }

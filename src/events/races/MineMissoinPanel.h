@@ -1,29 +1,21 @@
 #pragma once
 // The mining race's full-screen panel. Cached: the object lives on between openings, so its carts
 // remember the counts they showed last and each opening animates only what changed.
-#include "platform/engine/Handle.h"
-#include "ui/ViewKinds.h"
+#include "events/races/MineMissoin.h"
+#include "events/races/WeekendRaceScreen.h"
 
-class MineMissoin;
-
-class MineMissoinPanelData : public IUIData {
+class MineMissoinPanelData final : public WeekendRaceScreenData {
 public:
-    explicit MineMissoinPanelData(bool fromStartPanel = false) : isPpenGameStartPanel(fromStartPanel) {}
-    // Opened from the level start panel's small-activity block: closing reopens that panel.
-    bool isPpenGameStartPanel = false;
+    using WeekendRaceScreenData::WeekendRaceScreenData;
 };
 
-class MineMissoinPanel final : public BaseFullScreenPanel {
+class MineMissoinPanel final : public WeekendRaceScreen<MineMissoin> {
 public:
     void OnClickClose() override;
-    MineMissoin* mineMissoin() const { return m_MineMissoin.Get(); }
+    MineMissoin* mineMissoin() const { return race(); }
 
 protected:
     void OnInit() override;
-    void OnAwake() override;
     void OnOpen() override;
     void OnClose() override;
-
-private:
-    plat::Handle<MineMissoin> m_MineMissoin;
 };

@@ -2,7 +2,6 @@
 
 #include "app/QuvaneSDK.h"
 #include "core/Tool.h"
-#include "core/Utils.h"
 #include "core/UtilsString.h"
 #include "events/races/RaceDelay.h"
 #include "events/races/SeaMissionStartPanel.h"
@@ -12,50 +11,24 @@
 #include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "rankings/SeaMissionDataMgr.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 
-namespace {
-plat::Handle<plat::GameObject> Child(plat::Transform* t, const char* path) {
-    plat::Transform* c = t->Find(path);
-    return c ? c->gameObject()->handle() : plat::Handle<plat::GameObject>{};
-}
-void Show(const plat::Handle<plat::GameObject>& h, bool on) {
-    if (plat::GameObject* go = h.Get()) go->SetActive(on);
-}
-bool Shown(const plat::Handle<plat::GameObject>& h) {
-    plat::GameObject* go = h.Get();
-    return go && go->activeSelf();
-}
-}  // namespace
-
 void SeaMissionIcon::Bind() {
-    plat::Transform* t = transform();
-    if (plat::Transform* c = t->Find("rank/rankTMP"))
-        rankTMP = plat::MakeHandle(c->gameObject()->GetComponent<plat::Text>());
-    if (plat::Transform* c = t->Find("timeTMP"))
-        timeTMP = plat::MakeHandle(c->gameObject()->GetComponent<plat::Text>());
-    tipGObj = Child(t, "tip");
-    loadingGObj = Child(t, "loading");
-    openGObj = Child(t, "open");
-    animator = plat::MakeHandle(gameObject()->GetComponent<plat::Animator>());
-    if (auto* b = gameObject()->GetComponent<plat::Button>()) b->onClick().AddListener([this] { OnClick(); });
+    BindParts();
 }
 
 void SeaMissionIcon::OnEnable() {
-    Show(loadingGObj, false);
     m_Change = TypeEventSystem::Register<EventType::SeaMissionRankingDataChange>(
         this, &SeaMissionIcon::SeaMissionRankingDataChange);
-    m_Second =
-        TypeEventSystem::Register<EventType::RefreshPerSecond>(this, &SeaMissionIcon::RefreshPerSecond);
+    EnableParts();
 }
 
 void SeaMissionIcon::OnDisable() {
     m_Change.Dispose();
-    m_Second.Dispose();
+    WeekendRaceIcon::OnDisable();
 }
 
 void SeaMissionIcon::Initialize() {
@@ -175,17 +148,4 @@ void SeaMissionIcon::AnimatirPlayed() {
             if (UIRoot* r = UIRoot::Instance()) r->HideTip();
         });
     });
-}
-
-void SeaMissionIcon::TreasureIn() {
-    SoundManager::PlayAudioEffect("TreasureIn");
-    Utils::Vibrate(1);
-}
-
-void SeaMissionIcon::PlayDaJiAudio() {
-    SoundManager::PlayAudioEffect("HitIn04");
-}
-
-void SeaMissionIcon::PlayInAudio() {
-    SoundManager::PlayAudioEffect("Gain02");
 }

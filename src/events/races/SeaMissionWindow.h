@@ -1,28 +1,19 @@
 #pragma once
 // The sailing race's full-screen window; made anew on each opening.
-#include "platform/engine/Handle.h"
-#include "ui/ViewKinds.h"
+#include "events/races/WeekendRaceScreen.h"
+#include "events/races/SeaMission.h"
 
-class SeaMission;
-
-class SeaMissionWindowData : public IUIData {
+class SeaMissionWindowData final : public WeekendRaceScreenData {
 public:
-    explicit SeaMissionWindowData(bool fromStartPanel = false) : isPpenGameStartPanel(fromStartPanel) {}
-    // Opened from the level start panel's small-activity block: closing reopens that panel.
-    bool isPpenGameStartPanel = false;
+    using WeekendRaceScreenData::WeekendRaceScreenData;
 };
 
-class SeaMissionWindow final : public BaseFullScreenPanel {
+class SeaMissionWindow final : public WeekendRaceScreen<SeaMission> {
 public:
     void OnClickClose() override;
-    SeaMission* seaMission() const { return m_SeaMission.Get(); }
+    SeaMission* seaMission() const { return race(); }
 
 protected:
     void OnInit() override;
-    void OnAwake() override;
     void OnOpen() override;
-    void OnClose() override;
-
-private:
-    plat::Handle<SeaMission> m_SeaMission;
 };
