@@ -16,7 +16,7 @@ void MineMissoinPanel::OnOpen() {
 }
 
 void MineMissoinPanel::OnClose() {
-    WeekendRaceScreen::OnClose();
+    WeekendRaceScreenBase::OnClose();
     QuvaneSDK::SetSceneTag(LevelManager::HasNewLevel() ? "main" : "lvTopic_endless");
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The sailing race's full-screen window; made anew on each opening.
-#include "events/races/WeekendRaceScreen.h"
+#include "events/races/WeekendRaceScreenBase.h"
 #include "events/races/SeaMission.h"
 
 class SeaMissionWindowData final : public WeekendRaceScreenData {
@@ -8,7 +8,7 @@ public:
     using WeekendRaceScreenData::WeekendRaceScreenData;
 };
 
-class SeaMissionWindow final : public WeekendRaceScreen<SeaMission> {
+class SeaMissionWindow final : public WeekendRaceScreenBase<SeaMission> {
 public:
     void OnClickClose() override;
     SeaMission* seaMission() const { return race(); }

@@ -16,7 +16,7 @@ public:
 };
 
 template <class Race>
-class WeekendRaceScreen : public BaseFullScreenPanel {
+class WeekendRaceScreenBase : public BaseFullScreenPanel {
 protected:
     Race* race() const { return m_Race.Get(); }
 
