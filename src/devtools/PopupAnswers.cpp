@@ -70,6 +70,8 @@ const std::vector<std::string>& PopupAnswers::ButtonsFor(const std::string& view
         {"DailySignInPanel", {"Content/claim_btn"}},
         // The coin ladder and the subscription's help page close from their own buttons.
         {"LadderVideoPanel", {"Top/close_btn"}},
+        // The star race's keep-the-multiplier offer is declined.
+        {"StarRankingMultiplePanel", {"Content/close"}},
         {"SubscriptionHelpPanel", {"Content/ViewRoot/Button"}},
         // The weekend races are joined from their start panels; their screens are left.
         {"MineMissoinStartPanel", {"Content/confirm_btn", "Content/close_btn"}},

@@ -16,6 +16,7 @@
 #include "progression/daily/DailySignInPanel.h"
 #include "progression/pass/TreasureBuyWindow.h"
 #include "progression/turntable/TurntablePanel.h"
+#include "rankings/star/StarRankingMultiplePanel.h"
 #include "shop/NewVersionPanel.h"
 #include "shop/PushManager.h"
 #include "shop/SavingPotManager.h"
@@ -236,10 +237,14 @@ bool ActivityManager::PromotionPop(QVCOPSNode node, std::optional<QVOPSItem> sho
                                    [] { TreasureBuyWindow::Open(QVCString::storeNode_battlePassPs); });
         return true;
     }
-    // TODO(StarRankingMultiplePanel):
-    // each opens here with its open-arguments record through CacheUI<View>(isCache, ...),
-    // after its own checks (battle pass running and not bought, event shown and unlocked,
-    // and so on). Until a view exists its item is logged and not reported as shown.
+    if (view == "StarRankingMultiplePanel") {
+        CacheUI<StarRankingMultiplePanel>(isCache, [item] {
+            UIManager::Instance().OpenUI<StarRankingMultiplePanel>(
+                std::make_shared<StarRankingMultiplePanelData>(item));
+        });
+        return true;
+    }
+    // A view name without an opener here is logged and not reported as shown.
     return NotBuilt(view.c_str(), item, node);
 }
 

@@ -58,6 +58,7 @@
 #include "ui/UICameraAdjustor.h"
 #include "ui/UIHolders.h"
 #include "ui/UIRoot.h"
+#include "home/StartPanelColorBG.h"
 #include "ui/WinningstreakChest.h"
 
 void RegisterGameUIComponents() {
@@ -138,4 +139,5 @@ void RegisterGameUIComponents() {
     ComponentRegistry::Register<WinningstreakChest>("WinningstreakChest");
     ComponentRegistry::Register<SpriteFlyAnimation>("SpriteFlyAnimation");
     ComponentRegistry::Register<GameGetBallAnimation>("GameGetBallAnimation");
+    ComponentRegistry::Register<StartPanelColorBG>("StartPanelColorBG");
 }

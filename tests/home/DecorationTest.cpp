@@ -3,6 +3,8 @@
 #include "home/BubbleController.h"
 #include "home/StartPanelColorBG.h"
 #include "platform/ui/Image.h"
+#include "progression/TreasureStartWindow.h"
+#include "rankings/races/RaceStartPanels.h"
 
 namespace {
 class DecorationTest : public HomeFixture {};
@@ -49,4 +51,32 @@ TEST_F(DecorationTest, TheColourSchemeTakesEachListsEntryOfTheChosenColour) {
     scheme->bgColor = BGColor::Blue;
     scheme->Apply();
     EXPECT_EQ(popup->sprite(), "bg_blue");
+}
+
+namespace {
+// The popup body's and the title band's pictures of an open start popup, after its first frame.
+template <class T>
+std::pair<std::string, std::string> SchemeOf(HomeFixture* f) {
+    (void)f;
+    plat::Handle<T> view = UIManager::Instance().OpenUI<T>();
+    for (int i = 0; i < 3; ++i) plat::Engine::Tick();
+    std::pair<std::string, std::string> out;
+    if (T* v = view.Get()) {
+        if (auto* bg = v->template GetComponent<plat::Image>("Content/bg")) out.first = bg->sprite();
+        if (auto* t = v->template GetComponent<plat::Image>("Content/TitleBackground"))
+            out.second = t->sprite();
+    }
+    UIManager::Instance().CloseUI<T>(false, false);
+    for (int i = 0; i < 3; ++i) plat::Engine::Tick();
+    return out;
+}
+}  // namespace
+
+TEST_F(DecorationTest, TheChristmasRaceStartPopupIsRedThePassBlueTheOthersKeepTheTemplatesGreen) {
+    const std::string s = "Assets/Arts/Textures/UI/StartPanel/";
+    using P = std::pair<std::string, std::string>;
+    EXPECT_EQ(SchemeOf<ChristmasRankingStartPanel>(this), P(s + "popup_red.png", s + "title_red.png"));
+    EXPECT_EQ(SchemeOf<TreasureStartWindow>(this), P(s + "popup_blue.png", s + "title_blue.png"));
+    EXPECT_EQ(SchemeOf<MoleRankingStarPanel>(this), P(s + "popup_green.png", s + "title_green.png"));
+    EXPECT_EQ(SchemeOf<ClownRankingStartPanel>(this), P(s + "popup_green.png", s + "title_green.png"));
 }

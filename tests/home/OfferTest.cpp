@@ -1,4 +1,4 @@
-// Remote offers reaching their views (or, unbuilt, being logged and not shown), and the offer
+// Remote offers reaching their views, and the offer
 // grant rule with the sequence around a purchase or video.
 #include <memory>
 
@@ -90,7 +90,7 @@ TEST_F(OfferTest, TheItemsUiInfoNamesItsView) {
     }
 }
 
-TEST_F(OfferTest, AnItemWhoseViewIsNotBuiltIsNotReportedShown) {
+TEST_F(OfferTest, TheLadderIsRefusedWhenFinishedAndTheKeepScoreOfferOpensItsPanel) {
     const int shown = ShowReports();
     auto& am = ActivityManager::Instance();
     // The ladder offer is refused after five videos and opens its panel before.
@@ -103,15 +103,17 @@ TEST_F(OfferTest, AnItemWhoseViewIsNotBuiltIsNotReportedShown) {
     EXPECT_TRUE(UIManager::Instance().IsOpen("LadderVideoPanel"));
     EXPECT_EQ(am.notBuiltCount(), 0);
     UIManager::Instance().CloseUI(UIManager::Instance().FindView("LadderVideoPanel"));
-    // The star race's keep-score offer is still to come: logged as not built, not reported shown.
+    EXPECT_GT(ShowReports(), shown) << "the ladder reported its display";
+    // The star race's keep-score offer opens its panel, which reports its display.
     const int before = ShowReports();
-    QVOPSItem pass = Item({{"UI", "starRace_keepScore"}}, {{"coin", "10"}}, "inApp");
-    pass.state()->outsideEndTime = plat::PublisherSdk::UtcTime() + 3600;
-    pass.state()->endTime = pass.state()->outsideEndTime;
-    EXPECT_FALSE(am.PromotionPop(QVCOPSNode::pop_main, pass));
-    EXPECT_EQ(am.notBuiltCount(), 1);
-    EXPECT_EQ(ShowReports(), before);
-    EXPECT_GT(before, shown) << "the ladder reported its display";
+    QVOPSItem keep = Item({{"UI", "starRace_keepScore"}}, {}, "video");
+    keep.state()->outsideEndTime = plat::PublisherSdk::UtcTime() + 3600;
+    keep.state()->endTime = keep.state()->outsideEndTime;
+    EXPECT_TRUE(am.PromotionPop(QVCOPSNode::pop_main, keep));
+    EXPECT_TRUE(UIManager::Instance().IsOpen("StarRankingMultiplePanel"));
+    EXPECT_EQ(am.notBuiltCount(), 0);
+    EXPECT_GT(ShowReports(), before);
+    UIManager::Instance().CloseUI(UIManager::Instance().FindView("StarRankingMultiplePanel"));
 }
 
 TEST_F(OfferTest, ThePiggyBankAndTheTimedSalesActWithoutAView) {

@@ -69,6 +69,7 @@
 #include "rankings/races/RaceStartPanels.h"
 #include "rankings/star/StarRankingPanel.h"
 #include "rankings/star/StarRankingStartPanel.h"
+#include "rankings/star/StarRankingMultiplePanel.h"
 #include "progression/BonusBankPanel.h"
 #include "progression/TreasureFinishWindow.h"
 #include "progression/TreasureStartWindow.h"
@@ -472,6 +473,8 @@ TEST_F(EveryView, EachViewOpensAndClosesWithTheChildrenAndStatesItUses) {
                                             std::make_shared<HundredBattlesSettlementPanelData>(nullptr));
     OpenOnce<StarRankingPanel>("StarRankingPanel");
     OpenOnce<StarRankingStartPanel>("StarRankingStartPanel");
+    OpenOnce<StarRankingMultiplePanel>("StarRankingMultiplePanel",
+                                       std::make_shared<StarRankingMultiplePanelData>(std::nullopt));
 
     std::string all;
     for (const auto& f : faults) all += "\n  " + f;

@@ -65,6 +65,13 @@ def draw(art):
         d.text((60, 40), text, font=art.font(34), fill=(255, 255, 255, 255), anchor='mm', stroke_width=2,
                stroke_fill=(30, 30, 30, 255))
         art.out(ui3 + rel + '.png', img, palette=32)
+    # The start popups' colour schemes (blue, green, red): the popup body and its title band.
+    scheme = art.TEX + 'UI/StartPanel/'
+    for name, colour in (('blue', (70, 140, 220)), ('green', (70, 170, 90)), ('red', (210, 60, 55))):
+        art.nine_slice(scheme + 'popup_' + name + '.png', 128, 128, 32, art.mix(colour, (250, 244, 232), 0.82),
+                       art.mix(colour, (40, 30, 30), 0.35), 40, shine=False)
+        art.nine_slice(scheme + 'title_' + name + '.png', 128, 64, 24, colour, art.mix(colour, (0, 0, 0), 0.45),
+                       28, shine=True)
     # The in-level strips: the road the rivals stand on, the circus figures, name plates and the
     # fail look of an overtaken clown.
     img = Image.new('RGBA', (256, 32), (0, 0, 0, 0))

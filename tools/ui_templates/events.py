@@ -171,8 +171,9 @@ def buy_life_panel():
 
 def ranking_start_panel():
     content = node('Content', [rect((860, 1000))], [
-        image('bg', (860, 1000), color=(0.98, 0.93, 0.8, 1)),
-        node('TitleBackground', [rect((860, 140), (0, 430)), {'type': 'Image', 'color': [0.85, 0.55, 0.2, 1]}],
+        image('bg', (860, 1000), sprite='Assets/Arts/Textures/UI/StartPanel/popup_green.png'),
+        node('TitleBackground', [rect((860, 140), (0, 430)),
+                                 {'type': 'Image', 'sprite': 'Assets/Arts/Textures/UI/StartPanel/title_green.png'}],
              [label('title_text', (800, 120), font=60, text='A new event!')]),
         image('show_img', (320, 320), (0, 160), sprite=ICON + 'temple.png'),
         node('Timer', [rect((420, 80), (0, -60)), {'type': 'Image', 'color': [0.3, 0.3, 0.35, 0.8]}],
@@ -185,7 +186,16 @@ def ranking_start_panel():
         image('UImg_Loading', (90, 90), (0, -435), sprite='Assets/Arts/Textures/Races/loading.png', active=False),
         button('close_btn', (110, 110), (390, 460), (0.85, 0.25, 0.2, 1), 'X', 60)])
     fireworks = image('Fireworks', (1000, 600), (0, 500), (1, 0.8, 0.3, 0.25), active=False)
-    return panel_root('RankingStartPanel', [fireworks, content])
+    # The colour scheme: green unless the popup picks another when it wakes.
+    scheme = 'Assets/Arts/Textures/UI/StartPanel/'
+    colours = ('blue', 'green', 'red')
+    colour_bg = {'type': 'StartPanelColorBG', 'bgColor': 1,
+                 'listColorPopupBackground': [scheme + 'popup_%s.png' % c for c in colours],
+                 'listColorPopupTitleBackground': [scheme + 'title_%s.png' % c for c in colours],
+                 'listColorMaterial': ['title_%s' % c for c in colours],
+                 'popupImage': 'Content/bg', 'titleImage': 'Content/TitleBackground',
+                 'titletext': 'Content/TitleBackground/title_text'}
+    return panel_root('RankingStartPanel', [fireworks, content], extra=[colour_bg])
 
 
 def templates():

@@ -1,6 +1,7 @@
 #include "rankings/races/RaceStartPanels.h"
 
 #include "core/UtilsString.h"
+#include "home/StartPanelColorBG.h"
 #include "hud/ViewParts.h"
 #include "platform/ui/Image.h"
 #include "rankings/races/RaceBinding.h"
@@ -17,6 +18,9 @@ void RaceStartPanelBase::OnAwake() {
     if (auto* img = GetComponent<plat::Image>("Content/show_img"))
         img->SetSprite(RaceBinding::Of(m_Kind).picture);
     viewparts::SetText(*this, "Content/confirm_btn/Text", UtilsString::LanguageText("Home_Text"));
+    // The Christmas race dresses the shared popup in red; the others keep the template's colours.
+    if (m_Kind == RankingItemType::Christmas)
+        if (auto* bg = GetComponent<StartPanelColorBG>()) bg->bgColor = BGColor::Red;
 }
 
 void RaceStartPanelBase::OnOpen() {

@@ -26,7 +26,8 @@ std::string OfferCheck::Malformed(const QVOPSItem& item, const std::string& view
     if (view == "SubscriptionPanel") return subs == 0 ? "it has no plans" : "";
     // Popups that sell or give no rewards of their own.
     for (const char* v :
-         {"NoAdsPanel", "RemoveadsPanel", "LikeGamePanel", "FBFollowPanel", "FaceBookLikePanel"})
+         {"NoAdsPanel", "RemoveadsPanel", "LikeGamePanel", "FBFollowPanel", "FaceBookLikePanel",
+          "StarRankingMultiplePanel"})
         if (view == v) return "";
     if (item.GetItems().empty()) return "it has no rewards";
     if (IsPurchase(item) && item.PRICE.empty()) return "its purchase has no price";
