@@ -1180,8 +1180,35 @@ def shooter_attacks():
                  {'name': 'tail', 'active': False, 'layer': 9}]})
 
 
+
+def teams():
+    """The team page: its tab icon, chat bubbles and rows, buttons and view pictures."""
+    h = TEX + 'UI/Home/'
+    icon(h + 'tab_team.png', (200, 110, 200), 'HEAD', 'circle', 128)
+    t = TEX + 'UI/Teams/'
+    nine_slice(t + 'bubble_me.png', 300, 160, 40, (210, 245, 200), (90, 160, 80), 48, shine=False)
+    nine_slice(t + 'bubble_other.png', 300, 160, 40, (250, 250, 250), (150, 140, 170), 48, shine=False)
+    nine_slice(t + 'row_bg_0.png', 300, 160, 36, (250, 240, 225), (170, 130, 90), 44, shine=False)
+    nine_slice(t + 'row_bg_1.png', 300, 160, 36, (240, 220, 255), (140, 80, 190), 44, shine=False)
+    nine_slice(t + 'tips_bg_0.png', 300, 100, 40, (210, 225, 250), (90, 120, 180), 40, shine=False)
+    nine_slice(t + 'tips_bg_1.png', 300, 100, 40, (205, 240, 215), (70, 150, 100), 40, shine=False)
+    nine_slice(t + 'pass_bg.png', 300, 160, 36, (255, 236, 170), (200, 150, 40), 44, shine=False)
+    nine_slice(t + 'help_btn.png', 200, 100, 36, (120, 200, 110), (50, 120, 50), 40)
+    nine_slice(t + 'title_bg.png', 300, 120, 30, (120, 80, 170), (80, 50, 120), 36)
+    nine_slice(t + 'header_bg.png', 300, 150, 36, (110, 80, 160), (70, 50, 110), 40, shine=False)
+    nine_slice(t + 'tab_off.png', 210, 120, 36, (170, 160, 190), (110, 100, 130), 40, shine=False)
+    nine_slice(t + 'tab_on.png', 210, 120, 36, (250, 200, 80), (180, 130, 30), 40)
+    nine_slice(t + 'input_bg.png', 300, 110, 40, (255, 255, 255), (150, 140, 170), 44, shine=False)
+    icon(t + 'ask_life.png', (230, 70, 90), 'LIFE', 'heart', 128)
+    icon(t + 'ask_life_cd.png', (150, 130, 140), 'LIVE', 'circle', 128)
+    icon(t + 'info.png', (90, 150, 230), 'MAG', 'circle', 120)
+    icon(t + 'no_network.png', (200, 80, 80), 'CROSS', 'circle', 220)
+    icon(t + 'lock.png', (150, 140, 170), 'LOCK', 'box', 220)
+    icon(t + 'loading.png', (240, 240, 250), 'LIVE', 'circle', 160)
+
 def main():
     balls()
+    teams()
     shooter()
     tracks()
     worst = backgrounds()

@@ -147,7 +147,7 @@ PROGRESSIONS = {
 # One music loop per map style (the names the level's path style picks), plus the menu, boss
 # and festive music: key, mood, bass voice and beat length.
 MUSIC = {
-    'BGM_Menu': (-5, 'major', 'tri', 0.3), 'BGM_Rainforest': (-9, 'minor', 'sine', 0.3),
+    'BGM_Menu': (-5, 'major', 'tri', 0.3), 'EventFrog': (-3, 'bright', 'tri', 0.3), 'BGM_Rainforest': (-9, 'minor', 'sine', 0.3),
     'BGM_Desert': (-7, 'dark', 'tri', 0.32), 'BGM_Winter': (-2, 'bright', 'sine', 0.34),
     'BGM_Volcano': (-11, 'dark', 'square', 0.26), 'BGM_Boss': (-12, 'dark', 'square', 0.22),
     'BGM_Uncharted': (-4, 'minor', 'tri', 0.3), 'BGM_Mine': (-8, 'dark', 'tri', 0.3),
@@ -305,7 +305,7 @@ def main():
     names = list(gen_configs.AUDIO_KEYS)
     played = ['Booster_Throw2', 'Boss_Clown_Impact', 'CollectHit', 'FoodIn', 'MagicDiamondIn', 'MagnetBreak',
               'Match_RagingStoneBoth', 'Match_RagingStone_Strike', 'Slience2', 'StreakBoostIn', 'SwitchMask',
-              'WinningStreakIn']
+              'WinningStreakIn', 'TeamClaim', 'Event_FrogJump', 'YouWin', 'Lose2']
     table = {}
     for n in names + played + list(MUSIC) + list(clips):
         if n in table:

@@ -119,7 +119,11 @@ void Input::BeginFrame() {
             s.keyDown[static_cast<int>(e.key)] = true;
             if (InputField* f = InputField::focused()) {
                 if (e.key == KeyCode::Backspace) f->ProcessBackspace();
-                if (e.key == KeyCode::Return || e.key == KeyCode::Escape) f->DeactivateInputField();
+                if (e.key == KeyCode::Return) f->ProcessSubmit();
+                if (e.key == KeyCode::Return || e.key == KeyCode::Escape) {
+                    // A submit handler may have focused another field or ended this edit.
+                    if (InputField::focused() == f) f->DeactivateInputField();
+                }
             }
         }
     }

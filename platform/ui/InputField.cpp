@@ -90,6 +90,12 @@ void InputField::ProcessBackspace() {
     Apply(std::string_view(m_Text).substr(0, i), true);
 }
 
+void InputField::ProcessSubmit() {
+    if (!m_Focused) return;
+    const std::string text = m_Text;
+    m_OnSubmit.Invoke(text);
+}
+
 void InputField::OnEnable() {
     auto resolve = [&](auto& h, const std::string& path) {
         if (h || path.empty()) return;

@@ -40,6 +40,8 @@ public:
 
     UIEvent<const std::string&>& onValueChanged() { return m_OnValueChanged; }
     UIEvent<const std::string&>& onEndEdit() { return m_OnEndEdit; }
+    // Return pressed while focused: raised before the edit ends.
+    UIEvent<const std::string&>& onSubmit() { return m_OnSubmit; }
 
     Handle<Text> textComponent;
     Handle<Graphic> placeholder;
@@ -53,6 +55,7 @@ public:
     // Keyboard input while focused.
     void ProcessTyped(std::string_view utf8);
     void ProcessBackspace();
+    void ProcessSubmit();
 
     void OnEnable() override;
     void OnDisable() override;
@@ -76,6 +79,7 @@ private:
     std::string m_TextPath, m_PlaceholderPath;
     UIEvent<const std::string&> m_OnValueChanged;
     UIEvent<const std::string&> m_OnEndEdit;
+    UIEvent<const std::string&> m_OnSubmit;
 };
 
 }  // namespace plat

@@ -55,22 +55,6 @@
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 
-namespace {
-
-// Where the guild service and its chat are, and the app keys, from the service settings.
-QVGuildMgr::Settings GuildSettings() {
-    const ServiceSettings& services = ServiceSettings::Current();
-    QVGuildMgr::Settings s;
-    s.httpHost = services.guild.Text();
-    s.socketIP = services.chatHost;
-    s.socketPort = services.chatPort;
-    s.appkeyRelease = ServiceSettings::GuildKey(false);
-    s.appkeyDebug = ServiceSettings::GuildKey(true);
-    return s;
-}
-
-}  // namespace
-
 std::string GameStart::GetKeys() {
     std::string keys;
     for (const auto& [v, name] : AllDataMgrTypes()) {
@@ -116,8 +100,6 @@ void GameStart::Awake() {
     VEVozudARU::Instance().Init(ServiceSettings::kBundleId, QuvaneSDK::GetAttributionId(), country);
     VEVozudARU::Instance().setMonBehaviour(this);
     if (country.empty()) plat::Routines::Start(this, IE_CheckGeo());
-    // The guild session (sign-in, and a team member's chat), until the team page takes it over.
-    TeamSession::Start(GuildSettings(), TeamSession::SdkSources(), this);
     LumatraSdkTool::InitSdk();
     QuvaneSDK::SetCallback([this](int type, const std::string&) {
         if (type != 1537) return;

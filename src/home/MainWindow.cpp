@@ -10,9 +10,11 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "progression/skins/CollectionWindow.h"
+#include "platform/ui/Text.h"
 #include "rankings/Leaderboard.h"
 #include "shop/MainShopPanel.h"
 #include "shop/icons/PromotionIcon.h"
+#include "teams/MainTeamsPanel.h"
 #include "ui/QV_SuperimpositionParentScroll.h"
 #include "ui/TabGroup.h"
 #include "ui/UIManager.h"
@@ -73,9 +75,16 @@ void MainWindow::OnAwake() {
     // The collection button above the tab bar (not a tab) opens the shooter-skin collection.
     if (auto* b = GetComponent<plat::Button>("bottom/collection/cubeall"))
         b->onClick().AddListener([] { UIManager::Instance().OpenUI<CollectionWindow>(); });
+    if (MainTeamsPanel* team = MainTeamsPanel::AttachTo(GetGameObject("center/Content/Page4/MainTeamsPanel")))
+        teamsPanel = plat::MakeHandle(team);
+    auto text = [this](const char* path) { return plat::MakeHandle(GetComponent<plat::Text>(path)); };
+    teamTitleTMP = text("bottom/team/Text");
+    teamRedPointCountTMP = text("bottom/team/cubeall/IconBox/RedPoint/Count");
+    teamGreenPointCountTMP = text("bottom/team/cubeall/IconBox/greenDot_img/Count");
     pages.clear();
-    const char* paths[] = {"center/Content/Page1", "center/Content/Page2", "center/Content/Page3"};
-    for (int id = 0; id < 3; ++id) pages.push_back({id, rect(paths[id])});
+    const char* paths[] = {"center/Content/Page1", "center/Content/Page2", "center/Content/Page3",
+                           "center/Content/Page4"};
+    for (int id = 0; id < 4; ++id) pages.push_back({id, rect(paths[id])});
     selecId = 1;
     if (TabGroup* t = m_TabGroup.Get()) t->NotAnimationSelect(1);
     if (plat::RectTransform* c = contentRTrans.Get()) c->SetSizeDelta({screenWidth, c->sizeDelta().y});

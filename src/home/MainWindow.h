@@ -11,12 +11,14 @@
 class Leaderboard;
 class MainExplorePanel;
 class MainShopPanel;
+class MainTeamsPanel;
 class PromotionIcon;
 class QV_SuperimpositionParentScroll;
 class TabGroup;
 namespace plat {
 class RectTransform;
-}
+class Text;
+}  // namespace plat
 
 class MainWindowData : public IUIData {
 public:
@@ -47,6 +49,10 @@ public:
     void OnMoveEndFunc(float time, float moveDistance);
 
     int selecId = 1;
+    // The team page (tab 3) and the texts of its tab: the title and the red and green badges'
+    // counts (the team screens show and hide the badges' parent objects).
+    plat::Handle<MainTeamsPanel> teamsPanel;
+    static inline plat::Handle<plat::Text> teamTitleTMP, teamRedPointCountTMP, teamGreenPointCountTMP;
     MainExplorePanel* explorePanel() const { return m_Explore.Get(); }
     MainShopPanel* shopPanel() const { return m_Shop.Get(); }
     Leaderboard* leaderboard() const { return m_Leaderboard.Get(); }

@@ -15,6 +15,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/net/HttpClient.h"
 #include "rankings/RankingDataInfoMgr.h"
+#include "services/ServiceSettings.h"
 #include "teams/ChatMsgMgr.h"
 #include "teams/ConnectStateListenerCallback.h"
 #include "teams/MessageListenerCallback.h"
@@ -50,6 +51,17 @@ QVGuildMgr::Sources TeamSession::SdkSources() {
     return {[] { return QuvaneSDK::GetAttributionId(); },
             [] { return QuvaneSDK::GetAttribution("user_country"); },
             [] { return QuvaneSDK::IsDebugBuild(); }};
+}
+
+QVGuildMgr::Settings TeamSession::ServiceGuildSettings() {
+    const ServiceSettings& services = ServiceSettings::Current();
+    QVGuildMgr::Settings s;
+    s.httpHost = services.guild.Text();
+    s.socketIP = services.chatHost;
+    s.socketPort = services.chatPort;
+    s.appkeyRelease = ServiceSettings::GuildKey(false);
+    s.appkeyDebug = ServiceSettings::GuildKey(true);
+    return s;
 }
 
 void TeamSession::Start(const QVGuildMgr::Settings& settings, const QVGuildMgr::Sources& sources,

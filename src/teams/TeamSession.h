@@ -41,6 +41,8 @@ public:
                       plat::Component* host);
     // The player's ids and the build flag from the publisher SDK.
     static QVGuildMgr::Sources SdkSources();
+    // The guild service's addresses and app keys from the game's service settings.
+    static QVGuildMgr::Settings ServiceGuildSettings();
     // Closes the chat connection and gives requests under way a short grace to be sent.
     static void Stop();
     static const State& state();

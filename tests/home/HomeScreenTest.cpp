@@ -31,7 +31,7 @@ GameStartPanel* OpenPanel() {
 TEST_F(HomeScreenTest, OpensOnTheExplorePageWithItsCountersAndCard) {
     MainWindow* w = OpenHome();
     ASSERT_NE(w, nullptr);
-    ASSERT_EQ(w->InPages().size(), 3u);
+    ASSERT_EQ(w->InPages().size(), 4u) << "leaderboard, explore, shop and team pages";
     EXPECT_EQ(w->selecId, 1);
     EXPECT_FLOAT_EQ(w->content()->anchoredPosition().x, w->GetContentX(1));
     Frames(40);

@@ -1,0 +1,32 @@
+#include "teams/Teams_NoJoin.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "ui/UtilsUI.h"
+
+void Teams_NoJoin::Build() {
+    if (m_Built) return;
+    m_Built = true;
+    plat::GameObject* root = gameObject();
+    const char* tabs[] = {"Tabs/join_btn", "Tabs/create_btn"};
+    for (int i = 0; i < 2; ++i) {
+        backgroundBtnImgs[i] = plat::MakeHandle(UtilsUI::GetComponent<plat::Image>(root, tabs[i]));
+        if (auto* b = UtilsUI::GetComponent<plat::Button>(root, tabs[i]))
+            b->onClick().AddListener([this, i] { OnClick(i); });
+    }
+    if (plat::Transform* t = root->transform()->Find("JoinTeam")) m_Join = t->gameObject()->handle();
+    if (plat::Transform* t = root->transform()->Find("CreateTeam")) m_Create = t->gameObject()->handle();
+    // TODO(JoinTeam): the join tab's recommended list (its State set to 0 here and whenever the
+    // page leaves the chat room) and the search.
+    // TODO(CreateTeam): the create tab's form.
+    OnClick(0);
+}
+
+void Teams_NoJoin::OnClick(int index) {
+    m_Selected = index;
+    if (plat::GameObject* c = m_Create.Get()) c->SetActive(index == 1);
+    if (plat::GameObject* j = m_Join.Get()) j->SetActive(index == 0);
+    for (int i = 0; i < 2; ++i)
+        if (plat::Image* img = backgroundBtnImgs[i].Get()) img->SetSprite(i == index ? kTabOn : kTabOff);
+}
