@@ -233,6 +233,8 @@ AUDIO_KEYS += ['BulbBreak', 'GetCrystal', 'YouWin', 'OthersWin', 'EventMine', 'S
 AUDIO_KEYS += ['HitIn04', 'Gain02', 'PlayersJump', 'StoneBreak', 'PlayersCountDown', 'FindingPlayer', 'YouWin']
 # The snow ladder's broken node, the level map's next level, the card draw, the pass window's lines.
 AUDIO_KEYS += ['BulbBreak', 'NewLevel', 'TapCard', 'CardFlip', 'LineOut', 'LineIn']
+# The team page's coin reward; the frog derby's music, hops, win and loss.
+AUDIO_KEYS += ['TeamClaim', 'EventFrog', 'Event_FrogJump', 'YouWin', 'Lose2']
 # The blocks above may name a sound twice; each key is listed once, at its first place. (Keep
 # this after the last block.)
 AUDIO_KEYS = list(dict.fromkeys(AUDIO_KEYS))

@@ -409,7 +409,7 @@ def presentation():
     import gen_configs
     audio = []
     for i, name in enumerate(gen_configs.AUDIO_KEYS):
-        kind = 0 if name.startswith('BGM') else (1 if name.startswith('AMB') else 2)
+        kind = 0 if name.startswith('BGM') or name == 'EventFrog' else (1 if name.startswith('AMB') else 2)
         audio.append({'id': i, 'type': kind, 'isLoop': kind < 2, 'length': 0.0 if kind < 2 else 1.0})
     write('AudioConfig', audio)
     write('BallsConfig', [{'id': s, 'path': 'Assets/Arts/Textures/Scene/Ball/%d.png' % s, 'length': 0.5,

@@ -305,7 +305,7 @@ def main():
     names = list(gen_configs.AUDIO_KEYS)
     played = ['Booster_Throw2', 'Boss_Clown_Impact', 'CollectHit', 'FoodIn', 'MagicDiamondIn', 'MagnetBreak',
               'Match_RagingStoneBoth', 'Match_RagingStone_Strike', 'Slience2', 'StreakBoostIn', 'SwitchMask',
-              'WinningStreakIn', 'TeamClaim', 'Event_FrogJump', 'YouWin', 'Lose2']
+              'WinningStreakIn']
     table = {}
     for n in names + played + list(MUSIC) + list(clips):
         if n in table:

@@ -36,7 +36,7 @@ void Item_TeamsApplyJoin::Initialize(const TeamTool::Chat_ExtentMsg* extent, con
         request->SetColor(teamrows::RequestColour(record.isBuyPassport, false));
     }
     teamrows::FitName(name, request);
-    teamrows::SetBackground(gameObject(), "bg", "Assets/Arts/Textures/UI/Teams/row_bg", record.isBuyPassport);
+    teamrows::SetBackground(gameObject(), "bg", record.isBuyPassport);
 }
 
 void Item_TeamsApplyJoin::OnClick(bool isRight) {

@@ -41,7 +41,7 @@ void Item_TeamsHelpLifeBase::ShowRequest(const std::string& name, int headIconId
     }
     teamrows::SetHead(row, "head", headIconId);
     teamrows::SetNameStyle(nameText, nameIndex);
-    teamrows::SetBackground(row, "bg", "Assets/Arts/Textures/UI/Teams/row_bg", isBuyPassport);
+    teamrows::SetBackground(row, "bg", isBuyPassport);
     plat::Text* request = teamrows::TextAt(row, "request");
     if (request) {
         request->SetText(UtilsString::LanguageText(Language_Key::Team_Notifi_AskLives));

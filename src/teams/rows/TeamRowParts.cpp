@@ -54,9 +54,10 @@ void SetHead(plat::GameObject* row, const char* path, int headIconId) {
         img->SetSprite(Tool::GetHeadIconPath(std::to_string(headIconId)));
 }
 
-void SetBackground(plat::GameObject* row, const char* path, const char* base, bool isBuyPassport) {
-    if (plat::Image* img = ImageAt(row, path))
-        img->SetSprite(std::string(base) + (isBuyPassport ? "_1.png" : "_0.png"));
+void SetBackground(plat::GameObject* row, const char* path, bool isBuyPassport) {
+    static const char* const kSps[] = {"Assets/Arts/Textures/UI/Teams/row_bg_0.png",
+                                       "Assets/Arts/Textures/UI/Teams/row_bg_1.png"};
+    if (plat::Image* img = ImageAt(row, path)) img->SetSprite(kSps[isBuyPassport ? 1 : 0]);
 }
 
 }  // namespace teamrows

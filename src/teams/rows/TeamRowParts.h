@@ -30,6 +30,6 @@ std::string AgeText(int64_t ctimeMs, int64_t nowSeconds);
 void SetNameStyle(plat::Text* name, int index);
 void SetHead(plat::GameObject* row, const char* path, int headIconId);
 // Background sprite 0 (normal) or 1 (a pass owner).
-void SetBackground(plat::GameObject* row, const char* path, const char* base, bool isBuyPassport);
+void SetBackground(plat::GameObject* row, const char* path, bool isBuyPassport);
 
 }  // namespace teamrows
