@@ -67,7 +67,10 @@ void MainTeamsPanel::Build() {
     m_Built = true;
     s_Instance = plat::MakeHandle(this);
     plat::GameObject* root = gameObject();
-    plat::GameObject* page = Child(root, "Page");
+    // The page's own template is made once; its children are only looked up after that.
+    plat::GameObject* page = nullptr;
+    for (plat::Transform* child : root->transform()->children())
+        if (child->gameObject()->name() == "Page") page = child->gameObject();
     if (!page) {
         page = plat::Addressables::InstantiateSync(kPageAddress, root->transform());
         if (!page) return Log::E("MainTeamsPanel: team page template missing ", kPageAddress);
