@@ -42,9 +42,19 @@ def row_animator(extra=()):
         state('Item_TeamsHelpLife_Normal', 1, loop=True)] + list(extra))
 
 
+def from_top(children, height):
+    """The rows give their parts' heights from the row's top edge; parts anchored at the row's
+    centre are moved by half the row's height."""
+    for c in children:
+        r = c['components'][0]
+        if r['anchorMin'] == [0.5, 0.5] and r['anchorMax'] == [0.5, 0.5]:
+            r['anchoredPosition'] = [r['anchoredPosition'][0], r['anchoredPosition'][1] + height / 2]
+    return children
+
+
 def row_root(name, height, children, extra_states=()):
     return node(name, [rect((1000, height), (0, 0), (0.5, 1), (0.5, 1), (0.5, 1)), {'type': 'CanvasGroup'},
-                       row_animator(extra_states)], children)
+                       row_animator(extra_states)], from_top(list(children), height))
 
 
 def chat_row(name, mine):
@@ -143,7 +153,7 @@ def no_join():
 
 
 def room():
-    scroll = node('Scroll', [rect((1080, 1260), (0, 80)), {'type': 'Image', 'color': [1, 1, 1, 0.01]},
+    scroll = node('Scroll', [rect((1080, 1180), (0, 35)), {'type': 'Image', 'color': [1, 1, 1, 0.01]},
                              {'type': 'ScrollRect', 'horizontal': False, 'vertical': True,
                               'content': 'Viewport/List', 'viewport': 'Viewport', 'movementType': 1}], [
         node('Viewport', [stretch(), {'type': 'RectMask2D'}], [
