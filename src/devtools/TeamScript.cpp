@@ -118,8 +118,7 @@ void Start(const std::string& step) {
         plat::GameObject* tab =
             plat::Addressables::InstantiateSync(CreateTeam::kAddress, root ? root->ViewRoot() : nullptr);
         if (!tab) return Finish(false, 500, "no create tab");
-        auto* create = tab->AddComponent<CreateTeam>();
-        create->Awake();
+        auto* create = tab->AddComponent<CreateTeam>();  // wakes as it is added
         create->isOpen = parts.size() < 3 || parts[2] != "closed";
         if (plat::InputField* f = create->teamNameIF.Get()) f->SetText(arg);
         create->OnClick_CreateTeam();

@@ -21,6 +21,7 @@
 #include "shop/ShopPanelData.h"
 #include "teams/ChatMsgMgr.h"
 #include "teams/ChooseBadgeIconPanel.h"
+#include "teams/MainTeamsPanel.h"
 #include "teams/QVGuildMgr.h"
 #include "teams/TeamTool.h"
 #include "ui/Tool_Display.h"
@@ -37,8 +38,8 @@ void Tip(Language_Key key) {
 }  // namespace
 
 std::unordered_map<std::string, bool>& CreateTeam::badWordDict() {
-    static std::unordered_map<std::string, bool> dict;
-    return dict;
+    // The team page keeps the filter's answers for the whole session.
+    return MainTeamsPanel::badWordDict;
 }
 
 std::string CreateTeam::FilterName(const std::string& text) {
@@ -224,10 +225,16 @@ void CreateTeam::StepCreation() {
                 return;
             }
             m_Step = Step::Sent;
-            // TODO(MainTeamsPanel): the team page's busy indicator shows while the request runs.
+            // The team page's busy indicator shows while the request runs.
+            auto busy = [](bool on) {
+                if (MainTeamsPanel* page = MainTeamsPanel::instance())
+                    if (plat::GameObject* l = page->loadingGObj()) l->SetActive(on);
+            };
+            busy(true);
             plat::Handle<plat::GameObject> alive = gameObject()->handle();
             QVGuildMgr::Instance().CreateGuild(
-                m_Name, std::to_string(badgeId), m_Des, levelCount, isOpen ? 1 : 2, [this, alive](bool ok) {
+                m_Name, std::to_string(badgeId), m_Des, levelCount, isOpen ? 1 : 2, [this, alive, busy](bool ok) {
+                    busy(false);
                     if (!alive) return;
                     EndCreation();
                     if (!ok) return Tip(Language_Key::Game_NoInternet);

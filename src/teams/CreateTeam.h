@@ -25,8 +25,7 @@ public:
     bool isCreatingTeam = false;
     plat::Handle<plat::InputField> teamNameIF, teamDesIF;
 
-    // The process-wide answers of the bad-word filter (text -> contains bad words).
-    // TODO(MainTeamsPanel): the team page keeps this cache and shows the tip on a bad answer.
+    // The answers of the bad-word filter (text -> contains bad words), kept by the team page.
     static std::unordered_map<std::string, bool>& badWordDict();
 
     void Awake() override;

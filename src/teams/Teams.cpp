@@ -31,6 +31,7 @@
 #include "teams/ConnectStateListenerCallback.h"
 #include "teams/MainTeamsPanel.h"
 #include "teams/MessageListenerCallback.h"
+#include "teams/TeamInfoPanel.h"
 #include "teams/TeamSession.h"
 #include "teams/rows/Item_TeamsApplyJoin.h"
 #include "teams/rows/Item_TeamsBuyPassport.h"
@@ -38,6 +39,7 @@
 #include "teams/rows/Item_TeamsMessage.h"
 #include "teams/rows/Item_TeamsTips.h"
 #include "ui/Tool_Display.h"
+#include "ui/UIManager.h"
 #include "ui/UtilsUI.h"
 
 namespace {
@@ -496,8 +498,8 @@ void Teams::OnClick_Help() {
 }
 
 void Teams::OnClick_TeamInfo() {
-    // TODO(TeamInfoPanel): opens the player's own team's information (guildInfo none).
-    Log::I("team info of ", NVGuildAgent::getMyGuild() ? NVGuildAgent::getMyGuild()->name() : std::string());
+    // The player's own team's information (no guild info given: the popup reads the own team).
+    UIManager::Instance().OpenUI<TeamInfoPanel>(std::make_shared<TeamInfoPanelData>());
 }
 
 void Teams::OnBuyPassport() {

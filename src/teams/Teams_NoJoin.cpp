@@ -1,8 +1,10 @@
 #include "teams/Teams_NoJoin.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/store/Addressables.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "teams/CreateTeam.h"
 #include "ui/UtilsUI.h"
 
 void Teams_NoJoin::Build() {
@@ -19,7 +21,10 @@ void Teams_NoJoin::Build() {
     if (plat::Transform* t = root->transform()->Find("CreateTeam")) m_Create = t->gameObject()->handle();
     // TODO(JoinTeam): the join tab's recommended list (its State set to 0 here and whenever the
     // page leaves the chat room) and the search.
-    // TODO(CreateTeam): the create tab's form.
+    // The create tab's form.
+    if (plat::GameObject* slot = m_Create.Get())
+        if (plat::GameObject* form = plat::Addressables::InstantiateSync(CreateTeam::kAddress, slot->transform()))
+            form->AddComponent<CreateTeam>();
     OnClick(0);
 }
 
