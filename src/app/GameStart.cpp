@@ -100,6 +100,10 @@ void GameStart::Awake() {
     VEVozudARU::Instance().Init(ServiceSettings::kBundleId, QuvaneSDK::GetAttributionId(), country);
     VEVozudARU::Instance().setMonBehaviour(this);
     if (country.empty()) plat::Routines::Start(this, IE_CheckGeo());
+    // The guild session (sign-in, and a team member's chat) starts with the app too, so that runs
+    // that never build the home window (headless level and team runs) report to the service; the
+    // team page's own start is then a no-op.
+    TeamSession::Start(TeamSession::ServiceGuildSettings(), TeamSession::SdkSources(), this);
     LumatraSdkTool::InitSdk();
     QuvaneSDK::SetCallback([this](int type, const std::string&) {
         if (type != 1537) return;
