@@ -1616,6 +1616,10 @@ constexpr std::string_view kAudio_KeyNames[] = {
     "CardFlip",
     "LineOut",
     "LineIn",
+    "TeamClaim",
+    "EventFrog",
+    "Event_FrogJump",
+    "Lose2",
 };
 }  // namespace
 std::string_view EnumName(Audio_Key key) { return EnumNames::Name(kAudio_KeyNames, static_cast<int>(key)); }

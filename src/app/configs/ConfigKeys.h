@@ -1605,8 +1605,12 @@ enum class Audio_Key : int {
     CardFlip = 390,
     LineOut = 391,
     LineIn = 392,
+    TeamClaim = 393,
+    EventFrog = 394,
+    Event_FrogJump = 395,
+    Lose2 = 396,
 };
-constexpr int kAudioKeyCount = 393;
+constexpr int kAudioKeyCount = 397;
 // The member name ("" for a number outside the enumeration).
 std::string_view EnumName(Audio_Key key);
 // The member of that name; ignoreCase compares without regard to letter case.
