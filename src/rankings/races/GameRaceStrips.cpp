@@ -8,9 +8,14 @@
 #include "app/AssetLoader.h"
 #include "app/TreasureDataMgr.h"
 #include "core/BallVo.h"
+#include "core/TimerManager.h"
 #include "core/Tool.h"
+#include "core/Utils.h"
 #include "core/UtilsString.h"
+#include "fx/BaseEffect.h"
+#include "fx/EffectManager.h"
 #include "fx/SoundManager.h"
+#include "hud/FlyTargetAnimation.h"
 #include "level/GameController.h"
 #include "level/GameData.h"
 #include "level/LevelInfo.h"
@@ -21,6 +26,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/tween/Ease.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Camera.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -31,6 +37,9 @@
 #include "rankings/MoleRankingDataMgr.h"
 #include "rankings/RankingDataInfoMgr.h"
 #include "rankings/RoomRace.h"
+#include "ui/QVAdaptation.h"
+#include "ui/Tool_Animation.h"
+#include "ui/UIRoot.h"
 
 namespace {
 plat::GameObject* Child(const plat::Component* c, const char* path) {
@@ -68,6 +77,16 @@ int FitFont(const std::string& label) {
 float OutSine(float t) {
     return plat::Easing::Evaluate(plat::Ease::OutSine, std::clamp(t, 0.0f, 1.0f));
 }
+// Interface units per game unit: a picture taken from the level keeps its size on screen.
+float UiPerGameUnit() {
+    UIRoot* ui = UIRoot::Ensure();
+    plat::Camera* cam = plat::Camera::main();
+    plat::RectTransform* r = ui ? ui->ViewRootRect() : nullptr;
+    if (!r || !cam || cam->orthographicSize <= 0) return 1;
+    return r->rect().height * 0.5f / cam->orthographicSize;
+}
+constexpr int kFlightEffect = 10048, kMoleFlightEffect = 10574, kLandEffect = 10053;
+constexpr int kOvertakeEffect = 10504, kClownOvertakeEffect = 10506;
 }  // namespace
 
 // ---------------------------------------------------------------- rows
@@ -95,8 +114,17 @@ void Item_GameChristmasRanking::Show() {
 }
 
 void Item_GameChristmasRanking::Hide() {
+    if (plat::GameObject* head = Child(this, "head"))
+        EffectManager::Instance().PlayByWorldPos(kOvertakeEffect, head->transform()->position(), {0, 0});
     Play(gameObject(), "Item_GameMinerRanking_Out");
-    gameObject()->SetActive(false);
+    auto* a = gameObject()->GetComponent<plat::Animator>();
+    const float length = a ? a->GetClipLength("Item_GameMinerRanking_Out") : 0;
+    if (length <= 0) {
+        gameObject()->SetActive(false);
+        return;
+    }
+    m_Hide = TimerManager::Instance().Delay(static_cast<int>(length * 1000),
+                                            [this] { gameObject()->SetActive(false); });
 }
 
 float Item_GameChristmasRanking::X() const {
@@ -197,6 +225,8 @@ void GameCollectRanking::OnOpen() {
             break;
     }
     goldCount = 0;
+    ++m_Generation;
+    m_Flights = 0;
     m_T = -1;
     m_Slides.clear();
     SetText(this, "score/count", "0");
@@ -281,8 +311,72 @@ void GameCollectRanking::OnTarget(const EventType::TargetValueChange& e) {
         add = m_Kind == RankingItemType::Miner ? 1 : 10;
     }
     if (add == 0) return;
-    goldCount += add;
+    if (!StartFlight(e, add)) Land(add);
+}
+
+FlyTargetAnimation* GameCollectRanking::Flyer() {
+    // The game window's flights carry the strip's pictures too; a strip on its own flies them itself.
+    auto* fly = gameObject()->GetComponentInParent<FlyTargetAnimation>();
+    return fly ? fly : gameObject()->AddComponent<FlyTargetAnimation>();
+}
+
+bool GameCollectRanking::StartFlight(const EventType::TargetValueChange& e, int add) {
+    plat::GameObject* icon = iconGObj.Get();
+    FlyTargetAnimation* fly = icon ? Flyer() : nullptr;
+    if (!fly) return false;
+    const bool mole = m_Kind == RankingItemType::Mole;
+    EffectManager::EffectHandle fx =
+        EffectManager::Instance().Load(mole ? kMoleFlightEffect : kFlightEffect, {}, false);
+    BaseEffect* effect = fx.Get();
+    plat::GameObject* go = effect ? effect->GameObject() : nullptr;
+    if (!go) return false;
+    // Switched off and on: its animations start again.
+    go->SetActive(false);
+    go->SetActive(true);
+    UIRoot* ui = UIRoot::Ensure();
+    plat::Vector2 start = ui ? ui->GameRootToUIRoot({e.position.x, e.position.y, 0}) : e.position;
+    start.y += QV_Adaptation::GetOffsetYByBanner();
+    const float u = UiPerGameUnit();
+    go->transform()->SetLocalScale({u, u, 1});
+    go->transform()->SetLocalPosition({start.x, start.y, 0});
+    const std::string key =
+        m_Kind == RankingItemType::Christmas
+            ? UtilsString::ConcatKey({std::to_string(e.subType), std::to_string(e.extraType)})
+            : UtilsString::ConcatKey({"3", std::to_string(e.subType)});
+    m_FlightImages.clear();
+    go->GetComponentsInChildren<plat::Image>(m_FlightImages, true);
+    for (plat::Image* img : m_FlightImages) {
+        img->transform()->SetLocalEulerAngles({0, 0, 0});
+        img->SetSprite("Assets/Arts/Textures/Single/TargetIcon/" + key + ".png");
+    }
+    if (mole) {
+        const BallStyle kind = static_cast<BallStyle>(e.subType);
+        if (plat::Transform* t = go->transform()->Find("Text"))
+            t->gameObject()->SetActive(kind == BallStyle::DiglettBall);
+        if (plat::Transform* t = go->transform()->Find("Text1"))
+            t->gameObject()->SetActive(kind == BallStyle::DiglettEliteBall);
+        Play(go, "Mouse_num");
+    }
+    ++m_Flights;
+    plat::Handle<plat::Object> alive = plat::MakeHandle(static_cast<plat::Object*>(this));
+    const int generation = m_Generation;
+    fly->MergeMove(go->transform(), icon->transform(), [this, alive, fx, add, generation] {
+        if (BaseEffect* f = fx.Get()) f->Release();
+        if (!alive || generation != m_Generation) return;
+        --m_Flights;
+        Land(add);
+    });
+    return true;
+}
+
+void GameCollectRanking::Land(int add) {
+    if (plat::GameObject* icon = iconGObj.Get()) {
+        Utils::Vibrate(1);
+        EffectManager::Instance().PlayByWorldPos(kLandEffect, icon->transform()->position(), {0, 0});
+        Tool_Animation::DaJi(icon->transform(), 0.85f, 1);
+    }
     SoundManager::PlayAudioEffect(m_Kind == RankingItemType::Miner ? "CollectGold" : "TargetCollect");
+    goldCount += add;
     CollectGold();
 }
 
@@ -598,6 +692,9 @@ void GameClownRanking::InstantiateOtherItem(float t) {
             // Overtaken: the figure fails and is not drawn again in this level.
             fig->ShowFail();
             it->second = true;
+            if (ClownItem* own = me.Get())
+                EffectManager::Instance().PlayByWorldPos(kClownOvertakeEffect, own->conter()->position(),
+                                                         {0, 0});
             SoundManager::PlayAudioEffect("OverTake2");
         }
     }

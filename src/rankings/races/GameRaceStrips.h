@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/EventType.h"
+#include "core/Timer.h"
 #include "core/TypeEventSystem.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
@@ -16,8 +17,10 @@
 #include "rankings/races/RankingItemType.h"
 
 enum class LevelType : int;
+class FlyTargetAnimation;
 namespace plat {
 class GameObject;
+class Image;
 class RectTransform;
 class Text;
 class Transform;
@@ -33,10 +36,14 @@ public:
     void Initialize(int count, int head, int nameIndex, int frame);
     void Initialize(int count, int head, const std::string& name, int nameIndex, int frame);
     void Show();
+    // Bursts at the avatar and plays the row out; the row goes once that has played.
     void Hide();
     float X() const;
     void SetX(float x);
     std::string ScoreText() const;
+
+private:
+    TimerHandle m_Hide;
 };
 class Item_GameMinerRanking final : public Item_GameChristmasRanking {};
 class Item_GameMoleRanking final : public Item_GameChristmasRanking {};
@@ -59,7 +66,9 @@ public:
     float GetItemX(int count) const;
     float RightEdge() const;
 
+    // The shown score: raised as each collected item's picture lands on the strip's icon.
     int GoldCount() const { return goldCount; }
+    int FlightsInAir() const { return m_Flights; }
     int TipState() const { return m_TipState; }
     const std::vector<plat::Handle<Item_GameChristmasRanking>>& Items() const { return items; }
     std::string ScoreText() const;
@@ -76,6 +85,10 @@ private:
         float from = 0, to = 0;
     };
     void OnTarget(const EventType::TargetValueChange& e);
+    // Flies the collected item's picture to the icon; false when there is none to fly.
+    bool StartFlight(const EventType::TargetValueChange& e, int add);
+    void Land(int add);
+    FlyTargetAnimation* Flyer();
     void OnAsset(const EventType::AssetChange& e);
     void OnShowIcon(const EventType::GameWindowShowMinerIcon&);
     void ScrollTo(float value);
@@ -98,6 +111,10 @@ private:
     float m_CountFrom = 0, m_ScrollFrom = 0, m_T = -1;
     std::vector<Slide> m_Slides;
     bool m_TipPending = false;
+    // Flights of an earlier level never count in this one.
+    int m_Generation = 0;
+    int m_Flights = 0;
+    std::vector<plat::Image*> m_FlightImages;
     TypeEventUnregister<EventType::TargetValueChange> m_OnTarget;
     TypeEventUnregister<EventType::AssetChange> m_OnAsset;
     TypeEventUnregister<EventType::GameWindowShowMinerIcon> m_OnIcon;
