@@ -5,6 +5,7 @@
 #include "platform/anim/ParticleSystem.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/SpriteRenderer.h"
+#include "platform/anim/TrailRenderer.h"
 #include "platform/engine/ComponentRegistry.h"
 
 namespace plat {
@@ -15,6 +16,7 @@ void RegisterAnimComponents() {
     ComponentRegistry::Register<Animator>("Animator");
     ComponentRegistry::Register<SkeletonAnimation>("SkeletonAnimation");
     ComponentRegistry::Register<ParticleSystem>("ParticleSystem");
+    ComponentRegistry::Register<TrailRenderer>("TrailRenderer");
 }
 
 }  // namespace plat

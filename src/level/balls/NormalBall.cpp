@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "app/AssetLoader.h"
+#include "app/PlayerDataMgr.h"
 #include "core/EngineRandom.h"
 #include "core/Log.h"
 #include "core/ObjectPool.h"
@@ -18,19 +20,28 @@
 #include "level/chain/Chain.h"
 #include "level/elements/ClearElement.h"
 #include "level/track/Path.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/ParticleSystem.h"
 #include "platform/anim/SpriteRenderer.h"
+#include "platform/anim/TrailRenderer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Transform.h"
+#include "progression/TowerSkinDataMgr.h"
 
 void NormalBall::OnInit() {
     SetAssetAddress(kTemplate);
 }
 
 void NormalBall::Awake() {
-    if (plat::Transform* t = transform.Get())
+    if (plat::Transform* t = transform.Get()) {
         if (plat::Transform* model = t->Find("model"))
             spriteRenderer = plat::MakeHandle(model->gameObject()->GetComponent<plat::SpriteRenderer>());
+        if (plat::Transform* tail = t->Find("tail"))
+            tailRenderer = plat::MakeHandle(tail->gameObject()->GetComponent<plat::TrailRenderer>());
+        m_animator = plat::MakeHandle(t->gameObject()->GetComponent<plat::Animator>());
+        if (plat::Animator* a = m_animator.Get()) a->SetEnabled(false);
+    }
     BaseBall::Awake();
 }
 
@@ -84,8 +95,143 @@ void NormalBall::DrawBall() {
     SetTailActive(tailActiveSelf);
 }
 
-void NormalBall::SetTailActive(bool) {
-    // TODO(NormalBall): flight trails by shooter skin come with the shooter and its skins.
+plat::Color NormalBall::TailColor(BallStyle style) {
+    switch (style) {
+        case BallStyle::Orange:
+            return {1, 0.6667f, 0.1922f, 1};
+        case BallStyle::Yellow:
+            return {1, 0.9451f, 0.0588f, 1};
+        case BallStyle::Blue:
+            return {0.0588f, 0.7882f, 1, 1};
+        case BallStyle::Red:
+            return {1, 0.3255f, 0.2941f, 1};
+        case BallStyle::Green:
+            return {0.0588f, 1, 0.3255f, 1};
+        case BallStyle::Purple:
+            return {0.6667f, 0.1922f, 1, 1};
+        default:
+            return {1, 1, 1, 1};
+    }
+}
+
+plat::Color NormalBall::LightColor(BallStyle clearStyle) {
+    switch (clearStyle) {
+        case BallStyle::Yellow:
+            return {0.96f, 0.757f, 0.039f, 1};
+        case BallStyle::Blue:
+            return {0.125f, 0.661f, 1, 1};
+        case BallStyle::Red:
+            return {0.905f, 0.032f, 0, 1};
+        case BallStyle::Green:
+            return {0.125f, 1, 0.152f, 1};
+        case BallStyle::Purple:
+            return {0.7628f, 0.1254f, 1, 1};
+        case BallStyle::White:
+            return {0.4716f, 0.4716f, 0.4716f, 1};
+        default:  // orange and anything outside the colours
+            return {1, 0.185f, 0, 1};
+    }
+}
+
+plat::GameObject* NormalBall::TailObject(plat::Handle<plat::GameObject>& slot, const std::string& name) {
+    if (plat::GameObject* go = slot.Get()) return go;
+    plat::GameObject* go = AssetLoader::InstantiateSync(
+        "Assets/Arts/Prefabs/Scene/BallTail/" + name + ".prefab", transform.Get());
+    if (!go) return nullptr;
+    go->transform()->SetLocalPosition(plat::Vector3{});
+    go->SetActive(false);
+    slot = plat::MakeHandle(go);
+    return go;
+}
+
+// A trail is drawn just under its ball and the ball's shadow.
+void NormalBall::SetTailOrder(plat::GameObject* tail) {
+    if (auto* t = tail->GetComponent<plat::TrailRenderer>()) t->sortingOrder = layer - 2;
+    for (plat::Transform* child : tail->transform()->children())
+        if (auto* p = child->gameObject()->GetComponent<plat::ParticleSystem>()) p->sortingOrder = layer - 2;
+}
+
+void NormalBall::SetTailActive(bool active) {
+    plat::Transform* root = transform.Get();
+    if (!IsLoaded() || !root || !root->Find("tail")) return;
+    const TowerSkinDataMgr* skins = TowerSkinDataMgr::Instance();
+    const PlayerDataMgr* player = PlayerDataMgr::Instance();
+    const int skin = skins ? skins->useSkin : 0;
+    const bool subscribed = player && player->SDK_sub_state >= 1;
+    static const char* const kExtra[4] = {"tail_jiachong", "tail_laoying", "tail_paotai", "tail_gongnu"};
+    const int style = static_cast<int>(Style());
+    // The trail this skin flies with: a trail object in place of the default one, or an extra
+    // object shown instead of it.
+    plat::GameObject* chosen = nullptr;
+    plat::GameObject* extra = nullptr;
+    if (skin == 1 && style >= 0 && style < 7) {
+        plat::Handle<plat::GameObject>& slot = tailRenderer_1[static_cast<size_t>(style)];
+        chosen = slot.Get() ? slot.Get() : TailObject(slot, "tail_qingwa_" + std::to_string(style));
+    } else if (skin >= 2 && skin <= 5)
+        extra = TailObject(tailRenderer_2to5[static_cast<size_t>(skin - 2)], kExtra[skin - 2]);
+    else if (skin == 6 || subscribed)
+        chosen = TailObject(tailRenderer_6, "tail_hudie");
+    plat::GameObject* defaultTail = root->Find("tail")->gameObject();
+    if (!chosen) chosen = defaultTail;
+    if (!active) {
+        chosen->SetActive(false);
+        if (extra) extra->SetActive(false);
+        return;
+    }
+    if (plat::TrailRenderer* t = tailRenderer.Get()) t->startColor = t->endColor = TailColor(Style());
+    if (extra) {
+        SetTailOrder(extra);
+        extra->SetActive(true);
+        return;
+    }
+    chosen->SetActive(false);
+    if (auto* t = chosen->GetComponent<plat::TrailRenderer>()) t->Clear();
+    SetTailOrder(chosen);
+    chosen->SetActive(true);
+}
+
+void NormalBall::SetLight(bool isOpen) {
+    plat::Transform* root = transform.Get();
+    if (!IsLoaded() || !root) return;
+    if (!LightObj.Get()) {
+        if (!isOpen) return;  // nothing to put out
+        plat::GameObject* go =
+            AssetLoader::InstantiateSync("Assets/Arts/Prefabs/Scene/BallTail/colors.prefab", root);
+        if (!go) return;
+        go->transform()->SetLocalPosition(plat::Vector3{});
+        LightObj = plat::MakeHandle(go);
+        std::vector<plat::ParticleSystem*> found;
+        go->GetComponentsInChildren<plat::ParticleSystem>(found, true);
+        particleSystems.clear();
+        for (plat::ParticleSystem* p : found) particleSystems.push_back(plat::MakeHandle(p));
+        std::vector<plat::Drawable*> drawn;
+        go->GetComponentsInChildren<plat::Drawable>(drawn, true);
+        effects.clear();
+        for (plat::Drawable* d : drawn) effects.push_back(plat::MakeHandle(d));
+    }
+    plat::GameObject* glow = LightObj.Get();
+    glow->SetActive(false);
+    if (!isOpen) {
+        if (plat::Animator* a = m_animator.Get()) a->SetEnabled(false);
+        root->SetLocalScale(plat::Vector3{1, 1, 1});
+        return;
+    }
+    if (!particleSystems.empty())
+        if (plat::ParticleSystem* first = particleSystems.front().Get())
+            first->startColor = LightColor(ClearStyle());
+    glow->SetActive(true);
+    if (plat::Animator* a = m_animator.Get()) {
+        a->SetEnabled(true);
+        if (a->HasState("NormalBall_Scale")) a->Play("NormalBall_Scale", 0, 0);
+    }
+    for (const plat::Handle<plat::Drawable>& h : effects) {
+        plat::Drawable* r = h.Get();
+        if (!r) continue;
+        r->sortingOrder = layer - 1;
+        if (auto* sr = dynamic_cast<plat::SpriteRenderer*>(r))
+            sr->maskInteraction =
+                isMask ? plat::SpriteMaskInteraction::VisibleOutsideMask : plat::SpriteMaskInteraction::None;
+    }
 }
 
 void NormalBall::OnCollision(BallStyle ballStyle) {

@@ -1,7 +1,19 @@
 #pragma once
 // The ordinary colour ball: inserted into a chain where a shot hits, cleared in runs of its
 // colour, drawn in its colour.
+#include <array>
+#include <vector>
+
 #include "level/balls/BaseBall.h"
+#include "platform/engine/Handle.h"
+
+namespace plat {
+class Animator;
+class Drawable;
+class GameObject;
+class ParticleSystem;
+class TrailRenderer;
+}  // namespace plat
 
 class NormalBall : public BaseBall {
 public:
@@ -16,6 +28,7 @@ public:
     void DrawBall() override;
     void OnClear(ClearType clearType, int index, ClearAudioType audioType) override;
     void SetTailActive(bool active) override;
+    void SetLight(bool isOpen) override;
     void RefreshExtraProp() override;
     void RefreshSpecialCollect() override;
     void RefreshExtraObstacle() override;
@@ -34,8 +47,26 @@ public:
     // The colour a ball of this style is drawn in (placeholder art).
     static plat::Color StyleColor(BallStyle style);
 
+    // The trail of a flight in this style's colour.
+    static plat::Color TailColor(BallStyle style);
+    // The glow's colour for a clear colour.
+    static plat::Color LightColor(BallStyle clearStyle);
+
     BallStyle m_Style = BallStyle::None;
     bool tailActiveSelf = false;
+
+    // Flight trails: the default one (part "tail"), the per-colour trails of shooter skin 1, the
+    // extra trail objects of skins 2 to 5 and the trail of skin 6; skin trails are made on first
+    // use and kept with the pooled ball.
+    plat::Handle<plat::TrailRenderer> tailRenderer;
+    std::array<plat::Handle<plat::GameObject>, 7> tailRenderer_1{};
+    std::array<plat::Handle<plat::GameObject>, 4> tailRenderer_2to5{};
+    plat::Handle<plat::GameObject> tailRenderer_6;
+    // The highlight glow, made on first use, and the root's pulse animator.
+    plat::Handle<plat::GameObject> LightObj;
+    plat::Handle<plat::Animator> m_animator;
+    std::vector<plat::Handle<plat::ParticleSystem>> particleSystems;
+    std::vector<plat::Handle<plat::Drawable>> effects;
 
 protected:
     const char* ClassName() const override { return "NormalBall"; }
@@ -47,4 +78,8 @@ private:
     void EndShot();
     // Puts an attachment under a part of the ball (the root when the part is missing).
     void Attach(VornObject* attachment, const char* part);
+    // The skin trail template at "Assets/Arts/Prefabs/Scene/BallTail/<name>.prefab", made once
+    // into slot under the ball; an empty handle when the template is missing.
+    void SetTailOrder(plat::GameObject* tail);
+    plat::GameObject* TailObject(plat::Handle<plat::GameObject>& slot, const std::string& name);
 };
