@@ -248,6 +248,12 @@ void BaseEffect::Release() {
     isPlay = isMoveTo = isHide = isDestroy = false;
     loadedCall = nullptr;
     plat::GameObject* go = gameObject.Get();
+    if (!go && isLoader) {
+        // The instance went with a parent it was left under: nothing is left to pool.
+        m_Released = true;
+        EffectManager::Instance().Retire(this);
+        return;
+    }
     if (!go) {
         isDestroy = true;
         return;

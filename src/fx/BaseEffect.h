@@ -2,6 +2,7 @@
 // One played visual effect: owns one instance of its template (particles, a skeletal animation
 // or an animator "show" state). Parent, position, rotation, play, move, hide and release asked
 // before the instance exists are kept and carried out, in a fixed order, when it arrives.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -52,6 +53,9 @@ public:
 
     bool IsLoaded() const { return isLoader; }
     bool IsReleased() const { return m_Released; }
+    // Counts the times the effect has been handed out: a pooled effect played again is a new use,
+    // so whoever kept it from an earlier use can tell it is no longer theirs.
+    uint32_t Use() const { return m_Use; }
     bool HasLifeTimer() const { return m_LifeDue >= 0; }
     plat::GameObject* GameObject() const { return gameObject.Get(); }
     plat::Transform* Transform() const;
@@ -87,6 +91,7 @@ private:
     // per-frame step checks it, so playing an effect allocates no timer.
     double m_LifeDue = -1;
     bool m_Released = false;
+    uint32_t m_Use = 0;
     std::shared_ptr<bool> m_Alive;
     std::shared_ptr<const EffectsConfigData> m_Row;
 };

@@ -60,37 +60,40 @@ void EffectManager::Sweep() {
     m_Dead.clear();
 }
 
-EffectManager::EffectHandle EffectManager::Load(int id, LoadedCall callback, bool isAsync) {
+BaseEffect* EffectManager::Take(int id) {
     Sweep();
     BaseEffect* e = nullptr;
     auto it = effectDict.find(id);
-    if (it != effectDict.end() && !it->second.empty()) {
+    while (!e && it != effectDict.end() && !it->second.empty()) {
         e = it->second.back();
         it->second.pop_back();
-    } else {
-        if (!EffectsConfig::GetData(id)) return {};
+        // A pooled instance that went with a parent it was left under is gone: drop the effect.
+        if (!e->GameObject()) {
+            Retire(e);
+            e = nullptr;
+        }
+    }
+    if (!e) {
+        if (!EffectsConfig::GetData(id)) return nullptr;
         m_All.push_back(std::make_unique<BaseEffect>(id));
         e = m_All.back().get();
     }
     e->m_Released = false;
+    ++e->m_Use;
+    return e;
+}
+
+EffectManager::EffectHandle EffectManager::Load(int id, LoadedCall callback, bool isAsync) {
+    BaseEffect* e = Take(id);
+    if (!e) return {};
     e->Load(isAsync);
     e->OnLoaded(std::move(callback));
     return plat::MakeHandle(e);
 }
 
 EffectManager::EffectHandle EffectManager::Load(int id, float angle, LoadedCall callback, bool isAsync) {
-    Sweep();
-    BaseEffect* e = nullptr;
-    auto it = effectDict.find(id);
-    if (it != effectDict.end() && !it->second.empty()) {
-        e = it->second.back();
-        it->second.pop_back();
-    } else {
-        if (!EffectsConfig::GetData(id)) return {};
-        m_All.push_back(std::make_unique<BaseEffect>(id));
-        e = m_All.back().get();
-    }
-    e->m_Released = false;
+    BaseEffect* e = Take(id);
+    if (!e) return {};
     e->Load(isAsync, angle);
     e->OnLoaded(std::move(callback), angle);
     return plat::MakeHandle(e);

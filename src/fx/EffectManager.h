@@ -55,6 +55,8 @@ public:
 
 private:
     void Sweep();
+    // A pooled effect of the id, or a new one; each is a new use (BaseEffect::Use).
+    BaseEffect* Take(int id);
 
     std::unordered_map<int, std::vector<BaseEffect*>> effectDict;
     std::vector<std::unique_ptr<BaseEffect>> m_All;

@@ -4,10 +4,12 @@
 #include "core/BallVo.h"
 #include "core/Utils.h"
 #include "fx/ClearEffectQueue.h"
+#include "fx/OwnedEffect.h"
 #include "fx/SoundItem.h"
 #include "fx/SoundManager.h"
 #include "level/GameController.h"
 #include "level/balls/BaseBall.h"
+#include "platform/engine/Debug.h"
 #include "platform/sdk/PublisherSdk.h"
 #include "ui/QVAdaptation.h"
 #include "ui/SpriteAnimation.h"
@@ -78,6 +80,72 @@ TEST_F(FxTest, ReleasingAPooledEffectCancelsItsTimerAndCachingTwiceIsRefused) {
     EXPECT_FALSE(em.Load(424242));
     EXPECT_EQ(EffectManager::ClearEffectId(BallStyle::White), 10006);
     EXPECT_EQ(EffectManager::ClearEffectId(static_cast<BallStyle>(100)), 0);
+}
+
+// An owner keeps an effect that goes back to its pool by itself (10044 does not loop, 800 ms) and
+// may then play for someone else: the owner's later release must leave it alone.
+TEST_F(FxTest, AnOwnerNeverReleasesAnEffectThatWentBackToItsPoolOrPlaysForAnother) {
+    std::vector<std::string> errors;
+    plat::Debug::SetSink([&](plat::LogLevel level, const std::string& line) {
+        if (level == plat::LogLevel::Error) errors.push_back(line);
+    });
+    auto& em = EffectManager::Instance();
+    plat::GameObject* holder = plat::GameObject::Create("holder", nullptr);
+    OwnedEffect first = em.Play(10044, holder->transform(), {}, false);
+    ASSERT_TRUE(first);
+    BaseEffect* e = first.Get();
+    Frames(60);  // its time is up: back in the pool
+    EXPECT_TRUE(e->IsReleased());
+    EXPECT_EQ(em.PooledCount(10044), 1u);
+    EXPECT_FALSE(first);
+    first.Release();  // released twice before: the pool refused it with an error line
+    EXPECT_EQ(em.PooledCount(10044), 1u);
+
+    // Handed to a second owner, the first owner's old claim does not reach it.
+    OwnedEffect second = em.Play(10044, holder->transform(), {}, false);
+    ASSERT_EQ(second.Get(), e);
+    OwnedEffect stale(plat::MakeHandle(e));
+    second.Release();
+    EXPECT_EQ(em.PooledCount(10044), 1u);
+    OwnedEffect third = em.Play(10044, holder->transform(), {}, false);
+    ASSERT_EQ(third.Get(), e);
+    stale.Release();  // a claim from the second use
+    EXPECT_FALSE(e->IsReleased());
+    EXPECT_EQ(third.Get(), e);
+    third.Release();
+    EXPECT_EQ(em.PooledCount(10044), 1u);
+    plat::Debug::SetSink({});
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// An effect whose instance went with the parent it was left under is not pooled, nor handed out
+// again from the pool.
+TEST_F(FxTest, AnEffectDestroyedWithItsParentIsNotHandedOutAgain) {
+    auto& em = EffectManager::Instance();
+    plat::GameObject* parent = plat::GameObject::Create("parent", nullptr);
+    auto h = em.Play(10044, parent->transform(), {}, false);
+    ASSERT_TRUE(h);
+    plat::GameObject::Destroy(parent);
+    Frames(1);
+    EXPECT_EQ(h->GameObject(), nullptr);
+    h->Release();
+    EXPECT_EQ(em.PooledCount(10044), 0u);
+
+    // Pooled, then its instance destroyed (the root it was parked under went): the next play gets
+    // an effect that shows.
+    auto pooled = em.Play(10044, {0, 0, 0}, {}, nullptr, false);
+    ASSERT_TRUE(pooled);
+    pooled->Release();
+    ASSERT_EQ(em.PooledCount(10044), 1u);
+    plat::GameObject::Destroy(pooled->GameObject());
+    Frames(1);
+    auto again = em.Play(10044, {0, 0, 0}, {}, nullptr, false);
+    ASSERT_TRUE(again);
+    ASSERT_NE(again->GameObject(), nullptr);
+    EXPECT_TRUE(again->GameObject()->activeSelf());
+    EXPECT_EQ(em.PooledCount(10044), 0u);
+    again->Release();
+    EXPECT_EQ(em.PooledCount(10044), 1u);
 }
 
 TEST_F(FxTest, EffectReleasedBeforeItsLoadNeverShows) {

@@ -36,7 +36,7 @@ void Landmine::Draw() {
             skeleton->Evaluate(0.1f);
         }
     EffectManager::Instance().Play(10009, logicPosition);
-    if (BaseEffect* wink = winkEffect.Get()) wink->Release();
+    winkEffect.Release();
     winkEffect = EffectManager::Instance().Play(10044, View()->transform(), {}, false);
 }
 
@@ -86,7 +86,6 @@ void Landmine::Boom() {
 }
 
 void Landmine::Release() {
-    if (BaseEffect* wink = winkEffect.Get()) wink->Release();
-    winkEffect = {};
+    winkEffect.Release();
     BaseAdornment::Release();
 }

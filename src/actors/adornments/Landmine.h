@@ -4,7 +4,7 @@
 // it: the blast clears the chain balls around it, takes rotten food near it off the tracks and
 // adds a buff to the level. A mine blows up once.
 #include "actors/BaseAdornment.h"
-#include "fx/BaseEffect.h"
+#include "fx/OwnedEffect.h"
 
 class Landmine final : public BaseAdornment {
 public:
@@ -26,5 +26,7 @@ protected:
 
 private:
     bool InReach(plat::Vector3 p) const;
-    plat::Handle<BaseEffect> winkEffect;
+    // The blink goes back to its pool by itself when its time is up, and may play for another mine
+    // by the time this one is placed again or goes off.
+    OwnedEffect winkEffect;
 };
