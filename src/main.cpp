@@ -181,6 +181,7 @@ int main(int argc, char** argv) {
                 // The levels of the run draw from --seed, and the bot keeps --bot-pace and --bot-noise.
                 if (opt.seed) LevelRunner::Seed(static_cast<uint32_t>(*opt.seed));
                 SetBotPace(opt);
+                if (opt.seed) devtools::AppAutoRun::SetSeed(static_cast<uint32_t>(*opt.seed));
                 devtools::AppAutoRun::Install(*opt.maxLevels, opt.autoplay);
             }
             const bool teamRun = !opt.teamScript.empty() && !appRun && !opt.devScene && !opt.sortBalls;

@@ -32,6 +32,7 @@
 #include "level/GameController.h"
 #include "level/GameData.h"
 #include "level/LevelManager.h"
+#include "level/LevelRunner.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Canvas.h"
@@ -74,6 +75,15 @@ struct State {
     bool passWindowSeen = false;
     std::string error;
     TypeEventUnregister<EventType::GameResultComplete> onResult;
+    // Per-level seeding (--seed): the loader's watch, the run's seed, the levels loaded so far and
+    // whether the load under way has been seeded.
+    EngineSystem loadWatch;
+    std::optional<uint32_t> seed;
+    int loads = 0;
+    bool loadSeeded = false;
+    // Each level's outcome, and the logic frame it started at.
+    std::vector<std::string> outcomes;
+    int startLogicFrame = 0;
 };
 State& S() {
     static State* s = new State();
@@ -98,6 +108,26 @@ void Finish(const std::string& error) {
     AutoPlayer::Uninstall();
     plat::Application::NotifyQuit();
     plat::Application::Quit();
+}
+
+// Seeds the generators for the run's next level (a level start draws, e.g. a challenge's map).
+void SeedNextLevel() {
+    if (S().seed) LevelRunner::Seed(AppAutoRun::LevelSeed(*S().seed, S().loads));
+}
+
+// Runs before the level loader's step: a level load that has just begun gets its seed before the
+// loader draws anything, whoever started it (the start panel, the win panel, a tutorial).
+void WatchLoad() {
+    State& s = S();
+    const bool loading = LevelManager::HasInstance() && LevelManager::Instance().IsLoadingRoutineRunning();
+    if (!loading) {
+        s.loadSeeded = false;
+        return;
+    }
+    if (s.loadSeeded) return;
+    s.loadSeeded = true;
+    SeedNextLevel();
+    ++s.loads;
 }
 
 // A tap at the centre of an interface object, queued for the event system as a mouse click is.
@@ -306,17 +336,35 @@ void AppAutoRun::Install(int maxLevels, bool bot) {
             if (S().phase != Phase::Playing || S().resultSeen) return;
             S().resultSeen = true;
             S().lastWon = e.result;
+            LevelRunResult r;
+            r.frames = GameController::g_CurLogicFrame - S().startLogicFrame;
+            LevelRunner::ReadOutcome(r);
+            S().outcomes.push_back(LevelRunner::Outcome(r));
             if (e.result)
                 ++S().won;
             else
                 ++S().lost;
         });
+    s.outcomes.clear();
+    s.loads = 0;
+    s.loadSeeded = false;
     Enter(Phase::Home);
     s.system.Ensure(plat::FramePhase::Input, [] { Step(); });
+    // Installed before the first level loads, so it runs ahead of the loader's step in its phase.
+    s.loadWatch.Ensure(plat::FramePhase::Routines + 1, [] { WatchLoad(); });
+}
+
+void AppAutoRun::SetSeed(std::optional<uint32_t> seed) {
+    S().seed = seed;
+}
+
+uint32_t AppAutoRun::LevelSeed(uint32_t seed, int index) {
+    return seed + static_cast<uint32_t>(index) * 0x9E3779B9u;
 }
 
 void AppAutoRun::Uninstall() {
     S().system.Remove();
+    S().loadWatch.Remove();
     S().onResult.Dispose();
 }
 
@@ -389,6 +437,7 @@ void AppAutoRun::Step() {
                 if (p->IsPlayInAnimation() || ++s.idle < kSettle) return;
                 s.idle = 0;
                 plat::GameObject* buy = p->GetGameObject("Content/life_more/buy_btn");
+                SeedNextLevel();
                 if (!buy || !buy->activeInHierarchy() || !CanRefill() || !Tap(buy)) {
                     Finish("no lives left");
                     return;
@@ -409,6 +458,7 @@ void AppAutoRun::Step() {
             }
             Saw("GameStartPanel");
             if (p->IsPlayInAnimation() || ++s.idle < kSettle) return;
+            SeedNextLevel();
             if (!Tap(p->GetGameObject("Content/start_btn"))) {
                 Finish("no start button on the level start panel");
                 return;
@@ -424,6 +474,7 @@ void AppAutoRun::Step() {
             s.progressAtStart = LevelManager::CurrentPlusPassLevel();
             s.progressExpected =
                 LevelManager::Instance().playingLevelType == LevelType::Theme && LevelManager::HasNewLevel();
+            s.startLogicFrame = GameController::g_CurLogicFrame;
             // A fresh bot per level: its shot clock follows the level's logic frames.
             AutoPlayer::Uninstall();
             if (s.bot) AutoPlayer::Install();
@@ -531,6 +582,7 @@ void AppAutoRun::Summarise(nlohmann::ordered_json& out) {
     out["tutorialsPassed"] = GuideAnswer::Passed();
     out["eventLevelsPlayed"] = S().eventLevels;
     out["templePassLevel"] = TemplePassLevel();
+    out["levels"] = S().outcomes;
     if (!Error().empty()) out["error"] = Error();
 }
 

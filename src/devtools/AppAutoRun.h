@@ -7,7 +7,9 @@
 // that opens (chests and rewards claimed, offers, tips and lists closed), waits for the home
 // screen again, and after N levels quits. It keeps what a summary reports, and stops with an
 // error when a view cannot be answered or a won level does not move the saved progress.
+#include <cstdint>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,10 +20,17 @@ public:
     // Starts the run in the running engine (an input-phase system); with bot the aiming bot
     // plays each level, else nobody shoots.
     static void Install(int maxLevels, bool bot);
+    // --seed N: every level of the run starts its generators from N and the level's place in the
+    // run, so what a level draws does not hang on how many frames the home screen ran before it
+    // (network replies arrive on the wall clock). Without a seed the generators run on.
+    static void SetSeed(std::optional<uint32_t> seed);
+    // The generators' seed of the run's level at `index` (from 0): the run's seed for the first.
+    static uint32_t LevelSeed(uint32_t seed, int index);
     static void Uninstall();
     static bool Finished();
     // The run's summary: levels played, won and lost, the player's coins and lives, every view
-    // opened (in the order of its first opening), and an error when the run stopped early.
+    // opened (in the order of its first opening), each level's outcome ("levels": result, logic
+    // frames, score, shots, balls cleared) and an error when the run stopped early.
     static void Summarise(nlohmann::ordered_json& out);
 
     static int Played();

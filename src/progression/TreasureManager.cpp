@@ -4,6 +4,7 @@
 
 #include "app/AssetData.h"
 #include "app/AssetDataMgr.h"
+#include "app/Cloud.h"
 #include "app/PlayerDataMgr.h"
 #include "app/QVCResGetFrom.h"
 #include "app/QuvaneSDK.h"
@@ -35,7 +36,7 @@ void TreasureManager::BuyTreasureMap() {
     QuvaneSDK::IapBuy("9.99", "inApp", [](bool ok) {
         if (!ok) return;
         TreasureManager::Instance().BuySuccess();
-        // TODO(Cloud): the cloud copy is uploaded here once the archive upload exists.
+        Cloud::Instance().UpLoad();
     });
 }
 

@@ -51,18 +51,10 @@ bool HasInfo(const QVOPSItem& item, const char* key) {
         if (k == key) return true;
     return false;
 }
-// The shown record of an event group: the first open one, else the first of the group.
+// The shown record of an event group (its current record in the event schedule), if any.
 EventData* ShowEventOf(const std::string& group) {
     EventManager* em = EventManager::Instance();
-    if (!em) return nullptr;
-    EventData* first = nullptr;
-    for (EventData& e : em->data.eventDatas) {
-        if (e.group != group) continue;
-        if (e.isOpen) return &e;
-        if (!first) first = &e;
-    }
-    // TODO(EventManager): GetShowEvent picks the group's current record once the scheduler exists.
-    return first;
+    return em ? em->GetShowEvent(group) : nullptr;
 }
 }  // namespace
 
