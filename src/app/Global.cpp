@@ -1,7 +1,10 @@
 #include "app/Global.h"
 
+#include "app/configs/ThemeConfig.h"
 #include "core/EventType.h"
 #include "core/TypeEventSystem.h"
+#include "level/LevelManager.h"
+#include "platform/engine/GameObject.h"
 
 std::string Global::Path(const char* pattern, const std::string& a, const std::string& b) {
     std::string out;
@@ -33,4 +36,18 @@ void Global::Reset() {
     maYaJungleWaveGo = volcanicRemainWaveGo = northernWildernessWaveGo = {};
     antiaddictionAccount = {};
     _contactUsCount = 0;
+}
+
+void Global::CloseIsland(bool isEnable) {
+    const int theme = LevelManager::CurrentTheme();
+    const std::pair<plat::Handle<plat::GameObject>*, bool> waves[] = {
+        {&maYaJungleWaveGo, isEnable}, {&northernWildernessWaveGo, isEnable && theme > 1},
+        {&volcanicRemainWaveGo, isEnable && theme > 2}};
+    for (const auto& [wave, on] : waves)
+        if (plat::GameObject* go = wave->Get()) go->SetActive(on);
+}
+
+bool Global::IsUnlockNextTheme() {
+    const ThemeConfigData* row = ThemeConfig::GetData(LevelManager::CurrentTheme());
+    return row && LevelManager::CurrentPassLevel() >= row->maxLevel;
 }

@@ -116,6 +116,12 @@ public:
     static int contactUsCount() { return _contactUsCount; }
     static void SetContactUsCount(int count);
 
+    // Shows or hides the island waves of the home background: the first with isEnable, the
+    // second only from theme 2 on, the third only from theme 3 on; unregistered ones are skipped.
+    static void CloseIsland(bool isEnable);
+    // The current theme's passed levels have reached the theme's last level.
+    static bool IsUnlockNextTheme();
+
     // Back to the start-up values; for tests.
     static void Reset();
 

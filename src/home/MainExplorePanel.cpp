@@ -332,7 +332,7 @@ void MainExplorePanel::HelpCountChange() {
 }
 
 void MainExplorePanel::CloseEffect() {
-    // The home background draws no island waves; the layout's effects to hide are switched off.
+    Global::CloseIsland(false);
     for (const plat::Handle<plat::GameObject>& fx : hideEffectsArr)
         if (plat::GameObject* go = fx.Get()) go->SetActive(false);
 }

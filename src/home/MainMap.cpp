@@ -73,8 +73,7 @@ void MainMap::Awake() {
 }
 
 bool MainMap::IsUnlockNextTheme() {
-    const ThemeConfigData* row = ThemeConfig::GetData(LevelManager::CurrentTheme());
-    return row && LevelManager::CurrentPassLevel() >= row->maxLevel;
+    return Global::IsUnlockNextTheme();
 }
 
 bool MainMap::ApplyOwedThemeMove() {

@@ -2,13 +2,19 @@
 
 #include <algorithm>
 
+#include "core/EventType.h"
+#include "core/Tool.h"
+#include "fx/EffectManager.h"
 #include "fx/SoundManager.h"
+#include "hud/GameWindow.h"
 #include "hud/TargetItem.h"
 #include "level/GameData.h"
 #include "level/elements/ResultElement.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "rankings/RankingDataInfoMgr.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -44,6 +50,29 @@ void GameWindow_Time::BindChildren() {
     progressRTrans = plat::MakeHandle(Find<plat::RectTransform>(gameObject(), "progress"));
     holdOnRTrans = plat::MakeHandle(Find<plat::RectTransform>(gameObject(), "holdon"));
     clockText = plat::MakeHandle(Find<plat::Text>(gameObject(), "clock_text"));
+    headIcon = plat::MakeHandle(Find<plat::Image>(gameObject(), "head/icon"));
+}
+
+void GameWindow_Time::OnEnable() {
+    BindChildren();
+    m_OnEye = TypeEventSystem::Register<EventType::BallFlyTarget>(this, &GameWindow_Time::BallFlyTargetTrans);
+    if (plat::Image* icon = headIcon.Get())
+        if (RankingDataInfoMgr* r = RankingDataInfoMgr::Instance())
+            icon->SetSprite(Tool::GetHeadIconPath(std::to_string(r->headIconId)));
+}
+
+void GameWindow_Time::OnDisable() {
+    m_OnEye.Dispose();
+    if (plat::RectTransform* b = holdOnRTrans.Get()) b->gameObject()->SetActive(false);
+}
+
+void GameWindow_Time::SetFlyTargetOut(plat::Transform* t) {
+    flyTargetOutTrans = t ? t->gameObject()->handle() : plat::Handle<plat::GameObject>{};
+}
+
+void GameWindow_Time::BallFlyTargetTrans(const EventType::BallFlyTarget& e) {
+    plat::Transform* target = flyTargetOutTrans.Get() ? flyTargetOutTrans.Get()->transform() : nullptr;
+    TargetItem::FlyDragonEye(e, GameWindow::flyTargetAnimation.Get(), target ? target : transform());
 }
 
 void GameWindow_Time::OnOpen(int totalSeconds) {
@@ -89,6 +118,8 @@ void GameWindow_Time::Update(float) {
     const float progress = Progress(playing, totalTime);
     SetProgress(progress);
     if (progress >= 1) {
+        if (plat::RectTransform* h = headRTrans.Get())
+            EffectManager::Instance().PlayByWorldPos(10506, h->transform()->position(), {});
         SoundManager::PlayAudioEffect("OverTake2");
         isWin = true;
     }

@@ -1,14 +1,22 @@
 #pragma once
 // The survival clock of a level whose target is to last a number of seconds: the player's head
 // travels along a bar past four time marks, and a hold-on banner shows 12 s before the end.
+// Dragon eyes cleared meanwhile fly into the clock.
 #include <array>
 
 #include "platform/engine/Component.h"
+#include "core/TypeEventSystem.h"
 #include "platform/engine/Handle.h"
 
+namespace EventType {
+struct BallFlyTarget;
+}
+
 namespace plat {
+class Image;
 class RectTransform;
 class Text;
+class Transform;
 }  // namespace plat
 
 class GameWindow_Time final : public plat::Component {
@@ -26,6 +34,11 @@ public:
     void OnOpen(int totalSeconds);
     void SetProgress(float p);
     void Update(float dt) override;
+    void OnEnable() override;
+    void OnDisable() override;
+    // A dragon eye flies into the clock (or to flyTargetOutTrans when set).
+    void BallFlyTargetTrans(const EventType::BallFlyTarget& e);
+    void SetFlyTargetOut(plat::Transform* t);
     bool IsWin() const { return isWin; }
     float HeadX() const;
 
@@ -33,6 +46,9 @@ private:
     void BindChildren();
     plat::Handle<plat::RectTransform> headRTrans, progressRTrans, holdOnRTrans;
     plat::Handle<plat::Text> clockText;
+    plat::Handle<plat::Image> headIcon;  // the player's avatar on the travelling head
+    plat::Handle<plat::GameObject> flyTargetOutTrans;
+    TypeEventUnregister<EventType::BallFlyTarget> m_OnEye;
     bool isHoldOn = false;
     int totalTime = 0;
     bool isWin = false;

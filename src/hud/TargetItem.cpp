@@ -174,6 +174,7 @@ void TargetItem::OnEnable() {
     m_OnReward = TypeEventSystem::Register<EventType::RewardLevelTargetRefresh>(
         this, &TargetItem::RefreshRewardsValue);
     m_OnWave = TypeEventSystem::Register<EventType::MultiwaveComplete>(this, &TargetItem::WaveDone);
+    m_OnEye = TypeEventSystem::Register<EventType::BallFlyTarget>(this, &TargetItem::BallFlyTargetTrans);
     if (!infos.empty() && infos[0].type == static_cast<int>(TargetType::Living) && !clockTimer.IsAlive())
         clockTimer = TimerManager::Instance().Repeat(0, 1000, [this] { RefreshClock(); });
 }
@@ -184,6 +185,7 @@ void TargetItem::OnDisable() {
     m_OnOver.Dispose();
     m_OnReward.Dispose();
     m_OnWave.Dispose();
+    m_OnEye.Dispose();
     clockTimer.Release();
 }
 

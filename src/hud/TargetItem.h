@@ -19,6 +19,7 @@ struct TargetValueChange;
 struct GameOver;
 struct RewardLevelTargetRefresh;
 struct MultiwaveComplete;
+struct BallFlyTarget;
 }  // namespace EventType
 namespace plat {
 class Text;
@@ -47,6 +48,14 @@ public:
     // Collect flights started for this filling of the counter and not landed yet.
     int FlightsPending() const;
     GameTarget_Multiwave& Multiwave() { return multiwave; }
+    // Where dragon eyes land (the counter itself when none is set).
+    void SetFlyTargetOut(plat::Transform* t);
+    // A dragon eye of the cleared colour flies from where it was cleared to `target` with the
+    // flight component; it counts nothing. Other styles fly nothing. Returns whether it flies.
+    static bool FlyDragonEye(const EventType::BallFlyTarget& e, FlyTargetAnimation* fly,
+                             plat::Transform* target);
+    // The skin of an eye of a clear colour; empty for colours outside the six (the template's).
+    static const char* EyeSkin(int clearStyle);
     void RefreshClock();
     // The survival clock's text for `left` seconds: never negative.
     static std::string ClockText(int left);
@@ -59,6 +68,7 @@ private:
     void GameOverCallback(const EventType::GameOver& e);
     void RefreshRewardsValue(const EventType::RewardLevelTargetRefresh& e);
     void WaveDone(const EventType::MultiwaveComplete& e);
+    void BallFlyTargetTrans(const EventType::BallFlyTarget& e);
     void ShowDone(plat::GameObject* mark);
     plat::GameObject* Kind(int k) const;
     plat::GameObject* Child(int k, const char* path) const;
@@ -93,6 +103,7 @@ private:
     bool m_Enabled = false;
     GameTarget_Multiwave multiwave;
     plat::Handle<FlyTargetAnimation> flyAnimation;
+    plat::Handle<plat::GameObject> flyTargetOutTrans;
     std::vector<Landing> m_Landings;
     // Reused by every flight's dressing (its pictures, the path of the one it shows).
     std::vector<plat::Image*> m_FlightImages;
@@ -103,4 +114,5 @@ private:
     TypeEventUnregister<EventType::GameOver> m_OnOver;
     TypeEventUnregister<EventType::RewardLevelTargetRefresh> m_OnReward;
     TypeEventUnregister<EventType::MultiwaveComplete> m_OnWave;
+    TypeEventUnregister<EventType::BallFlyTarget> m_OnEye;
 };

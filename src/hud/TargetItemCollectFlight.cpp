@@ -25,6 +25,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/SmallComponents.h"
+#include "ui/QVAdaptation.h"
 #include "ui/UIRoot.h"
 
 using plat::GameObject;
@@ -380,4 +381,68 @@ void TargetItem::FlyLanding(int index) {
     if (fx) fx->Release();
     l = Landing{};
     PlayScale(SlotAnimatorTrans(slot));
+}
+
+void TargetItem::SetFlyTargetOut(plat::Transform* t) {
+    flyTargetOutTrans = t ? t->gameObject()->handle() : plat::Handle<plat::GameObject>{};
+}
+
+const char* TargetItem::EyeSkin(int clearStyle) {
+    static const char* const kSkins[] = {"orange", "yellow", "blue", "red", "green", "purple"};
+    return clearStyle >= 0 && clearStyle < 6 ? kSkins[clearStyle] : "";
+}
+
+bool TargetItem::FlyDragonEye(const EventType::BallFlyTarget& e, FlyTargetAnimation* fly, plat::Transform* target) {
+    if (e.ballStyle != BallStyle::DragonEyes || !fly || !target) return false;
+    UIRoot* ui = UIRoot::Ensure();
+    plat::Vector2 start = ui ? ui->GameRootToUIRoot({e.position.x, e.position.y, 0}) : e.position;
+    start.y += QV_Adaptation::GetOffsetYByBanner();
+    // The burst plays in the level, where the eye was cleared.
+    EffectManager::Instance().Play(10579, {e.position.x, e.position.y, 0});
+    plat::Handle<BaseEffect> effect = EffectManager::Instance().Load(10578, {}, false);
+    BaseEffect* fx = effect.Get();
+    GameObject* go = fx ? fx->GameObject() : nullptr;
+    if (!go) return false;
+    if (plat::Transform* c = go->transform()->Find("effect_CupidTarget")) {
+        c->gameObject()->SetActive(true);
+        if (auto* sk = c->gameObject()->GetComponent<plat::SkeletonAnimation>()) {
+            const char* skin = EyeSkin(static_cast<int>(e.clearStyle));
+            if (*skin) sk->initialSkinName = skin;
+            sk->Initialize(true);
+            if (sk->HasAnimation("fly")) sk->state().SetAnimation(0, "fly", true);
+        }
+    }
+    go->SetActive(true);
+    const float u = UiPerGameUnit();
+    go->transform()->SetLocalScale({u, u, 1});
+    go->transform()->SetLocalPosition({start.x, start.y, 0});
+    plat::Handle<FlyTargetAnimation> flyHandle = plat::MakeHandle(fly);
+    plat::Handle<GameObject> to = target->gameObject()->handle();
+    TimerManager::Instance()
+        .Delay(500,
+               [effect, flyHandle, to] {
+                   BaseEffect* f = effect.Get();
+                   GameObject* g = f ? f->GameObject() : nullptr;
+                   FlyTargetAnimation* a = flyHandle.Get();
+                   if (!g) return;
+                   if (!a || !to.Get()) {
+                       ResetSkeleton(g, "effect_CupidTarget");
+                       f->Release();
+                       return;
+                   }
+                   a->Merge(g->transform(), to.Get()->transform(), [effect] {
+                       if (BaseEffect* done = effect.Get()) {
+                           ResetSkeleton(done->GameObject(), "effect_CupidTarget");
+                           done->Release();
+                       }
+                   });
+               })
+        .Detach();
+    return true;
+}
+
+void TargetItem::BallFlyTargetTrans(const EventType::BallFlyTarget& e) {
+    plat::Transform* target = flyTargetOutTrans.Get() ? flyTargetOutTrans.Get()->transform() : nullptr;
+    if (!target && m_Root.Get()) target = m_Root.Get()->transform();
+    FlyDragonEye(e, flyAnimation.Get(), target);
 }

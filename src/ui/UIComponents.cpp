@@ -15,7 +15,12 @@
 #include "home/LangUageItem.h"
 #include "home/MainSettingPanel.h"
 #include "home/Profile.h"
+#include "hud/BossHealth.h"
 #include "hud/CollectItem.h"
+#include "hud/GameEffect.h"
+#include "hud/GameTargetItem.h"
+#include "hud/RemainTargetContainer.h"
+#include "hud/TipsSingleItem.h"
 #include "hud/GameDiffictBackground.h"
 #include "hud/GameSetPos.h"
 #include "hud/GameSetPosScale.h"
@@ -33,7 +38,9 @@
 #include "ui/FlashAuto.h"
 #include "ui/HandTip.h"
 #include "ui/MoveX.h"
+#include "ui/MultiAlignment.h"
 #include "ui/MultiTextAlignment.h"
+#include "ui/PassportNameTMPSmooth.h"
 #include "ui/OpenChestAnimation.h"
 #include "ui/OpenChestCallFunc.h"
 #include "ui/PanelBackGround.h"
@@ -76,11 +83,18 @@ void RegisterGameUIComponents() {
     ComponentRegistry::Register<Dialog>("Dialog");
     ComponentRegistry::Register<PlotDialog>("PlotDialog");
     ComponentRegistry::Register<MultiTextAlignment>("MultiTextAlignment");
+    ComponentRegistry::Register<MultiAlignment>("MultiAlignment");
+    ComponentRegistry::Register<PassportNameTMPSmooth>("PassportNameTMPSmooth");
     ComponentRegistry::Register<QV_OutScreenCulling>("QV_OutScreenCulling");
     ComponentRegistry::Register<AntiaddictionTimeLeft>("AntiaddictionTimeLeft");
     ComponentRegistry::Register<GameDiffictBackground>("GameDiffictBackground");
     ComponentRegistry::Register<GameSetPos>("GameSetPos");
     ComponentRegistry::Register<CollectItem>("CollectItem");
+    ComponentRegistry::Register<BossHealth>("BossHealth");
+    ComponentRegistry::Register<RemainTargetContainer>("RemainTargetContainer");
+    ComponentRegistry::Register<GameTargetItem>("GameTargetItem");
+    ComponentRegistry::Register<TipsSingleItem>("TipsSingleItem");
+    ComponentRegistry::Register<GameEffect>("GameEffect");
     ComponentRegistry::Register<GameSetPosScale>("GameSetPosScale");
     ComponentRegistry::Register<Canvas_Mask>("Canvas_Mask");
     ComponentRegistry::Register<PanelBackGround>("PanelBackGround");

@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "../app/DataMgrTest.h"
+#include "app/Global.h"
 #include "app/configs/ThemeConfig.h"
 #include "home/Chapter.h"
 #include "home/Item_ChapterPanel.h"
 #include "home/MainMap.h"
 #include "level/LevelManager.h"
+#include "platform/engine/GameObject.h"
 
 namespace {
 class ChestRuleTest : public DataFixture {
@@ -117,4 +119,36 @@ TEST(ChapterBarTest, AnEmptySegmentShowsAnEmptyBar) {
     EXPECT_FLOAT_EQ(Chapter::FocusOffset(1, 660, 1080), 0) << "content shorter than its view";
     EXPECT_FLOAT_EQ(Chapter::FocusOffset(1, 2000, 1080), 220);
     EXPECT_FLOAT_EQ(Chapter::FocusOffset(8, 2000, 1080), 920);
+}
+
+TEST_F(ChestRuleTest, TheNextThemeUnlocksAtTheLastLevelAndTheIslandWavesFollowTheTheme) {
+    Passed(0, 29);
+    EXPECT_FALSE(Global::IsUnlockNextTheme());
+    Passed(0, 30);
+    EXPECT_TRUE(Global::IsUnlockNextTheme());
+    EXPECT_TRUE(MainMap::IsUnlockNextTheme());
+    Passed(9, 100);
+    EXPECT_FALSE(Global::IsUnlockNextTheme()) << "a theme without a row";
+
+    plat::GameObject* waves[] = {plat::GameObject::Create("jungle"), plat::GameObject::Create("north"),
+                                 plat::GameObject::Create("volcano")};
+    Global::maYaJungleWaveGo = waves[0]->handle();
+    Global::northernWildernessWaveGo = waves[1]->handle();
+    Global::volcanicRemainWaveGo = waves[2]->handle();
+    struct Case {
+        int theme;
+        bool on;
+        bool want[3];
+    };
+    for (const Case& c : {Case{0, true, {true, false, false}}, Case{2, true, {true, true, false}},
+                          Case{3, true, {true, true, true}}, Case{3, false, {false, false, false}}}) {
+        LevelManager::SetCurrentTheme(c.theme);
+        Global::CloseIsland(c.on);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(waves[i]->activeSelf(), c.want[i]) << c.theme << " wave " << i;
+    }
+    // A wave that is gone is skipped.
+    plat::GameObject::DestroyImmediate(waves[1]);
+    Global::CloseIsland(true);
+    EXPECT_TRUE(waves[0]->activeSelf());
+    Global::Reset();
 }

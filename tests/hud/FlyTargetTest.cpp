@@ -187,4 +187,26 @@ TEST_F(CollectFlights, FlightsInTheAirWhenTheLevelEndsNeverLandInTheNext) {
     EXPECT_GE(EffectManager::Instance().PooledCount(10048), 1u);
     EXPECT_GE(EffectManager::Instance().PooledCount(10135), 1u);
 }
+TEST_F(CollectFlights, ADragonEyeFliesIntoTheCounterAndCountsNothing) {
+    item.InitData({{3, kRed, 5}}, false);
+    const size_t pooled = EffectManager::Instance().PooledCount(10578);
+    // Another style's event flies nothing.
+    TypeEventSystem::Send(EventType::BallFlyTarget{BallStyle::Red, BallStyle::Red, {0, 0}});
+    for (int i = 0; i < 60; ++i) plat::Engine::Tick();
+    EXPECT_EQ(FlyTargetAnimation::FlightsInAir(), 0);
+    TypeEventSystem::Send(EventType::BallFlyTarget{BallStyle::DragonEyes, BallStyle::Blue, {100, -200}});
+    // It waits half a second where it was cleared, then flies.
+    plat::Engine::Tick();
+    EXPECT_EQ(FlyTargetAnimation::FlightsInAir(), 0);
+    ASSERT_TRUE(TickUntil([] { return FlyTargetAnimation::FlightsInAir() == 1; }, 120));
+    ASSERT_TRUE(TickUntil([] { return FlyTargetAnimation::FlightsInAir() == 0; }, 400));
+    for (int i = 0; i < 5; ++i) plat::Engine::Tick();
+    EXPECT_EQ(Num(0), "5");
+    EXPECT_EQ(item.CollectCount(0), 5);
+    EXPECT_EQ(EffectManager::Instance().PooledCount(10578), pooled + 1) << "the eye went back to its pool";
+    // Skins by the cleared colour; other colours keep the template's.
+    const std::pair<int, std::string> skins[] = {{0, "orange"}, {1, "yellow"}, {2, "blue"}, {3, "red"},
+                                                 {4, "green"}, {5, "purple"}, {6, ""}, {-1, ""}};
+    for (const auto& [colour, skin] : skins) EXPECT_EQ(TargetItem::EyeSkin(colour), skin) << colour;
+}
 }  // namespace

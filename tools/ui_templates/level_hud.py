@@ -70,7 +70,7 @@ def game_window():
         node('GameWindow_Time', [rect((900, 200), (0, 0))], [
             image('bar_bg', (781, 30), (20, 0), (0.2, 0.2, 0.25, 1)),
             image('progress', (0, 11), (-371, 0), (0.4, 0.9, 0.4, 1)),
-            image('head', (80, 80), (-371, 16), (1, 0.8, 0.6, 1)),
+            image('head', (80, 80), (-371, 16), (1, 0.8, 0.6, 1), children=[image('icon', (70, 70))]),
             label('clock_text', (300, 60), (0, 60), 44),
             label('holdon', (500, 70), (0, -115), 44, 'Hold on!', (1, 0.5, 0.3, 1), active=False)],
              active=False)])

@@ -8,6 +8,7 @@
 #include "platform/ui/Text.h"
 #include "rankings/RankingDataInfoMgr.h"
 #include "rankings/RankingEntries.h"
+#include "ui/PassportNameTMPSmooth.h"
 
 void SeaMisson_Player::Bind() {
     if (plat::Transform* t = transform()->Find("name"))
@@ -46,9 +47,9 @@ void SeaMisson_Player::Initialize(const SeaMissionRankingInfoAndId& infoAndId) {
         name = league->UseName;
         head = league->headIconId;
     }
-    // The name colour of the pass's name styles is not shown here.
     m_Name = ShortName(name);
     if (plat::Text* t = nameTMP.Get()) t->SetText(m_Name);
+    PassportNameTMPSmooth::ShowStyle(nameTMP.Get(), PassportNameTMPSmooth::RowIndex(me, infoAndId.info.nameIndex));
     if (plat::Image* i = iconImg.Get())
         i->SetSprite(Tool::GetHeadIconPath(std::to_string(head < 2 ? 1 : head)));
 }

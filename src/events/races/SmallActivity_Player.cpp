@@ -10,6 +10,7 @@
 #include "rankings/MineMissoinDataMgr.h"
 #include "rankings/RankingDataInfoMgr.h"
 #include "rankings/SeaMissionDataMgr.h"
+#include "ui/PassportNameTMPSmooth.h"
 
 namespace {
 constexpr const char* kRow = "Assets/Arts/Textures/Races/";
@@ -62,6 +63,7 @@ void SmallActivity_Player::Initialize(const SeaMissionRankingInfo& info, int ran
     if (plat::Image* b = headIconBoxImg.Get()) b->SetEnabled(true);
     const std::string name = isMe && league ? league->UseName : info.name;
     if (plat::Text* t = nameTMP.Get()) t->SetText(SeaMisson_Player::ShortName(name));
+    PassportNameTMPSmooth::ShowStyle(nameTMP.Get(), PassportNameTMPSmooth::RowIndex(isMe, info.nameIndex));
     if (plat::Text* t = progressTMP.Get()) t->SetText(ProgressText(info, isMe, type));
     const std::string who = isMe ? "1" : "0";
     if (plat::Image* b = backgroundImg.Get()) b->SetSprite(std::string(kRow) + "row_" + who + ".png");

@@ -85,18 +85,6 @@ void NewPlayerPromotionPanel::RefreshPerSecond(const EventType::RefreshPerSecond
     if (data) SetTextAt("Content/Clock/TMP_Name", Tool::GetTimeStr(&data->item, true));
 }
 
-std::vector<AssetContainer*> NewPlayerPromotionPanel::Displays(const std::string& path) {
-    std::vector<AssetContainer*> out;
-    plat::GameObject* parent = GetGameObject(path);
-    if (!parent) return out;
-    for (plat::Transform* c : parent->transform()->children()) {
-        auto* a = c->gameObject()->GetComponent<AssetContainer>();
-        if (!a) a = c->gameObject()->AddComponent<AssetContainer>();
-        out.push_back(a);
-    }
-    return out;
-}
-
 void NewPlayerPromotionPanel::OnOpen() {
     SoundManager::PlayAudioEffect("BountySaleOpen");
     data = std::dynamic_pointer_cast<NewPlayerPromotionPanelData>(m_OpenArgs);
@@ -133,7 +121,7 @@ void NewPlayerPromotionPanel::ShowPack(int k, const QVOPSItem& pack) {
     }
     const std::string layout = root + (n == 5 ? "/bg/Five" : "/bg/Four");
     SetActiveAt(layout, true);
-    std::vector<AssetContainer*> displays = Displays(layout);
+    std::vector<AssetContainer*> displays = ContainersUnder(layout);
     size_t next = 0;
     bool coinFirst = false;
     if (k == 1 && n == 5 && hasCoin && !displays.empty()) {
@@ -184,15 +172,10 @@ void NewPlayerPromotionPanel::OnClickBuy(int listIndex) {
     }
     booking.marks.push_back({pack.ExtraParamsKey(pack.ID), kBought});
     Purchase(pack, booking, [skin](OfferPanel*, const std::vector<int>& rewards) {
-        SoundManager::PlayAudioEffect("BuySuccess");
-        if (ResPanel* bar = MainExplorePanel::MainCoinResPanel) bar->isUpdateUI = false;
-        UIManager::Instance().CloseUI<NewPlayerPromotionPanel>();
-        RewardPannel::Open(rewards, RewardPannelData::E_RewardType::Purchase, QVCResGetFrom::noviceIap,
-                           [skin] {
-                               if (skin) GiveSkin(skin);
-                               if (ResPanel* bar = MainExplorePanel::MainCoinResPanel) bar->isUpdateUI = true;
-                           });
-        TypeEventSystem::Send(EventType::PromotionIconRefresh{});
+        ShowBoughtRewards([] { UIManager::Instance().CloseUI<NewPlayerPromotionPanel>(); }, rewards,
+                          QVCResGetFrom::noviceIap, [skin] {
+                              if (skin) GiveSkin(skin);
+                          });
     });
 }
 

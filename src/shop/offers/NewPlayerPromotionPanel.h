@@ -6,15 +6,9 @@
 
 #include "shop/offers/OfferPanel.h"
 
-class AssetContainer;
-
-class NewPlayerPromotionPanelData : public IUIData {
+class NewPlayerPromotionPanelData final : public OfferPacksData {
 public:
-    NewPlayerPromotionPanelData(QVOPSItem i, std::vector<QVOPSItem> l, long long t)
-        : item(std::move(i)), lists(std::move(l)), endTime(t) {}
-    QVOPSItem item;
-    std::vector<QVOPSItem> lists;
-    long long endTime = 0;
+    using OfferPacksData::OfferPacksData;
 };
 
 class NewPlayerPromotionPanel final : public OfferPanel {
@@ -36,6 +30,5 @@ protected:
 
 private:
     void ShowPack(int k, const QVOPSItem& pack);
-    std::vector<AssetContainer*> Displays(const std::string& path);
     std::shared_ptr<NewPlayerPromotionPanelData> data;
 };

@@ -3,6 +3,13 @@
 #include "app/AssetType.h"
 #include "app/QVCResGetFrom.h"
 #include "app/QuvaneSDK.h"
+#include "app/widgets/AssetContainer.h"
+#include "core/EventType.h"
+#include "core/TypeEventSystem.h"
+#include "fx/SoundManager.h"
+#include "home/MainExplorePanel.h"
+#include "hud/RewardPannel.h"
+#include "ui/ResPanel.h"
 #include "core/Log.h"
 #include "core/UtilsString.h"
 #include "platform/engine/GameObject.h"
@@ -60,6 +67,31 @@ std::vector<PromotionPropItem*> OfferPanel::CellsUnder(std::string_view path) {
         cells.push_back(cell);
     }
     return cells;
+}
+
+std::vector<AssetContainer*> OfferPanel::ContainersUnder(std::string_view path) {
+    std::vector<AssetContainer*> out;
+    plat::GameObject* parent = GetGameObject(path);
+    if (!parent) return out;
+    for (plat::Transform* c : parent->transform()->children()) {
+        auto* a = c->gameObject()->GetComponent<AssetContainer>();
+        if (!a) a = c->gameObject()->AddComponent<AssetContainer>();
+        out.push_back(a);
+    }
+    return out;
+}
+
+void OfferPanel::ShowBoughtRewards(const std::function<void()>& closePanel, const std::vector<int>& rewards,
+                                   QVCResGetFrom reason, std::function<void()> afterRewards) {
+    SoundManager::PlayAudioEffect("BuySuccess");
+    if (ResPanel* bar = MainExplorePanel::MainCoinResPanel) bar->isUpdateUI = false;
+    if (closePanel) closePanel();
+    RewardPannel::Open(rewards, RewardPannelData::E_RewardType::Purchase, reason,
+                       [after = std::move(afterRewards)] {
+                           if (after) after();
+                           if (ResPanel* bar = MainExplorePanel::MainCoinResPanel) bar->isUpdateUI = true;
+                       });
+    TypeEventSystem::Send(EventType::PromotionIconRefresh{});
 }
 
 void OfferPanel::SetTextAt(std::string_view path, const std::string& text) {

@@ -15,10 +15,22 @@
 #include "shop/OfferGrant.h"
 #include "ui/ViewKinds.h"
 
+class AssetContainer;
 class PromotionPropItem;
 namespace EventType {
 struct RefreshPerSecond;
 }
+
+// The open record of an offer sold as several packs: the offer's own item, its packs (sub-items)
+// and the end of its count-down.
+class OfferPacksData : public IUIData {
+public:
+    OfferPacksData(QVOPSItem i, std::vector<QVOPSItem> l, long long t)
+        : item(std::move(i)), lists(std::move(l)), endTime(t) {}
+    QVOPSItem item;
+    std::vector<QVOPSItem> lists;
+    long long endTime = 0;
+};
 
 class OfferPanel : public BasePanel {
 public:
@@ -38,6 +50,8 @@ public:
                          const std::vector<std::pair<std::string, std::string>>& entries, FillRule rule);
     // The reward cells under a node: every child, in child order.
     std::vector<PromotionPropItem*> CellsUnder(std::string_view path);
+    // The reward slots under a node: every child, in child order.
+    std::vector<AssetContainer*> ContainersUnder(std::string_view path);
 
 protected:
     // The price texts: with "price_before", the price and the earlier price of that parity;
@@ -55,6 +69,11 @@ protected:
     // The standard sequence: the item's rewards by the grant rule, then steps (closePanel is
     // guarded: it runs only while the panel lives).
     void PurchaseWithSequence(const QVOPSItem& item, QVCResGetFrom reason, OfferGrant::Steps steps);
+    // After a pack's purchase: the success sound, the panel closed by closePanel, the rewards
+    // shown with the coin bar held until their panel closes (afterRewards runs first), and the
+    // offer icons refreshed.
+    static void ShowBoughtRewards(const std::function<void()>& closePanel, const std::vector<int>& rewards,
+                                  QVCResGetFrom reason, std::function<void()> afterRewards);
 
     std::optional<QVOPSItem> qvopsItem;
     // The panel's running count-down; dropping it stops it.

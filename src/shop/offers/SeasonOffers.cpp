@@ -136,16 +136,8 @@ void ChristmasGiftPackPanel::OnInit() {
 }
 
 void ChristmasGiftPackPanel::OnAwake() {
-    for (const char* pack : {"Content/other/1/gift", "Content/other/2/gift", "Content/other/3/gift"}) {
-        std::vector<AssetContainer*> cells;
-        if (plat::GameObject* g = GetGameObject(pack))
-            for (plat::Transform* c : g->transform()->children()) {
-                auto* a = c->gameObject()->GetComponent<AssetContainer>();
-                if (!a) a = c->gameObject()->AddComponent<AssetContainer>();
-                cells.push_back(a);
-            }
-        gitLists.push_back(cells);
-    }
+    for (const char* pack : {"Content/other/1/gift", "Content/other/2/gift", "Content/other/3/gift"})
+        gitLists.push_back(ContainersUnder(pack));
     const char* buttons[] = {"Content/other/1/buyBtn", "Content/other/2/buyBtn", "Content/other/3/buyBtn",
                              "Content/other/all/buyBtn"};
     for (int k = 0; k < 4; ++k) viewparts::OnClick(*this, buttons[k], [this, k] { OnClickBuy(k); });
@@ -216,13 +208,8 @@ void ChristmasGiftPackPanel::OnClickBuy(int listIndex) {
     booking.rule = OfferGrant::Rule::CollectThenGrant;
     booking.marks.push_back({pack.ExtraParamsKey(pack.ID), "1"});
     Purchase(pack, booking, [](OfferPanel*, const std::vector<int>& rewards) {
-        SoundManager::PlayAudioEffect("BuySuccess");
-        if (ResPanel* bar = MainExplorePanel::MainCoinResPanel) bar->isUpdateUI = false;
-        UIManager::Instance().CloseUI<ChristmasGiftPackPanel>();
-        RewardPannel::Open(rewards, RewardPannelData::E_RewardType::Purchase, QVCResGetFrom::iap, [] {
-            if (ResPanel* bar = MainExplorePanel::MainCoinResPanel) bar->isUpdateUI = true;
-        });
-        TypeEventSystem::Send(EventType::PromotionIconRefresh{});
+        ShowBoughtRewards([] { UIManager::Instance().CloseUI<ChristmasGiftPackPanel>(); }, rewards,
+                          QVCResGetFrom::iap, {});
     });
 }
 

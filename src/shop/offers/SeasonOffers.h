@@ -39,13 +39,9 @@ private:
     long long m_EndTime = 0;
 };
 
-class ChristmasGiftPackPanelData : public IUIData {
+class ChristmasGiftPackPanelData final : public OfferPacksData {
 public:
-    ChristmasGiftPackPanelData(QVOPSItem i, std::vector<QVOPSItem> l, long long t)
-        : item(std::move(i)), lists(std::move(l)), endTime(t) {}
-    QVOPSItem item;
-    std::vector<QVOPSItem> lists;
-    long long endTime = 0;
+    using OfferPacksData::OfferPacksData;
 };
 
 class ChristmasGiftPackPanel final : public OfferPanel {
