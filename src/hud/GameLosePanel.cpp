@@ -14,6 +14,7 @@
 #include "app/configs/GlobalConfig.h"
 #include "core/EventType.h"
 #include "core/Log.h"
+#include "core/TimerManager.h"
 #include "core/TypeEventSystem.h"
 #include "core/UtilsString.h"
 #include "fx/SoundManager.h"
@@ -28,15 +29,19 @@
 #include "level/LevelManager.h"
 #include "level/elements/BeforeElement.h"
 #include "level/elements/ResultElement.h"
+#include "platform/anim/Animator.h"
+#include "platform/engine/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "progression/DailyTaskDataMgr.h"
 #include "progression/turntable/TurntablePanel.h"
 #include "rankings/RankingDataInfoMgr.h"
 #include "rankings/StarRankingDataMgr.h"
+#include "shop/ActivityManager.h"
 #include "shop/HowUsePropsPanel.h"
 #include "shop/LifePanelData.h"
 #include "ui/Tool_Animation.h"
 #include "ui/UIManager.h"
+#include "ui/UIRoot.h"
 
 namespace {
 bool MainLevel() {
@@ -44,6 +49,12 @@ bool MainLevel() {
 }
 void SetMusic(float volume) {
     if (SoundManager* sm = SoundManager::Instance()) sm->SetMusicVolume(volume);
+}
+void PlayState(plat::GameObject* go, const char* state) {
+    auto* a = go ? go->GetComponent<plat::Animator>() : nullptr;
+    if (!a || !a->HasState(state)) return;
+    a->SetEnabled(true);
+    a->Play(state, 0, 0);
 }
 }  // namespace
 
@@ -104,15 +115,7 @@ void GameLosePanel::OnOpen() {
     viewparts::SetActive(*this, "Content/btn_layout/retry_btn",
                          lm.PlayingPlusLevel() >= (unlock ? unlock->value_int : 0));
     viewparts::SetActive(*this, "Turntable", false);
-    // The wheel strip of a lost main level while the wheel offer runs.
-    if (MainLevel() && DailyTaskDataMgr::GameTurntableIsOpen()) {
-        if (auto* c = GetComponent<plat::RectTransform>("Content")) c->SetAnchoredPosition({0, 30});
-        viewparts::SetActive(*this, "Turntable", true);
-    }
-    // TODO(FiveWins): the win-streak strip and the turntable offer come in below the panel (with
-    // the pop_lvFailed promotion); until they exist the panel sits in its plain place.
-    viewparts::SetActive(*this, "Winning", false);
-    if (auto* c = GetComponent<plat::RectTransform>("Content")) c->SetAnchoredPosition({0, -100});
+    ShowBottomStrips();
     viewparts::SetActive(*this, "Content/MagnificationTips", MainLevel() && difficulty != 0);
     viewparts::SetText(*this, "Content/MagnificationTips/TMP_Count", difficulty == 2 ? "x5" : "x3");
 }
@@ -217,4 +220,95 @@ void GameLosePanel::OnClickClose() {
     // The loss has already cost its life: leaving takes none more.
     GameController::GameExit(true);
     UIManager::Instance().CloseUI<GameLosePanel>();
+}
+
+void GameLosePanel::ShowBottomStrips() {
+    StopStrips();
+    qVOPSItem.reset();
+    viewparts::SetActive(*this, "Winning", false);
+    const bool winning = DailyTaskDataMgr::WinningIsOpen();
+    const bool turntable = DailyTaskDataMgr::GameTurntableIsOpen();
+    auto* content = GetComponent<plat::RectTransform>("Content");
+    if (!MainLevel() || !(winning || turntable)) {
+        if (content) content->SetAnchoredPosition({0, -100});
+        return;
+    }
+    if (content) content->SetAnchoredPosition({0, 30});
+    const DailyTaskDataMgr* daily = DailyTaskDataMgr::Instance();
+    if (auto item = QuvaneSDK::GetOPSItem(QVCOPSNode::pop_lvFailed, daily && daily->Lose >= 2 ? "A" : "")) {
+        qVOPSItem = item;
+        // Nothing is tapped while the strips come in; the offer pops once they are in.
+        UIRoot::SetMask(Canvas_Mask::E_MaskType::Animation, true);
+        m_Masked = true;
+    }
+    const int streak = LevelManager::Instance().winningsCount;
+    m_StripStart = TimerManager::Instance().Delay(200, [this, winning, turntable, streak] {
+        if (winning && turntable && streak > 0)
+            ShowWinningBottom(true, [this] { ShowTurntableBottom(); });
+        else if (winning && !turntable)
+            ShowWinningBottom(false, [this] { OpenAnimatorIn(); });
+        else
+            ShowTurntableBottom();
+    });
+}
+
+void GameLosePanel::ShowWinningBottom(bool isClose, std::function<void()> action) {
+    viewparts::SetActive(*this, "Winning", true);
+    // TODO(FiveWins): the strip's chests and slider (FiveWins::Initialized with the level's
+    // difficulty, the lose state and the streak the level started with); until it exists the strip
+    // shows its plain look.
+    PlayState(GetGameObject("Winning"), "Winning_In");
+    if (!action) return;
+    m_StripShown = TimerManager::Instance().Delay(1250, [this, isClose, action] {
+        if (!isClose) {
+            action();
+            return;
+        }
+        PlayState(GetGameObject("Winning"), "Winning_Out");
+        m_StripHide = TimerManager::Instance().Delay(500, [this, action] {
+            viewparts::SetActive(*this, "Winning", false);
+            action();
+        });
+    });
+}
+
+void GameLosePanel::ShowTurntableBottom() {
+    viewparts::SetActive(*this, "Turntable", true);
+    PlayState(GetGameObject("Turntable"), "Winning_In");
+    if (IsOpen()) m_StripOpen = TimerManager::Instance().Delay(1000, [this] { OpenAnimatorIn(); });
+}
+
+void GameLosePanel::OpenAnimatorIn() {
+    if (m_Masked) UIRoot::SetMask(Canvas_Mask::E_MaskType::Animation, false);
+    m_Masked = false;
+    PromotionPop();
+}
+
+void GameLosePanel::PromotionPop() {
+    if (qVOPSItem)
+        ActivityManager::Instance().PromotionPop(QVCOPSNode::pop_lvFailed, *qVOPSItem, nullptr, false);
+}
+
+void GameLosePanel::ReopenPlayInAnimation() {
+    BasePanel::ReopenPlayInAnimation();
+    plat::GameObject* turntable = GetGameObject("Turntable");
+    plat::GameObject* winning = GetGameObject("Winning");
+    if (turntable && turntable->activeSelf())
+        PlayState(turntable, "Winning_In");
+    else if (winning && winning->activeSelf())
+        PlayState(winning, "Winning_In");
+}
+
+void GameLosePanel::StopStrips() {
+    m_StripStart = TimerHandle();
+    m_StripShown = TimerHandle();
+    m_StripHide = TimerHandle();
+    m_StripOpen = TimerHandle();
+    // A panel closed while its strips came in leaves no mask behind.
+    if (m_Masked) UIRoot::SetMask(Canvas_Mask::E_MaskType::Animation, false);
+    m_Masked = false;
+}
+
+void GameLosePanel::OnClose() {
+    StopStrips();
 }

@@ -95,10 +95,18 @@ def lose_panel(start_panel):
         node('close_btn', [rect((96, 96), (410, 600)), {'type': 'Image', 'sprite': CLOSE}, {'type': 'Button'}])])
     skin = difficulty_skin('Content/PopupBackground', 'Content/TitleBackground/TitleBackbg',
                            titles=['Content/title_text'])
-    return panel_root('GameLosePanel', [content, node('Winning', [rect((800, 160), (0, -800))], active=False),
-                                        node('Turntable', [rect((800, 160), (0, -800))],
-                                             [button('turntableButton', (300, 120), text='Spin')], active=False)],
-                      extra=[skin])
+    # The strips below the panel slide up as they come in and drop away as they go.
+    strip_anim = {'type': 'Animator', 'enabled': False, 'states': [
+        {'name': 'Winning_In', 'length': 0.3, 'loop': False, 'tracks': [
+            {'path': '', 'property': 'position', 'keys': [{'time': 0, 'value': [0, -1000]}, {'time': 0.3, 'value': [0, -800]}]}]},
+        {'name': 'Winning_Out', 'length': 0.3, 'loop': False, 'tracks': [
+            {'path': '', 'property': 'position', 'keys': [{'time': 0, 'value': [0, -800]}, {'time': 0.3, 'value': [0, -1000]}]}]}]}
+    winning = node('Winning', [rect((800, 160), (0, -800)), {'type': 'Image', 'color': [0.2, 0.3, 0.55, 0.9]}, strip_anim],
+                   [label('Text', (760, 120), font=44, text='Win streak')], active=False)
+    turntable = node('Turntable', [rect((800, 160), (0, -800)), {'type': 'Image', 'color': [0.55, 0.3, 0.2, 0.9]},
+                                   dict(strip_anim)],
+                     [button('turntableButton', (300, 120), text='Spin')], active=False)
+    return panel_root('GameLosePanel', [content, winning, turntable], extra=[skin])
 
 
 def quit_panel():
