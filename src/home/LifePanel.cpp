@@ -11,6 +11,7 @@
 #include "app/QVCResUseTo.h"
 #include "app/QVCString.h"
 #include "app/QuvaneSDK.h"
+#include "app/TreasureSeason.h"
 #include "app/configs/ConfigKeys.h"
 #include "app/configs/GlobalConfig.h"
 #include "core/EventType.h"
@@ -24,6 +25,7 @@
 #include "hud/ViewParts.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/RectTransform.h"
+#include "progression/TreasureManager.h"
 #include "shop/ActivityManager.h"
 #include "shop/LifePanelData.h"
 #include "shop/PurchasingScroll.h"
@@ -85,9 +87,9 @@ void LifePanel::OnOpen() {
         s->SetActive(true);
         auto* scroll = s->GetComponent<PurchasingScroll>();
         if (!scroll) scroll = s->AddComponent<PurchasingScroll>();
-        // TODO(TreasureBuyWindow): the battle-pass page joins when the pass is running and not
-        // owned, once its purchase window exists.
-        shown = scroll->OnOpen(offers, false, FailType::NoStep, PurchasingOpenType::Life, std::nullopt);
+        // The battle-pass page joins while a season runs and the premium pass is not owned.
+        const bool pass = TreasureSeason::IsShowTreasure() && !TreasureManager::Instance().GlodMapIsOwned();
+        shown = scroll->OnOpen(offers, pass, FailType::NoStep, PurchasingOpenType::Life, std::nullopt);
         s->SetActive(shown > 0);
     }
     if (auto* c = GetComponent<plat::RectTransform>("Content"))

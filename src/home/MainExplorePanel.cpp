@@ -45,6 +45,7 @@
 #include "home/MainTreasureBtn.h"
 #include "home/MainWindow.h"
 #include "home/ProfilePanel.h"
+#include "home/RankBtn.h"
 #include "home/SettingPanel.h"
 #include "home/map/MainSandTablePanel.h"
 #include "home/map/MapWindow.h"
@@ -128,6 +129,12 @@ void MainExplorePanel::Awake() {
             daily->levelBtnRTrans = MakeTransformHandle(level->transform());
         if (plat::GameObject* start = ChildOf(daily->gameObject(), "coinStart"))
             daily->coinStartTrans = MakeTransformHandle(start->transform());
+        if (MainLevelBtn* level = m_LevelBtn.Get())
+            if (RankBtn* badge = level->rankBtn()) {
+                daily->m_RankBtn = plat::MakeHandle(badge);
+                daily->rankingRTrans = MakeTransformHandle(badge->transform());
+            }
+        daily->rankText = plat::MakeHandle(ComponentOf<plat::Text>(go, "Conetent/LevelBtn/rankingBtn/Text"));
         m_DailyTaskMain = plat::MakeHandle(daily);
     }
     m_TreasureBtn = plat::MakeHandle(Attach<MainTreasureBtn>(ChildOf(go, "Conetent/TreasureBtn")));

@@ -15,6 +15,7 @@
 #include "fx/EffectManager.h"
 #include "home/LifePanel.h"
 #include "home/MainExplorePanel.h"
+#include "home/RankBtn.h"
 #include "hud/GameStartPanel.h"
 #include "hud/RankingStartPanel.h"
 #include "level/LevelInfo.h"
@@ -53,6 +54,10 @@ void MainLevelBtn::Awake() {
     levelsupperHardText = text("Content/supperHard/Text");
     levelRoundText = text("Content/round/Text");
     time = text("Content/round/time");
+    if (GameObject* badge = Child("Content/round/RankBtn")) {
+        RankBtn* b = badge->GetComponent<RankBtn>();
+        ranking2_4 = plat::MakeHandle(b ? b : badge->AddComponent<RankBtn>());
+    }
     if (auto* btn = gameObject()->GetComponent<CustomButton>())
         btn->onClick().AddListener([this] { OnClickLevel(); });
 }
@@ -150,6 +155,12 @@ void MainLevelBtn::InitData() {
             setActive(supperHardGo, false);
             setActive(roundGo, true);
             setActive(rankingBtn, gameObject()->activeInHierarchy());
+            // While the feathers of the last win are still to fly, the badge shows the streak
+            // before it; their landing plays the change.
+            if (RankBtn* badge = ranking2_4.Get()) {
+                const int streak = LevelDataMgr::Instance()->winningCount;
+                badge->GetWinningSprite(league && league->animationFeather > 0 ? streak - 1 : streak);
+            }
         }
         UpdateTime();
     }

@@ -13,6 +13,7 @@
 #include "platform/engine/Handle.h"
 
 class LevelInfo;
+class RankBtn;
 namespace plat {
 class GameObject;
 class Text;
@@ -45,6 +46,8 @@ public:
     bool LeagueMode() const;
     // The league board button beside the play button is showing.
     bool RankingBtnShown() const;
+    // The win-streak badge of the league face.
+    RankBtn* rankBtn() const { return ranking2_4.Get(); }
     // What the last tap did, for the app run and tests.
     enum class TapResult { None, NoLives, StartPanel, NoLevel, RoundOver };
     TapResult lastTap() const { return m_LastTap; }
@@ -60,6 +63,7 @@ private:
     plat::Handle<plat::GameObject> normalGo, hardGo, supperHardGo, roundGo, rankingBtn, ShadowBtn;
     plat::Handle<plat::Text> levelnormaText, levelhardText, levelsupperHardText, levelRoundText, time;
     plat::Handle<plat::Text> levelButtonText;
+    plat::Handle<RankBtn> ranking2_4;
     TypeEventUnregister<EventType::RefreshPerSecond> m_OnSecond;
     TypeEventUnregister<EventType::LifeToStartGame> m_OnLife;
     TapResult m_LastTap = TapResult::None;

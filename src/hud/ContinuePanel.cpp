@@ -317,6 +317,20 @@ void ContinuePanel::Revive(ReviveWay way) {
     if (ResultElement* result = Result()) result->Revive(type, way);
 }
 
+void ContinuePanel::AddListener() {
+    Register<EventType::AfterBuyTreasure>(this, &ContinuePanel::TreasureBuySuccessCallback);
+}
+void ContinuePanel::RemoveListener() {
+    UnRegisterAll();
+}
+
+// The premium pass bought from within the offer revives the level for free.
+void ContinuePanel::TreasureBuySuccessCallback(const EventType::AfterBuyTreasure&) {
+    UIManager::Instance().CloseAllPanel();
+    ResultElement* result = Result();
+    if (result && result->AwaitsRevive()) Revive(ReviveWay::Free);
+}
+
 void ContinuePanel::OnClickRelFree() {
     Revive(ReviveWay::Free);
 }

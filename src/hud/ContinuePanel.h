@@ -15,6 +15,9 @@
 
 class QVOPSItem;
 class PurchasingScroll;
+namespace EventType {
+struct AfterBuyTreasure;
+}
 enum class ReviveWay : int;
 
 class ContinuePanelData : public IUIData {
@@ -57,8 +60,11 @@ protected:
     void OnAwake() override;
     void OnOpen() override;
     void OnAnimatorIn() override;
+    void AddListener() override;
+    void RemoveListener() override;
 
 private:
+    void TreasureBuySuccessCallback(const EventType::AfterBuyTreasure&);
     void RefreshUI();
     void Buy(bool retried);
     void Revive(ReviveWay way);

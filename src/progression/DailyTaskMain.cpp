@@ -1,6 +1,7 @@
 #include "progression/DailyTaskMain.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "app/AssetDataMgr.h"
 #include "app/AssetType.h"
 #include "app/GameEventStatistics.h"
+#include "app/LevelDataMgr.h"
 #include "app/QVCResGetFrom.h"
 #include "app/QuvaneSDK.h"
 #include "app/configs/DailyTaskBoxConfig.h"
@@ -20,9 +22,11 @@
 #include "core/Utils.h"
 #include "core/UtilsString.h"
 #include "core/UtilsTime.h"
+#include "fx/EffectManager.h"
 #include "fx/GetPropAnimation.h"
 #include "fx/SoundManager.h"
 #include "home/MainExplorePanel.h"
+#include "home/RankBtn.h"
 #include "hud/BoxRewardsPanel.h"
 #include "hud/OneRewardPannel.h"
 #include "platform/anim/Animator.h"
@@ -75,6 +79,17 @@ std::vector<int> ChestRewards(int boxId) {
         out.insert(out.end(), {box->RewardId[i], box->RewardUnit[i], box->RewardCount[i]});
     return out;
 }
+// Where the league feathers wait before they fly, round the middle of the screen.
+const std::array<plat::Vector3, 10> kFeatherStarts{{{0, 0, 0},
+                                                    {-120, 60, 0},
+                                                    {120, 60, 0},
+                                                    {-60, 140, 0},
+                                                    {60, 140, 0},
+                                                    {-170, -40, 0},
+                                                    {170, -40, 0},
+                                                    {-90, -120, 0},
+                                                    {90, -120, 0},
+                                                    {0, 200, 0}}};
 int RewardAt(const DailyTaskConfigData& t, size_t i) {
     return i < t.Reward.size() ? t.Reward[i] : 0;
 }
@@ -95,6 +110,7 @@ void DailyTaskMain::Awake() {
     unfinishContent = Go(t, "unfinishContent");
     finishContent = Go(t, "finishContent");
     effectObj = Go(t, "effect");
+    yumaoClone = Go(t, "yumao/yumaoClone");
     starEff = Go(t, "starEff");
     if (auto* b = gameObject()->GetComponent<plat::Button>())
         b->onClick().AddListener([this] { OpenPopPanel(); });
@@ -487,10 +503,79 @@ void DailyTaskMain::ShowNewMission(float wait) {
 }
 
 void DailyTaskMain::StarCurrency() {
-    // TODO(RankBtn): the league feathers fly to the rank button here; until it exists the
-    // league's win count for them is consumed and the rank text refreshed.
-    if (RankingDataInfoMgr* league = RankingDataInfoMgr::Instance()) league->animationFeather = 0;
+    RankingDataInfoMgr* league = RankingDataInfoMgr::Instance();
+    const int streak = LevelDataMgr::Instance()->winningCount;
+    plat::GameObject* clone = yumaoClone.Get();
+    plat::Transform* target = rankingRTrans.Get();
+    plat::Transform* flyRoot = clone ? clone->transform()->parent() : nullptr;
+    if (!league || league->animationFeather < 1 || streak < 1 || !flyRoot || !target ||
+        !flyRoot->gameObject()->activeInHierarchy() || !target->gameObject()->activeInHierarchy()) {
+        // Nothing to fly (or nowhere to fly it): the pending flight is dropped with the rank
+        // text brought up to date.
+        if (league) league->animationFeather = 0;
+        LeagueRankingDataChange();
+        return;
+    }
+    league->animationFeather = 0;
+    Mask(true);
+    const int cups = FeatherCups(streak);
+    plat::Handle<DailyTaskMain> self = plat::MakeHandle(this);
+    m_Timers.push_back(TimerManager::Instance().Delay(100, [self, cups] {
+        DailyTaskMain* w = self.Get();
+        if (!w) return;
+        EffectManager::Instance().PlayByWorldPos(10201, {0, 0, 0}, {0, 0});
+        plat::GameObject* tmpl = w->yumaoClone.Get();
+        plat::Transform* parent = tmpl ? tmpl->transform()->parent() : nullptr;
+        while (tmpl && parent && static_cast<int>(w->m_yumaoList.size()) < cups) {
+            plat::GameObject* copy = plat::GameObject::Instantiate(*tmpl, parent);
+            copy->SetActive(false);
+            w->m_yumaoList.push_back(copy->handle());
+        }
+        for (size_t i = 0; i < w->m_yumaoList.size(); ++i)
+            if (plat::GameObject* f = w->m_yumaoList[i].Get()) {
+                f->SetActive(false);
+                f->transform()->SetLocalPosition(kFeatherStarts[i % kFeatherStarts.size()]);
+                f->transform()->SetLocalScale({1, 1, 1});
+            }
+        const int gap = cups == 10 ? 100 : 160;
+        const float timeScale = cups < 10 ? 1.0f : 0.6f;
+        for (int i = 0; i < cups && i < static_cast<int>(w->m_yumaoList.size()); ++i) {
+            const bool last = i == cups - 1;
+            w->m_Timers.push_back(TimerManager::Instance().Delay(gap * i, [self, i, last, timeScale] {
+                DailyTaskMain* w2 = self.Get();
+                plat::GameObject* f = w2 ? w2->m_yumaoList[static_cast<size_t>(i)].Get() : nullptr;
+                plat::Transform* to = w2 ? w2->rankingRTrans.Get() : nullptr;
+                if (!f || !to) {
+                    if (w2 && last) w2->FeathersLanded();
+                    return;
+                }
+                f->SetActive(true);
+                GetPropAnimation::PlayGetPropAnimation2(
+                    f->transform(), to,
+                    [self, i, last] {
+                        DailyTaskMain* w3 = self.Get();
+                        if (!w3) return;
+                        if (plat::GameObject* g = w3->m_yumaoList[static_cast<size_t>(i)].Get())
+                            g->SetActive(false);
+                        if (last) w3->FeathersLanded();
+                    },
+                    0.7f, timeScale);
+            }));
+        }
+    }));
+}
+
+int DailyTaskMain::FeatherCups(int streak) {
+    return streak > 4 ? 10 : (streak == 4 ? 5 : streak);
+}
+
+void DailyTaskMain::FeathersLanded() {
+    if (RankBtn* badge = m_RankBtn.Get()) badge->UpdateWinning();
     LeagueRankingDataChange();
+    plat::Handle<DailyTaskMain> self = plat::MakeHandle(this);
+    m_Timers.push_back(TimerManager::Instance().Delay(400, [self] {
+        if (DailyTaskMain* w = self.Get()) w->Mask(false);
+    }));
 }
 
 void DailyTaskMain::LeagueRankingDataChange() {

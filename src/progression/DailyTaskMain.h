@@ -5,6 +5,7 @@
 // opens the task list, and a new cycle first shows the introduction popup. It also flies the
 // coins the last level won into the coin bar.
 #include <functional>
+#include <vector>
 
 #include "core/Disposable.h"
 #include "core/TimerManager.h"
@@ -12,6 +13,7 @@
 #include "platform/engine/Handle.h"
 
 class AssetContainer;
+class RankBtn;
 class ResPanel;
 struct DailyTaskConfigData;
 namespace plat {
@@ -31,6 +33,11 @@ public:
     plat::Handle<plat::Transform> coinStartTrans;
     plat::Handle<plat::Transform> levelBtnRTrans;
     plat::Handle<plat::Text> rankText;
+    // The league face's streak badge, the feathers' target.
+    plat::Handle<RankBtn> m_RankBtn;
+    plat::Handle<plat::Transform> rankingRTrans;
+    // The feathers built so far (copies of the template, reused).
+    size_t FeatherCount() const { return m_yumaoList.size(); }
 
     void SetDailyTask(bool effOpen);
     void UpdateTime();
@@ -43,6 +50,8 @@ public:
     void FlyDailyIconNum();
     void StarCurrency();
     void LeagueRankingDataChange();
+    // Feathers flown for a league streak: the streak itself up to 3, 5 at 4, 10 above.
+    static int FeatherCups(int streak);
     // The coins the last level won (MainExplorePanel::coinLevelAddCoinCount) fly into the coin
     // bar under the home mask, and the pending count goes to 0. A bar that cannot fly them shows
     // them at once and the mask comes off at once.
@@ -59,6 +68,7 @@ public:
 
 private:
     void FlyStar();
+    void FeathersLanded();
     void Receiverewards();
     void ShowNewMission(float wait);
     void Setprogress();
@@ -79,6 +89,8 @@ private:
     plat::Handle<plat::GameObject> finishContent;
     plat::Handle<plat::GameObject> effectObj;
     plat::Handle<plat::GameObject> starEff;
+    plat::Handle<plat::GameObject> yumaoClone;
+    std::vector<plat::Handle<plat::GameObject>> m_yumaoList;
     DisposableList m_Events;
     std::vector<TimerHandle> m_Timers;
 };

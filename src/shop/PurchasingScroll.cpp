@@ -2,7 +2,12 @@
 
 #include <cmath>
 
+#include "app/Global.h"
 #include "core/EventType.h"
+#include "core/TimerManager.h"
+#include "fx/SoundManager.h"
+#include "level/GameData.h"
+#include "level/elements/ResultElement.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -191,8 +196,15 @@ void PurchasingScroll::SetEffActive(bool active) {
 }
 
 void PurchasingScroll::TreasureBuySuccessCallback(const EventType::AfterBuyTreasure&) {
-    // TODO(TreasureBuyWindow): in revive mode the bought pass revives the level here ("Revive01",
-    // "Revive02", ResultElement::Revive Free, full music volume).
+    if (m_OpenType == PurchasingOpenType::Revive && GameData::HasMyGameData()) {
+        ResultElement* result = GameData::MyGameData()->m_ResultElement.get();
+        if (result && result->AwaitsRevive()) {
+            SoundManager::PlayAudioEffect("Revive01");
+            TimerManager::Instance().Delay(400, [] { SoundManager::PlayAudioEffect("Revive02"); }).Detach();
+            result->Revive(failType, ReviveWay::Free);
+            if (SoundManager* sm = SoundManager::Instance()) sm->SetMusicVolume(Global::fullVolume);
+        }
+    }
     for (PurchasingItem* p : inPages)
         if (p->gameObject()->activeSelf()) p->SetCloseTreasure();
     LayOut();

@@ -5,6 +5,10 @@
 #include "app/AssetDataMgr.h"
 #include "app/TreasureDataMgr.h"
 #include "core/TimerManager.h"
+#include "home/LifePanel.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "progression/TreasureManager.h"
@@ -13,6 +17,8 @@
 #include "progression/pass/Passport.h"
 #include "progression/pass/PassportWindow.h"
 #include "progression/pass/TreasureBuyWindow.h"
+#include "shop/PurchasingItem.h"
+#include "shop/PurchasingScroll.h"
 
 namespace {
 class PremiumPassTest : public HomeFixture {
@@ -161,4 +167,116 @@ TEST_F(PremiumPassTest, TheBankPhaseTurnsTensOfExpIntoCoinsAndAFullBankTakesNone
         UIManager::Instance().CloseUI<PassportWindow>(false, false);
         Run(0.5f);
     }
+}
+
+// The lives panel's offer strip carries a page of the pass while a season runs and the pass is
+// not owned; its button opens the pass offer.
+TEST_F(PremiumPassTest, TheLivesPanelOffersThePassUntilItIsOwned) {
+    TreasureManager::StartSeason();
+    auto passPage = [](LifePanel* lives) -> PurchasingItem* {
+        plat::GameObject* strip = lives->GetGameObject("Content/PurchasingScroll");
+        if (!strip || !strip->activeSelf()) return nullptr;
+        for (PurchasingItem* p : strip->GetComponent<PurchasingScroll>()->Pages())
+            if (p->gameObject()->activeSelf() && !p->item().has_value()) return p;
+        return nullptr;
+    };
+    MainWindow* w = OpenHome();
+    Frames(40);
+    const char* counter = "center/Content/Page2/MainExplorePanel/Conetent/CanvasOrder/Top/LifePanel";
+    Tap(w->GetGameObject(counter));
+    Run(0.5f);
+    LifePanel* lives = UIManager::Instance().GetOpenView<LifePanel>().Get();
+    ASSERT_NE(lives, nullptr);
+    PurchasingItem* page = passPage(lives);
+    ASSERT_NE(page, nullptr);
+    // The pass page follows the lives offer: a swipe brings it in.
+    if (page->nodeId > 0) {
+        auto* strip = lives->GetComponent<plat::RectTransform>("Content/PurchasingScroll");
+        const plat::Vector2 at = plat::Canvas::CanvasToScreen(strip->LocalToCanvas({0, 0}));
+        plat::Input::QueuePointer(plat::PointerAction::Down, at);
+        Frames(1);
+        for (int i = 1; i <= 8; ++i) {
+            plat::Input::QueuePointer(plat::PointerAction::Move, {at.x - 60.0f * i, at.y});
+            Frames(1);
+        }
+        plat::Input::QueuePointer(plat::PointerAction::Up, {at.x - 480.0f, at.y});
+        Frames(1);
+        Run(1);
+    }
+    EXPECT_TRUE(
+        page->gameObject()->transform()->Find("treasureMap/treasureMapLife")->gameObject()->activeSelf());
+    Tap(page->gameObject()->transform()->Find("treasureMap/treasureMap_btn")->gameObject());
+    Run(0.5f);
+    TreasureBuyWindow* offer = UIManager::Instance().GetOpenView<TreasureBuyWindow>().Get();
+    ASSERT_NE(offer, nullptr);
+    offer->OnClickClose();
+    lives->OnClickClose();
+    Run(0.5f);
+
+    Pass().SetIsBuy(true);
+    Tap(w->GetGameObject(counter));
+    Run(0.5f);
+    lives = UIManager::Instance().GetOpenView<LifePanel>().Get();
+    ASSERT_NE(lives, nullptr);
+    EXPECT_EQ(passPage(lives), nullptr) << "an owned pass is not offered";
+}
+
+// A drag beyond either end of the reward list stretches it, each step weaker than the one
+// before, never more than 120 units; let go, it springs back.
+TEST_F(PremiumPassTest, DraggingPastAnEndOfTheListStretchesItAtMostOneHundredTwentyUnits) {
+    TreasureManager::StartSeason();
+    OpenHome();
+    Frames(20);
+    PassportWindow* pass = OpenPass();
+    ASSERT_NE(pass, nullptr);
+    Run(3);
+    Passport* p = Passport::Instance();
+    ASSERT_NE(p, nullptr);
+    auto* list = pass->GetComponent<plat::RectTransform>("ScrollView/Viewport/Content");
+    auto* view = pass->GetComponent<plat::RectTransform>("ScrollView");
+    ASSERT_TRUE(list && view);
+    ASSERT_GT(p->ContentMaxY(), 0);
+    const plat::Vector2 at = plat::Canvas::CanvasToScreen(view->LocalToCanvas({0, 0}));
+    // Pulls the list by `dir` screen pixels per step from where it rests; the list's y per step.
+    auto pull = [&](float dir) {
+        std::vector<float> ys;
+        plat::Input::QueuePointer(plat::PointerAction::Down, at);
+        Frames(1);
+        for (int i = 1; i <= 14; ++i) {
+            plat::Input::QueuePointer(plat::PointerAction::Move, {at.x, at.y + dir * 40.0f * i});
+            Frames(1);
+            ys.push_back(list->anchoredPosition().y);
+        }
+        plat::Input::QueuePointer(plat::PointerAction::Up, {at.x, at.y + dir * 560.0f});
+        Frames(1);
+        return ys;
+    };
+    struct End {
+        const char* name;
+        float rest, dir, sign;
+    };
+    for (const End& end : {End{"top", 0, -1, -1}, End{"bottom", p->ContentMaxY(), 1, 1}}) {
+        SCOPED_TRACE(end.name);
+        list->SetAnchoredPosition({0, end.rest});
+        Frames(2);
+        const std::vector<float> ys = pull(end.dir);
+        float prev = 0, prevStep = 1e9f;
+        for (float y : ys) {
+            const float over = (y - end.rest) * end.sign;
+            EXPECT_GE(over, prev - 0.01f) << "the list follows the finger outwards";
+            EXPECT_LE(over, 120.01f);
+            // Once the drag has begun (past the drag threshold) every step is weaker.
+            if (prev > 0) EXPECT_LE(over - prev, prevStep + 0.01f) << "every step is weaker";
+            if (prev > 0 || over > 0) prevStep = over - prev;
+            prev = over;
+        }
+        EXPECT_GT(prev, 20) << "the drag does stretch the list";
+        EXPECT_LT(prev, 14 * 40) << "but far less than the finger went";
+        Run(2);
+        EXPECT_NEAR(list->anchoredPosition().y, end.rest, 1.0f) << "let go, it springs back";
+    }
+    float last = -119;
+    EXPECT_GE(Passport::DampedY(-2000, last, 500), -120.0f);
+    last = 619;
+    EXPECT_LE(Passport::DampedY(5000, last, 500), 620.0f);
 }

@@ -92,7 +92,7 @@ def passport_window():
     ])
     content = node('Content', [rect((1080, 0), anchor_min=(0.5, 1), anchor_max=(0.5, 1), pivot=(0.5, 1))], [bonus_bank()])
     scroll = node('ScrollView', [rect((1080, 1250), (0, -305)), {'type': 'Image', 'color': [1, 1, 1, 0.01]},
-                                 {'type': 'ScrollRect', 'horizontal': False, 'vertical': True,
+                                 {'type': 'LeaderboardScrollRect01', 'horizontal': False, 'vertical': True,
                                   'content': 'Viewport/Content', 'movementType': 1}],
                   [node('Viewport', [stretch(), {'type': 'RectMask2D'}], [content])])
     def line_states(name):

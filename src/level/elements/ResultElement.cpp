@@ -28,9 +28,9 @@
 #include "platform/engine/Engine.h"
 #include "platform/sdk/PublisherSdk.h"
 #include "progression/TreasureManager.h"
+#include "rankings/RankingLevelScore.h"
 #include "shooter/Tower.h"
 #include "ui/UIManager.h"
-#include "rankings/RankingLevelScore.h"
 
 namespace {
 constexpr float kLoseBannerSeconds = 1.3f;
@@ -654,6 +654,10 @@ void ResultElement::DoubleRewards(int ratio) {
     isDoubleRewards = true;
     rewards *= ratio;
     TypeEventSystem::Send(EventType::RewardLevelTargetRefresh{});
+}
+
+bool ResultElement::AwaitsRevive() const {
+    return playerData && playerData->Result() == false;
 }
 
 void ResultElement::Revive(FailType failType_, ReviveWay reviveWay) {

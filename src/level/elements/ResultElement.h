@@ -58,6 +58,9 @@ public:
     bool IsHasStep() const { return hasUnlimitedStep || remainStep > 0; }
     bool IsHasReviveCount() const { return true; }
     void Revive(FailType failType, ReviveWay reviveWay);
+    // The level is lost and still waits for a revive; a revive clears the loss, so two listeners
+    // of one purchase revive it once.
+    bool AwaitsRevive() const;
     void RecordStep() { recordRemainStep = remainStep; }
     void DoubleRewards(int ratio);
     void BadFoodLose();

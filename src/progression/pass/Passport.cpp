@@ -29,6 +29,7 @@
 #include "progression/pass/Item_TwoPassportReward.h"
 #include "progression/pass/PassportWindow.h"
 #include "progression/pass/TreasureBuyWindow.h"
+#include "ui/SmallComponents.h"
 #include "ui/Tool_Animation.h"
 #include "ui/UIManager.h"
 
@@ -119,6 +120,22 @@ void Passport::Bind() {
         b->onClick().AddListener([this] { OnClick_Help(); });
     if (auto b = Child<plat::Button>(t, "close_btn"); b.Get())
         b->onClick().AddListener([this] { OnClick_Close(); });
+    // The list stretches beyond its ends with a drag that weakens the farther it goes; while the
+    // finger is down the damping below replaces the scroll view's own elastic limits.
+    if (auto* drag = dynamic_cast<LeaderboardScrollRect01*>(scrollRect.Get())) {
+        drag->OnBeginDragFunc = [this] {
+            lastY = 0;
+            if (plat::ScrollRect* s = scrollRect.Get())
+                s->movementType = plat::ScrollRect::MovementType::Unrestricted;
+        };
+        drag->OnDragFunc = [this](plat::PointerEventData& e) { OnScrollMove(e); };
+        drag->OnEndDragFunc = [this] {
+            if (plat::ScrollRect* s = scrollRect.Get())
+                s->movementType = plat::ScrollRect::MovementType::Elastic;
+        };
+    }
+    if (plat::ScrollRect* s = scrollRect.Get())
+        s->onValueChanged().AddListener([this](plat::Vector2) { OnScrollChange(); });
     m_Events.Add(TypeEventSystem::Register<EventType::NewTreasureSeason>(
         this, [this](const EventType::NewTreasureSeason&) { NewTreasureSeason(); }));
     m_Events.Add(TypeEventSystem::Register<EventType::RefreshPerSecond>(
@@ -521,6 +538,39 @@ void Passport::NewTreasureSeason() {
         }
     UpdateLinePosition(TreasureDataMgr::Instance()->curLevel);
     UpdateBonusbankDes();
+}
+
+float Passport::DampedY(float y, float& last, float maxY) {
+    auto smooth = [](float t) {
+        t = std::clamp(t, 0.0f, 1.0f);
+        return t * t * (3 - 2 * t);
+    };
+    if (y < 0) {
+        last = std::min(last, 0.0f);
+        const float f = smooth(GetDampingRate(last, y, kOverscroll));
+        return std::max(last + (y - last) * f, -kOverscroll);
+    }
+    if (y > maxY) {
+        last = std::max(last, maxY);
+        const float f = smooth(GetDampingRate(y - maxY, last - maxY, kOverscroll));
+        return std::min(last + (y - last) * f, maxY + kOverscroll);
+    }
+    last = y;
+    return y;
+}
+
+void Passport::OnScrollMove(plat::PointerEventData& e) {
+    plat::RectTransform* c = content.Get();
+    if (!c) return;
+    const float y = c->anchoredPosition().y;
+    if (y >= 0 && y <= contentMaxY) {
+        lastY = y;
+        return;
+    }
+    const float damped = DampedY(y, lastY, contentMaxY);
+    c->SetAnchoredPosition({0, damped});
+    if (auto* drag = dynamic_cast<LeaderboardScrollRect01*>(scrollRect.Get())) drag->ResetDrag(e);
+    lastY = c->anchoredPosition().y;
 }
 
 void Passport::OnScrollChange() {

@@ -20,6 +20,7 @@ class ScrollRect;
 class Text;
 class Image;
 class Animator;
+struct PointerEventData;
 }  // namespace plat
 
 class Passport final : public plat::Component {
@@ -37,6 +38,9 @@ public:
     static void OpenOffer();
     // The rate of one elastic step beyond an end of the list.
     static float GetDampingRate(float y1, float y2, float total);
+    // One drag step beyond an end: the list position `y` pulled back towards `last` (the
+    // position of the step before, updated here), never more than 120 past the end.
+    static float DampedY(float y, float& last, float maxY);
 
     void Build();
     void OnOpen();
@@ -48,6 +52,8 @@ public:
     void RefreshPerSecond();
     void NewTreasureSeason();
     void OnScrollChange();
+    void OnScrollMove(plat::PointerEventData& e);
+    float ContentMaxY() const { return contentMaxY; }
     void OnClick_Close();
     void OnClick_Help();
     // Rows shown, index = row id - 1.
@@ -102,6 +108,7 @@ private:
     std::vector<plat::Handle<plat::GameObject>> goldMapBtns;
     DisposableList m_Events;
     float contentMaxY = 0;
+    float lastY = 0;
     bool m_Built = false;
     bool m_Bound = false;
     bool m_Revealing = false;
