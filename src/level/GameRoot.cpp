@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/AssetLoader.h"
 #include "core/EventType.h"
 #include "core/TypeEventSystem.h"
 #include "core/VornObject.h"
@@ -69,6 +70,11 @@ GameRoot* GameRoot::CreateScene(int players) {
     root->PoolRoot = MakeTransformHandle(plat::GameObject::Create("PoolRoot", go->transform())->transform());
     root->TempRoot = MakeTransformHandle(plat::GameObject::Create("TempRoot", go->transform())->transform());
     root->PoolRoot->gameObject()->SetActive(false);
+    if (plat::GameObject* rain =
+            AssetLoader::InstantiateSync("Assets/Arts/Prefabs/Scene/Rain.prefab", go->transform())) {
+        rain->SetActive(false);
+        root->RainObj = plat::MakeHandle(rain);
+    }
     return root;
 }
 

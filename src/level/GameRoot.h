@@ -72,6 +72,8 @@ public:
     plat::Handle<plat::Camera> GameCamera;
     plat::Handle<plat::Animator> cameraAnimator;
     plat::Handle<plat::GameObject> clickToGameSuccessPanel;
+    // The rain over the level (hidden; the adornment set-up shows it on a boss event's first level).
+    plat::Handle<plat::GameObject> RainObj;
     std::vector<plat::Handle<PlayerRoot>> PlayerRoots;
     plat::Handle<plat::Transform> EffectRoot, PoolRoot, TempRoot;
     bool isNewInsertBall = false;

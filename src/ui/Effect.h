@@ -24,6 +24,12 @@ public:
     void SetStartColor(plat::Color color);
     void SetStartRotation(int index, float radians);
     void Deserialize(const nlohmann::json& props) override;
+    // The particle system at an index, or none past the end.
+    plat::ParticleSystem* Particle(int index) { return At(index); }
+    int Count() {
+        At(-1);
+        return static_cast<int>(particles.size());
+    }
 
 private:
     plat::ParticleSystem* At(int index);

@@ -82,7 +82,8 @@ TEST_P(ShooterModeLevel, TheModePlaysEndsWithAResultAndReplaysIdentically) {
     EXPECT_EQ(replayedShots.caught, recordedShots.caught);
 }
 
-INSTANTIATE_TEST_SUITE_P(Authored, ShooterModeLevel, ::testing::Values("Darts_1", "Mirror_1", "Claw_1"));
+INSTANTIATE_TEST_SUITE_P(Authored, ShooterModeLevel,
+                         ::testing::Values("Darts_1", "Mirror_1", "Claw_1", "Wormhole_1"));
 
 // A level file plays as the main level it names: from the second level on the energy bar and
 // the claw gauge gather energy, in the first they stay locked.

@@ -6,6 +6,8 @@
 
 #include "SkillObjectFixture.h"
 #include "level/balls/kinds/GuardBall.h"
+#include "level/elements/AdornmentElement.h"
+#include "level/elements/ResultElement.h"
 #include "level/elements/SkillElement.h"
 #include "level/elements/TargetPicker.h"
 
@@ -116,6 +118,36 @@ TEST_F(TargetPickerTest, AGemOrKingGuardHeldByTwoLikeNeighboursIsNoTargetUntilOn
         front->isSpriteSelect = true;
         front->clearLockCount = 1;
         EXPECT_EQ(Offered(p), (std::set<size_t>{2, 3}));
+    }
+}
+
+// In a collect level the colour a bread maker (while food is wanted) or a cauldron (while
+// diamonds are) still collects is shot first.
+TEST_F(TargetPickerTest, TheColourACollectorStillWantsIsShotFirst) {
+    struct Case {
+        int adornment;   // scene object style
+        BallStyle goal;  // the collect target that is open
+        bool byParam2;   // the wanted colour is the object's second parameter (else its first)
+    };
+    for (const Case& c : {Case{1013, BallStyle::Praise, true}, Case{1021, BallStyle::Diamonds, false}}) {
+        SCOPED_TRACE(c.adornment);
+        data->m_PathElement->m_Paths.clear();
+        Path* p = Track(Evenly(2000, 6));
+        Reward(p, 4, BallStyle::Red);
+        for (size_t i : {0, 1, 2, 3, 5}) Reward(p, i, BallStyle::Blue);
+        data->m_ResultElement->targetType = TargetType::Collect;
+        data->m_ResultElement->collectBallDict.clear();
+        data->m_ResultElement->collectBallDict[c.goal] = 5;
+        const int red = static_cast<int>(BallStyle::Red);
+        BaseAdornment* a = data->m_AdornmentElement->CreateAdornment(c.adornment, 5, 0, c.byParam2 ? 0 : red,
+                                                                     c.byParam2 ? red : 0, false, nullptr, 0,
+                                                                     -600, 0, 0, nullptr);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(Offered(p), (std::set<size_t>{4}));
+        // Without the open target red counts as any red: blue's row comes first.
+        data->m_ResultElement->collectBallDict.clear();
+        EXPECT_EQ(Offered(p).count(4), 0u);
+        data->m_AdornmentElement->Release();
     }
 }
 }  // namespace

@@ -3,7 +3,6 @@
 
 #include "ShooterLevelFixture.h"
 #include "core/ObjectPool.h"
-#include "fx/Effect.h"
 #include "level/LevelManager.h"
 #include "level/scene/TowerPath.h"
 #include "level/scene/WormholeGroup.h"
@@ -15,6 +14,7 @@
 #include "platform/anim/SpriteRenderer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "ui/Effect.h"
 
 namespace {
 class WormholeDraw : public ShooterLevel {

@@ -97,8 +97,8 @@ BaseBall* FromPool() {
     return ObjectPool<T>::Get();
 }
 
-// TODO(BallKinds): the other special kinds (stones, food, covers' hosts, bosses' balls...) get
-// their rows as their classes are built; until then they play as ordinary balls.
+// Every ball kind has its row; the styles without one (the colours, and the styles that name scene
+// objects and targets rather than balls: SceneSnow, Praise, Fish, Bear...) make ordinary balls.
 constexpr auto kKinds = std::to_array<BallKindTable::Kind>({
     {BallStyle::Boomerang, "BoomerangBall", &FromPool<BoomerangBall>},
     {BallStyle::GainBomb, "GainBombBall", &FromPool<GainBombBall>},

@@ -10,12 +10,15 @@
 #include "core/EventType.h"
 #include "core/Log.h"
 #include "core/TypeEventSystem.h"
+#include "events/EventManager.h"
 #include "level/GameData.h"
+#include "level/GameRoot.h"
 #include "level/LevelManager.h"
 #include "level/elements/BallElement.h"
 #include "level/elements/BeforeElement.h"
 #include "level/track/Path.h"
 #include "level/track/PathElement.h"
+#include "platform/engine/GameObject.h"
 
 AdornmentElement::AdornmentElement(GameData* playerData_) : BaseElement(playerData_) {
     m_Events.Add(
@@ -171,8 +174,18 @@ void AdornmentElement::LevelLoadedCallback(const EventType::LevelLoaded&) {
             }
         }
     }
-    // TODO(GameRoot): the rain object is hidden here and shown on the first level of a running
-    // "Boss" event once the level scene has it and events exist (EventManager).
+    // The rain falls over the first level of a running boss event only.
+    if (GameRoot* root = GameRoot::Instance())
+        if (plat::GameObject* rain = root->RainObj.Get()) {
+            const LevelManager& lm = LevelManager::Instance();
+            bool show = false;
+            if (lm.playingLevelType == LevelType::Event && lm.playingLevel == 0) {
+                EventManager* events = EventManager::Instance();
+                const EventData* e = events ? events->GetEvent(lm.playingTheme) : nullptr;
+                show = e && e->group == "Boss";
+            }
+            rain->SetActive(show);
+        }
     if (int effect = ScreenEffectStyle(level->mapStyle))
         CreateAdornment(effect, 0, 0, 0, 0, false, nullptr, 0, 0, 0, 0, nullptr);
 }

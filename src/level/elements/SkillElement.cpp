@@ -12,6 +12,7 @@
 #include "app/QVCResUseTo.h"
 #include "app/QuvaneSDK.h"
 #include "app/configs/AssetConfig.h"
+#include "core/EngineRandom.h"
 #include "core/EventType.h"
 #include "core/Log.h"
 #include "core/TimerManager.h"
@@ -297,8 +298,9 @@ void SkillElement::HideHammer() {
 
 void SkillElement::LaunchRocket(BaseBall* target, int index) {
     const int x = GameData::g_Random.Range(-400, 400);
-    // TODO(SoundManager): the unseeded pick of "PropRocket01" or "PropRocket02".
-    if (index % 2 == 1) SoundManager::PlayAudioEffect("PropRocket01");
+    // Which of the two launch sounds plays needs no replay: the engine's own random picks it.
+    if (index % 2 == 1)
+        SoundManager::PlayAudioEffect(EngineRandom::Range(1, 3) == 1 ? "PropRocket01" : "PropRocket02");
     SkillObject* rocket = playerData->m_SkillObjectElement->Create(
         SkillObjectType::RocketPropFly,
         {target, plat::Vector3{static_cast<float>(x), -0.5f * kUiHeight, 0}, -1});

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 
+#include "actors/BaseAdornment.h"
+#include "actors/adornments/EnterHole.h"
+#include "actors/adornments/EnterTarget.h"
 #include "app/configs/TargetPriorityConfig.h"
 #include "level/GameData.h"
 #include "level/LevelManager.h"
 #include "level/balls/BaseBall.h"
+#include "level/elements/AdornmentElement.h"
 #include "level/elements/BallElement.h"
 #include "level/elements/ClearElement.h"
 #include "level/elements/ResultElement.h"
@@ -151,9 +155,78 @@ int TargetPicker::Score(BaseBall* b, int bonus, bool& noteIt) const {
     if (lt == LevelType::Mole && (style == BallStyle::DiglettBall || style == BallStyle::DiglettEliteBall))
         c = lock + (b->isFirstTarget ? 0 : 1);
     if (style == BallStyle::Machine && !b->isFirstTarget) c = -1;
-    // TODO(EnterTarget): the jelly, bread-maker, alchemy, food and Oreo preferences need the
-    // track's eater and the scene objects.
     return c;
+}
+
+EnterTarget* TargetPicker::Eater(const BaseBall* b) {
+    const Path* path = b->ownerPath;
+    auto* hole = path ? dynamic_cast<EnterHole*>(path->EnterHole()) : nullptr;
+    return hole ? hole->GetEnterTargetObj() : nullptr;
+}
+
+void TargetPicker::BeginCollectRules() {
+    const ResultElement& result = *playerData->m_ResultElement;
+    m_Rules = {};
+    m_Rules.collect = result.targetType == TargetType::Collect;
+    m_Rules.bossOrCollect = m_Rules.collect || result.targetType == TargetType::Boss;
+    m_Rules.compound = m_Rules.collect && result.IsCompoundCollect();
+    m_Rules.praise = m_Rules.collect && result.BallStyleIsNeed(BallStyle::Praise);
+    m_Rules.diamonds = m_Rules.collect && result.BallStyleIsNeed(BallStyle::Diamonds);
+    m_Rules.spineNeeded = m_Rules.collect && result.BallStyleIsNeed(BallStyle::SpineStone);
+    if ((m_Rules.praise || m_Rules.diamonds) && playerData->m_AdornmentElement) {
+        // The colours the bread makers and the cauldrons of the level still collect.
+        for (const BaseAdornment* a : playerData->m_AdornmentElement->m_Adornments) {
+            if (!a || a->m_IsKilled) continue;
+            if (a->Style() == kBreadMakeStyle && a->Param2() >= 0 && a->Param2() < 32)
+                m_Rules.breadColours |= 1u << a->Param2();
+            if (a->Style() == kAlchemyStyle && a->Param1() >= 0 && a->Param1() < 32)
+                m_Rules.alchemyColours |= 1u << a->Param1();
+        }
+    }
+}
+
+int TargetPicker::CollectRules(BaseBall* b, int score, int& bonus, bool clearableSeen) {
+    if (!m_Rules.bossOrCollect) return score;
+    const TargetPriorityConfigData* row = Row(b);
+    const int e = row ? b->clearLockCount * 1000 + row->type * 10 + row->priority + 400 : 1560;
+    const BallStyle style = b->Style();
+    const ResultElement& result = *playerData->m_ResultElement;
+    // Paired targets: the balls after the first piece of a pair, up to the second, are favoured.
+    if (m_Rules.compound) {
+        if (m_Rules.pair == 0 && score > e) score = e - 100;
+        if (result.IsCompoundTargetCollect(style)) ++m_Rules.pair;
+    }
+    if (m_Rules.collect && style == BallStyle::JellyBall && m_Rules.praise) {
+        const EnterTarget* eater = Eater(b);
+        if (eater && eater->IsClearBall(static_cast<int>(BallStyle::JellyBall))) {
+            // The jelly is delivered by its track, not shot.
+            score = -1;
+            if (clearableSeen) bonus = 100;
+        }
+    }
+    const int colour = static_cast<int>(style);
+    if (m_Rules.collect && IsColour(b) && colour < 32) {
+        if (m_Rules.praise) {
+            if (m_Rules.breadColours & (1u << colour)) score = e + bonus;
+        } else if (m_Rules.diamonds && (m_Rules.alchemyColours & (1u << colour))) {
+            score = e + bonus;
+        }
+    }
+    // Bad food is shot first.
+    if (b->IsFoodBall())
+        if (EnterTarget* eater = Eater(b); eater && eater->isNoLikeFood(colour, false)) score = 0;
+    if (m_Rules.collect) {
+        if (style == BallStyle::OreoOneBall && m_Rules.praise) {
+            const EnterTarget* eater = Eater(b);
+            if (eater && eater->IsClearBall(static_cast<int>(BallStyle::OreoBall)))
+                m_Rules.oreo = std::min(m_Rules.oreo + 1, 6);
+        }
+        if (m_Rules.oreo == 2 && score >= 0) score = std::min(score, e + bonus);
+        if (style == BallStyle::SpineStone && m_Rules.spineNeeded)
+            m_Rules.spine = std::min(m_Rules.spine + 1, 6);
+        if (m_Rules.spine == 2 && score >= 0) score = std::min(score, e + bonus);
+    }
+    return score;
 }
 
 BaseBall* TargetPicker::NewSelectTargetBall(bool isTarget, BallStyle targetBallType) {
@@ -174,6 +247,7 @@ BaseBall* TargetPicker::NewSelectTargetBall(bool isTarget, BallStyle targetBallT
     bool clearableSeen = false;
     BaseBall* note = nullptr;
     const bool collect = playerData->m_ResultElement->targetType == TargetType::Collect;
+    BeginCollectRules();
     balls.AccessAllBalls([&](BaseBall* b, int pathIndex) {
         if (pathIndex != track) {
             track = pathIndex;
@@ -195,6 +269,7 @@ BaseBall* TargetPicker::NewSelectTargetBall(bool isTarget, BallStyle targetBallT
         bool noteIt = false;
         int score = Score(b, bonus, noteIt);
         if (noteIt && bonus == 1 && !note) note = b;
+        score = CollectRules(b, score, bonus, clearableSeen);
         if (score < 0) return false;
         if (note && bonus == 100) {
             const int s = NoteScore(note);

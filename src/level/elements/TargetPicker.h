@@ -9,6 +9,7 @@
 #include "core/BallVo.h"
 
 class BaseBall;
+class EnterTarget;
 class GameData;
 
 class TargetPicker {
@@ -33,7 +34,25 @@ private:
     // it is wasted while its neighbours hold.
     static bool IsShieldedPiece(const BaseBall* b);
 
+    // The collect-level rules of one pick: paired pieces, jelly and Oreo pieces the track's eater
+    // takes, the colours bread makers and cauldrons want, food the eater refuses, spine stones.
+    static constexpr int kBreadMakeStyle = 1013;
+    static constexpr int kAlchemyStyle = 1021;
+    struct CollectState {
+        bool collect = false, bossOrCollect = false, compound = false, praise = false, diamonds = false,
+             spineNeeded = false;
+        unsigned breadColours = 0, alchemyColours = 0;  // one bit per colour
+        int pair = -1, oreo = 1, spine = 1;             // counters across all tracks
+    };
+    void BeginCollectRules();
+    // The score after the collect-level rules; a jelly the track delivers may raise the track's
+    // bonus.
+    int CollectRules(BaseBall* b, int score, int& bonus, bool clearableSeen);
+    // The creature over the end hole of the ball's track, or none.
+    static EnterTarget* Eater(const BaseBall* b);
+
     GameData* playerData;
+    CollectState m_Rules;
     std::vector<BaseBall*> m_Best;
     int m_BestScore = 99999;
     // The last scored crown and the guard that takes its place in the ranking.

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "app/Global.h"
-#include "fx/Effect.h"
 #include "platform/anim/SpriteRenderer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "ui/Effect.h"
 
 namespace {
 struct HoleColors {

@@ -3,7 +3,6 @@
 #include "app/AssetLoader.h"
 #include "app/Global.h"
 #include "core/Log.h"
-#include "fx/Effect.h"
 #include "level/scene/WormholeHole.h"
 #include "platform/anim/AnimComponents.h"
 #include "platform/anim/LineRenderer.h"
@@ -11,6 +10,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/physics/EdgeCollider2D.h"
 #include "platform/physics/PhysicsComponents.h"
+#include "ui/Effect.h"
 
 void RegisterTrackComponents() {
     if (!plat::ComponentRegistry::Has("PathRenderer"))

@@ -11,4 +11,6 @@ protected:
         m_ColorStyle = arg;
     }
     void ToPool() override;
+    void DressLook() override;
+    void Landed(BaseBall* made) override;
 };

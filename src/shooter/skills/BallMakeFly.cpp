@@ -22,7 +22,7 @@ void BallMakeFly::InitData() {
     Launch(args.Get<plat::Vector3>(1), m_TargetInfo.position, f.kneeHeight);
     scale = f.growing ? 0.0f : 1.0f;
     SetLocalScale(plat::Vector3{scale, scale, 1});
-    // TODO(EffectManager): the ball picture, its shadow and the trail particles by kind.
+    DressLook();
 }
 
 void BallMakeFly::UpdateLogic() {
@@ -45,6 +45,7 @@ void BallMakeFly::UpdateLogic() {
         t += 0.02f;
         if (t >= m_time - f.early && !ball) {
             FlyMakeBall();
+            if (shadowShown) HideLook();
             shadowShown = false;  // the picture gives way to the ball (or to the landing)
         }
         follow();
@@ -52,7 +53,10 @@ void BallMakeFly::UpdateLogic() {
     }
     t += 0.02f;
     follow();
-    if (t > m_time && !ball) MakeBall();
+    if (t > m_time && !ball) {
+        MakeBall();
+        HideLook();
+    }
     if (t > m_time + f.linger && !shadowShown) Release();
 }
 
@@ -132,12 +136,13 @@ void BallMakeFly::MakeBall() {
     ball = NewBall(m_TargetStyle, m_ColorStyle, EndPosition, path);
     if (!ball) return;
     PutAtFreeSpot(ball, a, f.marksGap);
-    // TODO(EffectManager): the kind's arrival effect and sound.
+    Landed(ball);
     ball->TransitionState("going");
     ball->TransitionMoveState("normal");
 }
 
 void BallMakeFly::Release() {
+    HideLook();
     ball = nullptr;
     scale = 1;
     SetLocalScale(plat::Vector3{1, 1, 1});

@@ -39,6 +39,10 @@ protected:
     virtual void ReadStyle(BallStyle arg) = 0;
     // Back to the concrete kind's pool.
     virtual void ToPool() = 0;
+    // The flight's picture and trail (display only).
+    virtual void DressLook() = 0;
+    // The effect and sound of a ball landing at a free spot.
+    virtual void Landed(BaseBall* made) = 0;
     void InitData() override;
 
 private:

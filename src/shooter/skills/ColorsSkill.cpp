@@ -6,6 +6,7 @@
 #include "core/ObjectPool.h"
 #include "core/TypeEventSystem.h"
 #include "fx/EffectManager.h"
+#include "fx/SoundItem.h"
 #include "fx/SoundManager.h"
 #include "level/GameController.h"
 #include "level/GameData.h"
@@ -42,8 +43,8 @@ void ColorsSkill::InitData() {
     startPosition = args.Get<plat::Vector3>(2);
     m_LogicPosition = m_LastPosition = startPosition;
     SetLocalPosition(startPosition);
-    // TODO(SoundManager): "StreakColorBallStart" loops until the bomb goes.
-    SoundManager::PlayAudioEffect("StreakColorBallStart");
+    // Loops until the bomb goes.
+    m_StartSound = plat::MakeHandle(SoundManager::PlayAudioEffect("StreakColorBallStart", true));
 }
 
 void ColorsSkill::UpdateLogic() {
@@ -112,6 +113,9 @@ void ColorsSkill::Release() {
     for (ColorFly* s : skillFly)
         if (s->owner == this) s->Release();
     skillFly.clear();
+    // The loop fades out; stopped rather than left paused, so its voice goes back to the manager.
+    if (SoundItem* s = m_StartSound.Get(); s && s->clipName == "StreakColorBallStart") s->Stop(true);
+    m_StartSound = {};
     index = 0;
     SkillObject::Release();
     ObjectPool<ColorsSkill>::Release(this);

@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "core/BallVo.h"
+#include "platform/engine/Handle.h"
 #include "shooter/skills/SkillObject.h"
 
 class BaseBall;
 class ColorFly;
+class SoundItem;
 
 class ColorsSkill final : public SkillObject {
 public:
@@ -35,4 +37,5 @@ private:
 
     std::vector<BaseBall*> m_Clear;
     std::vector<float> m_Reported;
+    plat::Handle<SoundItem> m_StartSound;  // the looping start sound
 };

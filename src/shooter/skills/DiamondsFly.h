@@ -1,5 +1,6 @@
 #pragma once
 // The flight of a diamond ball from the alchemy pot; it grows from nothing at its start.
+#include "platform/engine/Handle.h"
 #include "shooter/skills/BallMakeFly.h"
 
 class DiamondsFly final : public BallMakeFly {
@@ -11,4 +12,10 @@ protected:
         m_ColorStyle = arg;
     }
     void ToPool() override;
+    void DressLook() override;
+    void Landed(BaseBall* made) override;
+
+private:
+    // The trail made for each colour, kept with the pooled flight.
+    plat::Handle<plat::GameObject> m_tuowei[7];
 };

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "app/AssetLoader.h"
 #include "fx/FlyRocket.h"
 #include "level/GameData.h"
 #include "level/GameRoot.h"
@@ -12,6 +14,11 @@
 #include "level/balls/UtilsCore.h"
 #include "level/chain/Chain.h"
 #include "level/track/Path.h"
+#include "platform/anim/ParticleSystem.h"
+#include "platform/anim/SpriteRenderer.h"
+#include "platform/anim/TrailRenderer.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "shooter/skills/BallMakeFly.h"
 #include "shooter/skills/FlightArc.h"
 
@@ -127,4 +134,49 @@ void LandingBallFly::PutAtFreeSpot(BaseBall* ball, const Around& around, bool ma
         chain->AddLast(ball);
         if (marksLone) ball->SetIsBreak(true);
     }
+}
+
+void LandingBallFly::ShowLook(const char* picture, plat::Color tint, plat::GameObject* trail) {
+    plat::Transform* root = GetTransform();
+    if (!root) return;
+    if (plat::Transform* shadow = root->Find("ball_shadow")) shadow->gameObject()->SetActive(true);
+    if (plat::Transform* model = root->Find("ball")) {
+        model->gameObject()->SetActive(true);
+        if (auto* sr = model->gameObject()->GetComponent<plat::SpriteRenderer>(); sr && picture) {
+            sr->sprite = picture;
+            sr->color = tint;
+        }
+    }
+    m_eff.clear();
+    if (!trail) return;
+    trail->SetActive(true);
+    if (auto* ribbon = trail->GetComponent<plat::TrailRenderer>()) ribbon->Clear();
+    auto add = [this](plat::GameObject* go) {
+        if (auto* p = go->GetComponent<plat::ParticleSystem>()) {
+            p->Clear(false);
+            p->Play(false);
+            m_eff.push_back(plat::MakeHandle(p));
+        }
+    };
+    add(trail);
+    for (plat::Transform* child : trail->transform()->children()) add(child->gameObject());
+}
+
+void LandingBallFly::HideLook() {
+    if (plat::Transform* root = GetTransform()) {
+        if (plat::Transform* shadow = root->Find("ball_shadow")) shadow->gameObject()->SetActive(false);
+        if (plat::Transform* model = root->Find("ball")) model->gameObject()->SetActive(false);
+    }
+    for (const plat::Handle<plat::ParticleSystem>& h : m_eff)
+        if (plat::ParticleSystem* p = h.Get()) p->Stop(false);
+}
+
+plat::GameObject* LandingBallFly::TrailObject(plat::Handle<plat::GameObject>& slot, const char* name) {
+    if (plat::GameObject* go = slot.Get()) return go;
+    plat::GameObject* go = AssetLoader::InstantiateSync(
+        std::string("Assets/Arts/Effects/Prefabs/") + name + ".prefab", GetTransform());
+    if (!go) return nullptr;
+    go->transform()->SetLocalPosition(plat::Vector3{});
+    slot = plat::MakeHandle(go);
+    return go;
 }

@@ -4,12 +4,18 @@
 // end; shortly before the landing a ball overlapping the landing point takes the new ball beside
 // it, else the landing puts it beside the ball there, into the gap there or as the new tail. The
 // kinds differ in their figures, the ball they make and what follows.
+#include <vector>
+
 #include "core/BallVo.h"
 #include "level/balls/BaseBallInfo.h"
 #include "shooter/skills/SkillObject.h"
 
 class BaseBall;
 class Path;
+namespace plat {
+class GameObject;
+class ParticleSystem;
+}  // namespace plat
 
 class LandingBallFly : public SkillObject {
 public:
@@ -58,4 +64,15 @@ protected:
     // With `marksGap` a ball put after the end of a piece of chain ends that piece itself.
     static void InsertBeside(BaseBall* ball, BaseBall* hit, bool forceAfter, bool sideArgs,
                              bool marksGap = false);
+
+    // The flight's look while it flies: its ball picture (child "ball", tinted) and shadow
+    // (child "ball_shadow") shown, and the particles of `trail` (the object and its direct
+    // children) started. Display only.
+    void ShowLook(const char* picture, plat::Color tint, plat::GameObject* trail);
+    // The picture and shadow hidden and the trail's particles stopped: the ball takes over.
+    void HideLook();
+    // The effect template "Assets/Arts/Effects/Prefabs/<name>.prefab" made once under the
+    // flight and kept in `slot`; none when the template is missing.
+    plat::GameObject* TrailObject(plat::Handle<plat::GameObject>& slot, const char* name);
+    std::vector<plat::Handle<plat::ParticleSystem>> m_eff;
 };

@@ -1,6 +1,7 @@
 #include "shooter/skills/SocksFly.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/EventType.h"
 #include "core/ObjectPool.h"
@@ -12,6 +13,7 @@
 #include "level/balls/NormalBall.h"
 #include "level/chain/Chain.h"
 #include "level/track/Path.h"
+#include "platform/engine/GameObject.h"
 #include "shooter/skills/BallMakeFly.h"
 
 namespace {
@@ -55,8 +57,19 @@ void SocksFly::InitData() {
     hasSpot = m_TargetInfo.path != nullptr;
     overlapInDepth = true;
     Launch(StartPosition, hasSpot ? m_TargetInfo.position : StartPosition + plat::Vector3{0, 2400, 0}, kKnee);
-    // TODO(EffectManager): the sock's picture turned along the track at the spot, and the
-    // colour's trail (GetEffStr) under it.
+    // The sock lies along the track at its spot: turned from "down" to the direction of travel.
+    float turn = 0;
+    if (hasSpot) {
+        const plat::Vector3 d = m_TargetInfo.path->GetDirectionAtDis(m_TargetInfo.progress);
+        turn = std::ceil(std::atan2(d.x, -d.y) * plat::Mathf::Rad2Deg);
+    }
+    SetLocalEulerAngles(plat::Vector3{0, 0, turn});
+    const int c = static_cast<int>(m_ColorStyle);
+    for (auto& slot : m_tuowei)
+        if (plat::GameObject* go = slot.Get()) go->SetActive(false);
+    plat::GameObject* trail = c >= 0 && c < 7 ? TrailObject(m_tuowei[c], GetEffStr(m_ColorStyle)) : nullptr;
+    ShowLook("Assets/Arts/Textures/Scene/Ball/Kinds/ChristmasBall.png", NormalBall::StyleColor(m_ColorStyle),
+             trail);
 }
 
 void SocksFly::UpdateLogic() {
@@ -74,6 +87,7 @@ void SocksFly::UpdateLogic() {
         SetLocalScale(plat::Vector3{scale, scale, 1});
         if (t >= m_time - kEarly && !made) {
             FlyMakeBall();
+            if (shadowShown) HideLook();
             shadowShown = false;  // the sock is hidden here, ball or not
         }
         follow();
@@ -83,6 +97,7 @@ void SocksFly::UpdateLogic() {
     follow();
     if (!made) {
         MakeBall();
+        if (shadowShown) HideLook();
         shadowShown = false;
     }
     if (t > m_time + kLinger && !shadowShown) Release();
@@ -151,6 +166,10 @@ void SocksFly::MakeBall() {
 }
 
 void SocksFly::Release() {
+    HideLook();
+    const int c = static_cast<int>(m_ColorStyle);
+    if (c >= 0 && c < 7)
+        if (plat::GameObject* trail = m_tuowei[c].Get()) trail->SetActive(false);
     scale = 0;
     ball = nullptr;
     made = false;

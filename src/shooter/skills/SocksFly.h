@@ -3,6 +3,7 @@
 // that brings a candy-wrapped ball of its colour into that track's chain (beside a ball it meets
 // near the end of the arc, else at the spot itself), then follows that ball for 0.8 s. Between
 // two touching bulbs it makes no ball. Without a spot it flies straight up and makes none.
+#include "platform/engine/Handle.h"
 #include "shooter/skills/LandingBallFly.h"
 
 class BaseBall;
@@ -24,6 +25,8 @@ public:
     float scale = 0;
     bool shadowShown = true;  // false once spent (the ball is made, or the landing has passed)
     bool made = false;        // the one ball of this flight is made (it may be gone again)
+    // The trail made for each colour, kept with the pooled flight.
+    plat::Handle<plat::GameObject> m_tuowei[7];
 
 protected:
     void OnInit() override;
