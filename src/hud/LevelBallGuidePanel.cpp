@@ -3,6 +3,7 @@
 #include "app/Global.h"
 #include "core/UtilsString.h"
 #include "fx/SoundManager.h"
+#include "home/BallGuide.h"
 #include "home/GuidePanelType.h"
 #include "hud/ViewParts.h"
 #include "level/GameController.h"
@@ -13,13 +14,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/UIManager.h"
-
-namespace {
-void SetChildText(plat::GameObject& card, const char* path, const std::string& text) {
-    plat::Transform* t = card.transform()->Find(path);
-    if (auto* label = t ? t->gameObject()->GetComponent<plat::Text>() : nullptr) label->SetText(text);
-}
-}  // namespace
 
 void LevelBallGuidePanel::OnInit() {
     m_AssetAddress = "Assets/Arts/Prefabs/UI/LevelBallGuidePanel.prefab";
@@ -39,10 +33,9 @@ void LevelBallGuidePanel::OnAwake() {
 }
 
 void LevelBallGuidePanel::SetBallGuide(plat::GameObject& card, GuidePanelType type) {
-    const GuidePanelEntry& e = GuidePanelCatalogue(type);
-    SetChildText(card, "main/name_text", e.name.empty() ? std::string() : UtilsString::LanguageText(e.name));
-    SetChildText(card, "main/desc_text", e.desc.empty() ? std::string() : UtilsString::LanguageText(e.desc));
-    // TODO(BallGuide): the row's skeletal model of the element and its looping demo scene.
+    auto* row = card.GetComponent<BallGuide>();
+    if (!row) row = card.AddComponent<BallGuide>();
+    row->SetBallGuide(type);
 }
 
 void LevelBallGuidePanel::OnOpen() {

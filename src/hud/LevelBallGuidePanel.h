@@ -1,6 +1,6 @@
 #pragma once
 // The in-level list of the special balls and pieces of the level being played, one card each
-// (name and what it does), opened from the pause panel's guide button; closing it resumes the
+// (the element's model, its name and what it does), opened from the pause panel's guide button; closing it resumes the
 // level.
 #include <vector>
 
@@ -16,7 +16,7 @@ enum class GuidePanelType : int;
 class LevelBallGuidePanel final : public BasePanel {
 public:
     void OnClickClose() override;
-    // Fills one card with a guide entry (its name and description texts).
+    // Fills one card with a guide entry (its row component, made on first use).
     static void SetBallGuide(plat::GameObject& card, GuidePanelType type);
     int ShownCount() const;
     plat::GameObject* Card(int i) const;

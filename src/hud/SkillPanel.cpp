@@ -7,11 +7,19 @@
 #include "core/UtilsString.h"
 #include "home/GuideManager.h"
 #include "level/GameController.h"
+#include "actors/BaseAdornment.h"
 #include "level/GameData.h"
+#include "level/GameRoot.h"
+#include "level/PlayerRoot.h"
+#include "level/balls/BaseBall.h"
+#include "level/chain/Chain.h"
+#include "level/track/Path.h"
+#include "level/track/PathElement.h"
 #include "level/elements/BallElement.h"
 #include "level/elements/SkillElement.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Camera.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/Text.h"
@@ -66,6 +74,7 @@ void SkillPanel::OnAwake() {
     if (plat::GameObject* close = Child(root, "close_btn"))
         if (auto* b = close->GetComponent<CustomButton>())
             b->onClick().AddListener([this] { OnClickClose(); });
+    camera = ChildComponent<plat::Camera>(root, "camera");
     if (plat::GameObject* bg = Child(root, "background")) {
         auto* touch = bg->GetComponent<SkillPanelTouch>();
         if (!touch) touch = bg->AddComponent<SkillPanelTouch>();
@@ -77,11 +86,23 @@ void SkillPanel::OnOpen() {
     const auto* data = dynamic_cast<const SkillPanelData*>(m_OpenArgs.get());
     const SkillType type = data ? data->skillType : SkillType::Hammer;
     isFree = data && data->isFree;
-    // TODO(GameRoot): the panel's own camera, and the highlight layer 9 that the game camera
-    // alone draws while the panel is open (the shooter; for the drill also the tracks, their
-    // exit holes and the balls on the first half of each track).
-    if (type != SkillType::Hammer && type != SkillType::Drill)
-        if (GameData* level = Level()) level->m_BallElement->ObstacleBallSetGrey(true);
+    // The aimed-at things are lifted to the highlight layer, which the panel's own camera draws
+    // over the panel's dimmed background.
+    if (plat::Camera* cam = camera.Get()) {
+        if (auto* canvas = gameObject.Get() ? gameObject.Get()->GetComponent<plat::Canvas>() : nullptr)
+            cam->overScreenOrder = canvas->sortingOrder() + 1;
+        if (plat::Camera* main = plat::Camera::main()) cam->orthographicSize = main->orthographicSize;
+        cam->gameObject()->SetActive(true);
+    }
+    DropLifted();
+    if (type == SkillType::Hammer) {
+        LiftTowers();
+    } else if (type == SkillType::Drill) {
+        LiftTowers();
+        LiftTracks();
+    } else if (GameData* level = Level()) {
+        level->m_BallElement->ObstacleBallSetGrey(true);
+    }
     SetData(type, isFree);
     GameController::GamePause();
 }
@@ -148,14 +169,61 @@ void SkillPanel::OnClickClose() {
 
 void SkillPanel::OnClose() {
     GameData* level = Level();
+    DropLifted();
     if (level && skillType != SkillType::Hammer) {
         level->m_BallElement->ObstacleBallSetGrey(false);
         // Closed without using the drill: the drills placed on the tracks go.
         if (skillType == SkillType::Drill) level->m_SkillElement->CancelDrill();
     }
+    if (plat::Camera* cam = camera.Get()) cam->gameObject()->SetActive(false);
     if (level && !level->m_SkillElement->isReleasing && level->StateEquals("skill"))
         level->TransitionState("playing");
     GameController::GameContinue();
+}
+
+void SkillPanel::Lift(plat::Transform* root) {
+    if (!root) return;
+    plat::GameObject* go = root->gameObject();
+    if (go->layer() != kHighlightLayer) {
+        m_Lifted.push_back({go->handle(), go->layer()});
+        go->SetLayer(kHighlightLayer);
+    }
+    for (plat::Transform* c : root->children()) Lift(c);
+}
+
+void SkillPanel::LiftTowers() {
+    GameRoot* root = GameRoot::Instance();
+    if (!root) return;
+    for (const auto& h : root->PlayerRoots)
+        if (PlayerRoot* p = h.Get()) Lift(p->TowerRoot.Get());
+}
+
+void SkillPanel::LiftTracks() {
+    GameData* level = Level();
+    if (!level || !level->m_PathElement) return;
+    for (Path* path : level->m_PathElement->Paths()) {
+        if (!path) continue;
+        if (BaseAdornment* hole = path->getExitHole())
+            if (plat::GameObject* view = hole->View()) Lift(view->transform());
+        if (plat::Transform* t = path->GetTransform())
+            for (plat::Transform* c : t->children()) Lift(c);
+        const float half = path->TotalDistance() / 2;
+        for (BaseBall* b = path->GetChain()->Head(); b; b = b->next)
+            if (b->Progress() < half) Lift(b->GetTransform());
+    }
+}
+
+void SkillPanel::DropLifted() {
+    for (const auto& [h, layer] : m_Lifted)
+        if (plat::GameObject* go = h.Get()) go->SetLayer(layer);
+    m_Lifted.clear();
+}
+
+int SkillPanel::HighlightedCount(plat::Transform* root) {
+    if (!root) return 0;
+    int n = root->gameObject()->layer() == kHighlightLayer ? 1 : 0;
+    for (plat::Transform* c : root->children()) n += HighlightedCount(c);
+    return n;
 }
 
 void SkillPanel::AddListener() {

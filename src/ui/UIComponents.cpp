@@ -15,6 +15,7 @@
 #include "home/LangUageItem.h"
 #include "home/MainSettingPanel.h"
 #include "home/Profile.h"
+#include "home/BallGuide.h"
 #include "hud/BossHealth.h"
 #include "hud/CollectItem.h"
 #include "hud/GameEffect.h"
@@ -90,6 +91,7 @@ void RegisterGameUIComponents() {
     ComponentRegistry::Register<GameDiffictBackground>("GameDiffictBackground");
     ComponentRegistry::Register<GameSetPos>("GameSetPos");
     ComponentRegistry::Register<CollectItem>("CollectItem");
+    ComponentRegistry::Register<BallGuide>("BallGuide");
     ComponentRegistry::Register<BossHealth>("BossHealth");
     ComponentRegistry::Register<RemainTargetContainer>("RemainTargetContainer");
     ComponentRegistry::Register<GameTargetItem>("GameTargetItem");

@@ -13,7 +13,9 @@
 #include "hud/GameOptionPanel.h"
 #include "hud/GameQuitPanel.h"
 #include "hud/GameWindow.h"
+#include "home/BallGuide.h"
 #include "hud/LevelBallGuidePanel.h"
+#include "platform/anim/SkeletonAnimation.h"
 #include "hud/SettingManager.h"
 #include "level/elements/BallElement.h"
 #include "platform/engine/Transform.h"
@@ -159,7 +161,34 @@ TEST_F(PauseQuit, TheGuideButtonListsTheLevelsSpecialBallsAndClosingTheListResum
     EXPECT_EQ(text(1, "main/name_text"), UtilsString::LanguageText("Element_bubble"));
     EXPECT_EQ(text(0, "main/desc_text"), UtilsString::LanguageText("Tutorial_stoneball"));
     EXPECT_NE(text(1, "main/desc_text"), "");
+    // Each card shows its element's model, in the element's skin and animation.
+    auto* row = guide->Card(0)->GetComponent<BallGuide>();
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(row->Model(), nullptr);
+    EXPECT_TRUE(row->Model()->gameObject()->activeSelf());
+    EXPECT_EQ(row->Model()->skeleton().skinName(), "shitouqiu");
+    ASSERT_TRUE(row->Model()->state().GetCurrent(0));
+    EXPECT_EQ(row->Model()->state().GetCurrent(0)->animationName(), "shitouqiu");
+    EXPECT_NE(guide->Card(1)->GetComponent<BallGuide>()->Model()->skeleton().skinName(), "shitouqiu");
     ASSERT_TRUE(Tap(guide->GetGameObject("close_btn")));
     ASSERT_GT(TicksUntil([] { return !UIManager::Instance().IsOpen<LevelBallGuidePanel>(); }, 120), 0);
     EXPECT_EQ(GameController::g_GameState, GameState::Playing);
+}
+
+TEST(BallGuideRows, LayoutByTypeAndTheModelsAnimation) {
+    struct Case {
+        int type;
+        plat::Vector2 bg, main, model;
+    } cases[] = {{2, {972, 757}, {906, 874}, {0, -665}},    {29, {972, 1007}, {906, 1134}, {0, -665}},
+                 {58, {972, 1007}, {906, 1134}, {0, -900}}, {60, {972, 1190}, {906, 1300}, {0, -936}},
+                 {53, {972, 757}, {906, 874}, {176, -665}}, {54, {972, 757}, {906, 874}, {0, -758}}};
+    for (const Case& c : cases) {
+        const BallGuide::Layout l = BallGuide::RowLayout(static_cast<GuidePanelType>(c.type));
+        EXPECT_EQ(l.bgSize.y, c.bg.y) << c.type;
+        EXPECT_EQ(l.mainSize.y, c.main.y) << c.type;
+        EXPECT_EQ(l.model.x, c.model.x) << c.type;
+        EXPECT_EQ(l.model.y, c.model.y) << c.type;
+    }
+    EXPECT_STREQ(BallGuide::AnimationOf("kuanggongshengdan"), "kuanggong");
+    EXPECT_STREQ(BallGuide::AnimationOf("shaqiu"), "shaqiu");
 }

@@ -13,6 +13,8 @@
 #include "hud/GameWindowEnergy.h"
 #include "hud/GameWindowProp.h"
 #include "hud/SkillPanel.h"
+#include "level/GameRoot.h"
+#include "level/PlayerRoot.h"
 #include "level/balls/BaseBall.h"
 #include "level/chain/Chain.h"
 #include "level/elements/BallElement.h"
@@ -256,3 +258,37 @@ TEST_F(PropButtons, TheBottleFillsInTenthsAndItsLaunchHandsTheShooterTheEnergyBa
     EXPECT_FALSE(bottle->GlowShown());
 }
 }  // namespace
+
+TEST_F(PropButtons, WhileTheDrillIsAimedTheShooterTracksAndFrontBallsAreLiftedOverThePanel) {
+    AssetDataMgr::GetAssetData(AssetType::Drill).SetCount(1);
+    ASSERT_TRUE(Play(19));
+    PlayerRoot* player = GameRoot::Instance()->PlayerRoots[0].Get();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(SkillPanel::HighlightedCount(player->TowerRoot.Get()), 0);
+    const int towerLayer = player->TowerRoot.Get()->gameObject()->layer();
+    Tap(kBottom + "prop_4");
+    ASSERT_TRUE(UIManager::Instance().IsOpen<SkillPanel>());
+    EXPECT_TRUE(ActiveAt("UIRoot/ViewRoot/SkillPanel/camera"));
+    EXPECT_GT(SkillPanel::HighlightedCount(player->TowerRoot.Get()), 0);
+    Path* track = Data()->m_PathElement->m_Paths[0];
+    ASSERT_NE(track->GetTransform(), nullptr);
+    EXPECT_GT(SkillPanel::HighlightedCount(track->GetTransform()), 0);
+    // Only the balls on the first half of the track are lifted.
+    int front = 0, back = 0;
+    for (BaseBall* b = track->GetChain()->Head(); b; b = b->next) {
+        if (!b->GetTransform()) continue;
+        const bool lifted = b->GetTransform()->gameObject()->layer() == SkillPanel::kHighlightLayer;
+        if (b->Progress() < track->TotalDistance() / 2)
+            front += lifted ? 1 : -1000;
+        else
+            back += lifted ? 1 : 0;
+    }
+    EXPECT_GT(front, 0);
+    EXPECT_EQ(back, 0);
+    Tap("UIRoot/ViewRoot/SkillPanel/close_btn");
+    TickUntil([] { return !UIManager::Instance().IsOpen<SkillPanel>(); }, 60);
+    EXPECT_FALSE(ActiveAt("UIRoot/ViewRoot/SkillPanel/camera"));
+    EXPECT_EQ(SkillPanel::HighlightedCount(player->TowerRoot.Get()), 0);
+    EXPECT_EQ(SkillPanel::HighlightedCount(track->GetTransform()), 0);
+    EXPECT_EQ(player->TowerRoot.Get()->gameObject()->layer(), towerLayer) << "back on its own layer";
+}

@@ -6,12 +6,23 @@ UI = 'Assets/Arts/Prefabs/UI/'
 TEX = 'Assets/Arts/Textures/UI/'
 
 
+def text(font, color):
+    return {'type': 'Text', 'fontSize': font, 'raycastTarget': False, 'color': list(color)}
+
+
 def card():
-    return node('BallGuide', [rect((860, 300))], [
-        node('main', [rect((860, 300)), {'type': 'Image', 'color': [1, 1, 1, 1], 'sprite': TEX + 'Common/panel.png',
-                                         'raycastTarget': False}], [
-            label('name_text', (800, 70), (0, 100), 46, '', (0.45, 0.25, 0.1, 1)),
-            label('desc_text', (800, 170), (0, -30), 34, '', (0.35, 0.2, 0.1, 1))])], active=False)
+    # Laid out from its top edge: the row component sizes the blocks and places the model by type.
+    top = dict(anchor_min=(0.5, 1), anchor_max=(0.5, 1), pivot=(0.5, 1))
+    model = node('model', [rect((420, 300), (0, -665), **top), {
+        'type': 'SkeletonAnimation', 'skeleton': 'element', 'size': [420, 300], 'color': [0.55, 0.75, 0.95, 1]}],
+        active=False)
+    return node('BallGuide', [rect((826, 743), **top), {'type': 'BallGuide'}], [
+        node('bg', [rect((972, 757), **top), {'type': 'Image', 'color': [1, 1, 1, 1], 'sprite': TEX + 'Common/panel.png',
+                                             'raycastTarget': False}]),
+        node('main', [rect((906, 874), **top)], [
+            node('name_text', [rect((800, 70), (0, -60), **top), text(50, (0.45, 0.25, 0.1, 1))]),
+            node('desc_text', [rect((800, 260), (0, -130), **top), text(38, (0.35, 0.2, 0.1, 1))]),
+            model])], active=False)
 
 
 def ball_guide_panel():

@@ -214,7 +214,7 @@ def skill_panel():
     the top, the use button (drill) and the close button."""
     return node('SkillPanel', [stretch(), {'type': 'Canvas', 'overrideSorting': True}, {'type': 'CanvasGroup'}], [
         node('background', [stretch(), {'type': 'Image', 'color': [0, 0, 0, 0.25]}]),
-        node('camera', [rect((10, 10))]),
+        node('camera', [{'type': 'Camera', 'depth': 4, 'cullingMask': 1 << 14}], active=False),
         node('top', [rect((900, 300), (0, 650)), {'type': 'Image', 'color': [0.98, 0.93, 0.8, 1],
                                                   'raycastTarget': False}], [
             image('icon', (160, 160), (-330, 0), (0.75, 0.55, 0.3, 1)),
