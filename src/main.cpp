@@ -19,6 +19,7 @@
 #include "platform/anim/AnimComponents.h"
 #include "platform/audio/Audio.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/DeviceClock.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
@@ -63,6 +64,9 @@ int main(int argc, char** argv) {
     eo.virtualClock = headless;
     eo.paceFrames = !headless;
     Engine::Init(eo);
+    // A headless run's device and network clocks follow its frame clock, so that what is timed in
+    // the game passes alike in every run of one seed, however fast the machine plays it.
+    if (headless) DeviceClock::FollowFrames(true);
     RegisterUIComponents();
     RegisterAnimComponents();
     Render::Install(std::move(backend));

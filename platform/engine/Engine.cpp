@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/engine/DeviceClock.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 
@@ -218,6 +219,22 @@ bool Engine::inFrame() {
     return S().inFrame;
 }
 
+int64_t DeviceClock::Now() {
+    if (s_Follow) return s_Start + static_cast<int64_t>(s_Elapsed);
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+void DeviceClock::FollowFrames(bool on) {
+    if (on == s_Follow) return;
+    if (on) {
+        s_Start = Now();
+        s_Elapsed = 0;
+    }
+    s_Follow = on;
+}
+
 void Engine::Tick() {
     auto& s = S();
     float dt;
@@ -235,6 +252,7 @@ void Engine::Tick() {
     Time::s_Delta = dt * Time::s_TimeScale;
     Time::s_UnscaledTime += dt;
     Time::s_Time += Time::s_Delta;
+    if (DeviceClock::s_Follow) DeviceClock::s_Elapsed += dt;
     Time::s_FrameCount++;
 
     s.inFrame = true;

@@ -15,6 +15,7 @@
 #include <type_traits>
 
 #include "platform/engine/Debug.h"
+#include "platform/engine/DeviceClock.h"
 #include "platform/engine/Engine.h"
 #include "platform/store/DataPath.h"
 #include "platform/store/FileIO.h"
@@ -88,8 +89,9 @@ struct State {
 };
 
 // BALLCHAIN_CLOCK (UTC seconds) sets where the stand-in network clock starts; it then runs at
-// the system clock's pace. Tests and support runs put the game into a chosen moment this way;
-// unset, empty or not a number (logged as an error) the clock is the system clock.
+// the device clock's pace (in a headless run, its frames' pace). Tests and support runs put the
+// game into a chosen moment this way; unset, empty or not a number (logged as an error) the clock
+// is the system clock.
 int64_t ClockOffsetSetting() {
     const char* v = std::getenv("BALLCHAIN_CLOCK");
     if (!v || !*v) return 0;
@@ -101,8 +103,7 @@ int64_t ClockOffsetSetting() {
                         "' is not a time in seconds; the system clock is used");
         return 0;
     }
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    return static_cast<int64_t>(at) - std::chrono::duration_cast<std::chrono::seconds>(now).count();
+    return static_cast<int64_t>(at) - DeviceClock::Now();
 }
 
 State& S() {
@@ -918,8 +919,7 @@ void PublisherSdk::SetTimeKnown(bool known) {
 }
 
 int64_t PublisherSdk::UtcTime() {
-    auto now = std::chrono::system_clock::now().time_since_epoch();
-    const int64_t device = std::chrono::duration_cast<std::chrono::seconds>(now).count();
+    const int64_t device = DeviceClock::Now();
     if (S().deviceTime) return device;
     if (!S().timeKnown) return 0;
     return device + S().timeOffset;

@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "core/UtilsString.h"
+#include "platform/engine/DeviceClock.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ UtilsTime::DateTime WallClock(int64_t unixSeconds) {
 }
 
 std::tm NowTm() {
-    std::time_t t = std::time(nullptr);
+    std::time_t t = static_cast<std::time_t>(plat::DeviceClock::Now());
     std::tm tm{};
     localtime_r(&t, &tm);
     return tm;
@@ -73,7 +74,7 @@ int64_t UtilsTime::LocalEpochOffset() {
 }
 
 int64_t UtilsTime::GetNowStamp() {
-    return WallClock(std::time(nullptr)).time_since_epoch().count() - LocalEpochOffset();
+    return WallClock(plat::DeviceClock::Now()).time_since_epoch().count() - LocalEpochOffset();
 }
 
 UtilsTime::DateTime UtilsTime::GetDateByStamp(int64_t stamp) {

@@ -126,6 +126,8 @@ void WatchLoad() {
     }
     if (s.loadSeeded) return;
     s.loadSeeded = true;
+    // A level's logic frames are counted from its load, as a single level's run counts them.
+    s.startLogicFrame = GameController::g_CurLogicFrame;
     SeedNextLevel();
     ++s.loads;
 }
@@ -474,7 +476,6 @@ void AppAutoRun::Step() {
             s.progressAtStart = LevelManager::CurrentPlusPassLevel();
             s.progressExpected =
                 LevelManager::Instance().playingLevelType == LevelType::Theme && LevelManager::HasNewLevel();
-            s.startLogicFrame = GameController::g_CurLogicFrame;
             // A fresh bot per level: its shot clock follows the level's logic frames.
             AutoPlayer::Uninstall();
             if (s.bot) AutoPlayer::Install();
