@@ -6,6 +6,7 @@
 #include "app/PlayerDataMgr.h"
 #include "app/QuvaneSDK.h"
 #include "app/ServerManager.h"
+#include "app/TreasureDataMgr.h"
 #include "app/configs/AvatarConfig.h"
 #include "core/EventType.h"
 #include "core/Log.h"
@@ -91,6 +92,61 @@ void RankingDataInfoMgr::SortLeagueRanking() {
               [](const PlayerLeaderboardInfoAndId& a, const PlayerLeaderboardInfoAndId& b) {
                   return a.info.featherCount > b.info.featherCount;
               });
+}
+
+void RankingDataInfoMgr::OnEnter() {
+    if (UseName.empty()) UseName = "Player" + Tool::GetRandomCode(6);
+    if (headIconId == 0) headIconId = Tool::GetRandHeadIconId();
+    // A record of the kind older installs kept is seeded once, and shows as a finished round.
+    if (RankReward) return;
+    RankReward = true;
+    leagueRankings.clear();
+    for (const auto& [name, feathers] : SeedRivals())
+        leagueRankings.push_back(GetLeaderboardInfoAndId(name, feathers));
+    PlayerLeaderboardInfoAndId own;
+    own.playerId = QuvaneSDK::GetAttributionId();
+    own.info = LumatraSdkTool::GetUserData();
+    leagueRankings.push_back(std::move(own));
+    SortLeagueRanking();
+    isExpire = 1;
+}
+
+void RankingDataInfoMgr::RegisterEvent() {
+    DataMgrBase::RegisterEvent();
+    m_OnName = TypeEventSystem::Register<EventType::ChangeName>(this, [this](const EventType::ChangeName&) {
+        if (PlayerLeaderboardInfoAndId* row = OwnRow()) row->info.name = UseName;
+    });
+    m_OnPass = TypeEventSystem::Register<EventType::ChangePossPartState>(
+        this, [this](const EventType::ChangePossPartState&) {
+            if (PlayerLeaderboardInfoAndId* row = OwnRow())
+                if (TreasureDataMgr* pass = TreasureDataMgr::Instance())
+                    row->info.nameIndex = pass->GetNameColorIndex();
+        });
+}
+
+PlayerLeaderboardInfoAndId* RankingDataInfoMgr::OwnRow() {
+    const std::string me = QuvaneSDK::GetAttributionId();
+    for (auto& row : leagueRankings)
+        if (row.playerId == me) return &row;
+    return nullptr;
+}
+
+PlayerLeaderboardInfoAndId RankingDataInfoMgr::GetLeaderboardInfoAndId(const std::string& name,
+                                                                       int featherCount) {
+    PlayerLeaderboardInfoAndId row;
+    row.info.name = name;
+    row.info.featherCount = featherCount;
+    return row;
+}
+
+const std::vector<std::pair<const char*, int>>& RankingDataInfoMgr::SeedRivals() {
+    static const std::vector<std::pair<const char*, int>> rivals = {
+        {"BubbleQueen", 397}, {"ZumaKid", 391},   {"MarbleMage", 385},  {"ChainBreaker", 381},
+        {"LuckyFrog", 364},   {"SunnyPop", 354},  {"ComboKing", 310},   {"RollingStone", 292},
+        {"PixelPanda", 268},  {"MintyBall", 251}, {"StarShooter", 220}, {"CoralReef", 191},
+        {"TikiTom", 156},     {"NeonNova", 145},  {"JellyBean", 130},   {"OrbitOtter", 111},
+        {"MossyMoss", 98},    {"QuickQuail", 95}, {"PebblePip", 66}};
+    return rivals;
 }
 
 int RankingDataInfoMgr::GetLeagueRankingIndex() const {

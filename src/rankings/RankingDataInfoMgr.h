@@ -2,14 +2,16 @@
 // The league: the player's ranking profile and the running league round (saved under "g1").
 // A round joins a room of the activity-room service, refreshes its table every 300 s on the
 // service tick and ends with LeagueEnd.
-// TODO(RankingDataInfoMgr): the seed of old records and the rename handlers come with the
-// league boards; rounds are started by the home screen's league start.
+// Rounds are started by the home screen's league start. On first use a new profile gets its name
+// and avatar, a record of the old kind is seeded once, and the player's own row follows renames.
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "app/DataMgrBase.h"
+#include "core/EventType.h"
+#include "core/TypeEventSystem.h"
 #include "rankings/PlayerLeaderboardInfo.h"
 
 class RankingDataInfoMgr : public DataMgrBase<RankingDataInfoMgr> {
@@ -49,7 +51,22 @@ public:
     void SortLeagueRanking();
     // 0-based place of the player's own row, -1 when absent.
     int GetLeagueRankingIndex() const;
+    // A table row with only a name and a feather count (no player id).
+    static PlayerLeaderboardInfoAndId GetLeaderboardInfoAndId(const std::string& name, int featherCount);
+    // The fixed rivals an old record's table is seeded with, highest feathers first.
+    static const std::vector<std::pair<const char*, int>>& SeedRivals();
 
+protected:
+    void OnEnter() override;
+    void RegisterEvent() override;
+
+private:
+    // The player's own row, or none.
+    PlayerLeaderboardInfoAndId* OwnRow();
+    TypeEventUnregister<EventType::ChangeName> m_OnName;
+    TypeEventUnregister<EventType::ChangePossPartState> m_OnPass;
+
+public:
     NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(RankingDataInfoMgr, key, UseName, isClickHeadBtn, RankReward,
                                                 groupId, leagueEndTime, isExpire, leagueRankings,
                                                 leagueCupTotalCount, leagueCupMaxCount, leagueWinCount,
