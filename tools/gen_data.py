@@ -299,13 +299,19 @@ def events():
         (2, 'ChallengeSanta_Title', 'snow', 10, 20, 3, 0, True, 3, 0, 2, 'Event_2'),
         (3, 'ChallengeGold_Title', 'Boss', 8, 12, 0, 60, True, 5, 1, 3, 'Event_3'),
         (4, 'ChallengeClown_Title', 'clutchChallenge', 6, 25, 2, 0, False, 0, 1, 4, 'Event_4'),
+        (7, 'Event_PyramidTitle', 'pyramid', 12, 22, 3, 0, True, 0, 0, 5, 'Event_5'),
     ]
     write('EventConfig', [{'id': e[0], 'levelCount': e[3], 'name': e[1], 'showIndex': e[10], 'group': e[2],
                            'levelConfig': e[11], 'unLock': e[4], 'day': e[5], 'isLife': False,
                            'cd': e[6], 'isOpen': e[7], 'RechallengeCoin': 300, 'value': e[8], 'type': e[9]}
                           for e in ev])
+    # Boxes 4 to 6 are the pyramid's checkpoints; its first two hold a discount roll for its offer.
+    GREEN_ROLL, PURPLE_ROLL = 50, 51
     write('EventBoxConfigConfig', [{'id': b, 'RewardId': [COIN, HAMMER], 'RewardUnit': [0, 0],
-                                    'RewardCount': [200 * b, b]} for b in range(1, 4)])
+                                    'RewardCount': [200 * b, b]} for b in range(1, 4)] + [
+        {'id': 4, 'RewardId': [COIN, GREEN_ROLL], 'RewardUnit': [0, 0], 'RewardCount': [300, 1]},
+        {'id': 5, 'RewardId': [COIN, AIM, PURPLE_ROLL], 'RewardUnit': [0, 0, 0], 'RewardCount': [500, 1, 1]},
+        {'id': 6, 'RewardId': [COIN, HAMMER, DRILL], 'RewardUnit': [0, 0, 0], 'RewardCount': [1000, 2, 1]}])
     rows, i = [], 1
     for e in ev:
         if e[2] in ('temple', 'snow'):
@@ -315,6 +321,15 @@ def events():
                 rows.append({'id': i, 'eventId': e[0], 'level': lv, 'passLaw': True,
                              'eventRewardId': [CHEST[k]], 'eventRewardUnit': [0],
                              'eventRewardCount': [1], 'eventRewardBoxId': [k + 1]})
+                i += 1
+            continue
+        if e[2] == 'pyramid':
+            # One row per step of the ladder; every fourth step is a checkpoint with a chest.
+            for lv in range(1, e[3] + 1):
+                box = lv % 4 == 0
+                rows.append({'id': i, 'eventId': e[0], 'level': lv, 'passLaw': box,
+                             'eventRewardId': [CHEST[lv // 4]] if box else [], 'eventRewardUnit': [0] if box else [],
+                             'eventRewardCount': [1] if box else [], 'eventRewardBoxId': [3 + lv // 4] if box else []})
                 i += 1
             continue
         for lv in range(2, e[3] + 1, 2):

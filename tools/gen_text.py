@@ -533,6 +533,7 @@ TEXTS.update({
     'DayEvent_MarshQuestTutorial04': ('Reach the end to share the coins!', '到达终点瓜分金币！'),
     'DayEvent_MarshQuestStepLeft': ('Levels left', '剩余关卡'),
     'Event_TempleRiseTitle': ('Temple Rise', '神殿攀登'),
+    'Event_PyramidTitle': ('Pyramid Streak', '金字塔连胜'),
     'Event_TempleRiseSubNormal': ('Beat the levels to climb the temple!', '通关攀登神殿！'),
     'Event_TempleRiseSubComplete': ('You reached the top of the temple!', '你已登上神殿顶端！'),
     'Event_TempleRiseSubEnd': ('The event has ended.', '活动已结束。'),

@@ -35,6 +35,7 @@ const std::vector<std::string>& PopupAnswers::ButtonsFor(const std::string& view
         {"MainEventPanel", {"back_btn"}},
         {"EventLongBuyLifePanel", {"close_btn"}},
         {"EventChristmasWindow", {"back_btn"}},
+        {"EventDesertWindow", {"back_btn"}},
         {"MapWindow", {"back_btn"}},
         {"TreasureBuyWindow", {"Content/Content/close_btn"}},
         {"GoldenMapRewardPannel", {"background"}},

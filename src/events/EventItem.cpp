@@ -13,6 +13,7 @@
 #include "core/UtilsTime.h"
 #include "events/EventManager.h"
 #include "events/views/EventChristmasWindow.h"
+#include "events/views/EventDesertWindow.h"
 #include "events/views/EventLongWindow.h"
 #include "events/views/EventWinCards.h"
 #include "platform/anim/Animator.h"
@@ -208,8 +209,15 @@ bool EventItem::OpenEventWindow(EventData& e, const EventConfigData& row) {
             return true;
         }
     }
-    // TODO(EventTwoLevelWindow), TODO(EventDesertWindow): the bird and pyramid ladders open here;
-    // until their windows exist the row's play button only logs.
+    if (e.group == "pyramid") {
+        plat::PublisherSdk::Track("analytics_topic",
+                                  {{"topic", std::string(QVCName(QVCString::lvTopic_pyramid))}});
+        UIManager::Instance().OpenUI<EventDesertWindow>(std::make_shared<EventDesertWindowData>(e, row), {},
+                                                        true);
+        return true;
+    }
+    // TODO(EventTwoLevelWindow): the bird ladder opens here; until its window exists the row's
+    // play button only logs.
     Log::I("活动窗口未接入：", e.group);
     return false;
 }

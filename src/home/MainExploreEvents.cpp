@@ -515,16 +515,13 @@ void MainExplorePanel::Detection() {
                         std::make_shared<DailySignInPanelData>(item));
                 },
                 true);
-        } else if (ui == "streakBird" || ui == "temple" || ui == "snow") {
+        } else if (ui == "streakBird" || ui == "temple" || ui == "snow" || ui == "streakDesert") {
             // A remote reminder of an open event, unless its own new-event popup is due anyway;
             // confirming it leaves the player in the event's window.
-            EventData* e = events ? events->GetShowEvent(ui) : nullptr;
+            EventData* e = events ? events->GetShowEvent(ui == "streakDesert" ? "pyramid" : ui) : nullptr;
             if (!e || e->unlock != static_cast<int>(EventActityType::Open) || events->IsNewPopEvent())
                 continue;
             AddPassLevelAction<EventPopPanel>([id = e->id] { OpenEventPopup(id); }, true);
-        } else if (ui == "streakDesert") {
-            // TODO(EventDesertWindow): the pyramid ladder's reminder pops here once it has a window.
-            NotBuilt("EventPopPanel", "the main popup " + item.ID + " (" + ui + ")");
         } else if (ui == "task_collectBallsPurple") {
             if (LevelManager::CurrentPlusPassLevel() > 9) {
                 item.ActionShow();

@@ -1,5 +1,6 @@
 #include "ui/UIComponents.h"
 
+#include "events/views/EventHand.h"
 #include "fx/EffectMaterialTexture.h"
 #include "fx/Effect_XuanWo.h"
 #include "fx/GameGetBallAnimation.h"
@@ -77,6 +78,7 @@ void RegisterGameUIComponents() {
     plat::RegisterAnimComponents();
     using plat::ComponentRegistry;
     ComponentRegistry::Register<UIRoot>("UIRoot");
+    ComponentRegistry::Register<EventHand>("EventHand");
     ComponentRegistry::Register<MainSettingPanel>("MainSettingPanel");
     ComponentRegistry::Register<LangUageItem>("LangUageItem");
     ComponentRegistry::Register<TMPSmooth>("TMPSmooth");

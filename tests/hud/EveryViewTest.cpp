@@ -10,6 +10,7 @@
 #include "AppBootFixture.h"
 #include "events/EventManager.h"
 #include "events/views/EventChristmasWindow.h"
+#include "events/views/EventDesertWindow.h"
 #include "events/views/EventClosePanel.h"
 #include "events/views/EventLongBuyLifePanel.h"
 #include "events/races/MineMissoinPanel.h"
@@ -398,6 +399,13 @@ TEST_F(EveryView, EachViewOpensAndClosesWithTheChildrenAndStatesItUses) {
             ASSERT_NE(row, nullptr);
             OpenOnce<EventChristmasWindow>("EventChristmasWindow",
                                            std::make_shared<EventChristmasWindowData>(*snow, *row));
+        }
+    if (EventManager* events = EventManager::Instance())
+        if (EventData* pyramid = events->GetEvent(7)) {
+            const EventConfigData* row = EventConfig::GetData(pyramid->id);
+            ASSERT_NE(row, nullptr);
+            OpenOnce<EventDesertWindow>("EventDesertWindow",
+                                        std::make_shared<EventDesertWindowData>(*pyramid, *row));
         }
     OpenOnce<MapWindow>("MapWindow");
     OpenOnce<TreasureBuyWindow>("TreasureBuyWindow");

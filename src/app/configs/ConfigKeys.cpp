@@ -1179,6 +1179,7 @@ constexpr std::string_view kLanguage_KeyNames[] = {
     "Setting_Sound",
     "Setting_Music",
     "Setting_Vibrate",
+    "Event_PyramidTitle",
 };
 }  // namespace
 std::string_view EnumName(Language_Key key) { return EnumNames::Name(kLanguage_KeyNames, static_cast<int>(key)); }

@@ -1177,8 +1177,9 @@ enum class Language_Key : int {
     Setting_Sound = 1122,
     Setting_Music = 1123,
     Setting_Vibrate = 1124,
+    Event_PyramidTitle = 1125,
 };
-constexpr int kLanguageKeyCount = 1125;
+constexpr int kLanguageKeyCount = 1126;
 // The member name ("" for a number outside the enumeration).
 std::string_view EnumName(Language_Key key);
 // The member of that name; ignoreCase compares without regard to letter case.
