@@ -21,6 +21,7 @@
 #include "core/TypeEventSystem.h"
 #include "core/UtilsString.h"
 #include "core/UtilsTime.h"
+#include "events/forfeit/ForfeitPages.h"
 #include "fx/SoundManager.h"
 #include "home/GuideManager.h"
 #include "hud/ViewParts.h"
@@ -99,7 +100,7 @@ void CountVideo(QVOPSItem& item) {
 }
 }  // namespace
 
-ContinuePanel::ContinuePanel() = default;
+ContinuePanel::ContinuePanel() : m_Pages(std::make_unique<ForfeitPages>()) {}
 ContinuePanel::~ContinuePanel() = default;
 
 std::optional<int> ContinuePanel::RevivePrice(const std::vector<int>& costs, int revived) {
@@ -140,6 +141,7 @@ void ContinuePanel::OnAwake() {
     viewparts::OnClick(*this, kBuy, [this] { OnClickBuy(); });
     viewparts::OnClick(*this, kFree, [this] { OnClickRelFree(); });
     viewparts::OnClick(*this, kVideo, [this] { OnClickVideo(); });
+    m_Pages->Bind(GetTransform()->Find("Content/Content/main"));
 }
 
 void ContinuePanel::OnOpen() {
@@ -152,8 +154,7 @@ void ContinuePanel::OnOpen() {
     m_CloseTimer = TimerManager::Instance().Delay(
         1500, [this] { viewparts::SetActive(*this, "Content/close_btn", true); });
     TypeEventSystem::Send(EventType::StopScreenEffect{ScreenEffectType::NearDeath});
-    for (const char* g : {"CloseGroup1", "CloseGroup2", "CloseGroup3"})
-        viewparts::SetActive(*this, std::string("Content/Content/main/") + g, false);
+    m_Pages->Reset();
     reviveQVOPSItem.reset();
     if (auto* args = dynamic_cast<ContinuePanelData*>(m_OpenArgs.get())) {
         failType = args->type;
@@ -244,8 +245,10 @@ void ContinuePanel::RefreshUI() {
     const int shown = 1 + (steps ? 1 : 0) + (bombs > 0 ? 1 : 0);
     viewparts::SetActive(*this, std::string(kRow) + "end2/step_img", steps);
     viewparts::SetActive(*this, std::string(kRow) + "end2/bomb_img", bombs > 0);
-    viewparts::SetActive(*this, std::string(kRow) + "and1", shown == 2);
-    viewparts::SetActive(*this, std::string(kRow) + "and2", shown == 3);
+    if (m_Pages->ShownPage() != 1 && m_Pages->ShownPage() != 2) {
+        viewparts::SetActive(*this, std::string(kRow) + "and1", shown == 2);
+        viewparts::SetActive(*this, std::string(kRow) + "and2", shown == 3);
+    }
     const auto* costs = GlobalConfig::GetData(Global_Key::Revive_Cost);
     auto p = RevivePrice(costs ? costs->value_int_array : std::vector<int>{}, reviveCount);
     priceKnown = p.has_value();
@@ -348,8 +351,12 @@ void ContinuePanel::OnClickVideo() {
 
 void ContinuePanel::OnClickClose() {
     if (MainLevel()) {
-        // TODO(CloseGroupOne): the loss pages (daily task and streaks, races, star multiplier)
-        // show here one per tap before the level is given up; none is built yet.
+        if (m_Pages->ShowNext()) {
+            // The page takes the revive row's place.
+            for (const char* part : {"end2", "and1", "and2"})
+                viewparts::SetActive(*this, std::string(kRow) + part, false);
+            return;
+        }
         if (isshow) {
             isshow = false;
             if (auto item = QuvaneSDK::GetOPSItem(QVCOPSNode::pop_closeReviveWindow, EnoughA() + EnoughB())) {

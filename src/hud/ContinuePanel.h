@@ -13,6 +13,7 @@
 #include "platform/engine/Handle.h"
 #include "ui/ViewKinds.h"
 
+class ForfeitPages;
 class QVOPSItem;
 class PurchasingScroll;
 namespace EventType {
@@ -79,4 +80,6 @@ private:
     std::unique_ptr<QVOPSItem> reviveQVOPSItem;
     TimerHandle m_CloseTimer, m_EffectTimer;
     plat::Handle<PurchasingScroll> m_PurchasingScroll;
+    // What giving up would cost, shown page by page before the level is given up.
+    std::unique_ptr<ForfeitPages> m_Pages;
 };

@@ -17,6 +17,7 @@
 #include "core/TimerManager.h"
 #include "core/TypeEventSystem.h"
 #include "core/UtilsString.h"
+#include "events/streak/FiveWins.h"
 #include "fx/SoundManager.h"
 #include "home/LifePanel.h"
 #include "hud/GameDiffictBackground.h"
@@ -254,10 +255,13 @@ void GameLosePanel::ShowBottomStrips() {
 
 void GameLosePanel::ShowWinningBottom(bool isClose, std::function<void()> action) {
     viewparts::SetActive(*this, "Winning", true);
-    // TODO(FiveWins): the strip's chests and slider (FiveWins::Initialized with the level's
-    // difficulty, the lose state and the streak the level started with); until it exists the strip
-    // shows its plain look.
-    PlayState(GetGameObject("Winning"), "Winning_In");
+    // The strip's chests close from the streak the level started with (its in-animation with them).
+    if (plat::GameObject* strip = GetGameObject("Winning")) {
+        auto* five = strip->GetComponent<FiveWins>();
+        if (!five) five = strip->AddComponent<FiveWins>();
+        five->Initialized(levelInfo ? levelInfo->difficulty : 0, FiveWins::E_WinningPanelState::GameLose,
+                          LevelManager::Instance().winningsCount);
+    }
     if (!action) return;
     m_StripShown = TimerManager::Instance().Delay(1250, [this, isClose, action] {
         if (!isClose) {
@@ -295,8 +299,8 @@ void GameLosePanel::ReopenPlayInAnimation() {
     plat::GameObject* winning = GetGameObject("Winning");
     if (turntable && turntable->activeSelf())
         PlayState(turntable, "Winning_In");
-    else if (winning && winning->activeSelf())
-        PlayState(winning, "Winning_In");
+    else if (auto* five = winning && winning->activeSelf() ? winning->GetComponent<FiveWins>() : nullptr)
+        five->PlayInAnimation();
 }
 
 void GameLosePanel::StopStrips() {

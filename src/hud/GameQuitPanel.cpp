@@ -12,6 +12,7 @@
 #include "core/UtilsString.h"
 #include "events/EventManager.h"
 #include "events/HundredBattlesDataMgr.h"
+#include "events/forfeit/ForfeitPages.h"
 #include "events/hundred/HundredBattlesPanel.h"
 #include "fx/SoundManager.h"
 #include "hud/ViewParts.h"
@@ -31,6 +32,9 @@ void SetMusic(float volume) {
 }
 }  // namespace
 
+GameQuitPanel::GameQuitPanel() : m_Pages(std::make_unique<ForfeitPages>()) {}
+GameQuitPanel::~GameQuitPanel() = default;
+
 void GameQuitPanel::OnInit() {
     m_AssetAddress = "Assets/Arts/Prefabs/UI/GameQuitPanel.prefab";
     m_IsCache = false;
@@ -41,6 +45,7 @@ void GameQuitPanel::OnInit() {
 void GameQuitPanel::OnAwake() {
     viewparts::OnClick(*this, "Content/quit_btn", [this] { OnClickExit(); });
     viewparts::OnClick(*this, "Content/continue_btn", [this] { OnClickClose(); });
+    m_Pages->Bind(GetTransform()->Find("Content"));
 }
 
 void GameQuitPanel::OnOpen() {
@@ -56,8 +61,7 @@ std::string GameQuitPanel::ShownPicture() {
 }
 
 void GameQuitPanel::RefreshUI() {
-    for (const char* g : {"CloseGroup1", "CloseGroup2", "CloseGroup3"})
-        viewparts::SetActive(*this, std::string("Content/") + g, false);
+    m_Pages->Reset();
     for (const char* p : kPictures) viewparts::SetActive(*this, std::string("Content/") + p, false);
     const int64_t unlimited = AssetDataMgr::GetAssetData(AssetType::Life).GetSurplusUnlimitedTime();
     LevelManager& lm = LevelManager::Instance();
@@ -97,8 +101,11 @@ void GameQuitPanel::RefreshUI() {
 
 void GameQuitPanel::OnClickExit() {
     if (MainLevel()) {
-        // TODO(CloseGroupOne): the loss pages (daily task and streaks, races, star multiplier)
-        // show here one per tap before the level is left; none is built yet.
+        if (m_Pages->ShowNext()) {
+            // The page takes the question's place.
+            viewparts::SetText(*this, "Content/tips_text", "");
+            return;
+        }
         if (HundredBattlesDataMgr* h = HundredBattlesDataMgr::Instance()) h->InningOver(false);
     }
     ClosePanel();

@@ -11,6 +11,7 @@
 #include "core/EventType.h"
 #include "core/TypeEventSystem.h"
 #include "events/hundred/HundredBattlesPanel.h"
+#include "events/streak/FiveWins.h"
 #include "fx/SoundManager.h"
 #include "hud/CongratLadyAnimatorFunc.h"
 #include "hud/GameSetPos.h"
@@ -27,6 +28,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "progression/DailyTaskDataMgr.h"
 #include "rankings/RankingDataInfoMgr.h"
 #include "rankings/StarRankingDataMgr.h"
 #include "ui/UIManager.h"
@@ -203,6 +205,12 @@ void GameSuccessPanel::OnOpen() {
     if (plat::Transform* t = FindChild("Content/CongratLady")) t->gameObject()->SetActive(MainLevel());
     if (plat::Transform* t = FindChild("Content/StarLady")) t->gameObject()->SetActive(!MainLevel());
     SoundManager::PlayAudioEffect("Completed");
+    if (plat::Transform* t = FindChild("Content/FiveWindsContent/FiveWins"); t && t->gameObject()->activeInHierarchy()) {
+        auto* five = t->gameObject()->GetComponent<FiveWins>();
+        if (!five) five = t->gameObject()->AddComponent<FiveWins>();
+        DailyTaskDataMgr* d = DailyTaskDataMgr::Instance();
+        five->Initialized(difficulty, FiveWins::E_WinningPanelState::GameWin, d ? d->winningCount : 0);
+    }
 }
 
 namespace {

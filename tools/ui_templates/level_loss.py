@@ -6,6 +6,8 @@ from ui_templates.difficulty import SKIN, difficulty_skin
 from ui_templates.target_lists import target_list
 from ui_templates.common import node, rect, stretch, label, image, button, panel_root, view_animator
 from ui_templates.shop import purchasing_scroll
+from ui_templates.forfeit_blocks import close_group
+from ui_templates.win_streak import five_wins
 
 UI = 'Assets/Arts/Prefabs/UI/'
 HEART = 'Assets/Arts/Textures/Single/AssetIcon/0-0.png'
@@ -39,9 +41,7 @@ def continue_panel():
     row['children'][0]['children'].append(bomb)
     main = node('main', [rect((860, 500), (0, 120))], [
         node('Center', [rect((860, 260), (0, -40))], [row]),
-        image('CloseGroup1', (800, 400), color=(0.95, 0.85, 0.6, 1), active=False),
-        image('CloseGroup2', (800, 400), color=(0.95, 0.85, 0.6, 1), active=False),
-        image('CloseGroup3', (800, 400), color=(0.95, 0.85, 0.6, 1), active=False)])
+        close_group(1), close_group(2), close_group(3)])
     bottom = node('Bottom', [rect((860, 200), (0, -330))], [
         button('buy_btn', (460, 150), children=[label('continue_text', (300, 60), (-60, 20), 44, 'Continue'),
                                                  label('price_text', (200, 60), (60, -35), 44, '900')]),
@@ -101,8 +101,10 @@ def lose_panel(start_panel):
             {'path': '', 'property': 'position', 'keys': [{'time': 0, 'value': [0, -1000]}, {'time': 0.3, 'value': [0, -800]}]}]},
         {'name': 'Winning_Out', 'length': 0.3, 'loop': False, 'tracks': [
             {'path': '', 'property': 'position', 'keys': [{'time': 0, 'value': [0, -800]}, {'time': 0.3, 'value': [0, -1000]}]}]}]}
-    winning = node('Winning', [rect((800, 160), (0, -800)), {'type': 'Image', 'color': [0.2, 0.3, 0.55, 0.9]}, strip_anim],
-                   [label('Text', (760, 120), font=44, text='Win streak')], active=False)
+    # The win-streak strip, sliding in as the wheel strip does.
+    winning = five_wins('Winning', (0, -800))
+    winning['components'] = [c for c in winning['components'] if c['type'] != 'Animator'] + [strip_anim]
+    winning['active'] = False
     turntable = node('Turntable', [rect((800, 160), (0, -800)), {'type': 'Image', 'color': [0.55, 0.3, 0.2, 0.9]},
                                    dict(strip_anim)],
                      [button('turntableButton', (300, 120), text='Spin')], active=False)
@@ -125,9 +127,7 @@ def quit_panel():
         pic('EventBoss', (0.5, 0.2, 0.2, 1), 'Boss'), pic('EventLong', (0.4, 0.7, 0.4, 1), 'Nothing lost'),
         temple('EventTemple'), temple('EventChristmas'),
         label('tips_text', (800, 200), (0, -120), 44, '', (0.35, 0.2, 0.1, 1)),
-        image('CloseGroup1', (800, 400), color=(0.95, 0.85, 0.6, 1), active=False),
-        image('CloseGroup2', (800, 400), color=(0.95, 0.85, 0.6, 1), active=False),
-        image('CloseGroup3', (800, 400), color=(0.95, 0.85, 0.6, 1), active=False),
+        close_group(1), close_group(2), close_group(3),
         button('quit_btn', (360, 140), (-200, -380), (0.85, 0.25, 0.2, 1), 'Quit'),
         button('continue_btn', (360, 140), (200, -380), text='Continue')])
     return panel_root('GameQuitPanel', [content])

@@ -1,4 +1,5 @@
 """The level won: the success panel with its celebration and the win-streak chests."""
+from ui_templates.win_streak import five_wins
 from ui_templates.common import node, rect, stretch, label, image, view_animator
 
 UI = 'Assets/Arts/Prefabs/UI/'
@@ -67,7 +68,7 @@ def success_panel():
         node('FiveWindsContent', [rect((1000, 300), (0, -400))], [
             node('TapToContinue', [rect((1000, 300)), {'type': 'Image', 'color': [0, 0, 0, 0]}, {'type': 'CustomButton'}],
                  [label('Text', (900, 100), font=50, text='Tap to continue', color=(0.35, 0.2, 0.1, 1))]),
-            node('FiveWins', [rect((800, 120), (0, 150))])], active=False)])
+            five_wins('FiveWins', (0, 150))], active=False)])
     # Coin sits in the middle of the row; the others are placed by the panel.
     return node('GameSuccessPanel', [stretch(), {'type': 'Canvas', 'overrideSorting': True}, {'type': 'CanvasGroup'},
                                      view_animator(), row_table()], [node('Bg', [rect((10, 10))]), content])

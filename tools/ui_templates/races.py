@@ -1,6 +1,7 @@
 """The weekend races: the mining race screen with its lanes and carts, the sailing race window
 with its boats, the two races' home icons (placed on the explore page by the game), and the
 level start panel's small-activity window with its tabs and race blocks."""
+from ui_templates.win_streak import five_wins
 from ui_templates.common import node, rect, stretch, label, image, button, view_animator
 
 UI = 'Assets/Arts/Prefabs/UI/'
@@ -166,11 +167,7 @@ def block(name, children, colour=(0.98, 0.93, 0.8, 1)):
 
 
 def small_activity_window():
-    steps = [node('step_%d' % i, [rect((120, 120), (-300 + 150 * i, -20))], [
-        image('off', (110, 110), sprite=RACE + 'streak_off.png'),
-        image('on', (110, 110), sprite=RACE + 'streak_on.png', active=False),
-        label('num', (60, 44), (0, -70), 30, str(i + 1), DARK)]) for i in range(5)]
-    five = block('FiveWins', [label('title', (900, 50), (0, 95), 34, 'Win 5 levels in a row', DARK)] + steps)
+    five = dict(five_wins('FiveWins', (0, -60)), active=False)
     sea = block('SeaMission', [
         node('noStartContent', [rect((1000, 270))], [
             image('map', (220, 220), (-330, 0), sprite='Assets/Arts/Textures/Single/ActivityBackgrounds/pic_SeaMissionMap.png'),

@@ -6,6 +6,7 @@
 #include "events/races/SmallActivity_Frog.h"
 #include "events/races/SmallActivity_MineMission.h"
 #include "events/races/SmallActivity_SeaMission.h"
+#include "events/streak/FiveWins.h"
 #include "level/LevelManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
@@ -109,15 +110,13 @@ void SmallActivityWindow::UpdateUI(const LevelInfo& info) {
 }
 
 void SmallActivityWindow::ShowFiveWins() {
-    // TODO(FiveWins): the win-streak strip (its chests and their animations) is initialised here
-    // with the level's difficulty, the start panel's state and the streak; until it exists the
-    // strip's placeholder shows the streak's count.
+    plat::GameObject* strip = fiveWins.Get();
+    if (!strip) return;
+    auto* five = strip->GetComponent<FiveWins>();
+    if (!five) five = strip->AddComponent<FiveWins>();
     DailyTaskDataMgr* d = DailyTaskDataMgr::Instance();
-    const int count = d ? std::min(d->winningCount, 5) : 0;
-    if (plat::GameObject* strip = fiveWins.Get())
-        for (int i = 0; i < 5; ++i)
-            if (plat::Transform* step = strip->transform()->Find("step_" + std::to_string(i) + "/on"))
-                step->gameObject()->SetActive(i < count);
+    five->Initialized(levelInfo.difficulty, FiveWins::E_WinningPanelState::GameStart,
+                      d ? d->winningCount : 0);
 }
 
 void SmallActivityWindow::SetSmallActivity(ActivityType activityType, bool isVisible) {
