@@ -37,6 +37,12 @@ void CloseGroupBase::SetDescription(Language_Key key) {
     if (plat::Text* t = m_DectText.Get()) t->SetText(UtilsString::LanguageText(key));
 }
 
+const CloseGroupBase::Item* CloseGroupBase::FirstHolding(std::initializer_list<const Item*> order) {
+    for (const Item* i : order)
+        if (i->holds) return i;
+    return nullptr;
+}
+
 void CloseGroupBase::PlayShow() {
     if (plat::Animator* a = Animator.Get()) {
         a->SetEnabled(true);

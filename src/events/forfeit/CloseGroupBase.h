@@ -2,6 +2,7 @@
 // What the three forfeit blocks of the continue and quit panels share: showing one of their
 // items, or several at once laid out by the block's row table, with the description of what
 // giving up the level would cost.
+#include <initializer_list>
 #include <vector>
 
 #include "app/configs/ConfigKeys.h"
@@ -35,6 +36,8 @@ protected:
     void ShowSingle(const Item& item, const std::vector<const Item*>& all);
     // Shows every item whose condition holds, `n` items in the table's row.
     void ShowSeveral(const std::vector<const Item*>& all, int n);
+    // The first of `order` whose condition holds, or none.
+    static const Item* FirstHolding(std::initializer_list<const Item*> order);
     void PlayShow();
     void SetDescription(Language_Key key);
 

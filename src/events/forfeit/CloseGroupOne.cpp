@@ -103,19 +103,14 @@ void CloseGroupOne::SetInfo(int groupOne, int groupTwo, int count) {
     const Item lc{rankCup, LeagueHolds(), Language_Key::GameFail_LeagueScore,
                   Language_Key::LG_GameFail_LeagueScore};
     const std::vector<const Item*> all{&dt, &ws, &lc};
-    auto first = [](std::initializer_list<const Item*> order) -> const Item* {
-        for (const Item* i : order)
-            if (i->holds) return i;
-        return nullptr;
-    };
     if (count == 2 && groupOne != 2) {
         if (groupTwo == 0) PlayShow();
-        if (const Item* i = first({&lc, &ws, &dt})) ShowSingle(*i, all);
+        if (const Item* i = FirstHolding({&lc, &ws, &dt})) ShowSingle(*i, all);
         return;
     }
     if (count != 2 && groupOne > 1) {
         ShowSeveral(all, count);
         return;
     }
-    if (const Item* i = first({&dt, &ws, &lc})) ShowSingle(*i, all);
+    if (const Item* i = FirstHolding({&dt, &ws, &lc})) ShowSingle(*i, all);
 }

@@ -69,14 +69,9 @@ void CloseGroupTwo::SetInfo(int groupTwo, int count) {
     const Item ba{balloonObj, BalloonHolds(), Language_Key::GameFail_TempleRise,
                   Language_Key::LG_GameFail_TempleRise};
     const std::vector<const Item*> all{&mi, &hb, &ba};
-    auto first = [](std::initializer_list<const Item*> order) -> const Item* {
-        for (const Item* i : order)
-            if (i->holds) return i;
-        return nullptr;
-    };
     if (count == 2 && groupTwo != 2) {
         PlayShow();
-        if (const Item* i = first({&ba, &hb, &mi})) ShowSingle(*i, all);
+        if (const Item* i = FirstHolding({&ba, &hb, &mi})) ShowSingle(*i, all);
         return;
     }
     if (count != 2 && groupTwo > 1) {
@@ -84,5 +79,5 @@ void CloseGroupTwo::SetInfo(int groupTwo, int count) {
         ShowSeveral({&ba, &mi, &hb}, count);
         return;
     }
-    if (const Item* i = first({&mi, &hb, &ba})) ShowSingle(*i, all);
+    if (const Item* i = FirstHolding({&mi, &hb, &ba})) ShowSingle(*i, all);
 }

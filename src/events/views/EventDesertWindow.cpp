@@ -15,6 +15,7 @@
 #include "events/EventManager.h"
 #include "events/views/EventClosePanel.h"
 #include "events/views/EventHand.h"
+#include "events/views/EventLevelStart.h"
 #include "events/views/EventTwoItem.h"
 #include "fx/GetPropAnimation.h"
 #include "fx/SoundManager.h"
@@ -564,13 +565,7 @@ void EventDesertWindow::OnClickLevel() {
     EventData* e = Record();
     if (!e || e->unlock != static_cast<int>(EventActityType::Open)) return;
     SetShown(m_effObj, false);
-    LevelInfo* info = LevelManager::Instance().GetLevelInfo(LevelType::Event, e->id, e->passLevel);
-    if (!info) {
-        Log::E("活动关卡不存在：", e->id, " ", e->passLevel);
-        return;
-    }
-    UIManager::Instance().OpenUI<GameStartPanel>(
-        std::make_shared<GameStartPanelData>(LevelType::Event, e->id, info, false, nullptr));
+    StartEventLevel(*e);
 }
 
 void EventDesertWindow::GameOver() {

@@ -12,6 +12,7 @@
 #include "core/UtilsString.h"
 #include "events/EventManager.h"
 #include "events/views/EventClosePanel.h"
+#include "events/views/EventLevelStart.h"
 #include "events/views/EventLongBox.h"
 #include "events/views/EventLongBuyLifePanel.h"
 #include "events/views/EventLongItem.h"
@@ -408,13 +409,7 @@ void EventLongWindow::OnClickLevel() {
     EventData* e = Record();
     if (!e || e->unlock != static_cast<int>(EventActityType::Open) || e->value <= 0) return;
     if (Style().clearWinAtStart) e->win = false;
-    LevelInfo* info = LevelManager::Instance().GetLevelInfo(LevelType::Event, e->id, e->passLevel);
-    if (!info) {
-        Log::E("活动关卡不存在：", e->id, " ", e->passLevel);
-        return;
-    }
-    UIManager::Instance().OpenUI<GameStartPanel>(
-        std::make_shared<GameStartPanelData>(LevelType::Event, e->id, info, false, nullptr));
+    StartEventLevel(*e);
 }
 
 void EventLongWindow::OnClickClose() {
