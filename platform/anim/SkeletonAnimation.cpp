@@ -30,6 +30,7 @@ SkeletonAnimation::SkeletonAnimation(const SkeletonAnimation& o)
       timeScale(o.timeScale),
       useUnscaledTime(o.useUnscaledTime),
       size(o.size),
+      skinSprites(o.skinSprites),
       m_Data(o.m_Data),
       m_Skeleton(&m_Data),
       m_State(&m_Data) {
@@ -59,6 +60,12 @@ void SkeletonAnimation::Update(float dt) {
     Evaluate(useUnscaledTime ? Time::unscaledDeltaTime() : dt);
 }
 
+const std::string* SkeletonAnimation::SkinSprite() const {
+    for (const auto& [skin, sprite] : skinSprites)
+        if (skin == m_Skeleton.skinName()) return &sprite;
+    return nullptr;
+}
+
 void SkeletonAnimation::Draw(DrawContext& ctx) {
     Color c = m_Skeleton.color;
     if (c.a <= 0.0f) return;
@@ -67,6 +74,16 @@ void SkeletonAnimation::Draw(DrawContext& ctx) {
     const float k = DrawSpaceScale();
     Vector2 box{size.x * std::fabs(scale.x) * k, size.y * std::fabs(scale.y) * k};
     Vector2 at = ToDrawSpace(t->position());
+    if (const std::string* sprite = SkinSprite()) {
+        float pop = 1;
+        if (TrackEntryRef cur = m_State.GetCurrent(0); cur && cur->animationEnd() > 0) {
+            const float u = std::min(cur->trackTime() / (cur->animationEnd() * 0.3f), 1.0f);
+            pop = 0.6f + 0.4f * (1 - (1 - u) * (1 - u));
+        }
+        ctx.Sprite(*sprite, at, {box.x * pop, box.y * pop}, t->eulerAngles().z + DrawSpaceRotation(), c,
+                   m_Skeleton.flipX, m_Skeleton.flipY);
+        return;
+    }
     ctx.FillRect(at, box, t->eulerAngles().z + DrawSpaceRotation(), Color(c.r, c.g, c.b, c.a * 0.5f));
 
     TrackEntryRef cur = m_State.GetCurrent(0);
@@ -101,6 +118,12 @@ void SkeletonAnimation::Deserialize(const nlohmann::json& j) {
     if (auto it = j.find("skins"); it != j.end() && it->is_array())
         for (const auto& s : *it)
             if (s.is_string()) AddSkin(s.get<std::string>());
+    if (auto it = j.find("skinSprites"); it != j.end() && it->is_object())
+        for (const auto& [skin, sprite] : it->items())
+            if (sprite.is_string()) {
+                AddSkin(skin);
+                skinSprites.emplace_back(skin, sprite.get<std::string>());
+            }
     initialSkinName = Str(j, "skin", initialSkinName);
     startingAnimation = Str(j, "animation", startingAnimation);
     startingLoop = Bool(j, "loop", startingLoop);

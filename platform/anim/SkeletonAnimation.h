@@ -4,6 +4,8 @@
 // placeholder box labelled with the skeleton's name and its track-0 animation.
 #include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/anim/AnimationState.h"
 #include "platform/engine/Component.h"
@@ -41,6 +43,10 @@ public:
     float timeScale = 1;
     bool useUnscaledTime = false;
     Vector2 size{1, 1};  // placeholder box, world units before scale
+    // Pictures standing in for the skins' art: with one for the current skin the placeholder
+    // draws it (popping in over the first part of the track-0 animation) instead of the box.
+    std::vector<std::pair<std::string, std::string>> skinSprites;
+    const std::string* SkinSprite() const;
 
     SkeletonData& data() { return m_Data; }
     const SkeletonData& data() const { return m_Data; }

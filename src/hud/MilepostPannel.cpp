@@ -7,6 +7,7 @@
 #include "app/PlayerDataMgr.h"
 #include "app/QVCResGetFrom.h"
 #include "app/configs/MilepostRewardConfig.h"
+#include "core/LanguageText.h"
 #include "core/Log.h"
 #include "core/TimerManager.h"
 #include "core/Tool.h"
@@ -17,6 +18,7 @@
 #include "hud/IssueTowerCardPanel.h"
 #include "hud/ViewParts.h"
 #include "level/LevelManager.h"
+#include "platform/anim/SkeletonAnimation.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "ui/CanvasMask.h"
@@ -43,6 +45,12 @@ std::vector<int> MilepostPannel::RewardsFor(int id) {
     return rows.empty() ? std::vector<int>() : rows.back().rewards;
 }
 
+std::string MilepostPannel::BannerSkin() {
+    const LangUageEnum lang = LanguageText::CurrentLanguage();
+    if (lang == LangUageEnum::CN || lang == LangUageEnum::TC) return "milepost_cn_cntr";
+    return LanguageText::GetSpinName("Victory");
+}
+
 void MilepostPannel::OnInit() {
     m_AssetAddress = "Assets/Arts/Prefabs/UI/MilepostPannel.prefab";
     m_HasOpenAnim = true;
@@ -65,8 +73,15 @@ void MilepostPannel::OnOpen() {
     viewparts::SetText(*this, "Content/text",
                        UtilsString::LanguageText(Language_Key::Milestone_RewardDesc, id));
     viewparts::SetText(*this, "Content/milepost/milepost_titles/tx_num", std::to_string(id));
-    // TODO(SkeletonGraphic): the banner plays its skin ("milepost_cn_cntr" in Chinese, else the
-    // "Victory" skin of the language) once the skeletal banner exists; the picture stands in.
+    if (auto* banner = GetComponent<plat::SkeletonAnimation>("Content/Spine")) {
+        const std::string skin = BannerSkin();
+        banner->AddSkin(skin);
+        banner->initialSkinName = skin;
+        banner->startingAnimation.clear();
+        banner->Initialize(true);
+        banner->Evaluate(0);
+        banner->state().SetAnimation(0, "animation", false);
+    }
     const int n = static_cast<int>(rewards.size() / 3);
     const int group = std::clamp(n, 1, kMaxGroup);
     for (int g = 1; g <= kMaxGroup; ++g)

@@ -2,6 +2,7 @@
 // The milestone of passed levels (level 100, then every thousandth): a banner with the milestone
 // number and its rewards; closing grants them once and flies them home. Shooter-skin cards among
 // them go to the card panel first.
+#include <string>
 #include <vector>
 
 #include "platform/engine/Handle.h"
@@ -16,6 +17,8 @@ public:
     static constexpr int kMaxGroup = 4;
     // The milestone's rewards: the row of the milestone id, else the table's last row.
     static std::vector<int> RewardsFor(int id);
+    // The banner's skin: the Chinese banner in either Chinese, else the language's "Victory".
+    static std::string BannerSkin();
     void OnClickClose() override;
     const std::vector<int>& Rewards() const { return rewards; }
 

@@ -13,6 +13,8 @@
 #include "app/configs/ConfigKeys.h"
 #include "app/configs/DailySignInConfig.h"
 #include "hud/MilepostPannel.h"
+#include "core/LanguageText.h"
+#include "platform/anim/SkeletonAnimation.h"
 #include "hud/RewardPannel.h"
 #include "platform/sdk/PublisherSdk.h"
 #include "platform/ui/RectTransform.h"
@@ -170,6 +172,36 @@ TEST_F(DailyTaskTest, TheMilestoneGrantsOnceAndRemembersTheLevel) {
     EXPECT_EQ(PlayerDataMgr::Instance()->milepostLevelCount, LevelManager::CurrentPlusPassLevel());
     EXPECT_TRUE(MainExplorePanel::IsMilepostLevel(101, 99));
     EXPECT_FALSE(MainExplorePanel::IsMilepostLevel(101, 101)) << "a claimed milestone does not come again";
+}
+
+TEST_F(DailyTaskTest, TheMilestoneBannerPlaysTheSkinOfTheInterfaceLanguage) {
+    OpenHome();
+    const LangUageEnum was = LanguageText::CurrentLanguage();
+    struct Case {
+        LangUageEnum lang;
+        const char* skin;
+    };
+    for (const Case& c : {Case{LangUageEnum::CN, "milepost_cn_cntr"}, Case{LangUageEnum::TC, "milepost_cn_cntr"},
+                          Case{LangUageEnum::EN, "Victory_en"}, Case{LangUageEnum::DE, "Victory_ger"},
+                          Case{LangUageEnum::KR, "Victory_en"}}) {
+        LanguageText::SetCurrentLanguage(c.lang);
+        auto panel = UIManager::Instance().OpenUI<MilepostPannel>();
+        Frames(5);
+        ASSERT_TRUE(panel.Get());
+        auto* banner = panel->GetComponent<plat::SkeletonAnimation>("Content/Spine");
+        ASSERT_NE(banner, nullptr);
+        EXPECT_EQ(banner->skeleton().skinName(), c.skin);
+        plat::TrackEntryRef cur = banner->state().GetCurrent(0);
+        ASSERT_TRUE(cur);
+        EXPECT_EQ(cur->animationName(), "animation");
+        EXPECT_FALSE(cur->loop) << "the banner plays once";
+        const std::string* picture = banner->SkinSprite();
+        ASSERT_NE(picture, nullptr) << c.skin;
+        EXPECT_TRUE(std::filesystem::exists(std::string(GAME_DATA_DIR) + "/" + *picture)) << *picture;
+        UIManager::Instance().CloseUI<MilepostPannel>(false, false);
+        Frames(5);
+    }
+    LanguageText::SetCurrentLanguage(was);
 }
 
 }  // namespace

@@ -15,9 +15,20 @@ def group(n):
     return node('props_%d' % n, [rect((900, 220))], slots, active=(n == 1))
 
 
+BANNER = 'Assets/Arts/Textures/Single/Milepost/'
+SKINS = ['milepost_cn_cntr'] + ['Victory_' + k for k in ('en', 'jp', 'ger', 'pt', 'es', 'fr', 'it', 'ru')]
+
+
+def banner():
+    # The skeletal banner: one picture per language skin, popping in as "animation" plays.
+    return {'type': 'SkeletonAnimation', 'skeleton': 'milepost', 'size': [800, 420], 'color': [1, 1, 1, 1],
+            'animations': [{'name': 'animation', 'duration': 1.2}],
+            'skinSprites': {k: BANNER + k + '.png' for k in SKINS}}
+
+
 def milepost_panel():
     content = node('Content', [rect((900, 1000))], [
-        image('Spine', (800, 420), (0, 250), sprite='Assets/Arts/Textures/Single/BattlePass/badge_reached.png'),
+        node('Spine', [rect((800, 420), (0, 250)), banner()]),
         node('milepost', [rect((600, 200), (0, 250))], [
             node('milepost_titles', [rect((600, 200))], [label('tx_num', (400, 160), font=110, text='100')])]),
         label('text', (800, 120), (0, 20), 44, ''),
