@@ -12,6 +12,7 @@
 #include "platform/font/FontLibrary.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
+#include "rankings/FrogActivityDataMgr.h"
 #include "rankings/MoleRankingDataMgr.h"
 #include "rankings/MineMissoinDataMgr.h"
 #include "rankings/RankingDataInfoMgr.h"
@@ -81,7 +82,10 @@ void EnterNamePanel::OnClick_Check() {
         mole->_myInfo.info.name = name;
         mole->UpLoadMoleData(nullptr);
     }
-    // TODO(FrogActivityDataMgr): an open derby the player is in saves its data to the service.
+    // An open frog derby the player races in sends the entry again with the new name.
+    if (FrogActivityDataMgr* frog = FrogActivityDataMgr::Instance();
+        frog && FrogActivityDataMgr::IsOpen() && frog->PlayerStatus() == FrogPlayerStatus::In)
+        frog->SaveData(nullptr);
     Log::I("改名 ", name);
 }
 

@@ -48,6 +48,9 @@
 #include "rankings/MoleRankingDataMgr.h"
 #include "rankings/SeaMissionDataMgr.h"
 #include "rankings/StarRankingDataMgr.h"
+#include "rankings/frog/FrogActivityIcon.h"
+#include "rankings/frog/FrogActivityPanel.h"
+#include "rankings/frog/FrogRankingStartPanel.h"
 #include "rankings/races/RaceIcons.h"
 #include "rankings/races/RaceRankingPanels.h"
 #include "rankings/races/RaceStartPanels.h"
@@ -104,9 +107,15 @@ void MainExplorePanel::UpdateRaceIcons() {
             icon->Bind();
             m_SeaIcon = plat::MakeHandle(icon);
         }
+        if (plat::Transform* t = icons->transform()->Find("frogIcon")) {
+            auto* icon = t->gameObject()->AddComponent<FrogActivityIcon>();
+            icon->Bind();
+            m_FrogIcon = plat::MakeHandle(icon);
+        }
     }
     if (MineMissoinIcon* icon = m_MineIcon.Get()) icon->Initialize();
     if (SeaMissionIcon* icon = m_SeaIcon.Get()) icon->Initialize();
+    if (FrogActivityIcon* icon = m_FrogIcon.Get()) icon->Initialize();
 }
 
 void MainExplorePanel::UpdateBalloonIcon() {
@@ -255,10 +264,11 @@ void MainExplorePanel::FrogRankingCheck() {
     if ((s == FrogPlayerStatus::Pause || s == FrogPlayerStatus::Activated) && finished) {
         frog->FinishRace();
     } else if (frog->isFirstAotoBilling) {
-        frog->isFirstAotoBilling = false;
-        // TODO(FrogActivityPanel): the decided race opens on the race screen here, which settles
-        // it (FinishRace) when the player closes it.
-        NotBuilt("FrogActivityPanel", "the decided frog race");
+        // The decided race opens on the race screen, which settles it (FinishRace) when the
+        // player closes its settlement.
+        UIManager::Instance().OpenUI<FrogActivityPanel>({}, [] {
+            if (FrogActivityDataMgr* f = FrogActivityDataMgr::Instance()) f->isFirstAotoBilling = false;
+        });
     } else if (s == FrogPlayerStatus::Lose) {
         frog->FinishRace();
     }
@@ -268,11 +278,12 @@ void MainExplorePanel::FrogRankingStart() {
     FrogActivityDataMgr* frog = FrogActivityDataMgr::Instance();
     if (!frog || !frog->isFirstStartPop) return;
     if (!FrogActivityDataMgr::IsNewStart() && !frog->IsNextNewGame()) return;
-    frog->isFirstStartPop = false;
-    // TODO(FrogRankingStartPanel): the start popup opens here; the race is activated once it has
-    // opened.
-    NotBuilt("FrogRankingStartPanel", "a new frog race");
-    FrogActivityDataMgr::ActivateActivity();
+    // The race is activated once its start popup has opened.
+    UIManager::Instance().OpenUI<FrogRankingStartPanel>({}, [] {
+        FrogActivityDataMgr::ActivateActivity();
+        if (FrogActivityDataMgr* f = FrogActivityDataMgr::Instance()) f->isFirstStartPop = false;
+    });
+    if (FrogActivityIcon* icon = frogIcon()) icon->PlayAnimationIn();
 }
 
 void MainExplorePanel::EventStartChecks() {

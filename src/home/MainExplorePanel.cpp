@@ -30,6 +30,7 @@
 #include "events/BalloonDataMgr.h"
 #include "events/HundredBattlesDataMgr.h"
 #include "events/races/MineMissoinIcon.h"
+#include "rankings/frog/FrogActivityIcon.h"
 #include "events/races/SeaMissionIcon.h"
 #include "events/balloon/BalloonIcon.h"
 #include "events/hundred/HundredBattlesIcon.h"
@@ -412,9 +413,13 @@ void MainExplorePanel::PassLevelAnimation() {
         star->addCount = 0;
     }
     if (FrogActivityDataMgr* frog = FrogActivityDataMgr::Instance();
-        frog && frog->PlayerStatus() == FrogPlayerStatus::In && frog->addCount > 0) {
-        // TODO(FrogIcon): the frog icon's add animation with the count.
-        after([n = frog->addCount] { Log::I("MainExplorePanel: the frog icon is not built yet (", n, ")"); });
+        frog && (frog->PlayerStatus() == FrogPlayerStatus::In || frog->IsGameOver()) && frog->addCount > 0) {
+        after([n = frog->addCount] {
+            MainExplorePanel* page = Instance();
+            if (FrogActivityIcon* icon = page ? page->frogIcon() : nullptr;
+                icon && icon->gameObject()->activeInHierarchy())
+                icon->PlayAnimationAdd(n);
+        });
         frog->addCount = 0;
     }
     MineMissoinDataMgr* mine = MineMissoinDataMgr::Instance();

@@ -29,6 +29,7 @@ class Text;
 }  // namespace plat
 
 class MineMissoinIcon;
+class FrogActivityIcon;
 class SeaMissionIcon;
 class MainExplorePanel final : public plat::Component {
 public:
@@ -95,6 +96,7 @@ public:
     void UpdateRaceIcons();
     MineMissoinIcon* mineMissoinIcon() const { return m_MineIcon.Get(); }
     SeaMissionIcon* seaMissionIcon() const { return m_SeaIcon.Get(); }
+    FrogActivityIcon* frogIcon() const { return m_FrogIcon.Get(); }
     // The condition text halves: "B"/"A" after a lost main level (read once), "C" while the
     // star collection shows a lower multiplier than before its last failure.
     static std::string GetMainGameLose();
@@ -181,6 +183,7 @@ private:
     plat::Handle<plat::Image> headImg;
     plat::Handle<plat::Text> helpCountTMP;
     plat::Handle<MineMissoinIcon> m_MineIcon;
+    plat::Handle<FrogActivityIcon> m_FrogIcon;
     plat::Handle<SeaMissionIcon> m_SeaIcon;
     // Effects of the layout switched off before a popup opens (none in today's layout).
     std::vector<plat::Handle<plat::GameObject>> hideEffectsArr;

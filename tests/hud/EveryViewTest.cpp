@@ -16,6 +16,10 @@
 #include "events/races/MineMissoinPanel.h"
 #include "events/races/MineMissoinStartPanel.h"
 #include "events/races/MinemissoinHelp.h"
+#include "rankings/frog/FrogActivityPanel.h"
+#include "rankings/frog/FrogRankingHelpPanel.h"
+#include "rankings/frog/FrogRankingStartPanel.h"
+#include "rankings/frog/FrogSettlementPanel.h"
 #include "events/races/SeaMissionStartPanel.h"
 #include "events/races/SeaMissionWindow.h"
 #include "events/balloon/BalloonHelpPanel.h"
@@ -426,6 +430,10 @@ TEST_F(EveryView, EachViewOpensAndClosesWithTheChildrenAndStatesItUses) {
     OpenOnce<MineMissoinPanel>("MineMissoinPanel");
     OpenOnce<MineMissoinStartPanel>("MineMissoinStartPanel");
     OpenOnce<MinemissoinHelp>("MinemissoinHelp");
+    OpenOnce<FrogActivityPanel>("FrogActivityPanel", std::make_shared<FrogActivityPanelData>());
+    OpenOnce<FrogSettlementPanel>("FrogSettlementPanel");
+    OpenOnce<FrogRankingStartPanel>("FrogRankingStartPanel");
+    OpenOnce<FrogRankingHelpPanel>("FrogRankingHelpPanel");
     OpenOnce<SeaMissionWindow>("SeaMissionWindow");
     OpenOnce<SeaMissionStartPanel>("SeaMissionStartPanel");
     OpenOnce<LevelKeyPanel>("LevelKeyPanel");

@@ -266,3 +266,130 @@ TEST_F(RaceFlow, TheStarRaceGoesFromItsStartPanelThroughAWonLevelToTheClaimedPri
     EXPECT_TRUE(UIManager::Instance().IsOpen<RewardPannel>());
 }
 }  // namespace
+
+#include "rankings/FrogActivityDataMgr.h"
+#include "rankings/frog/FrogActivityIcon.h"
+#include "rankings/frog/FrogActivityPanel.h"
+#include "rankings/frog/FrogItem.h"
+#include "rankings/frog/FrogRankingStartPanel.h"
+#include "rankings/frog/FrogSettlementPanel.h"
+#include "services/LumatraSdkTool.h"
+
+namespace {
+// Another player's game joins the player's derby room with a score.
+void JoinFrogRoom(const std::string& who, const std::string& name, int score) {
+    FrogActivityDataMgr* f = FrogActivityDataMgr::Instance();
+    SeaMissionRankingInfoAndId entry;
+    entry.playerId = who;
+    entry.info.name = name;
+    entry.info.levelCount = score;
+    entry.info.time = kT0 - 100;
+    bool answered = false;
+    LumatraSdkTool::JoinActivity(who, f->ActivityId(), kT0 + 5 * 86400, entry.ToText(), score, f->RoomID(),
+                                 [&](bool, int, const std::string&, const std::optional<std::string>&) {
+                                     answered = true;
+                                 });
+    for (int i = 0; i < 2000 && !answered; ++i) plat::Engine::Tick();
+    EXPECT_TRUE(answered);
+}
+
+TEST_F(RaceFlow, TheFrogDerbyGoesFromItsStartPanelAndLifeGiftThroughTheRaceToTheWonPrizeAndTheNextStage) {
+    // The home screen announces the derby: its start panel with the three stages, and the icon.
+    FrogRankingStartPanel* start = BootHomeUntil<FrogRankingStartPanel>(30, "ps_frog");
+    ASSERT_NE(start, nullptr) << "top "
+                              << (UIManager::Instance().TopView() ? UIManager::Instance().TopView()->ViewName() : "-");
+    FrogActivityDataMgr* f = FrogActivityDataMgr::Instance();
+    EXPECT_EQ(f->PlayerStatus(), FrogPlayerStatus::Activated);
+    EXPECT_FALSE(f->isFirstStartPop);
+    ASSERT_TRUE(start->card(0) && start->card(1) && start->card(2));
+    EXPECT_FALSE(start->card(0)->locked());
+    EXPECT_TRUE(start->card(1)->locked());
+    EXPECT_TRUE(start->card(2)->locked());
+    FrogActivityIcon* icon = MainExplorePanel::Instance()->frogIcon();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_TRUE(icon->gameObject()->activeInHierarchy());
+    EXPECT_EQ(icon->rankText(), "?");
+    // A locked card only shows its tip.
+    ASSERT_TRUE(Tap(start->GetGameObject("Content/BlackBackground/3")));
+    TicksUntil([] { return false; }, 10);
+    EXPECT_TRUE(UIManager::Instance().IsOpen<FrogRankingStartPanel>());
+    // Start: 15 minutes of unlimited lives fly in, then the race screen joins a room.
+    const int64_t livesBefore = AssetDataMgr::GetAssetData(AssetType::Life).GetSurplusUnlimitedTime();
+    ASSERT_TRUE(Tap(start->GetGameObject("Content/confirm_btn")));
+    FrogActivityPanel* race = WaitOpen<FrogActivityPanel>(3000);
+    ASSERT_NE(race, nullptr);
+    EXPECT_TRUE(f->hasClaimInfiniteLife);
+    EXPECT_GE(AssetDataMgr::GetAssetData(AssetType::Life).GetSurplusUnlimitedTime(), livesBefore + 890);
+    FrogActivityBehaviour* b = race->behaviour();
+    ASSERT_GT(TicksUntil([&] { return b->me.Get()->gameObject()->activeSelf(); }, 3000), 0);
+    EXPECT_EQ(f->PlayerStatus(), FrogPlayerStatus::In);
+    EXPECT_FALSE(f->RoomID().empty());
+    EXPECT_TRUE(b->closeShown());
+    EXPECT_FLOAT_EQ(b->me.Get()->rect.Get()->anchoredPosition().x, -432);
+    // Another player joins; closed and opened again from the icon, the room shows both frogs.
+    JoinFrogRoom("frog-rival", "Rival", 2);
+    ASSERT_TRUE(Tap(race->GetGameObject("Content/close_btn")));
+    ASSERT_GT(TicksUntil([] { return !UIManager::Instance().IsOpen<FrogActivityPanel>(); }, 600), 0);
+    TicksUntil([] { return false; }, 20);
+    CloseReturnPopups();
+    ASSERT_TRUE(Tap(icon->gameObject()));
+    race = WaitOpen<FrogActivityPanel>(3000);
+    ASSERT_NE(race, nullptr);
+    b = race->behaviour();
+    ASSERT_GT(TicksUntil([&] { return b->other[0].Get()->gameObject()->activeSelf(); }, 3000), 0);
+    FrogItem* rival = b->other[0].Get();
+    EXPECT_EQ(rival->mData.playerId, "frog-rival");
+    EXPECT_FLOAT_EQ(rival->rect.Get()->anchoredPosition().x, -216);
+    EXPECT_GE(rival->mData.info.levelCount, 2);
+    // The rival hops from the foot of its lane up to its score.
+    const float foot = b->GetPosY(0);
+    ASSERT_GT(TicksUntil([&] { return !rival->hopping(); }, 600), 0);
+    TicksUntil([] { return false; }, 30);
+    EXPECT_GT(rival->PosY(), foot + b->GetJumpSpace() * 1.5f);
+    EXPECT_EQ(icon->rankText(), "2");
+    ASSERT_TRUE(Tap(race->GetGameObject("Content/close_btn")));
+    ASSERT_GT(TicksUntil([] { return !UIManager::Instance().IsOpen<FrogActivityPanel>(); }, 600), 0);
+    // Five won main levels reach the stage target; each is uploaded and the room read again.
+    for (int i = 0; i < 5; ++i) {
+        f->UpdateLevel(true);
+        TicksUntil([&] { return !f->isRequestingJoinActivity && !f->isRequestingFetchActivity; }, 2000);
+        TicksUntil([] { return false; }, 5);
+    }
+    ASSERT_EQ(f->PlayerStatus(), FrogPlayerStatus::Win);
+    // Back home, the decided race opens by itself: the player's frog hops through the finish
+    // and the settlement shows the win; its claim flies the prize and pays it once.
+    const int before = Coins();
+    MainExplorePanel::Instance()->OnOpen();
+    race = WaitOpen<FrogActivityPanel>(3000);
+    ASSERT_NE(race, nullptr);
+    EXPECT_FALSE(race->behaviour()->closeShown());
+    FrogSettlementPanel* settle = WaitOpen<FrogSettlementPanel>(1200);
+    ASSERT_NE(settle, nullptr);
+    FrogItem* me = race->behaviour()->me.Get();
+    EXPECT_GT(me->PosY(), me->mtopPosY);
+    FrogSettlement* s = settle->settlement();
+    EXPECT_TRUE(s->win);
+    EXPECT_TRUE(s->winObj.Get()->activeSelf());
+    EXPECT_FALSE(s->loseObj.Get()->activeSelf());
+    ASSERT_TRUE(Tap(settle->GetGameObject("Content/closeBtn")));
+    ASSERT_GT(TicksUntil([] { return !UIManager::Instance().IsOpen<FrogActivityPanel>(); }, 600), 0);
+    EXPECT_EQ(Coins(), before + 200) << "the first stage's prize";
+    EXPECT_EQ(f->CurrentStage(), 2);
+    EXPECT_EQ(f->PlayerStatus(), FrogPlayerStatus::Pause);
+    EXPECT_TRUE(f->RoomID().empty());
+    // The next stage's start panel follows; its start goes straight to the race (the lives
+    // were given once).
+    start = WaitOpen<FrogRankingStartPanel>(600);
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->currentStage, 2);
+    EXPECT_FALSE(start->card(1)->locked());
+    EXPECT_TRUE(start->card(2)->locked());
+    const int64_t lives = AssetDataMgr::GetAssetData(AssetType::Life).GetSurplusUnlimitedTime();
+    ASSERT_TRUE(Tap(start->GetGameObject("Content/confirm_btn")));
+    race = WaitOpen<FrogActivityPanel>(600);
+    ASSERT_NE(race, nullptr);
+    EXPECT_LE(AssetDataMgr::GetAssetData(AssetType::Life).GetSurplusUnlimitedTime(), lives);
+    ASSERT_GT(TicksUntil([&] { return f->PlayerStatus() == FrogPlayerStatus::In; }, 3000), 0);
+    EXPECT_FLOAT_EQ(race->behaviour()->me.Get()->rect.Get()->anchoredPosition().x, -405);
+}
+}  // namespace

@@ -138,8 +138,33 @@ def race_icons():
     mine['components'][0] = rect((200, 200), (0, 110))
     sea = race_icon('seaMissionIcon', RACE + 'sailing_icon.png')
     sea['components'][0] = rect((200, 200), (0, -110))
+    frog = frog_icon()
     # Right of the page, below the offer column's right icons (the other races stand left).
-    return node('RaceIcons', [rect((200, 420), (440, -430))], [mine, sea])
+    return node('RaceIcons', [rect((200, 420), (440, -430))], [mine, sea, frog])
+
+
+def frog_icon():
+    """The frog derby's icon: rank, red dot, win badge, the points just won (addCount) and the
+    stage prize's picture shown by the add animation."""
+    frog = 'Assets/UI3.0/FrogRanking/'
+    extra = [image('reward', (64, 64), (65, -20), sprite=frog + 'rewards_orange.png', active=False),
+             label('addCount', (120, 50), (0, 100), 40, '+1', active=False),
+             node('mu', [rect((90, 90), (-70, -20)), {'type': 'Animator', 'enabled': False, 'states': [
+                 {'name': 'idle', 'length': 1, 'loop': True, 'tracks': []}]}], [
+                 image('img', (80, 80), sprite=frog + 'rewards_green.png'),
+                 label('mu1', (80, 30), (0, 30), 22, ''), label('mu2', (80, 30), (0, 0), 22, ''),
+                 label('mu3', (80, 30), (0, -30), 22, '')], active=False)]
+    icon = race_icon('frogIcon', 'Assets/Arts/Textures/FrogRanking/icon.png', extra)
+    icon['components'][0] = rect((200, 200), (0, -330))
+    pop = lambda n, k: {'name': n, 'length': 0.6, 'loop': False, 'tracks': [
+        {'path': '', 'property': 'scale', 'keys': [{'time': 0, 'value': [1, 1]}, {'time': 0.3, 'value': [k, k]},
+                                                   {'time': 0.6, 'value': [1, 1]}]},
+        {'path': 'addCount', 'property': 'alpha', 'keys': [{'time': 0, 'value': [1]}, {'time': 0.6, 'value': [0]}]}]}
+    # One add state per count shown (1..5, and 8 for more), the bigger the count the bigger the pop.
+    states = icon['components'][3]['states']
+    states[0] = pop('add1_An', 1.2)
+    states += [pop('add%d_An' % n, 1.2 + 0.04 * n) for n in (2, 3, 4, 5, 8)]
+    return icon
 
 
 def left_rect(size, pos):

@@ -9,6 +9,8 @@
 #include "core/UtilsString.h"
 #include "events/races/RaceDelay.h"
 #include "events/races/SmallActivity_Player.h"
+#include "home/MainExplorePanel.h"
+#include "home/MainLevelBtn.h"
 #include "hud/GameStartPanel.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -18,6 +20,7 @@
 #include "platform/ui/Text.h"
 #include "rankings/FrogActivityDataMgr.h"
 #include "rankings/RoomRace.h"
+#include "rankings/frog/FrogActivityPanel.h"
 #include "ui/CanvasMask.h"
 #include "ui/Tool_Animation.h"
 #include "ui/UIManager.h"
@@ -101,10 +104,12 @@ void SmallActivity_Frog::UpdateStartBtn() {
 }
 
 namespace {
+// The race screen; closing it presses the home play button, back to the level start panel.
 void OpenFrogPanel() {
-    // TODO(FrogActivityPanel): the frog race panel opens here, its close pressing the home play
-    // button (MainLevelBtn::OnClickLevel).
-    Log::I("SmallActivity_Frog: the frog race panel is not built yet");
+    UIManager::Instance().OpenUI<FrogActivityPanel>(std::make_shared<FrogActivityPanelData>([] {
+        MainExplorePanel* page = MainExplorePanel::Instance();
+        if (MainLevelBtn* play = page ? page->mainLevelBtn() : nullptr) play->OnClickLevel();
+    }));
 }
 }  // namespace
 
