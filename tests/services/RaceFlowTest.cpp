@@ -346,9 +346,10 @@ TEST_F(RaceFlow, TheFrogDerbyGoesFromItsStartPanelAndLifeGiftThroughTheRaceToThe
     ASSERT_GT(TicksUntil([&] { return !rival->hopping(); }, 600), 0);
     TicksUntil([] { return false; }, 30);
     EXPECT_GT(rival->PosY(), foot + b->GetJumpSpace() * 1.5f);
-    EXPECT_EQ(icon->rankText(), "2");
     ASSERT_TRUE(Tap(race->GetGameObject("Content/close_btn")));
     ASSERT_GT(TicksUntil([] { return !UIManager::Instance().IsOpen<FrogActivityPanel>(); }, 600), 0);
+    TicksUntil([] { return false; }, 20);
+    EXPECT_EQ(icon->rankText(), "2") << "behind the rival's two won levels";
     // Five won main levels reach the stage target; each is uploaded and the room read again.
     for (int i = 0; i < 5; ++i) {
         f->UpdateLevel(true);
@@ -389,7 +390,8 @@ TEST_F(RaceFlow, TheFrogDerbyGoesFromItsStartPanelAndLifeGiftThroughTheRaceToThe
     race = WaitOpen<FrogActivityPanel>(600);
     ASSERT_NE(race, nullptr);
     EXPECT_LE(AssetDataMgr::GetAssetData(AssetType::Life).GetSurplusUnlimitedTime(), lives);
-    ASSERT_GT(TicksUntil([&] { return f->PlayerStatus() == FrogPlayerStatus::In; }, 3000), 0);
-    EXPECT_FLOAT_EQ(race->behaviour()->me.Get()->rect.Get()->anchoredPosition().x, -405);
+    ASSERT_GT(TicksUntil([&] { return race->behaviour()->me.Get()->gameObject()->activeSelf(); }, 3000), 0);
+    EXPECT_EQ(f->PlayerStatus(), FrogPlayerStatus::In);
+    EXPECT_FLOAT_EQ(race->behaviour()->me.Get()->rect.Get()->anchoredPosition().x, -405) << "four lanes";
 }
 }  // namespace
