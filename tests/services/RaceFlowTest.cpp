@@ -274,6 +274,7 @@ TEST_F(RaceFlow, TheStarRaceGoesFromItsStartPanelThroughAWonLevelToTheClaimedPri
 #include "rankings/frog/FrogRankingStartPanel.h"
 #include "rankings/frog/FrogSettlementPanel.h"
 #include "services/LumatraSdkTool.h"
+#include "ui/UIRoot.h"
 
 namespace {
 // Another player's game joins the player's derby room with a score.
@@ -386,6 +387,8 @@ TEST_F(RaceFlow, TheFrogDerbyGoesFromItsStartPanelAndLifeGiftThroughTheRaceToThe
     EXPECT_FALSE(start->card(1)->locked());
     EXPECT_TRUE(start->card(2)->locked());
     const int64_t lives = AssetDataMgr::GetAssetData(AssetType::Life).GetSurplusUnlimitedTime();
+    // (The settlement's close keeps input off for half a second.)
+    ASSERT_GT(TicksUntil([] { return !UIRoot::Instance()->IsMaskShown(); }, 300), 0);
     ASSERT_TRUE(Tap(start->GetGameObject("Content/confirm_btn")));
     race = WaitOpen<FrogActivityPanel>(600);
     ASSERT_NE(race, nullptr);

@@ -155,7 +155,8 @@ def frog_icon():
                  label('mu1', (80, 30), (0, 30), 22, ''), label('mu2', (80, 30), (0, 0), 22, ''),
                  label('mu3', (80, 30), (0, -30), 22, '')], active=False)]
     icon = race_icon('frogIcon', 'Assets/Arts/Textures/FrogRanking/icon.png', extra)
-    icon['components'][0] = rect((200, 200), (0, -330))
+    # In the left column, below the balloon and 100-player race icons (the right one is full).
+    icon['components'][0] = rect((200, 200), (-890, 150))
     pop = lambda n, k: {'name': n, 'length': 0.6, 'loop': False, 'tracks': [
         {'path': '', 'property': 'scale', 'keys': [{'time': 0, 'value': [1, 1]}, {'time': 0.3, 'value': [k, k]},
                                                    {'time': 0.6, 'value': [1, 1]}]},

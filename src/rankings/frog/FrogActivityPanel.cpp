@@ -6,6 +6,7 @@
 #include "core/Tool.h"
 #include "core/UtilsString.h"
 #include "devtools/GM.h"
+#include "events/races/NumberedChildren.h"
 #include "events/races/RaceDelay.h"
 #include "fx/SoundManager.h"
 #include "home/MainWindow.h"
@@ -73,25 +74,18 @@ void FrogActivityBehaviour::Bind() {
     frogItemParent = ObjectAt(root, "Content/Track/Frogs");
     closeBtn = ObjectAt(root, "Content/close_btn");
     scoreList.clear();
-    for (int i = 0;; ++i) {
-        plat::Transform* t = root->Find("Content/Track/Scores/score_" + std::to_string(i) + "/score");
-        if (!t) break;
-        scoreList.push_back(plat::MakeHandle(t->gameObject()->GetComponent<plat::Text>()));
-    }
-    auto frog = [root](const std::string& path) {
-        plat::Transform* t = root->Find("Content/Track/Frogs/" + path);
-        if (!t) return plat::Handle<FrogItem>{};
+    for (plat::Transform* s : racechildren::Numbered(root->Find("Content/Track/Scores"), "score_"))
+        if (plat::Transform* t = s->Find("score"))
+            scoreList.push_back(plat::MakeHandle(t->gameObject()->GetComponent<plat::Text>()));
+    auto frog = [](plat::Transform* t) {
         auto* f = t->gameObject()->AddComponent<FrogItem>();
         f->Bind();
         return plat::MakeHandle(f);
     };
-    me = frog("me");
+    plat::Transform* frogs = root->Find("Content/Track/Frogs");
+    if (plat::Transform* t = frogs ? frogs->Find("me") : nullptr) me = frog(t);
     other.clear();
-    for (int i = 0;; ++i) {
-        plat::Handle<FrogItem> h = frog("other_" + std::to_string(i));
-        if (!h.Get()) break;
-        other.push_back(h);
-    }
+    for (plat::Transform* t : racechildren::Numbered(frogs, "other_")) other.push_back(frog(t));
     auto click = [root](const char* path, std::function<void()> fn) {
         if (plat::Transform* t = root->Find(path))
             if (auto* b = t->gameObject()->GetComponent<plat::Button>()) b->onClick().AddListener(std::move(fn));
