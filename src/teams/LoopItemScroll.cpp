@@ -36,7 +36,13 @@ plat::ScrollRect* LoopItemScroll::scrollRect() {
 
 plat::RectTransform* LoopItemScroll::Content() {
     plat::ScrollRect* s = scrollRect();
-    return s ? s->content.Get() : nullptr;
+    if (!s) return nullptr;
+    // The scroll view finds its content only when it is first shown; a list filled before that
+    // binds the view's usual content child itself.
+    if (!s->content)
+        if (plat::Transform* t = transform()->Find("Viewport/Content"))
+            s->content = plat::MakeHandle(t->gameObject()->GetComponent<plat::RectTransform>());
+    return s->content.Get();
 }
 
 float LoopItemScroll::ViewportHeight() {

@@ -75,8 +75,7 @@ protected:
     }
     std::vector<plat::GameObject*> Rows(GMManager* gm) {
         std::vector<plat::GameObject*> rows;
-        auto* panel = gm->Panel()->GetComponent<GMPanel>();
-        plat::Transform* content = panel->scrollRect->content->transform();
+        plat::Transform* content = gm->Panel()->transform()->Find("scrollRect/Viewport/Content");
         for (int i = 0; i < content->childCount(); ++i) rows.push_back(content->GetChild(i)->gameObject());
         return rows;
     }
@@ -163,6 +162,18 @@ TEST_F(DevTools, PanelListsCommandsInFixedOrderAndRowsBehave) {
     gm->OnClick_OpenGM();
     Frames(1);
     EXPECT_EQ(Rows(gm).size(), 4u);
+}
+
+TEST_F(DevTools, TheFirstShowOfThePanelListsTheCommandsRegisteredBefore) {
+    GMManager* gm = MakeGM(true);
+    GM::AddGlobalCommand("全局按钮", [] {});
+    GM::AddCommand<SomeWindow>("窗口按钮", [] {});
+    gm->OnClick_OpenGM();
+    Frames(1);
+    auto rows = Rows(gm);
+    ASSERT_EQ(rows.size(), 2u) << "the list's content is found before the scroll view was ever shown";
+    EXPECT_EQ(TextAt(rows[0], "Button/Text"), "全局按钮");
+    EXPECT_EQ(gm->Panel()->GetComponent<GMPanel>()->RowCount(), 2);
 }
 
 TEST_F(DevTools, BackKeyHidesTheShownDebugPanelFirst) {

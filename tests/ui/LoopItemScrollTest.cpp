@@ -186,3 +186,13 @@ TEST_F(LoopList, RemovingAnIndexSlidesTheRightRows) {
     }
 }
 }  // namespace
+
+TEST_F(LoopList, AListFilledBeforeItsScrollViewWasFirstShownFindsItsContent) {
+    Build();
+    // As a scroll view made from a template keeps it until its first show.
+    scroll->content = {};
+    list->LoadData(3, [this](LoopItem*, int i) { filled.push_back(i); });
+    EXPECT_EQ(filled, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(scroll->content.Get(), contentRect);
+    EXPECT_FLOAT_EQ(contentRect->sizeDelta().y, 20 + 3 * 100 + 2 * 10 + 30);
+}

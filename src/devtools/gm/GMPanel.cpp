@@ -25,6 +25,11 @@ void GMPanel::Awake() {
     };
     if (plat::GameObject* g = find("scrollRect"))
         scrollRect = plat::MakeHandle(g->GetComponent<plat::ScrollRect>());
+    // The scroll view finds its content when it is first shown, which is after this panel's
+    // first build (a parent is enabled before its children): the list binds it here instead.
+    if (plat::ScrollRect* s = scrollRect.Get(); s && !s->content)
+        if (plat::GameObject* g = find("scrollRect/Viewport/Content"))
+            s->content = plat::MakeHandle(g->GetComponent<plat::RectTransform>());
     if (plat::GameObject* g = find("Templates/GM_Item_输入")) {
         if (!g->GetComponent<GM_Item_输入>()) g->AddComponent<GM_Item_输入>();
         输入Prefab = g->handle();
