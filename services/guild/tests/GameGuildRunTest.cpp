@@ -4,45 +4,15 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <nlohmann/json.hpp>
-#include <optional>
-#include <sstream>
 
-#include "GuildWire.h"
+#include "GameProcess.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 using namespace guildwire;
-
-struct GameRun {
-    int exitCode = -1;
-    nlohmann::json summary;
-};
-
-// game --headless --autoplay --max-levels N with the given environment; the summary line.
-GameRun RunGame(const std::vector<std::string>& env, int levels) {
-    std::string cmd;
-    for (const auto& e : env) cmd += e + " ";
-    cmd += std::string(GAME_EXE) + " --headless --autoplay --max-levels " + std::to_string(levels) +
-           " 2>/dev/null";
-    GameRun run;
-    FILE* p = ::popen(cmd.c_str(), "r");
-    if (!p) return run;
-    std::string out, last;
-    char buf[4096];
-    while (size_t n = std::fread(buf, 1, sizeof buf, p)) out.append(buf, n);
-    const int status = ::pclose(p);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::stringstream lines(out);
-    for (std::string line; std::getline(lines, line);)
-        if (!line.empty() && line[0] == '{') last = line;
-    run.summary = nlohmann::json::parse(last, nullptr, false);
-    return run;
-}
 
 // The ids of the players the service keeps (read from its file, as an operator would).
 std::vector<std::string> StoredPlayers(const std::string& db) {
@@ -59,15 +29,6 @@ std::vector<std::string> StoredPlayers(const std::string& db) {
     return ids;
 }
 
-std::optional<gp::Player> Record(int port, const std::string& user) {
-    gp::GuildGetUserInfoRequest r;
-    r.set_user_id(user);
-    auto reply = Post(port, "/v2/guild/user/info", r);
-    gp::Player p;
-    if (reply.status != 200 || !p.ParseFromString(reply.body)) return std::nullopt;
-    return p;
-}
-
 TEST(GameGuildRun, SignsInReportsLevelsKeepsTheChatAndPlaysTheSameWithoutTheService) {
     const fs::path dir = fs::path(TEST_TMP_DIR) / "gamerun";
     fs::remove_all(dir);
@@ -75,18 +36,14 @@ TEST(GameGuildRun, SignsInReportsLevelsKeepsTheChatAndPlaysTheSameWithoutTheServ
     const std::string db = (dir / "guild.db").string();
     Process service(db);
     ASSERT_GT(service.httpPort(), 0) << service.Output();
-    auto env = [&](const fs::path& user) {
-        return std::vector<std::string>{
-            "GAME_DATA_DIR=" + std::string(GAME_DATA_DIR), "GAME_USER_DIR=" + user.string(),
-            "BALLCHAIN_GUILD_URL=http://127.0.0.1:" + std::to_string(service.httpPort()),
-            "BALLCHAIN_CHAT_ADDR=127.0.0.1:" + std::to_string(service.chatPort()),
-            // The other services are not part of this run: a port where nothing listens.
-            "BALLCHAIN_RANKING_URL=http://127.0.0.1:9", "BALLCHAIN_BACKEND_URL=http://127.0.0.1:9"};
+    auto env = [&](const fs::path& user) { return GameEnv(service, user); };
+    auto play = [](const std::vector<std::string>& e, int levels) {
+        return RunGame(e, "--headless --autoplay --max-levels " + std::to_string(levels));
     };
 
     // A new player: signed in, and the service learns each level won.
     const fs::path user = dir / "user";
-    GameRun first = RunGame(env(user), 2);
+    GameRun first = play(env(user), 2);
     ASSERT_EQ(first.exitCode, 0);
     ASSERT_TRUE(first.summary.is_object());
     auto players = StoredPlayers(db);
@@ -104,7 +61,7 @@ TEST(GameGuildRun, SignsInReportsLevelsKeepsTheChatAndPlaysTheSameWithoutTheServ
     ASSERT_TRUE(created.ParseFromString(Post(service.httpPort(), "/v2/guild/create", create).body));
     const fs::path offline = dir / "user-offline";
     fs::copy(user, offline, fs::copy_options::recursive);
-    GameRun member = RunGame(env(user), 2);
+    GameRun member = play(env(user), 2);
     ASSERT_EQ(member.exitCode, 0);
     EXPECT_TRUE(service.WaitOutput("chat: " + id + " signed in to " + created.guild_id()))
         << service.Output();
@@ -115,7 +72,7 @@ TEST(GameGuildRun, SignsInReportsLevelsKeepsTheChatAndPlaysTheSameWithoutTheServ
     EXPECT_EQ(service.StopWith(SIGTERM), 0);
 
     // The same start with the service gone: the same levels, the same results.
-    GameRun alone = RunGame(env(offline), 2);
+    GameRun alone = play(env(offline), 2);
     ASSERT_EQ(alone.exitCode, 0);
     for (const char* key :
          {"levelsPlayed", "levelsWon", "levelsLost", "coins", "lives", "nextLevel", "screens"})
