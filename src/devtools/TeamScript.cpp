@@ -7,8 +7,12 @@
 #include <thread>
 #include <vector>
 
+#include "app/AssetData.h"
+#include "app/AssetDataMgr.h"
+#include "app/TeamDataMgr.h"
 #include "core/EngineSystem.h"
 #include "devtools/GM.h"
+#include "guild/GiftsMsg.h"
 #include "guild/GuildHandler.h"
 #include "guild/NVGuildAgent.h"
 #include "guild/NVMessage.h"
@@ -18,6 +22,12 @@
 #include "platform/ui/InputField.h"
 #include "teams/ChatMsgMgr.h"
 #include "teams/CreateTeam.h"
+#include "teams/HelpLifePanel.h"
+#include "teams/Item_JoinTeam.h"
+#include "teams/Item_LifeAdd.h"
+#include "teams/JoinTeam.h"
+#include "teams/LoopItemScroll.h"
+#include "teams/TeamTool.h"
 #include "teams/TeamEditPanel.h"
 #include "teams/TeamInfoPanel.h"
 #include "teams/TeamSession.h"
@@ -44,7 +54,7 @@ struct State {
     Clock::time_point since;
     std::vector<Outcome> done;
     std::function<bool()> poll;  // true once the current step has its outcome
-    plat::Handle<plat::GameObject> createTab;
+    plat::Handle<plat::GameObject> createTab, joinTab;
     EngineSystem system;
 };
 State& S() {
@@ -132,30 +142,82 @@ void Start(const std::string& step) {
         return;
     }
     if (verb == "apply") {
+        // The join tab: search the name, view the team found, press join in its popup.
         TeamInfo::lastJoinAnswer.reset();
-        auto found = std::make_shared<int>(0);  // 0 searching, 1 pressed
-        NVGuildAgent::searchGuilds(
-            arg, 0, 50,
-            [arg, found](bool ok, int32_t code, const std::string&, const std::vector<gp::GuildInfo>* list) {
-                const gp::GuildInfo* team = nullptr;
-                if (ok && list)
-                    for (const auto& g : *list)
-                        if (g.name() == arg) team = &g;
-                if (!team) return Finish(false, ok ? 404 : code, "no such team");
-                UIManager::Instance().OpenUI<TeamInfoPanel>(std::make_shared<TeamInfoPanelData>(*team),
-                                                            nullptr, false);
-                *found = 1;
-            });
-        s.poll = [found] {
-            if (*found == 1) {
+        if (plat::GameObject* old = s.joinTab.Get()) plat::GameObject::Destroy(old);
+        UIRoot* root = UIRoot::Ensure();
+        plat::GameObject* tab =
+            plat::Addressables::InstantiateSync(JoinTeam::kAddress, root ? root->ViewRoot() : nullptr);
+        if (!tab) return Finish(false, 500, "no join tab");
+        auto* join = tab->AddComponent<JoinTeam>();
+        join->Awake();
+        if (plat::InputField* f = join->searchIF.Get()) f->SetText(arg);
+        join->OnClick_Search();
+        s.joinTab = tab->handle();
+        auto stage = std::make_shared<int>(0);  // 0 searching, 1 viewing, 2 joining
+        s.poll = [arg, stage, join = plat::MakeHandle(join)] {
+            if (*stage == 0) {
+                if (!join || (join->loadingGobj && join->loadingGobj->activeSelf()))
+                    return false;
+                LoopItemScroll* list = join->loopItemScroll.Get();
+                for (size_t i = 0; list && i < join->guildInfos.size(); ++i)
+                    if (join->guildInfos[i].name() == arg)
+                        if (auto* row = dynamic_cast<Item_JoinTeam*>(list->GetItem(static_cast<int>(i)))) {
+                            if (JoinTeam::IsPending(row->guildInfo)) {
+                                Finish(false, 814, "pending");
+                                return true;
+                            }
+                            row->OnClick_View();
+                            *stage = 1;
+                            return false;
+                        }
+                Finish(false, 404, "no such team");
+                return true;
+            }
+            if (*stage == 1) {
                 auto* panel = dynamic_cast<TeamInfoPanel*>(UIManager::Instance().FindView("TeamInfoPanel"));
                 TeamInfo* info = panel ? panel->Info() : nullptr;
                 if (!info || info->loadCount < 2) return false;
                 info->OnClick_Join();
-                *found = 2;
+                *stage = 2;
             }
-            if (*found != 2 || !TeamInfo::lastJoinAnswer) return false;
+            if (!TeamInfo::lastJoinAnswer) return false;
             Finish(TeamInfo::lastJoinAnswer->first, TeamInfo::lastJoinAnswer->second);
+            return true;
+        };
+        return;
+    }
+    if (verb == "lives") {
+        // The lives popup after a fresh gift list: every row collected, one after the other.
+        TeamDataMgr::Instance()->helpInfos.clear();
+        auto answered = std::make_shared<bool>(false);
+        NVGuildAgent::getGiftsMsgList([answered](bool ok, int32_t, const std::string&,
+                                                 const std::vector<GiftsMsg>* gifts) {
+            TeamTool::ApplyGiftsMsgList(ok, gifts);
+            *answered = true;
+        });
+        auto before = std::make_shared<int>(-1);
+        s.poll = [answered, before] {
+            if (!*answered) return false;
+            AssetData& lives = AssetDataMgr::GetAssetData(AssetType::Life);
+            if (*before < 0) {
+                *before = lives.count();
+                UIManager::Instance().OpenUI<HelpLifePanel>(nullptr, nullptr, false);
+                return false;
+            }
+            auto* panel = dynamic_cast<HelpLifePanel*>(UIManager::Instance().FindView("HelpLifePanel"));
+            HelpLife* life = panel ? panel->GetHelpLife() : nullptr;
+            LoopItemScroll* list = life ? life->scrollRect.Get() : nullptr;
+            if (!list) return false;
+            const auto& waiting = TeamDataMgr::Instance()->helpInfos;
+            if (!waiting.empty() && !lives.IsMax()) {
+                if (auto* row = dynamic_cast<Item_LifeAdd*>(list->GetItem(0))) row->OnClick();
+                return false;
+            }
+            if (!TeamDataMgr::Instance()->helpedIds.empty()) return false;  // deletions under way
+            const int got = lives.count() - *before;
+            Finish(got > 0, got, std::to_string(waiting.size()) + " left");
+            UIManager::Instance().CloseUI<HelpLifePanel>(false, false);
             return true;
         };
         return;

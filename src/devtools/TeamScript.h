@@ -4,7 +4,8 @@
 // press them, and quits; each step's outcome goes into the summary's "team" list. Steps:
 //   gm:NAME:N       runs the debug input command NAME with N (debug mode only)
 //   create:NAME:open|closed   the create tab with that name and join mode
-//   apply:NAME      searches the team NAME, opens it and presses join
+//   apply:NAME      the join tab: searches NAME, views the team found and presses join
+//   lives           collects every life given by teammates in the lives popup
 //   accept          accepts every waiting application (a manager's chat rows do the same)
 //   promote:USER, demote:USER, kick:USER   the member bubble's actions on the own team's popup
 //   edit:TEXT       a manager's save of a new description

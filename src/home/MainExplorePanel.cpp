@@ -87,6 +87,7 @@
 #include "shop/icons/PigIcon.h"
 #include "shop/icons/PromotionIcon.h"
 #include "shop/subscription/SubscriptionPanel.h"
+#include "teams/HelpLifePanel.h"
 #include "ui/CanvasMask.h"
 #include "ui/PublicLableTips.h"
 #include "ui/ResPanel.h"
@@ -123,6 +124,7 @@ void MainExplorePanel::Awake() {
     m_LifePanel = plat::MakeHandle(ComponentOf<ResPanel>(go, "Conetent/CanvasOrder/Top/LifePanel"));
     MainCoinResPanel = m_CoinPanel.Get();
     lifePanel = m_LifePanel.Get();
+    if (plat::GameObject* top = ChildOf(go, "Conetent/CanvasOrder/Top")) topPanel = top->handle();
     if (auto* daily = Attach<DailyTaskMain>(ChildOf(go, "Conetent/DailyTaskMain"))) {
         daily->coinPanel = m_CoinPanel;
         daily->lifePanel = m_LifePanel;
@@ -147,6 +149,9 @@ void MainExplorePanel::Awake() {
     headImg = plat::MakeHandle(ComponentOf<plat::Image>(go, "Conetent/CanvasOrder/Top/Head"));
     helpCountTMP =
         plat::MakeHandle(ComponentOf<plat::Text>(go, "Conetent/CanvasOrder/Top/Head/helpCount/Text"));
+    // The badge of lives given by teammates opens the popup that collects them.
+    if (auto* b = ComponentOf<plat::Button>(go, "Conetent/CanvasOrder/Top/Head/helpCount"))
+        b->onClick().AddListener([] { UIManager::Instance().OpenUI<HelpLifePanel>(); });
     Attach<BubbleController>(ChildOf(go, "Conetent/Bubbles"));
     RaceEventIcons::AttachTo(go);
     if (plat::GameObject* c = ChildOf(go, "Conetent/ChapterBtn"))
@@ -201,6 +206,7 @@ void MainExplorePanel::Reset() {
     SetLock(false);
     MainCoinResPanel = nullptr;
     lifePanel = nullptr;
+    topPanel = {};
     levelBtn = nullptr;
     isReturnMain = true;
     isGameExit = false;

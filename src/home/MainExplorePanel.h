@@ -37,6 +37,8 @@ public:
     // is cleared it keeps its number, so granted coins can fly into it first.
     static inline ResPanel* MainCoinResPanel = nullptr;
     static inline ResPanel* lifePanel = nullptr;
+    // The page's top bar (coin and life bars); the teams' lives popup draws it above itself.
+    static inline plat::Handle<plat::GameObject> topPanel;
     // Leaving a main level returns to the explore page.
     static inline bool isReturnMain = true;
     static inline bool isGameExit = false;

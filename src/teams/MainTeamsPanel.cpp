@@ -201,7 +201,10 @@ void MainTeamsPanel::SetActive(UIType uIType) {
     }
     plat::GameObject* room = View(UIType::Team);
     if (room && room->activeSelf() && uIType != UIType::Team)
-        if (Teams_NoJoin* noJoin = m_NoJoin.Get()) noJoin->OnClick(0);
+        if (Teams_NoJoin* noJoin = m_NoJoin.Get()) {
+            noJoin->OnClick(0);
+            noJoin->ShowTopTeams();
+        }
     for (auto& [type, h] : objDict)
         if (plat::GameObject* go = h.Get()) go->SetActive(type == uIType);
     m_Shown = uIType;

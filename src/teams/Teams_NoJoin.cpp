@@ -5,6 +5,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "teams/CreateTeam.h"
+#include "teams/JoinTeam.h"
 #include "ui/UtilsUI.h"
 
 void Teams_NoJoin::Build() {
@@ -19,13 +20,20 @@ void Teams_NoJoin::Build() {
     }
     if (plat::Transform* t = root->transform()->Find("JoinTeam")) m_Join = t->gameObject()->handle();
     if (plat::Transform* t = root->transform()->Find("CreateTeam")) m_Create = t->gameObject()->handle();
-    // TODO(JoinTeam): the join tab's recommended list (its State set to 0 here and whenever the
-    // page leaves the chat room) and the search.
+    // The join tab's list and search.
+    if (plat::GameObject* slot = m_Join.Get())
+        if (plat::GameObject* tab = plat::Addressables::InstantiateSync(JoinTeam::kAddress, slot->transform()))
+            m_JoinTeam = plat::MakeHandle(tab->AddComponent<JoinTeam>());
     // The create tab's form.
     if (plat::GameObject* slot = m_Create.Get())
         if (plat::GameObject* form = plat::Addressables::InstantiateSync(CreateTeam::kAddress, slot->transform()))
             form->AddComponent<CreateTeam>();
     OnClick(0);
+    ShowTopTeams();
+}
+
+void Teams_NoJoin::ShowTopTeams() {
+    if (JoinTeam* join = m_JoinTeam.Get()) join->SetState(0);
 }
 
 void Teams_NoJoin::OnClick(int index) {

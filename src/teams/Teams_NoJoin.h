@@ -4,6 +4,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
 
+class JoinTeam;
 namespace plat {
 class GameObject;
 class Image;
@@ -21,10 +22,14 @@ public:
     int selected() const { return m_Selected; }
     plat::GameObject* joinTeam() const { return m_Join.Get(); }
     plat::GameObject* createTeam() const { return m_Create.Get(); }
+    JoinTeam* joinTeamTab() const { return m_JoinTeam.Get(); }
+    // The join tab back on its recommended list, asked afresh.
+    void ShowTopTeams();
 
 private:
     bool m_Built = false;
     int m_Selected = -1;
     plat::Handle<plat::Image> backgroundBtnImgs[2];
     plat::Handle<plat::GameObject> m_Join, m_Create;
+    plat::Handle<JoinTeam> m_JoinTeam;
 };

@@ -98,6 +98,7 @@
 #include "shop/LevelKeyPanel.h"
 #include "devtools/FeelPanel.h"
 #include "teams/ChooseBadgeIconPanel.h"
+#include "teams/HelpLifePanel.h"
 #include "teams/TeamEditPanel.h"
 #include "teams/TeamInfoPanel.h"
 #include "teams/TeamSecondConfirmPanel.h"
@@ -441,6 +442,7 @@ TEST_F(EveryView, EachViewOpensAndClosesWithTheChildrenAndStatesItUses) {
     OpenOnce<TeamInfoPanel>("TeamInfoPanel");
     OpenOnce<TeamSecondConfirmPanel>("TeamSecondConfirmPanel");
     OpenOnce<TeamEditPanel>("TeamEditPanel");
+    OpenOnce<HelpLifePanel>("HelpLifePanel");
     OpenOnce<ChooseBadgeIconPanel>("ChooseBadgeIconPanel");
     OpenOnce<NewVersionPanel>("NewVersionPanel");
     OpenOnce<EnterNamePanel>("EnterNamePanel");

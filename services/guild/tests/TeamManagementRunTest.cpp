@@ -1,15 +1,15 @@
 // Team management between two players' games against the real guild-service: each step is a
 // headless game process playing its team screens (--team-script). One player founds a closed
-// team; the other applies, is accepted, made co-leader and kicked out; afterwards the service
-// refuses the kicked player's edits, kicks and gifts, and a chat sign-in of theirs gets no room.
+// team; the other applies from the join tab (which then marks the team pending), is accepted,
+// gives the founder lives that the founder collects in the lives popup, is made co-leader and
+// kicked out; afterwards the service refuses the kicked player's edits, kicks and gifts.
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <ctime>
 #include <filesystem>
-#include <nlohmann/json.hpp>
-#include <sstream>
+#include <fstream>
 
-#include "GuildWire.h"
+#include "GameProcess.h"
 #include "guild_kickout.pb.h"
 
 namespace fs = std::filesystem;
@@ -18,39 +18,40 @@ namespace {
 
 using namespace guildwire;
 
-struct TeamRun {
-    int exitCode = -1;
-    nlohmann::json summary;
-    // The outcome of step i.
-    const nlohmann::json& Step(size_t i) const { return summary["team"][i]; }
-};
-
-TeamRun Play(const std::vector<std::string>& env, const std::string& steps) {
-    std::string cmd;
-    for (const auto& e : env) cmd += e + " ";
-    cmd += std::string(GAME_EXE) + " --headless --team-script '" + steps + "' 2>/dev/null";
-    TeamRun run;
-    FILE* p = ::popen(cmd.c_str(), "r");
-    if (!p) return run;
-    std::string out, last;
-    char buf[4096];
-    while (size_t n = std::fread(buf, 1, sizeof buf, p)) out.append(buf, n);
-    const int status = ::pclose(p);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::stringstream lines(out);
-    for (std::string line; std::getline(lines, line);)
-        if (!line.empty() && line[0] == '{') last = line;
-    run.summary = nlohmann::json::parse(last, nullptr, false);
-    return run;
+GameRun Play(const std::vector<std::string>& env, const std::string& steps) {
+    return RunGame(env, "--headless --team-script '" + steps + "'");
 }
 
-std::optional<gp::Player> Record(int port, const std::string& user) {
-    gp::GuildGetUserInfoRequest r;
-    r.set_user_id(user);
-    auto reply = Post(port, "/v2/guild/user/info", r);
-    gp::Player p;
-    if (reply.status != 200 || !p.ParseFromString(reply.body)) return std::nullopt;
-    return p;
+// Takes one life from the player's saved lives (as an operator edits the saved data), with the
+// refill clock started now; the lives left.
+int SpendLife(const fs::path& user) {
+    const fs::path file = user / "prefs.json";
+    std::ifstream in(file);
+    nlohmann::json prefs = nlohmann::json::parse(in, nullptr, false);
+    in.close();
+    if (!prefs.is_object() || !prefs["values"].contains("f1")) return -1;
+    auto& slot = prefs["values"]["f1"]["value"];
+    nlohmann::json assets = nlohmann::json::parse(slot.get<std::string>(), nullptr, false);
+    int left = -1;
+    for (auto& a : assets["assetDatas"])
+        if (a["type"] == 0) {
+            left = a["_count"].get<int>() - 1;
+            a["_count"] = left;
+            a["freeGetStartTime"] = static_cast<int64_t>(std::time(nullptr));
+        }
+    slot = assets.dump();
+    std::ofstream(file) << prefs.dump();
+    return left;
+}
+
+// The lives waiting for `user` on the service.
+int GiftsWaiting(int port, const std::string& user) {
+    gp::MessageGetRequest r;
+    r.set_tid(user);
+    r.add_type(111);
+    gp::MessageListResponse list;
+    if (!list.ParseFromString(Post(port, "/v2/guild/message/list", r).body)) return -1;
+    return list.list_size();
 }
 
 TEST(TeamManagementRun, FoundApplyAcceptPromoteKickAndTheKickedPlayerIsRefused) {
@@ -61,17 +62,13 @@ TEST(TeamManagementRun, FoundApplyAcceptPromoteKickAndTheKickedPlayerIsRefused) 
     ASSERT_GT(service.httpPort(), 0) << service.Output();
     const int port = service.httpPort();
     auto env = [&](const char* who) {
-        return std::vector<std::string>{
-            "GAME_DATA_DIR=" + std::string(GAME_DATA_DIR), "GAME_USER_DIR=" + (dir / who).string(),
-            "SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy",
-            // Debug mode: the founder's coins come from the debug panel's coin command.
-            "BALLCHAIN_SDK_DEBUG=1", "BALLCHAIN_GUILD_URL=http://127.0.0.1:" + std::to_string(port),
-            "BALLCHAIN_CHAT_ADDR=127.0.0.1:" + std::to_string(service.chatPort()),
-            "BALLCHAIN_RANKING_URL=http://127.0.0.1:9", "BALLCHAIN_BACKEND_URL=http://127.0.0.1:9"};
+        // Debug mode: the founder's coins come from the debug panel's coin command.
+        return GameEnv(service, dir / who,
+                       {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "BALLCHAIN_SDK_DEBUG=1"});
     };
 
     // Without the coins the create tab sends nothing.
-    TeamRun poor = Play(env("founder"), "gm:金币:99;create:Runners:closed");
+    GameRun poor = Play(env("founder"), "gm:金币:99;create:Runners:closed");
     ASSERT_EQ(poor.exitCode, 0);
     ASSERT_TRUE(poor.summary.is_object());
     EXPECT_FALSE(poor.Step(1)["ok"].get<bool>());
@@ -80,7 +77,7 @@ TEST(TeamManagementRun, FoundApplyAcceptPromoteKickAndTheKickedPlayerIsRefused) 
     ASSERT_TRUE(rec);
     EXPECT_TRUE(rec->guild_id().empty());
 
-    TeamRun found = Play(env("founder"), "gm:金币:500;create:Runners:closed;members");
+    GameRun found = Play(env("founder"), "gm:金币:500;create:Runners:closed;members");
     ASSERT_EQ(found.exitCode, 0);
     ASSERT_TRUE(found.Step(1)["ok"].get<bool>()) << found.summary.dump();
     const std::string guild = found.Step(1)["note"];
@@ -91,7 +88,7 @@ TEST(TeamManagementRun, FoundApplyAcceptPromoteKickAndTheKickedPlayerIsRefused) 
     EXPECT_EQ(rec->role(), 2u);
 
     // A closed team takes an application; a second one waits behind the first.
-    TeamRun apply = Play(env("member"), "apply:Runners;apply:Runners");
+    GameRun apply = Play(env("member"), "apply:Runners;apply:Runners");
     ASSERT_EQ(apply.exitCode, 0);
     EXPECT_TRUE(apply.Step(0)["ok"].get<bool>()) << apply.summary.dump();
     EXPECT_FALSE(apply.Step(1)["ok"].get<bool>());
@@ -102,11 +99,11 @@ TEST(TeamManagementRun, FoundApplyAcceptPromoteKickAndTheKickedPlayerIsRefused) 
     EXPECT_TRUE(rec->guild_id().empty()) << "not in before the answer";
 
     // The applicant may not answer their own application or kick: only a manager decides.
-    TeamRun early = Play(env("member"), "accept;kick:" + founder);
+    GameRun early = Play(env("member"), "accept;kick:" + founder);
     EXPECT_FALSE(early.Step(0)["ok"].get<bool>());
     EXPECT_FALSE(early.Step(1)["ok"].get<bool>());
 
-    TeamRun accept = Play(env("founder"), "accept;members");
+    GameRun accept = Play(env("founder"), "accept;members");
     ASSERT_EQ(accept.exitCode, 0);
     EXPECT_EQ(accept.Step(0)["code"], 1) << accept.summary.dump();
     EXPECT_EQ(accept.Step(1)["code"], 2);
@@ -115,25 +112,46 @@ TEST(TeamManagementRun, FoundApplyAcceptPromoteKickAndTheKickedPlayerIsRefused) 
     EXPECT_EQ(rec->guild_id(), guild);
     EXPECT_EQ(rec->role(), 4u);
 
+    // The member answers two of the founder's life requests (as the chat room's help rows send
+    // them); the founder, one life short of full, collects one, and the full lives keep the other.
+    auto give = [&](const std::string& mid) {
+        gp::Message gift;
+        gift.set_mid(mid), gift.set_fid(member), gift.set_tid(founder), gift.set_type(111);
+        gift.set_guild_id(guild);
+        gift.set_content(R"({"fname":"Member","type":1,"count":1,)"
+                         R"("extentinfo":"{\"headIconId\":2,\"headFramId\":0,\"name\":\"Member\"}"})");
+        return Post(port, "/v2/guild/message/send", gift).status;
+    };
+    EXPECT_EQ(give("life-1"), 200);
+    EXPECT_EQ(give("life-2"), 200);
+    ASSERT_EQ(GiftsWaiting(port, founder), 2);
+    ASSERT_GE(SpendLife(dir / "founder"), 0);
+    GameRun lives = Play(env("founder"), "lives");
+    ASSERT_EQ(lives.exitCode, 0);
+    EXPECT_TRUE(lives.Step(0)["ok"].get<bool>()) << lives.summary.dump();
+    EXPECT_EQ(lives.Step(0)["code"], 1) << "one life, then the lives were full";
+    EXPECT_EQ(lives.Step(0)["note"], "1 left");
+    EXPECT_EQ(GiftsWaiting(port, founder), 1) << "the collected gift is deleted on the service";
+
     // A plain member's game refuses to kick, and so does the service.
-    TeamRun plain = Play(env("member"), "kick:" + founder);
+    GameRun plain = Play(env("member"), "kick:" + founder);
     EXPECT_FALSE(plain.Step(0)["ok"].get<bool>());
     gp::GuildKickoutRequest k;
     k.set_guild_id(guild), k.set_from_id(member), k.set_to_id(founder);
     EXPECT_EQ(Post(port, "/v2/guild/kickout", k).status, 403);
 
-    TeamRun promote = Play(env("founder"), "promote:" + member);
+    GameRun promote = Play(env("founder"), "promote:" + member);
     EXPECT_TRUE(promote.Step(0)["ok"].get<bool>()) << promote.summary.dump();
     rec = Record(port, member);
     ASSERT_TRUE(rec);
     EXPECT_EQ(rec->role(), 3u);
     // A co-leader edits the team, and may not kick the president.
-    TeamRun coEdit = Play(env("member"), "edit:We roll;kick:" + founder);
+    GameRun coEdit = Play(env("member"), "edit:We roll;kick:" + founder);
     EXPECT_TRUE(coEdit.Step(0)["ok"].get<bool>()) << coEdit.summary.dump();
     EXPECT_FALSE(coEdit.Step(1)["ok"].get<bool>());
     EXPECT_EQ(Post(port, "/v2/guild/kickout", k).status, 403);
 
-    TeamRun kick = Play(env("founder"), "kick:" + member + ";members");
+    GameRun kick = Play(env("founder"), "kick:" + member + ";members");
     EXPECT_TRUE(kick.Step(0)["ok"].get<bool>()) << kick.summary.dump();
     EXPECT_EQ(kick.Step(1)["code"], 1);
     rec = Record(port, member);
@@ -160,7 +178,7 @@ TEST(TeamManagementRun, FoundApplyAcceptPromoteKickAndTheKickedPlayerIsRefused) 
     EXPECT_EQ(g.name(), "Runners") << "the refused edit changed nothing";
     EXPECT_EQ(g.description(), "We roll");
     // The kicked player's own game no longer has a team to act on.
-    TeamRun after = Play(env("member"), "members;edit:mine");
+    GameRun after = Play(env("member"), "members;edit:mine");
     EXPECT_FALSE(after.Step(0)["ok"].get<bool>());
     EXPECT_FALSE(after.Step(1)["ok"].get<bool>());
 }
