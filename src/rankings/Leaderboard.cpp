@@ -15,9 +15,11 @@
 #include "guild/NVGuildAgent.h"
 #include "home/ProfilePanel.h"
 #include "level/LevelManager.h"
+#include "platform/anim/Animator.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/routines/Routines.h"
 #include "platform/store/Addressables.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
@@ -29,6 +31,7 @@
 #include "rankings/HallOfFame.h"
 #include "rankings/Item_Leaderboard.h"
 #include "rankings/Item_TeamScore.h"
+#include "rankings/LeaderboardScrollRect.h"
 #include "rankings/RankingDataInfoMgr.h"
 #include "rankings/Weekly.h"
 #include "rankings/WeeklyRankingDataMgr.h"
@@ -85,6 +88,15 @@ void Leaderboard::Build() {
     if (auto* s = Find<plat::ScrollRect>(root, "Page/List")) {
         m_List = plat::MakeHandle(s);
         s->onValueChanged().AddListener([this](plat::Vector2) { OnScrollMove(); });
+        // Letting go of the list starts the 2 s after which the jump buttons hide.
+        if (auto* drag = dynamic_cast<LeaderboardScrollRect*>(s)) {
+            std::function<void()> chained = std::move(drag->OnEndDragFunc);
+            drag->OnEndDragFunc = [this, chained] {
+                if (chained) chained();
+                topBtnInTime = 0;
+                isStartCaletopBtnInTime = true;
+            };
+        }
     }
     m_Loading = plat::MakeHandle(FindObject(root, "Page/Loading"));
     m_SubKinds = plat::MakeHandle(FindObject(root, "Page/SubKind"));
@@ -375,11 +387,34 @@ void Leaderboard::OnClick_Kind(int kind, bool isRequestCallFunc) {
             });
     } else {
         UpdateScrollContent(1, sub);
-        (void)animate;  // the rows slide in through their own animator when the template has one
+        if (animate) SlideRowsIn();
     }
     for (auto* pool : {&leaderboardPool, &teamScorePool})
         for (auto& h : *pool)
             if (Item_RankBase* r = h.Get()) r->gameObject()->SetActive(false);
+}
+
+// Players' data has just arrived for the board on screen: the rows wait at the first frame of
+// their slide and start one frame after another, in list order.
+void Leaderboard::SlideRowsIn() {
+    static constexpr const char* kSlide = "MainShopPanelItem_RightToLeft";
+    std::vector<plat::Handle<plat::Animator>> rows;
+    for (Item_RankBase* row : ShownRows())
+        if (auto* a = row->gameObject()->GetComponent<plat::Animator>(); a && a->HasState(kSlide)) {
+            a->SetEnabled(true);
+            a->Play(kSlide, 0, 0);
+            a->Update(0);
+            a->speed = 0;
+            rows.push_back(plat::MakeHandle(a));
+        }
+    if (rows.empty()) return;
+    plat::Routines::Start(this, [](std::vector<plat::Handle<plat::Animator>> list) -> plat::Routine {
+        co_await plat::WaitFrames(1);
+        for (const auto& h : list) {
+            if (plat::Animator* a = h.Get()) a->speed = 1;
+            co_await plat::WaitSeconds(1.0f / 60);
+        }
+    }(std::move(rows)));
 }
 
 void Leaderboard::RequstLatestData(bool world) {

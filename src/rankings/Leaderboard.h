@@ -106,6 +106,7 @@ private:
     void ShowLoading(bool on);
     void ShowOffline(bool on);
     void ReturnAllRows();
+    void SlideRowsIn();
     Item_RankBase* TakeRow(int kind);
     void InitRow(Item_RankBase* row, int kind, int index);
     int DataCount(int kind) const;

@@ -14,8 +14,10 @@
 #include "home/MainExplorePanel.h"
 #include "hud/RewardPannel.h"
 #include "hud/ViewParts.h"
+#include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/routines/Routines.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
@@ -243,7 +245,46 @@ void RankingPanel::OnOpen() {
         viewparts::SetActive(*this, "Content/List", true);
         requestTime = -1;
     }
+    PlayEntryAnimation();
     displayEndInfo();
+}
+
+namespace {
+constexpr const char* kRowIn = "MainShopPanelItem_In";
+// Rows this far below the list's top edge take part in the entry, in list units.
+constexpr float kEntryReach = 240;
+}  // namespace
+
+void RankingPanel::PlayEntryAnimation() {
+    plat::GameObject* tip = GetGameObject("Content/List/Viewport/Content/tips");
+    const bool tipShown = tip && tip->activeSelf();
+    std::vector<plat::Handle<plat::GameObject>> order;
+    for (size_t i = 0; i < items.size(); ++i) {
+        Ranking_Item* row = items[i].Get();
+        if (!row || !row->gameObject()->activeSelf()) continue;
+        auto* r = row->gameObject()->GetComponent<plat::RectTransform>();
+        const bool near = r && -r->anchoredPosition().y <= scrollRectH + kEntryReach;
+        if (!near && row != isMe.Get()) continue;
+        if (tipShown && static_cast<int>(i) == m_TipIndex) order.push_back(tip->handle());
+        order.push_back(row->gameObject()->handle());
+    }
+    // Each waits at its first frame; the k-th starts k + 2 frames from now.
+    for (const auto& h : order)
+        if (auto* a = h ? h->GetComponent<plat::Animator>() : nullptr; a && a->HasState(kRowIn)) {
+            a->SetEnabled(true);
+            a->Play(kRowIn, 0, 0);
+            a->Update(0);
+            a->speed = 0;
+        }
+    plat::GameObject* host = gameObject.Get();
+    if (!host || order.empty()) return;
+    plat::Routines::Start(host, [](std::vector<plat::Handle<plat::GameObject>> rows) -> plat::Routine {
+        co_await plat::WaitFrames(1);
+        for (const auto& h : rows) {
+            co_await plat::WaitFrames(1);
+            if (auto* a = h ? h->GetComponent<plat::Animator>() : nullptr) a->speed = 1;
+        }
+    }(std::move(order)));
 }
 
 void RankingPanel::Layout() {

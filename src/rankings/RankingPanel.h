@@ -85,6 +85,8 @@ protected:
 
 private:
     void Layout();
+    // The rows near the list's top (and the own row) come in one after another.
+    void PlayEntryAnimation();
     plat::RectTransform* ListContent() const;
     void Finish(bool toHome);
 

@@ -12,6 +12,7 @@
 #include "fx/SpriteFlyAnimation.h"
 #include "fx/UVMove.h"
 #include "fx/UVMove2.h"
+#include "rankings/LeaderboardScrollRect.h"
 #include "home/AntiaddictionTimeLeft.h"
 #include "home/LangUageItem.h"
 #include "home/MainSettingPanel.h"
@@ -130,6 +131,7 @@ void RegisterGameUIComponents() {
     ComponentRegistry::Register<Background>("Background");
     ComponentRegistry::Register<ButtonUIMgr>("ButtonUIMgr");
     ComponentRegistry::Register<LeaderboardScrollRect01>("LeaderboardScrollRect01");
+    ComponentRegistry::Register<LeaderboardScrollRect>("LeaderboardScrollRect");
     ComponentRegistry::Register<Scroll_DragCanBtnClick>("Scroll_DragCanBtnClick");
     ComponentRegistry::Register<Multilingual>("Multilingual");
     ComponentRegistry::Register<MyShadow>("MyShadow");

@@ -8,7 +8,11 @@
 
 #include "HomeFixture.h"
 #include "app/QuvaneSDK.h"
+#include "platform/anim/Animator.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "rankings/HallOfFame.h"
@@ -192,3 +196,40 @@ TEST_F(LeaderboardPage, HallOfFameShowsThePastRoundsNewestFirst) {
     EXPECT_FALSE(active(rows[2], "line"));  // no separator under the last round
 }
 }  // namespace
+
+TEST_F(LeaderboardPage, FreshPlayersRowsSlideInOneAfterAnotherAndLettingGoHidesTheJumpButtons) {
+    page->OnClick_Kind(1, true);
+    ASSERT_TRUE(page->IsLoadingShown());
+    Deliver(Board(60, 100), true);
+    std::vector<Item_RankBase*> rows = page->ShownRows();
+    ASSERT_GE(rows.size(), 4u);
+    auto speed = [](Item_RankBase* r) { return r->gameObject()->GetComponent<plat::Animator>()->speed; };
+    EXPECT_EQ(speed(rows.back()), 0) << "the later rows still wait at their first frame";
+    EXPECT_LT(rows.back()->gameObject()->transform()->Find("content")->localScale().x, 1);
+    Frames(60);
+    for (Item_RankBase* r : page->ShownRows()) {
+        EXPECT_EQ(speed(r), 1) << r->rank;
+        EXPECT_FLOAT_EQ(r->gameObject()->transform()->Find("content")->localScale().x, 1) << r->rank;
+    }
+
+    // A drag down the list shows the jump-to-top button; two seconds after letting go both hide.
+    plat::GameObject* top = page->gameObject()->transform()->Find("Page/TopBtn")->gameObject();
+    auto* list = page->List()->GetComponent<plat::RectTransform>();
+    const plat::Vector2 from = list->LocalToCanvas({0, -300}), to = list->LocalToCanvas({0, 300});
+    plat::Input::QueuePointer(plat::PointerAction::Down, plat::Canvas::CanvasToScreen(from));
+    Frames(1);
+    for (int i = 1; i <= 6; ++i) {
+        const plat::Vector2 at{from.x, from.y + (to.y - from.y) * static_cast<float>(i) / 6};
+        plat::Input::QueuePointer(plat::PointerAction::Move, plat::Canvas::CanvasToScreen(at));
+        Frames(1);
+    }
+    ASSERT_GT(page->ListContent()->anchoredPosition().y, 20) << "the drag scrolled the list";
+    EXPECT_TRUE(top->activeSelf());
+    plat::Input::QueuePointer(plat::PointerAction::Up, plat::Canvas::CanvasToScreen(to));
+    Frames(1);
+    // The list glides on for a while (each move restarts the two seconds), then rests.
+    int frames = 0;
+    while (top->activeSelf() && frames < 900) Frames(1), ++frames;
+    EXPECT_FALSE(top->activeSelf()) << "the end of the drag started the hide timer";
+    EXPECT_GT(frames, 100) << "not before two seconds have passed";
+}

@@ -31,7 +31,7 @@ def place(x=-420):
 
 
 def player_row():
-    return top_row('Item_Leaderboard', (1000, 185), [
+    row = top_row('Item_Leaderboard', (1000, 185), [
         sliced('bg', (1000, 170), LB + 'row_bg_0.png')] + place() + [
         image('head', (130, 130), (-290, 0), sprite='Leaderboard/HeadPortrait/0.png'),
         left_label('name', (400, 70), (-0, 20), 46, 'Player'),
@@ -40,6 +40,10 @@ def player_row():
         node('featherBg', [rect((190, 90), (380, 0)), {'type': 'Image', 'color': [0.55, 0.32, 0.2, 0.35], 'raycastTarget': False}], [
             image('crown', (70, 70), (-50, 0), sprite=LB + 'crown.png'),
             label('count', (100, 70), (35, 0), 44, '0')])])
+    # Fresh players' data slides the rows in from the right, one after another.
+    row['components'].append(anim_states([st('MainShopPanelItem_RightToLeft', 0.3, [
+        {'path': 'content', 'property': 'scale', 'keys': [{'time': 0, 'value': [0.2, 1]}, {'time': 0.3, 'value': [1, 1]}]}])]))
+    return row
 
 
 def team_row():
@@ -71,10 +75,10 @@ def hall_row():
         image('line', (900, 8), (0, -445), (0.75, 0.6, 0.45, 1))], active=False)
 
 
-def scroll_list(name, size, pos):
+def scroll_list(name, size, pos, kind='ScrollRect'):
     content = node('Content', [rect((0, 1000), (0, 0), (0, 1), (1, 1), (0.5, 1))])
     return node(name, [rect(size, pos), {'type': 'Image', 'color': [1, 1, 1, 0.01]},
-                       {'type': 'ScrollRect', 'horizontal': False, 'vertical': True,
+                       {'type': kind, 'horizontal': False, 'vertical': True,
                         'content': 'Viewport/Content', 'viewport': 'Viewport', 'movementType': 1}],
                 [node('Viewport', [stretch(), {'type': 'RectMask2D'}], [content])])
 
@@ -117,7 +121,7 @@ def page():
     return node('LeaderboardPage', [rect((1080, 1920))], [
         node('Tabs', [rect((1080, 200))], [tab(i) for i in range(4)]),
         setting, sub,
-        scroll_list('List', (1080, list_h), (0, -168)),
+        scroll_list('List', (1080, list_h), (0, -168), 'LeaderboardScrollRect'),
         node('Templates', [rect((10, 10))], [player_row(), team_row()]),
         hall, weekly_panel(), loading(),
         jump_button('TopBtn', 520, '\u25b2'), jump_button('BottomBtn', -560, '\u25bc')])
@@ -125,8 +129,14 @@ def page():
 
 
 
+def row_in():
+    """The entry of a league row: it grows in and fades in."""
+    return [{'type': 'CanvasGroup'}, anim_states([st('MainShopPanelItem_In', 0.3, [
+        alpha_track('', 0, 1, 0.3), scale_track('content', 0.85, 1, 0.3)])])]
+
+
 def league_row():
-    return node('Item', [rect((960, 150), (0, 0), (0.5, 1), (0.5, 1), (0.5, 1))], [
+    return node('Item', [rect((960, 150), (0, 0), (0.5, 1), (0.5, 1), (0.5, 1))] + row_in(), [
         node('content', [stretch()], [
             sliced('bg', (960, 140), LB + 'row_bg_0.png'),
             image('medal', (100, 100), (-400, 0), sprite=LB + 'medal_1.png', active=False),
@@ -167,7 +177,8 @@ def ranking_panel():
                 node('Content', [rect((0, 1000), (0, 0), (0, 1), (1, 1), (0.5, 1))], [
                     league_row(),
                     node('tips', [rect((900, 90), (0, 0), (0.5, 1), (0.5, 1), (0.5, 1)),
-                                  {'type': 'Image', 'color': [0.8, 0.3, 0.25, 0.85], 'raycastTarget': False}], [
+                                  {'type': 'Image', 'color': [0.8, 0.3, 0.25, 0.85], 'raycastTarget': False}]
+                         + row_in(), [
                         image('icon', (60, 60), (-400, 0), sprite=LB + 'crown.png', color=(1, 1, 1, 0.5)),
                         label('Text', (760, 70), (40, 0), 34, '\u2715 ' + '\u2014')], active=False)])])]),
         loading((0, -20)),
