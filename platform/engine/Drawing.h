@@ -42,6 +42,12 @@ public:
     // with its top-left at topLeft, fitted to width x height. Backends without text ignore it.
     virtual void GlyphRun(std::string_view /*utf8*/, int /*face*/, bool /*bold*/, float /*size*/,
                           Vector2 /*topLeft*/, float /*width*/, float /*height*/, Color /*color*/) {}
+    // The same run under a vertical colour gradient: `top` along its top edge, `bottom` along its
+    // bottom edge. Contexts without gradients draw it in the top colour.
+    virtual void GlyphRunGradient(std::string_view utf8, int face, bool bold, float size, Vector2 topLeft,
+                                  float width, float height, Color top, Color /*bottom*/) {
+        GlyphRun(utf8, face, bold, size, topLeft, width, height, top);
+    }
 };
 
 class Drawable : public Component {

@@ -244,6 +244,27 @@ public:
         SDL_RenderCopyF(m.renderer, e->tex, nullptr, &dst);
     }
 
+    void GlyphRunGradient(std::string_view utf8, int face, bool bold, float size, Vector2 topLeft,
+                          float width, float height, Color top, Color bottom) override {
+        SDL_Color a = ToSdl(top), b = ToSdl(bottom);
+        if ((a.a == 0 && b.a == 0) || !m.ttfReady || utf8.empty()) return;
+        int px = std::clamp(static_cast<int>(std::lround(size * Scale())), 4, 256);
+        TextEntry* e = m.TextTexture(utf8, px, face, bold);
+        if (!e) return;
+        Vector2 p = Px(topLeft);
+        const float w = width > 0 ? width * Scale() : static_cast<float>(e->w);
+        const float h = height > 0 ? height * Scale() : static_cast<float>(e->h);
+        // The texture's own tint stays white: the corners carry the colours.
+        SDL_SetTextureColorMod(e->tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(e->tex, 255);
+        const SDL_Vertex v[4] = {{{p.x, p.y}, a, {0, 0}},
+                                 {{p.x + w, p.y}, a, {1, 0}},
+                                 {{p.x, p.y + h}, b, {0, 1}},
+                                 {{p.x + w, p.y + h}, b, {1, 1}}};
+        static const int idx[6] = {0, 1, 2, 2, 1, 3};
+        SDL_RenderGeometry(m.renderer, e->tex, v, 4, idx, 6);
+    }
+
     void Sprite(std::string_view path, Vector2 center, Vector2 size, float rot, Color tint, bool flipX,
                 bool flipY) override {
         if (const SpriteInfo* s = Sprites::Resolve(path))

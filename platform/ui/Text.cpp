@@ -134,6 +134,12 @@ void Text::Draw(DrawContext& ctx) {
                                        p.rotation);
         const TextLayout::Style& st = l.style(run.style);
         Color c = st.hasColor ? Color{st.color.r, st.color.g, st.color.b, st.color.a * base.a} : base;
+        if (enableVertexGradient && !st.hasColor) {
+            auto mul = [&c](Color g) { return Color{g.r * c.r, g.g * c.g, g.b * c.b, g.a * c.a}; };
+            ctx.GlyphRunGradient(buf.substr(run.start, run.length), run.face, run.bold, run.size * sy, at,
+                                 run.width * sx, run.height * sy, mul(gradientTop), mul(gradientBottom));
+            continue;
+        }
         ctx.GlyphRun(buf.substr(run.start, run.length), run.face, run.bold, run.size * sy, at, run.width * sx,
                      run.height * sy, c);
     }
@@ -155,6 +161,9 @@ void Text::Deserialize(const nlohmann::json& j) {
     resizeTextForBestFit = ReadBool(j, "resizeTextForBestFit", resizeTextForBestFit);
     resizeTextMinSize = std::clamp(ReadInt(j, "resizeTextMinSize", resizeTextMinSize), 1, 500);
     resizeTextMaxSize = std::clamp(ReadInt(j, "resizeTextMaxSize", resizeTextMaxSize), 1, 500);
+    if (j.contains("gradientTop") || j.contains("gradientBottom"))
+        SetColorGradient(ReadColor(j, "gradientTop", gradientTop),
+                         ReadColor(j, "gradientBottom", gradientBottom));
     m_LayoutDirty = m_MeasureDirty = true;
     SetText(ReadString(j, "text", m_Text));
 }

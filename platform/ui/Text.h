@@ -46,6 +46,15 @@ public:
     bool resizeTextForBestFit = false;
     int resizeTextMinSize = 10;
     int resizeTextMaxSize = 40;
+    // A vertical colour gradient over every line (multiplied by the text's colour), as a colour
+    // gradient preset gives it; runs with a colour tag of their own keep that colour.
+    bool enableVertexGradient = false;
+    Color gradientTop{1, 1, 1, 1}, gradientBottom{1, 1, 1, 1};
+    void SetColorGradient(Color top, Color bottom) {
+        enableVertexGradient = true;
+        gradientTop = top;
+        gradientBottom = bottom;
+    }
 
     // Size of the drawn text in canvas units: the widest line without wrapping, and the height
     // of every line wrapped to the rectangle's width.

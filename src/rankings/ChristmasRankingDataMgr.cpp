@@ -48,10 +48,7 @@ void ChristmasRankingDataMgr::NewMyData() {
 }
 
 void ChristmasRankingDataMgr::SaveMoleCount(int num) {
-    if (_moleCount >= num) return;
-    _moleCount = num;
-    myInfo();
-    _myInfo.info.goldCount = num;
+    RoomRace::KeepBetterScore(*this, num);
 }
 
 void ChristmasRankingDataMgr::UpdateMyToCloud() {
@@ -70,16 +67,9 @@ void ChristmasRankingDataMgr::UpLoadMoleData(std::function<void(bool)> callback)
         JoinRoomSuccessSetEndTime();
     }
     const MinerRankingInfoAndId& own = myInfo();
-    RoomRace::JoinRoom(
-        own.playerId, ActivityID(), _roundEndTime, own.ToText(), own.info.goldCount, currentJoinRoomID,
-        "Christmas+err:", [callback = std::move(callback)](bool joined, const std::string& room, bool, int) {
-            ChristmasRankingDataMgr* m = Instance();
-            if (joined) {
-                m->currentJoinRoomID = room;
-                m->_isExpire = 0;
-            }
-            if (callback) callback(joined);
-        });
+    RoomRace::JoinRoom(own.playerId, ActivityID(), _roundEndTime, own.ToText(), own.info.goldCount,
+                       currentJoinRoomID,
+                       "Christmas+err:", RoomRace::JoinedInto<ChristmasRankingDataMgr>(std::move(callback)));
 }
 
 void ChristmasRankingDataMgr::GetRankingInfo(std::function<void()> callBack) {

@@ -32,10 +32,7 @@ void MoleRankingDataMgr::NewMyData() {
 }
 
 void MoleRankingDataMgr::SaveMoleCount(int num) {
-    if (_moleCount >= num) return;
-    _moleCount = num;
-    myInfo();
-    _myInfo.info.goldCount = num;
+    RoomRace::KeepBetterScore(*this, num);
 }
 
 void MoleRankingDataMgr::UpdateMyToCloud() {
@@ -48,15 +45,8 @@ void MoleRankingDataMgr::UpLoadMoleData(std::function<void(bool)> callback) {
     if (_isExpire != 0) NewMyData();
     const MinerRankingInfoAndId& own = myInfo();
     RoomRace::JoinRoom(own.playerId, ActivityID(), _qVOPSItem->GetOutsideEndTime(), own.ToText(),
-                       own.info.goldCount, currentJoinRoomID, "Mole+err:",
-                       [callback = std::move(callback)](bool joined, const std::string& room, bool, int) {
-                           MoleRankingDataMgr* m = Instance();
-                           if (joined) {
-                               m->currentJoinRoomID = room;
-                               m->_isExpire = 0;
-                           }
-                           if (callback) callback(joined);
-                       });
+                       own.info.goldCount, currentJoinRoomID,
+                       "Mole+err:", RoomRace::JoinedInto<MoleRankingDataMgr>(std::move(callback)));
 }
 
 void MoleRankingDataMgr::GetRankingInfo(std::function<void()> callBack) {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/QVCResGetFrom.h"
@@ -44,6 +45,27 @@ using JoinDone = std::function<void(bool joined, const std::string& room, bool o
 void JoinRoom(const std::string& userId, const std::string& activityId, int64_t endTime,
               const std::string& entryText, int progress, const std::string& roomId,
               const std::string& errPrefix, JoinDone done);
+// The usual answer to a join of the room races kept in one room per round (Christmas, mole):
+// the room joined is stored and the race counts as running; callback gets whether it joined.
+template <class Mgr>
+JoinDone JoinedInto(std::function<void(bool)> callback) {
+    return [callback = std::move(callback)](bool joined, const std::string& room, bool, int) {
+        Mgr* m = Mgr::Instance();
+        if (joined) {
+            m->currentJoinRoomID = room;
+            m->_isExpire = 0;
+        }
+        if (callback) callback(joined);
+    };
+}
+// The running score of such a race's level: only a better one is kept, in the own entry too.
+template <class Mgr>
+void KeepBetterScore(Mgr& m, int num) {
+    if (m._moleCount >= num) return;
+    m._moleCount = num;
+    m.myInfo();
+    m._myInfo.info.goldCount = num;
+}
 // The members of a room (none when the answer carried no list); success and code go along.
 using FetchDone = std::function<void(bool ok, int code, const Members& members)>;
 void FetchRoom(const std::string& activityId, const std::string& roomId, FetchDone done);

@@ -10,6 +10,7 @@
 #include "core/EventType.h"
 #include "core/Log.h"
 #include "core/TypeEventSystem.h"
+#include "rankings/GroupRace.h"
 #include "rankings/RoomRace.h"
 
 namespace {
@@ -17,11 +18,6 @@ const char* kNode = "ps_sailingRace";
 constexpr float kRivalSpan = 10800;  // the rival reaches 15 levels three hours after it was chosen
 constexpr int kGiftRow = 10100;
 
-int OwnIndex(const std::vector<SeaMissionRankingInfoAndId>& rows) {
-    for (size_t i = 0; i < rows.size(); ++i)
-        if (RoomRace::IsOwnMember(rows[i].playerId)) return static_cast<int>(i);
-    return -1;
-}
 }  // namespace
 
 std::string SeaMissionDataMgr::ActivityId() {
@@ -64,7 +60,8 @@ void SeaMissionDataMgr::SetLevelCount(int v) {
     isAddCount = _levelCount < v;
     _levelCount = v;
     _rankingIndex = -1;
-    if (const int i = OwnIndex(infoAndIds); i >= 0) infoAndIds[static_cast<size_t>(i)].info.levelCount = v;
+    if (const int i = GroupRace::OwnIndex(infoAndIds); i >= 0)
+        infoAndIds[static_cast<size_t>(i)].info.levelCount = v;
 }
 
 void SeaMissionDataMgr::SetCompleteTime(int64_t v) {
@@ -89,18 +86,7 @@ void SeaMissionDataMgr::ReflushService(bool isInstantlyUpdate) {
 
 void SeaMissionDataMgr::UpdateRankingsData(std::function<void(bool)> completeFunc) {
     if (isRequesting) return;
-    isRequesting = true;
-    LumatraSdkTool::SeaMissionGroupQuery(
-        [completeFunc = std::move(completeFunc)](const std::optional<LumatraSdkTool::RoomMap>& room) {
-            SeaMissionDataMgr* m = Instance();
-            m->isRequesting = false;
-            if (!room) {
-                if (completeFunc) completeFunc(false);
-                return;
-            }
-            if (!m->Merge(*room)) return;
-            if (completeFunc) completeFunc(true);
-        });
+    GroupRace::Query(*this, &LumatraSdkTool::SeaMissionGroupQuery, std::move(completeFunc));
 }
 
 bool SeaMissionDataMgr::Merge(const LumatraSdkTool::RoomMap& room) {

@@ -12,6 +12,7 @@
 #include "core/EventType.h"
 #include "core/Log.h"
 #include "core/TypeEventSystem.h"
+#include "rankings/GroupRace.h"
 #include "rankings/RoomRace.h"
 
 namespace {
@@ -20,11 +21,6 @@ constexpr int64_t kRivalWindow = 21600;  // the last six hours
 constexpr int kRivalCap = 140;
 constexpr int kLeaderBelow = 32;
 
-int OwnIndex(const std::vector<StarRankingInfoAndId>& rows) {
-    for (size_t i = 0; i < rows.size(); ++i)
-        if (RoomRace::IsOwnMember(rows[i].playerId)) return static_cast<int>(i);
-    return -1;
-}
 }  // namespace
 
 std::string StarRankingDataMgr::ActivityId() {
@@ -103,7 +99,7 @@ int StarRankingDataMgr::rankingIndex() {
 
 void StarRankingDataMgr::SetNoDirty() {
     if (!isDirty) return;
-    if (const int i = OwnIndex(_severRankingInfos); i >= 0) {
+    if (const int i = GroupRace::OwnIndex(_severRankingInfos); i >= 0) {
         auto& own = _severRankingInfos[static_cast<size_t>(i)];
         if (own.info.count < _count) LumatraSdkTool::StarSaveData();
         own.info.count = _count;
@@ -113,7 +109,7 @@ void StarRankingDataMgr::SetNoDirty() {
                          if (a.info.count != b.info.count) return a.info.count > b.info.count;
                          return a.playerId < b.playerId;
                      });
-    if (const int i = OwnIndex(_severRankingInfos); i >= 0) _rankingIndex = i;
+    if (const int i = GroupRace::OwnIndex(_severRankingInfos); i >= 0) _rankingIndex = i;
     isDirty = false;
 }
 
@@ -124,30 +120,12 @@ StarRankingInfo StarRankingDataMgr::GetMyData() const {
 }
 
 void StarRankingDataMgr::ReflushService(bool isInstantlyUpdate) {
-    ServerManager::Instance().BindMicroService(
-        ServerName, 300,
-        [](ServerManager::Completion done) {
-            Instance()->UpdateRankingsData([done](bool ok) {
-                if (done) done(ok);
-            });
-        },
-        isInstantlyUpdate);
+    GroupRace::BindRefresh<StarRankingDataMgr>(300, isInstantlyUpdate);
 }
 
 void StarRankingDataMgr::UpdateRankingsData(std::function<void(bool)> completeFunc) {
     if (isRequesting || _isExpire != 0) return;
-    isRequesting = true;
-    LumatraSdkTool::StarGroupQuery(
-        [completeFunc = std::move(completeFunc)](const std::optional<LumatraSdkTool::RoomMap>& room) {
-            StarRankingDataMgr* m = Instance();
-            m->isRequesting = false;
-            if (!room) {
-                if (completeFunc) completeFunc(false);
-                return;
-            }
-            if (!m->Merge(*room)) return;
-            if (completeFunc) completeFunc(true);
-        });
+    GroupRace::Query(*this, &LumatraSdkTool::StarGroupQuery, std::move(completeFunc));
 }
 
 bool StarRankingDataMgr::Merge(const LumatraSdkTool::RoomMap& room) {

@@ -11,6 +11,7 @@
 #include "core/Log.h"
 #include "core/Tool.h"
 #include "core/TypeEventSystem.h"
+#include "rankings/GroupRace.h"
 #include "rankings/RankingDataInfoMgr.h"
 #include "services/LumatraSdkTool.h"
 
@@ -65,30 +66,12 @@ bool WeeklyRankingDataMgr::IsFinished() const {
 }
 
 void WeeklyRankingDataMgr::ReflushService(bool isInstantlyUpdate) {
-    ServerManager::Instance().BindMicroService(
-        ServerName, 300,
-        [](ServerManager::Completion done) {
-            Instance()->UpdateRankingsData([done](bool ok) {
-                if (done) done(ok);
-            });
-        },
-        isInstantlyUpdate);
+    GroupRace::BindRefresh<WeeklyRankingDataMgr>(300, isInstantlyUpdate);
 }
 
 void WeeklyRankingDataMgr::UpdateRankingsData(std::function<void(bool)> completeFunc) {
     if (isRequesting || _isExpire == 1) return;
-    isRequesting = true;
-    LumatraSdkTool::WeeklyGroupQuery(
-        [completeFunc = std::move(completeFunc)](const std::optional<LumatraSdkTool::RoomMap>& room) {
-            WeeklyRankingDataMgr* m = Instance();
-            m->isRequesting = false;
-            if (!room) {
-                if (completeFunc) completeFunc(false);
-                return;
-            }
-            if (!m->Merge(*room)) return;
-            if (completeFunc) completeFunc(true);
-        });
+    GroupRace::Query(*this, &LumatraSdkTool::WeeklyGroupQuery, std::move(completeFunc));
 }
 
 bool WeeklyRankingDataMgr::Merge(const std::map<std::string, std::string>& room) {

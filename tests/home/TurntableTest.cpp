@@ -9,9 +9,11 @@
 #include "app/AssetDataMgr.h"
 #include "app/Global.h"
 #include "app/configs/TurntableConfig.h"
+#include "app/widgets/AssetContainer.h"
 #include "core/EngineRandom.h"
 #include "core/TimerManager.h"
 #include "platform/sdk/PublisherSdk.h"
+#include "platform/ui/Text.h"
 #include "progression/turntable/HomeTurntable.h"
 #include "progression/turntable/HomeTurntablePanel.h"
 #include "progression/turntable/Turntable.h"
@@ -132,6 +134,41 @@ TEST_F(Wheels, RewardsMergeByKindAndFlagAndTheLastRowStays) {
         Seconds(9);
         EXPECT_EQ(Global::turntableIndex, std::min(spin + 1, rows - 1)) << spin;
     }
+}
+
+namespace {
+// The gradient of the first text under a sector's reward display.
+plat::Text* FirstText(plat::GameObject* go) {
+    if (!go) return nullptr;
+    if (auto* t = go->GetComponent<plat::Text>()) return t;
+    for (int i = 0; i < go->transform()->childCount(); ++i)
+        if (plat::Text* t = FirstText(go->transform()->GetChild(i)->gameObject())) return t;
+    return nullptr;
+}
+}  // namespace
+
+TEST_F(Wheels, TheSectorLabelsTakeTheGradientOfTheirAmountsStyle) {
+    UIManager::Instance().OpenUI<TurntablePanel>(
+        std::make_shared<TurntablePanelData>(std::nullopt, [](const std::vector<int>&) {}));
+    Frames(2);
+    TurntablePanel* p = UIManager::Instance().GetOpenView<TurntablePanel>().Get();
+    ASSERT_NE(p, nullptr);
+    Turntable* wheel = p->turntable();
+    ASSERT_NE(wheel, nullptr);
+    const auto& row = wheel->rewardsDict[0];
+    // Style by amount: 3, 5 and 7 have their own; the bottom colours tell them apart.
+    const plat::Color bottoms[4] = {
+        {1, 0.85f, 0.38f, 1}, {1, 1, 1, 1}, {0.740566f, 0.8737841f, 1, 1}, {1, 1, 1, 1}};
+    int checked = 0;
+    for (size_t i = 0; i < wheel->assetContainers.size() && i < row.size(); ++i) {
+        AssetContainer* c = wheel->assetContainers[i].Get();
+        plat::Text* t = c ? FirstText(c->gameObject()) : nullptr;
+        if (!t) continue;
+        EXPECT_TRUE(t->enableVertexGradient) << i;
+        EXPECT_EQ(t->gradientBottom, bottoms[Turntable::LabelStyle(row[i][2])]) << i;
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
 }
 
 TEST_F(Wheels, TheHomeWheelSpinsTheSameRowAndLandsOnItsSector) {

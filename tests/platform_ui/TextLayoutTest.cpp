@@ -306,3 +306,48 @@ TEST_F(UITest, TextSettingsFromTheTemplate) {
     text->Deserialize(nlohmann::json::parse(R"({"verticalOverflow":"Sideways"})"));
     EXPECT_EQ(text->verticalOverflow, VerticalWrapMode::Ellipsis);  // unknown: unchanged
 }
+
+TEST_F(UITest, AColourGradientShadesEachLineFromTopToBottomUnderTheTextsColour) {
+    struct GradientCapture : GlyphCapture {
+        struct Shade {
+            std::string text;
+            Color top, bottom;
+        };
+        std::vector<Shade> shades;
+        void GlyphRunGradient(std::string_view t, int, bool, float, Vector2, float, float, Color top,
+                              Color bottom) override {
+            shades.push_back({std::string(t), top, bottom});
+        }
+    };
+    auto* rt = MakeRect("Label", nullptr, {0, 0}, {600, 200});
+    auto* text = rt->gameObject()->AddComponent<Text>();
+    text->SetColor({1, 1, 1, 0.5f});
+    text->SetText("x5 <color=#00ff00>new</color>");
+    GradientCapture cap;
+    text->Draw(cap);
+    EXPECT_TRUE(cap.shades.empty()) << "no gradient unless one is set";
+    EXPECT_EQ(cap.calls.size(), 2u);
+
+    cap.calls.clear();
+    text->SetColorGradient({1, 0.98f, 0.9f, 1}, {1, 0.85f, 0.38f, 1});
+    text->Draw(cap);
+    ASSERT_EQ(cap.shades.size(), 1u);
+    EXPECT_EQ(cap.shades[0].text, "x5 ");
+    EXPECT_EQ(cap.shades[0].top, (Color{1, 0.98f, 0.9f, 0.5f})) << "times the text's colour";
+    EXPECT_EQ(cap.shades[0].bottom, (Color{1, 0.85f, 0.38f, 0.5f}));
+    ASSERT_EQ(cap.calls.size(), 1u) << "a run with a colour tag keeps its colour";
+    EXPECT_EQ(cap.calls[0].color, (Color{0, 1, 0, 0.5f}));
+
+    // A context without gradients draws the run in the top colour.
+    GlyphCapture flat;
+    text->Draw(flat);
+    ASSERT_EQ(flat.calls.size(), 2u);
+    EXPECT_EQ(flat.calls[0].color, (Color{1, 0.98f, 0.9f, 0.5f}));
+
+    // A template can give the preset.
+    auto* rt2 = MakeRect("Label2", nullptr, {0, 0}, {600, 200});
+    auto* fromJson = rt2->gameObject()->AddComponent<Text>();
+    fromJson->Deserialize({{"text", "7"}, {"gradientTop", {1, 1, 1}}, {"gradientBottom", {0.2, 0.4, 1}}});
+    EXPECT_TRUE(fromJson->enableVertexGradient);
+    EXPECT_EQ(fromJson->gradientBottom, (Color{0.2f, 0.4f, 1, 1}));
+}

@@ -16,6 +16,7 @@
 #include "progression/turntable/HomeTurntablePanel.h"
 #include "progression/turntable/Turntable.h"
 #include "ui/ResPanel.h"
+#include "ui/TextGradient.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -43,7 +44,7 @@ void HomeTurntable::UpdateRewardsUI() {
     for (size_t i = 0; i < assetContainers.size() && i < row.size(); ++i)
         if (AssetContainer* c = assetContainers[i].Get()) {
             c->Initialize(static_cast<AssetType>(row[i][0]), row[i][2]);
-            SetTextColour(c->gameObject(), {1, 0.8478085f, 0.3443396f, 1});
+            TextGradient::Apply(c->gameObject(), {1, 0.98f, 0.9f, 1}, {1, 0.8478085f, 0.3443396f, 1});
         }
 }
 

@@ -16,12 +16,15 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/Image.h"
 #include "progression/turntable/TurntablePanel.h"
+#include "ui/TextGradient.h"
 #include "ui/UIManager.h"
 
 namespace {
-// Label colours of the four styles (the gradients' lower colour).
-const plat::Color kStyleColours[4] = {
-    {1, 0.85f, 0.38f, 1}, {1, 1, 1, 1}, {0.740566f, 0.8737841f, 1, 1}, {1, 1, 1, 1}};
+// Label gradients of the four styles: top colour, bottom colour.
+const plat::Color kStyleGradients[4][2] = {{{1, 0.98f, 0.9f, 1}, {1, 0.85f, 0.38f, 1}},
+                                           {{1, 1, 1, 1}, {1, 1, 1, 1}},
+                                           {{0.9386792f, 0.9956242f, 1, 1}, {0.740566f, 0.8737841f, 1, 1}},
+                                           {{1, 1, 1, 1}, {1, 1, 1, 1}}};
 
 size_t RowIndex(const std::vector<std::vector<Turntable::Reward>>& rows) {
     return std::min(static_cast<size_t>(std::max(Global::turntableIndex, 0)), rows.size() - 1);
@@ -65,7 +68,7 @@ void Turntable::UpdateRewardsUI() {
         if (!c) continue;
         c->Initialize(static_cast<AssetType>(row[i][0]), row[i][2]);
         const int style = LabelStyle(row[i][2]);
-        SetTextColour(c->gameObject(), kStyleColours[style]);
+        TextGradient::Apply(c->gameObject(), kStyleGradients[style][0], kStyleGradients[style][1]);
         if (style != 0 && i < assetBackgrounds.size())
             if (plat::GameObject* bg = assetBackgrounds[i].Get())
                 if (auto* img = bg->GetComponent<plat::Image>())

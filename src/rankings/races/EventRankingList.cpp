@@ -22,6 +22,7 @@
 #include "rankings/ClownRankingDataMgr.h"
 #include "rankings/MinerRankingDataMgr.h"
 #include "rankings/MoleRankingDataMgr.h"
+#include "rankings/RankingRows.h"
 #include "rankings/RoomRace.h"
 #include "rankings/races/Item_MinerRanking.h"
 #include "rankings/races/RaceBinding.h"
@@ -307,28 +308,11 @@ float EventRankingList::RowY(int index) const {
 }
 
 int EventRankingList::IndexOf(float v) const {
-    const int n = static_cast<int>(infos.size());
-    if (n == 0) return 0;
-    const int i = static_cast<int>(std::floor((v - kTop) / kPitch));
-    return std::clamp(i, 0, n - 1);
+    return RankingRows::IndexAt(v, static_cast<int>(infos.size()), kTop, kPitch);
 }
 
 Item_MinerRanking* EventRankingList::TakeRow() {
-    Item_MinerRanking* row = nullptr;
-    while (!itemPool.empty() && !row) {
-        row = itemPool.back().Get();
-        itemPool.pop_back();
-    }
-    if (row) {
-        row->gameObject()->SetActive(true);
-    } else if (plat::GameObject* tpl = itemPrefab.Get(); tpl && Content()) {
-        plat::GameObject* go = plat::GameObject::Instantiate(*tpl, Content()->transform());
-        go->SetActive(true);
-        row = go->GetComponent<Item_MinerRanking>();
-        if (!row) row = go->AddComponent<Item_MinerRanking>();
-    }
-    if (row) items.push_back(plat::MakeHandle(row));
-    return row;
+    return RankingRows::Take(itemPool, items, itemPrefab.Get(), Content());
 }
 
 void EventRankingList::PlaceRow(Item_MinerRanking* row, int index) {
@@ -339,12 +323,7 @@ void EventRankingList::PlaceRow(Item_MinerRanking* row, int index) {
 }
 
 void EventRankingList::UpdateUI() {
-    for (const auto& h : items)
-        if (Item_MinerRanking* row = h.Get()) {
-            row->gameObject()->SetActive(false);
-            itemPool.push_back(h);
-        }
-    items.clear();
+    RankingRows::ReturnAll(items, itemPool);
     const int n = static_cast<int>(infos.size());
     firstZeroIndex = n;
     for (int i = 0; i < n; ++i)
@@ -361,11 +340,7 @@ void EventRankingList::UpdateUI() {
     if (plat::GameObject* t = canNotRewardTipsRTrans.Get())
         if (auto* r = t->GetComponent<plat::RectTransform>())
             r->SetAnchoredPosition({0, ContentHeight() / 2 - (firstZeroIndex * kPitch + kTop)});
-    if (Item_MinerRanking* old = me.Get()) {
-        old->SetMe(false);
-        old->Lock(false);
-        old->SetContentY(0);
-    }
+    RankingRows::Unpin(me.Get());
     me.Reset();
     indexTags.assign(static_cast<size_t>(n), false);
     OnScrollMove();
@@ -398,14 +373,7 @@ void EventRankingList::OnScrollMove() {
     bool placed = false;
     for (int i = start; n > 0 && i <= end; ++i) {
         if (indexTags[static_cast<size_t>(i)]) continue;
-        Item_MinerRanking* row = nullptr;
-        for (const auto& hnd : items) {
-            Item_MinerRanking* r = hnd.Get();
-            if (!r || r == me.Get() || (r->rankIndex() >= start && r->rankIndex() <= end)) continue;
-            indexTags[static_cast<size_t>(r->rankIndex())] = false;
-            row = r;
-            break;
-        }
+        Item_MinerRanking* row = RankingRows::OutOfView(items, me.Get(), start, end, indexTags);
         if (!row) row = TakeRow();
         if (!row) break;
         PlaceRow(row, i);

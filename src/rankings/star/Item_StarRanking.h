@@ -4,35 +4,17 @@
 // list's edge it is drawn above the others.
 #include <vector>
 
-#include "platform/engine/Handle.h"
-#include "rankings/Item_RankBase.h"
+#include "rankings/Item_EventRankRow.h"
 #include "rankings/RankingEntries.h"
 
-class AssetContainer;
-class HeadPortrait;
-
-class Item_StarRanking final : public Item_RankBase {
+class Item_StarRanking final : public Item_EventRankRow {
 public:
     StarRankingInfoAndId infoAndId;
-    plat::Handle<AssetContainer> assetContainer;
-    plat::Handle<HeadPortrait> headPortrait;
-    bool isMeLook = false;
-    bool tempCanvas = false;
 
-    int rankIndex() const { return _rank; }
     void Initialize(const StarRankingInfoAndId& entry, int rank);
     void SetMe(bool isMe) override;
-    bool IsMe() const override { return isMeLook; }
     void Lock(bool isLock) override;
-    void RefreshName();
-    void RefreshHead();
-    void RefreshPassPortState(int nameIndex);
-    bool IsOwnEntry() const;
-    std::string ScoreText() const;
-    bool PrizeShown() const;
-
-private:
-    void Bind();
-    int _rank = 0;
-    bool m_Bound = false;
+    void RefreshName() { ShowName(infoAndId.info.name); }
+    void RefreshHead() { ShowHead(infoAndId.info.headPortraitId, infoAndId.info.headFrameId); }
+    bool IsOwnEntry() const override;
 };

@@ -16,6 +16,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "rankings/RankingRows.h"
 #include "rankings/RoomRace.h"
 #include "rankings/StarRankingDataMgr.h"
 #include "rankings/star/Item_StarRanking.h"
@@ -158,27 +159,11 @@ float StarRanking::ContentHeight() const {
 }
 
 int StarRanking::IndexOf(float v) const {
-    const int n = static_cast<int>(infos.size());
-    if (n == 0) return 0;
-    return std::clamp(static_cast<int>(std::floor((v - kTop) / kPitch)), 0, n - 1);
+    return RankingRows::IndexAt(v, static_cast<int>(infos.size()), kTop, kPitch);
 }
 
 Item_StarRanking* StarRanking::TakeRow() {
-    Item_StarRanking* row = nullptr;
-    while (!itemPool.empty() && !row) {
-        row = itemPool.back().Get();
-        itemPool.pop_back();
-    }
-    if (row) {
-        row->gameObject()->SetActive(true);
-    } else if (plat::GameObject* tpl = itemPrefab.Get(); tpl && Content()) {
-        plat::GameObject* go = plat::GameObject::Instantiate(*tpl, Content()->transform());
-        go->SetActive(true);
-        row = go->GetComponent<Item_StarRanking>();
-        if (!row) row = go->AddComponent<Item_StarRanking>();
-    }
-    if (row) items.push_back(plat::MakeHandle(row));
-    return row;
+    return RankingRows::Take(itemPool, items, itemPrefab.Get(), Content());
 }
 
 void StarRanking::PlaceRow(Item_StarRanking* row, int index) {
@@ -189,22 +174,13 @@ void StarRanking::PlaceRow(Item_StarRanking* row, int index) {
 }
 
 void StarRanking::UpdateUI() {
-    for (const auto& h : items)
-        if (Item_StarRanking* row = h.Get()) {
-            row->gameObject()->SetActive(false);
-            itemPool.push_back(h);
-        }
-    items.clear();
+    RankingRows::ReturnAll(items, itemPool);
     const int n = static_cast<int>(infos.size());
     if (plat::RectTransform* c = Content()) {
         c->SetAnchoredPosition({0, 0});
         c->SetSizeDelta({c->sizeDelta().x, n * kPitch + kExtra});
     }
-    if (Item_StarRanking* old = me.Get()) {
-        old->SetMe(false);
-        old->Lock(false);
-        old->SetContentY(0);
-    }
+    RankingRows::Unpin(me.Get());
     me.Reset();
     indexTags.assign(static_cast<size_t>(n), false);
     OnScrollMove();
@@ -257,14 +233,7 @@ void StarRanking::OnScrollMove() {
     const int end = IndexOf(std::max(0.0f, y + h) + kLookAhead);
     for (int i = start; n > 0 && i <= end; ++i) {
         if (indexTags[static_cast<size_t>(i)]) continue;
-        Item_StarRanking* row = nullptr;
-        for (const auto& hnd : items) {
-            Item_StarRanking* r = hnd.Get();
-            if (!r || r == me.Get() || (r->rankIndex() >= start && r->rankIndex() <= end)) continue;
-            indexTags[static_cast<size_t>(r->rankIndex())] = false;
-            row = r;
-            break;
-        }
+        Item_StarRanking* row = RankingRows::OutOfView(items, me.Get(), start, end, indexTags);
         if (!row) row = TakeRow();
         if (!row) break;
         PlaceRow(row, i);
