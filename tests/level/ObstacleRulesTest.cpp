@@ -17,6 +17,7 @@
 #include "level/balls/kinds/ShellBall.h"
 #include "level/balls/kinds/SpineStoneBall.h"
 #include "level/balls/kinds/WoolBall.h"
+#include "platform/anim/Animator.h"
 
 namespace {
 using S = BallStyle;
@@ -89,12 +90,14 @@ TEST_F(ObstacleRulesTest, TheLastSpineStoneOfAnEmptyTrackShattersAfterItsShake) 
     clears.clear();
     Step(SpineStoneBall::kShakeFrames + 5);
     EXPECT_TRUE(InChain(p, a) && InChain(p, b));  // two stones: neither is the last
+    EXPECT_FALSE(b->GetComponent<plat::Animator>()->enabled());
     Hit(a);
     Hit(a);  // broken through: the other one checks again
     ASSERT_FALSE(InChain(p, a));
     clears.clear();
     Step(SpineStoneBall::kShakeFrames);
     EXPECT_TRUE(InChain(p, b));
+    EXPECT_EQ(b->GetComponent<plat::Animator>()->currentStateName(), "SpineStoneBall_Shake");
     Step(1);
     EXPECT_FALSE(InChain(p, b));
     EXPECT_EQ(clears, std::vector<S>{S::SpineStone});
@@ -128,6 +131,10 @@ TEST_F(ObstacleRulesTest, WoolUnwrapsOnItsTimerOrAtOnceWhenReachedAndTheWrappedB
         WoolBall* wool = Wrap(p, 1, S::Blue, ExtraObstacleType::Ice, c.left);
         Step(c.shakeAfter);
         EXPECT_TRUE(wool->isShaking);
+        const plat::Animator* shake = wool->GetComponent<plat::Animator>();
+        ASSERT_NE(shake, nullptr);
+        EXPECT_TRUE(shake->enabled());
+        EXPECT_EQ(shake->currentStateName(), "Woolball_Shake");
         Step(c.unwrapAfter - c.shakeAfter - 1);
         EXPECT_EQ(At(p, 1), wool);
         Step(1);
@@ -152,6 +159,7 @@ TEST_F(ObstacleRulesTest, WoolUnwrapsOnItsTimerOrAtOnceWhenReachedAndTheWrappedB
     again->UpdateVariantExtraParams();
     Step(1);
     EXPECT_FALSE(again->isShaking);
+    EXPECT_FALSE(again->GetComponent<plat::Animator>()->enabled());
     again->RefreshVo();
     EXPECT_EQ((*again->Vo().variantExtraParams)[0], WoolBall::kWrapFrames - 1);
 }

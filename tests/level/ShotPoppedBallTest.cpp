@@ -13,6 +13,7 @@
 #include "level/elements/BallElement.h"
 #include "level/elements/ClearElement.h"
 #include "platform/anim/AnimComponents.h"
+#include "platform/anim/Animator.h"
 
 namespace {
 class ShotPoppedBallTest : public SkillObjectFixture {
@@ -139,6 +140,15 @@ TEST_F(ShotPoppedBallTest, ABubbleWobblesOnceWhenAFastPushStops) {
     }
     EXPECT_EQ(bubble->shakeCount, 2);  // 20,16,10 then 5; and 20 then 3
     EXPECT_FALSE(bubble->isQuicken);
+    // The wobble plays once, then the bubble idles again.
+    const plat::Animator* wobble = bubble->GetComponent<plat::Animator>();
+    ASSERT_NE(wobble, nullptr);
+    EXPECT_EQ(wobble->currentStateName(), "animation");
+    for (int i = 0; i < BubbleBall::kShakeFrames; ++i) {
+        bubble->lastProgress = bubble->progress;
+        bubble->UpdateLogic();
+    }
+    EXPECT_EQ(wobble->currentStateName(), "1");
 }
 
 TEST_F(ShotPoppedBallTest, AReusedCloudOrGhostStartsWithItsFullHits) {

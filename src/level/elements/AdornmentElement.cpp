@@ -5,6 +5,7 @@
 #include "actors/AdornmentFactory.h"
 #include "actors/BaseAdornment.h"
 #include "actors/adornments/AdornmentKinds.h"
+#include "app/EventDatas.h"
 #include "app/Global.h"
 #include "app/configs/MapConfig.h"
 #include "core/EventType.h"
@@ -128,6 +129,10 @@ void AdornmentElement::Release() {
     MoleSkillId = 0;
 }
 
+bool AdornmentElement::ShowsRain(LevelType type, int level, const EventData* event) {
+    return type == LevelType::Event && level == 0 && event && event->group == "Boss";
+}
+
 int AdornmentElement::ScreenEffectStyle(int mapStyle) {
     switch (mapStyle) {
         case 3:
@@ -178,13 +183,10 @@ void AdornmentElement::LevelLoadedCallback(const EventType::LevelLoaded&) {
     if (GameRoot* root = GameRoot::Instance())
         if (plat::GameObject* rain = root->RainObj.Get()) {
             const LevelManager& lm = LevelManager::Instance();
-            bool show = false;
-            if (lm.playingLevelType == LevelType::Event && lm.playingLevel == 0) {
-                EventManager* events = EventManager::Instance();
-                const EventData* e = events ? events->GetEvent(lm.playingTheme) : nullptr;
-                show = e && e->group == "Boss";
-            }
-            rain->SetActive(show);
+            EventManager* events =
+                lm.playingLevelType == LevelType::Event ? EventManager::Instance() : nullptr;
+            rain->SetActive(ShowsRain(lm.playingLevelType, lm.playingLevel,
+                                      events ? events->GetEvent(lm.playingTheme) : nullptr));
         }
     if (int effect = ScreenEffectStyle(level->mapStyle))
         CreateAdornment(effect, 0, 0, 0, 0, false, nullptr, 0, 0, 0, 0, nullptr);

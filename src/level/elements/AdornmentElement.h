@@ -14,6 +14,7 @@ struct LevelLoaded;
 struct OpeningStageChange;
 }  // namespace EventType
 
+class EventData;
 class BaseAdornment;
 class SceneSnow;
 class BearItem;
@@ -50,6 +51,8 @@ public:
 
     // The screen effect of a map style, 0 for none.
     static int ScreenEffectStyle(int mapStyle);
+    // Whether rain falls over a level: the first level of a running boss event only.
+    static bool ShowsRain(LevelType type, int level, const EventData* event);
 
     std::vector<BaseAdornment*> m_Adornments;
     std::vector<SceneSnow*> m_SceneSnow;

@@ -5,12 +5,14 @@
 #include "core/ObjectPool.h"
 #include "fx/EffectManager.h"
 #include "fx/SoundManager.h"
+#include "platform/anim/Animator.h"
 #include "platform/engine/Transform.h"
 
 void BubbleBall::UpdateLogic() {
     BaseBall::UpdateLogic();
+    // The wobble over, the bubble idles again.
     if (shakeFrames > 0 && --shakeFrames == 0)
-        if (plat::Transform* m = modelTrans.Get()) m->SetLocalScale({1, 1, 1});
+        if (plat::Animator* a = IsLoaded() ? GetComponent<plat::Animator>() : nullptr) a->Play("1", 0, 0);
     const float d = std::fabs(progress - lastProgress);
     if (!isQuicken) {
         if (d > kFastStep) isQuicken = true;
@@ -24,9 +26,10 @@ void BubbleBall::UpdateLogic() {
 
 void BubbleBall::PlayShakeAnim() {
     ++shakeCount;
-    // TODO(BubbleBall): the wobble animation of the bubble's art; the picture is squashed for a
-    // moment instead.
-    if (plat::Transform* m = modelTrans.Get()) m->SetLocalScale({1.1f, 0.9f, 1});
+    plat::Animator* a = IsLoaded() ? GetComponent<plat::Animator>() : nullptr;
+    if (!a || !a->HasState("animation")) return;
+    a->SetEnabled(true);
+    a->Play("animation", 0, 0);
     shakeFrames = kShakeFrames;
 }
 

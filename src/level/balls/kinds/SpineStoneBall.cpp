@@ -13,6 +13,7 @@
 #include "level/elements/BallElement.h"
 #include "level/elements/ClearElement.h"
 #include "level/track/Path.h"
+#include "platform/anim/Animator.h"
 
 void SpineStoneBall::OnInitData() {
     BallEventList<EventType::CheckSpineStoneBall>::Add(this, &CheckSpineStoneBall);
@@ -20,6 +21,7 @@ void SpineStoneBall::OnInitData() {
     isFirstTarget = layerNum == 1;
     delayDieFrame = 0;
     isCheck = true;
+    if (plat::Animator* a = IsLoaded() ? GetComponent<plat::Animator>() : nullptr) a->SetEnabled(false);
     if (plat::Transform* m = modelTrans.Get()) {
         m->SetLocalEulerAngles({0, 0, 0});
         m->SetLocalPosition({0, 0, 0});
@@ -44,8 +46,12 @@ void SpineStoneBall::CheckBall() {
     int count = 0;
     for (BaseBall* b = ownerPath->GetChain()->Head(); b; b = b->next)
         if (b->Style() == BallStyle::SpineStone) ++count;
-    // TODO(Tool): the "SpineStoneBall_Shake" animator state comes with the ball art.
-    if (count == 1) delayDieFrame = GameController::g_CurLogicFrame + kShakeFrames;
+    if (count != 1) return;
+    if (plat::Animator* a = IsLoaded() ? GetComponent<plat::Animator>() : nullptr) {
+        a->SetEnabled(true);
+        a->Play("SpineStoneBall_Shake", 0, 0);
+    }
+    delayDieFrame = GameController::g_CurLogicFrame + kShakeFrames;
 }
 
 void SpineStoneBall::UpdateLogic() {

@@ -13,6 +13,7 @@
 #include "level/chain/Chain.h"
 #include "level/elements/BallElement.h"
 #include "level/track/Path.h"
+#include "platform/anim/Animator.h"
 
 void WoolBall::OnInitData() {
     // A wool ball placed by a level file wraps no ball of its own: it wraps a colour ball.
@@ -24,6 +25,7 @@ void WoolBall::OnInitData() {
         vo.variantStyle = vo.variantClearStyle = colour;
     }
     isShaking = false;
+    if (plat::Animator* a = IsLoaded() ? GetComponent<plat::Animator>() : nullptr) a->SetEnabled(false);
     if (plat::Transform* m = modelTrans.Get()) m->SetLocalEulerAngles({0, 0, 0});
     const int now = GameController::g_CurLogicFrame;
     const BallParams& left = VariantExtraParams();
@@ -48,11 +50,15 @@ void WoolBall::UpdateLogic() {
     BaseBall::UpdateLogic();
     if (isClear) return;
     const int now = GameController::g_CurLogicFrame;
-    // TODO(Animator): "Woolball_Shake" comes with the wool ball's art; the flag keeps its timing.
     if (now >= AnimatorFrame && !isShaking) {
         isShaking = true;
+        if (plat::Animator* a = IsLoaded() ? GetComponent<plat::Animator>() : nullptr) {
+            a->SetEnabled(true);
+            a->Play("Woolball_Shake", 0, 0);
+        }
     } else if (now < AnimatorFrame && isShaking) {
         isShaking = false;
+        if (plat::Animator* a = IsLoaded() ? GetComponent<plat::Animator>() : nullptr) a->SetEnabled(false);
         if (plat::Transform* m = modelTrans.Get()) m->SetLocalEulerAngles({0, 0, 0});
     }
     if (now >= deidTargetFrame && StateEquals("going")) {
