@@ -33,13 +33,6 @@ SpinWheel::Reward SpinWheel::Row(const std::vector<int>& r) {
     return out;
 }
 
-void SpinWheel::SetTextColour(plat::GameObject* go, plat::Color c) {
-    if (!go) return;
-    if (auto* t = go->GetComponent<plat::Text>()) t->SetColor(c);
-    for (int i = 0; i < go->transform()->childCount(); ++i)
-        SetTextColour(go->transform()->GetChild(i)->gameObject(), c);
-}
-
 void SpinWheel::BindParts(plat::GameObject* root) {
     auto tr = [root](const char* path) {
         plat::GameObject* g = Find(root, path);

@@ -70,7 +70,6 @@ protected:
 
     static plat::GameObject* Find(plat::GameObject* root, const char* path);
     static Reward Row(const std::vector<int>& r);
-    static void SetTextColour(plat::GameObject* go, plat::Color c);
 
     int m_Sector = 0;
     bool m_Spinning = false;
