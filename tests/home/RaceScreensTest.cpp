@@ -2,6 +2,7 @@
 // texts and medals, the list's tip row and content height, the pinned own row, the claim label
 // by place and count, the claim paid once, the icons' place, marker and end text, and the start
 // panel that leads to the ranking panel (and only closes over an open one).
+#include <algorithm>
 #include <memory>
 
 #include "HomeFixture.h"
@@ -13,6 +14,7 @@
 #include "platform/sdk/PublisherSdk.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "fx/NEffect.h"
 #include "rankings/MinerRankingDataMgr.h"
 #include "rankings/MoleRankingDataMgr.h"
 #include "rankings/races/Item_MinerRanking.h"
@@ -244,3 +246,32 @@ TEST_F(RaceScreens, TheStartPanelLeadsToTheRankingPanelAndOnlyClosesOverIt) {
     EXPECT_FALSE(UIManager::Instance().IsOpen<ClownRankingPanel>());
 }
 }  // namespace
+
+TEST_F(RaceScreens, ABetterPlacePopsTheNewRankingTipOnTheOwnRowAndBurstsOnce) {
+    OpenHome();
+    auto bursts = [](EventRankingList* list) {
+        std::vector<NEffect*> effects;
+        list->gameObject()->GetComponentsInChildren<NEffect>(effects);
+        return std::count_if(effects.begin(), effects.end(),
+                             [](NEffect* e) { return e->Id() == 10506 && e->gameObject()->activeInHierarchy(); });
+    };
+    // The player climbed from place 10 to place 8 since the list last showed.
+    MinerRankingDataMgr::Instance()->preRanking = 9;
+    EventRankingList* list = OpenFinishedGoldRace(Board(12, 7));
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(list->Me(), nullptr);
+    EXPECT_FALSE(list->IsNewRankingTipShown()) << "the tip waits for the list to settle";
+    Frames(20);  // a third of a second
+    ASSERT_TRUE(list->IsNewRankingTipShown());
+    EXPECT_EQ(bursts(list), 0);
+    Frames(12);
+    EXPECT_EQ(bursts(list), 1) << "the burst follows the tip onto the own row";
+    EXPECT_EQ(MinerRankingDataMgr::Instance()->preRanking, 7);
+    // The same place again: no tip.
+    UIManager::Instance().CloseUI<MinerRankingPanel>(false, false);
+    Frames(2);
+    list = OpenFinishedGoldRace(Board(12, 7));
+    ASSERT_NE(list, nullptr);
+    Frames(40);
+    EXPECT_FALSE(list->IsNewRankingTipShown());
+}

@@ -6,6 +6,8 @@
 #include "app/QuvaneSDK.h"
 #include "core/Log.h"
 #include "core/UtilsString.h"
+#include "fx/EffectManager.h"
+#include "fx/EffectMgr.h"
 #include "fx/SoundManager.h"
 #include "hud/GameStartPanel.h"
 #include "hud/RewardPannel.h"
@@ -31,6 +33,7 @@
 
 namespace {
 constexpr const char* kSlide = "MainShopPanelItem_RightToLeft";
+constexpr int kNewRankingEffect = 10506;
 
 plat::GameObject* Child(plat::GameObject* root, const char* path) {
     if (!root) return nullptr;
@@ -405,6 +408,7 @@ void EventRankingList::OnScrollMove() {
 }
 
 void EventRankingList::NewRankingCheck() {
+    plat::Routines::Stop(m_NewRankingTip);
     SetShown(newRankingTipsAnimator.Get(), false);
     const RaceBinding& rb = race();
     const bool idle = !IsButtonShown("claim_btn") && !IsButtonShown("go_btn");
@@ -461,14 +465,31 @@ void EventRankingList::NewRankingCheck() {
 
 void EventRankingList::ShowNewRankingTip() {
     SoundManager::PlayAudioEffect("NewRecord");
+    plat::Routines::Stop(m_NewRankingTip);
+    m_NewRankingTip = plat::Routines::Start(this, IE_ShowNewRankingTip());
+}
+
+// The tip pops onto the player's row a moment after the list settles, and bursts once there.
+plat::Routine EventRankingList::IE_ShowNewRankingTip() {
+    co_await plat::WaitSeconds(0.3f);
     plat::GameObject* tip = newRankingTipsAnimator.Get();
     Item_MinerRanking* mine = me.Get();
-    if (!tip || !mine) return;
+    if (!tip || !mine) co_return;
     tip->SetActive(true);
     if (plat::RectTransform* inner = mine->contentRTrans.Get()) {
         tip->transform()->SetParent(inner->transform(), false);
         tip->transform()->SetLocalPosition({418.4f, 77.3f, 0});
     }
+    co_await plat::WaitSeconds(0.2f);
+    tip = newRankingTipsAnimator.Get();
+    if (!tip || !tip->activeInHierarchy()) co_return;
+    const plat::Vector3 at = tip->transform()->position();
+    // The circus and gold race lists play it inside their own canvas; the others on the
+    // interface effect layer.
+    if (m_Kind == RankingItemType::Clown || m_Kind == RankingItemType::Miner)
+        EffectMgr::Play(kNewRankingEffect, at, {0, 0, 0}, transform());
+    else
+        EffectManager::Instance().PlayByWorldPos(kNewRankingEffect, at, {0, 0});
 }
 
 void EventRankingList::OpenOffer(const char* node) {
@@ -481,6 +502,7 @@ void EventRankingList::OpenOffer(const char* node) {
 }
 
 void EventRankingList::OnClose() {
+    plat::Routines::Stop(m_NewRankingTip);
     if (Item_MinerRanking* mine = me.Get()) {
         mine->SetMe(false);
         mine->Lock(false);

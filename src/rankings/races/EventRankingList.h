@@ -15,6 +15,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
 #include "platform/routines/Routine.h"
+#include "platform/routines/Routines.h"
 #include "rankings/RankingEntries.h"
 #include "rankings/races/RankingItemType.h"
 
@@ -76,6 +77,7 @@ private:
     plat::Routine InAnimation();
     void NewRankingCheck();
     void ShowNewRankingTip();
+    plat::Routine IE_ShowNewRankingTip();
     void OpenOffer(const char* node);
     void SetBottom(float bottom);
     void SetShown(plat::GameObject* go, bool on);
@@ -102,6 +104,7 @@ private:
     std::optional<QVOPSItem> qvopsItem;
     bool m_Bound = false;
     TypeEventUnregister<EventType::RefreshPerSecond> m_OnSecond;
+    plat::RoutineHandle m_NewRankingTip;
 };
 
 class ChristmasRanking final : public EventRankingList {
