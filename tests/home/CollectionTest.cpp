@@ -11,7 +11,9 @@
 #include "core/EngineRandom.h"
 #include "core/TimerManager.h"
 #include "hud/TowerBoxRewardPanel.h"
+#include "platform/engine/Transform.h"
 #include "platform/sdk/PublisherSdk.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "progression/TowerSkinDataMgr.h"
 #include "progression/skins/CollectionWindow.h"
@@ -155,6 +157,42 @@ TEST_F(Collection, ANewPlayersFirstTrialIsFreeAndWearsTheSkin) {
     EXPECT_TRUE(p->GetGameObject("Content/buyBtn")->activeSelf());
     EXPECT_EQ(p->GetComponent<plat::Text>("Content/buyBtn/price")->text(), "$0.99");
     EXPECT_EQ(p->GetComponent<plat::Text>("Content/buyBtn/price_before")->text(), "$4.99");
+}
+
+TEST_F(Collection, SkinPreviewsKeepTheirShareOfThePreviewOnATallerInterface) {
+    const plat::Vector2 design = plat::Canvas::designResolution();
+    auto previewScale = [](BaseView* v) {
+        plat::Transform* parent = v->GetGameObject("Content/Animmation/Image")->transform();
+        return parent->childCount() > 0 ? parent->GetChild(0)->localScale().x : -1.0f;
+    };
+    struct Case {
+        float height, camera, scale;
+    };
+    for (const Case c : {Case{1920, 1.2f, 1}, Case{2400, 0.96f, 1.25f}}) {
+        SCOPED_TRACE(c.height);
+        plat::Canvas::SetDesignResolution({1080, c.height});
+        UIManager::Instance().OpenUI<TowerSkinUsePanel>(std::make_shared<TowerSkinUsePanelData>(3));
+        Frames(3);
+        TowerSkinUsePanel* use = UIManager::Instance().GetOpenView<TowerSkinUsePanel>().Get();
+        ASSERT_NE(use, nullptr);
+        EXPECT_FLOAT_EQ(use->previewCameraSize(), c.camera);
+        EXPECT_FLOAT_EQ(previewScale(use), c.scale);
+        EXPECT_TRUE(use->GetGameObject("Content/Animmation/Camera")->activeSelf());
+        use->OnClickClose();
+        Frames(3);
+        UIManager::Instance().OpenUI<TrialTowerSkinPanel>(
+            std::make_shared<TrialTowerSkinPanelData>(4, true, std::nullopt));
+        Frames(3);
+        TrialTowerSkinPanel* trial = UIManager::Instance().GetOpenView<TrialTowerSkinPanel>().Get();
+        ASSERT_NE(trial, nullptr);
+        EXPECT_FLOAT_EQ(trial->previewCameraSize(), c.camera);
+        EXPECT_FLOAT_EQ(previewScale(trial), c.scale);
+        trial->OnClickClose();
+        Frames(3);
+        UIManager::Instance().CloseAllPanel();
+        Frames(2);
+    }
+    plat::Canvas::SetDesignResolution(design);
 }
 
 TEST_F(Collection, CrownsBuyTheExchangeRowsAndTooFewSpendNothing) {

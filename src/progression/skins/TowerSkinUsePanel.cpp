@@ -15,6 +15,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "progression/TowerSkinDataMgr.h"
 #include "progression/skins/TrialTowerSkinPanel.h"
@@ -39,6 +40,23 @@ std::string TowerSkinUsePanel::SkinLetter(int id) {
     return id >= 1 && id <= 6 ? std::string(1, static_cast<char>('A' + id - 1)) : "G";
 }
 
+float TowerSkinUsePanel::PreviewCameraSize(float uiRootHeight) {
+    if (uiRootHeight <= 0) return 1.2f;
+    return 1.2f / (uiRootHeight / 1920.0f);
+}
+
+plat::Animator* TowerSkinUsePanel::ShowPreview(int id, plat::Transform* parent, float cameraSize) {
+    if (!parent) return nullptr;
+    plat::GameObject* preview = AssetLoader::InstantiateSync(
+        "Assets/Arts/Prefabs/TowerSkin/Tower_" + std::to_string(id) + ".prefab", parent);
+    if (!preview) return nullptr;
+    const float k = cameraSize > 0 ? 1.2f / cameraSize : 1.0f;
+    preview->transform()->SetLocalScale({k, k, 1});
+    auto* a = preview->GetComponent<plat::Animator>();
+    if (a) a->Update(0);
+    return a;
+}
+
 void TowerSkinUsePanel::OnInit() {
     m_AssetAddress = "Assets/Arts/Prefabs/UI/TowerSkinUsePanel.prefab";
     m_HasOpenAnim = true;
@@ -46,6 +64,7 @@ void TowerSkinUsePanel::OnInit() {
 }
 
 void TowerSkinUsePanel::OnAwake() {
+    m_PreviewCameraSize = PreviewCameraSize(plat::Canvas::designResolution().y);
     viewparts::OnClick(*this, "Content/TypeGather/Buy_btn", [this] { OnClickGatherBtn(); });
     viewparts::OnClick(*this, "Content/TypeUseable/Buy_Useable", [this] { OnClickUseBtn(); });
     viewparts::OnClick(*this, "Content/close_btn", [this] { OnClickClose(); });
@@ -71,14 +90,8 @@ void TowerSkinUsePanel::OnOpen() {
     UpdateUI();
     QuvaneSDK::onStoreShow(std::string(QVCName(TowerSkinDataMgr::GetTowerQVCString(m_Id))));
     if (plat::GameObject* parent = GetGameObject("Content/Animmation/Image"))
-        if (plat::GameObject* preview = AssetLoader::InstantiateSync(
-                "Assets/Arts/Prefabs/TowerSkin/Tower_" + std::to_string(m_Id) + ".prefab",
-                parent->transform())) {
-            if (auto* a = preview->GetComponent<plat::Animator>()) {
-                m_skinAni = plat::MakeHandle(a);
-                a->Update(0);
-            }
-        }
+        if (plat::Animator* a = ShowPreview(m_Id, parent->transform(), m_PreviewCameraSize))
+            m_skinAni = plat::MakeHandle(a);
 }
 
 void TowerSkinUsePanel::UpdateUI() {

@@ -8,6 +8,7 @@
 
 namespace plat {
 class Animator;
+class Transform;
 }
 
 class TowerSkinUsePanelData : public IUIData {
@@ -26,6 +27,14 @@ public:
     static std::string PriceKey(float usPrice);
     // The letter of the close offer's node parameter ("A" for skin 1 ... "F" for 6, else "G").
     static std::string SkinLetter(int id);
+    // The skin previews' camera: 1.2 units high at an interface 1920 units high, less on a
+    // taller one, so a skin fills the same share of its preview on every screen.
+    static float PreviewCameraSize(float uiRootHeight);
+    // The skin's animated preview under parent, at its first frame, drawn at the size a preview
+    // camera of cameraSize gives it (the preview is drawn by the interface, not through a
+    // picture of the camera: a smaller camera shows it larger).
+    static plat::Animator* ShowPreview(int id, plat::Transform* parent, float cameraSize);
+    float previewCameraSize() const { return m_PreviewCameraSize; }
 
 protected:
     void OnInit() override;
@@ -37,5 +46,6 @@ private:
     int m_Id = 0;
     TowerSkinType m_type = TowerSkinType::Gather;
     plat::Handle<plat::Animator> m_skinAni;
+    float m_PreviewCameraSize = 1.2f;
     bool m_Closed = false;
 };

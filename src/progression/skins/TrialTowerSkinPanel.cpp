@@ -15,6 +15,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "progression/TowerSkinDataMgr.h"
 #include "progression/skins/TowerSkinUsePanel.h"
@@ -32,6 +33,7 @@ void TrialTowerSkinPanel::OnInit() {
 }
 
 void TrialTowerSkinPanel::OnAwake() {
+    m_PreviewCameraSize = TowerSkinUsePanel::PreviewCameraSize(plat::Canvas::designResolution().y);
     m_IsBackGroundClose = false;
     viewparts::OnClick(*this, "Content/Btn_GetNow", [this] { OnClickBuyBtn(); });
     viewparts::OnClick(*this, "Content/Btn_Get", [this] { OnClickAdsBtn(); });
@@ -76,10 +78,7 @@ void TrialTowerSkinPanel::OnOpen() {
     qvopsItem = data->qvopsItem;
     if (qvopsItem) qvopsItem->ActionShow(std::string(QVCName(TowerSkinDataMgr::GetTowerQVCResType(m_Id))));
     if (plat::GameObject* parent = GetGameObject("Content/Animmation/Image"))
-        if (plat::GameObject* preview = AssetLoader::InstantiateSync(
-                "Assets/Arts/Prefabs/TowerSkin/Tower_" + std::to_string(m_Id) + ".prefab",
-                parent->transform()))
-            if (auto* a = preview->GetComponent<plat::Animator>()) a->Update(0);
+        TowerSkinUsePanel::ShowPreview(m_Id, parent->transform(), m_PreviewCameraSize);
     if (d->TrialLevel > 0 || d->TrialTime > 0)
         if (auto* from = GetComponent<plat::Text>("Content/Btn_Get/NoTime"))
             viewparts::SetText(*this, "Content/Btn_Free/NoTime", from->text());

@@ -27,6 +27,7 @@ public:
     void OnClickBeforeBuyBtn();
     // The ended offer's reduced price: "0.99" for a player who never bought, else "1.99".
     static std::string ReducedKey();
+    float previewCameraSize() const { return m_PreviewCameraSize; }
 
 protected:
     void OnInit() override;
@@ -38,5 +39,6 @@ private:
     void Bought(bool flight);
     int m_Id = 0;
     std::optional<QVOPSItem> qvopsItem;
+    float m_PreviewCameraSize = 1.2f;
     bool m_Closed = false;
 };
