@@ -385,3 +385,30 @@ TEST_F(AdornmentKinds, AnAngryCreatureRefusesRottenFoodWithOneRefusalPer45Frames
     EXPECT_EQ(result->m_AnimTime, f0 + EnterTarget::RefusalFrames);
     EXPECT_TRUE(target->isNoLikeFood(static_cast<int>(BallStyle::BadJellyBall), false));
 }
+
+TEST_F(AdornmentKinds, LoopsThatOnlyChangeTheLookLeaveTheLevelsRandomDrawsAlone) {
+    // The sand streaks and the blinking bubbles and lava loop on frame time. Drawing their pauses
+    // and places from the level's engine random made a level play differently with the frame
+    // rate or a longer opening: the storm bird's fight turned on it.
+    Playing();
+    GameController::GamePause();  // no logic frames: only the looks' loops run
+    BaseAdornment* sand = Place(199);
+    Place(493);
+    Place(390);
+    auto draws = [] {
+        std::vector<int> v;
+        for (int i = 0; i < 8; ++i) v.push_back(EngineRandom::Range(0, 1 << 30));
+        return v;
+    };
+    EngineRandom::InitState(77);
+    const std::vector<int> untouched = draws();
+    EngineRandom::InitState(77);
+    bool streak = false;
+    for (int i = 0; i < 60 * 40; ++i) {
+        plat::Engine::Tick();
+        for (const char* s : {"sand_1", "sand_2", "sand_3", "sand_4"})
+            if (plat::GameObject* g = sand->Child(s); g && g->activeSelf()) streak = true;
+    }
+    EXPECT_TRUE(streak) << "the sand loop drew a streak in 40 s";
+    EXPECT_EQ(draws(), untouched);
+}

@@ -1,6 +1,6 @@
 #include "actors/adornments/BlinkDecoration.h"
 
-#include "core/EngineRandom.h"
+#include "core/DisplayRandom.h"
 #include "platform/engine/GameObject.h"
 
 bool BlinkDecoration::IsBlinkDecoration(std::string_view c) {
@@ -22,14 +22,14 @@ plat::Routine BlinkDecoration::Loop() {
     plat::GameObject* model = Child("model");
     if (model) model->SetActive(false);
     const float first =
-        ClassName() == "LavaLava" ? delay : static_cast<float>(EngineRandom::Range(p.firstMin, p.firstMax));
+        ClassName() == "LavaLava" ? delay : static_cast<float>(DisplayRandom::Range(p.firstMin, p.firstMax));
     co_await plat::WaitSeconds(first);
     for (;;) {
         if (model) {
             model->SetActive(false);
             model->SetActive(true);
         }
-        co_await plat::WaitSeconds(static_cast<float>(EngineRandom::Range(p.repeatMin, p.repeatMax)));
+        co_await plat::WaitSeconds(static_cast<float>(DisplayRandom::Range(p.repeatMin, p.repeatMax)));
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "core/EngineRandom.h"
+#include "core/DisplayRandom.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 
@@ -29,10 +29,10 @@ plat::Routine ScreenEffectSand::Looping() {
     co_await plat::WaitSeconds(10);
     for (;;) {
         if (indexes.empty()) Reset();
-        const int k = EngineRandom::Range(0, static_cast<int>(indexes.size()));
+        const int k = DisplayRandom::Range(0, static_cast<int>(indexes.size()));
         const int a = indexes[static_cast<size_t>(k)];
         indexes.erase(indexes.begin() + k);
-        const int y = NextHeight(EngineRandom::Range(miny, maxy), lasty);
+        const int y = NextHeight(DisplayRandom::Range(miny, maxy), lasty);
         if (plat::GameObject* s = Child(kSands[a])) {
             plat::Transform* t = s->transform();
             t->SetLocalPosition({t->localPosition().x, static_cast<float>(y), 0});
@@ -40,7 +40,7 @@ plat::Routine ScreenEffectSand::Looping() {
             s->SetActive(true);
         }
         lasty = y;
-        const int p = EngineRandom::Range(20, 25);
+        const int p = DisplayRandom::Range(20, 25);
         delay = static_cast<float>(p);
         co_await plat::WaitSeconds(delay);
     }

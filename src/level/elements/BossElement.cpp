@@ -80,10 +80,8 @@ int BossElement::MaxHp() const {
 }
 
 void BossElement::ShowOpeningDialogue(const std::function<void()>& endcall) {
-    // The entry speech is not shown yet: waiting on it lengthens the opening by its reading time,
-    // and part of a boss fight (the storm bird's) runs on real time from the boss's entry, so the
-    // level would play differently. The opening goes on at once.
-    if (endcall) endcall();
+    const BossConfigData* row = BossConfig::GetData(Id());
+    ShowDialogue(row ? row->enterDialogue : 0, endcall);
 }
 
 void BossElement::ShowExitDialogue(const std::function<void()>& endcall) {
