@@ -17,7 +17,9 @@
 #include "platform/anim/SkeletonAnimation.h"
 #include "hud/RewardPannel.h"
 #include "platform/sdk/PublisherSdk.h"
+#include "platform/engine/Transform.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "progression/DailyTaskDataMgr.h"
 #include "progression/daily/DailySignInPanel.h"
 #include "progression/daily/DailyTaskPopPanel.h"
@@ -84,6 +86,12 @@ TEST_F(DailyTaskTest, TheSignInShowsTheDayAndClaimsItOnceRollingOverAfterTheSeve
                                                                       ? DailySignIn_Day::E_State::Now
                                                                       : DailySignIn_Day::E_State::Unclaimed)
             << i;
+    // Only today's label wears the gradient.
+    for (int i = 0; i < 7; ++i) {
+        auto* label = content->days[static_cast<size_t>(i)]->transform()->Find("day");
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->gameObject()->GetComponent<plat::Text>()->enableVertexGradient, i == 5) << i;
+    }
     plat::GameObject* marker = panel->GetGameObject("Content/comeTomorrow");
     ASSERT_TRUE(marker && marker->activeSelf());
     const plat::Vector2 day7 =

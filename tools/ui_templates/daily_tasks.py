@@ -43,6 +43,13 @@ def task_list_panel():
     return panel_root('DailyTaskTopPopPanel', [content])
 
 
+def day_label(size, text):
+    # The day label's gradient preset: the day's code turns it on for today's label only.
+    t = label('day', (240, 56), (0, size[1] / 2 - 36), 36, text, DARK)
+    t['components'][1].update({'gradientTop': [1, 0.98, 0.9, 1], 'gradientBottom': [1, 0.78, 0.25, 1]})
+    return t
+
+
 def day(i):
     # Days 1..6 in two rows of three, day 7 wide below.
     if i < 6:
@@ -57,7 +64,7 @@ def day(i):
                                                   {'time': 1, 'value': [1, 1]}]}]}]}
     return node('Day_%d' % (i + 1), [rect(size, pos), {'type': 'Image', 'sprite': SI + 'day_plain.png', 'color': [1, 1, 1, 1]},
                                      anim], slots + [
-        label('day', (240, 56), (0, size[1] / 2 - 36), 36, 'Day %d' % (i + 1), DARK),
+        day_label(size, 'Day %d' % (i + 1)),
         image('ok', (80, 80), (size[0] / 2 - 44, -size[1] / 2 + 44), sprite='Assets/Arts/Textures/Single/BattlePass/tick.png',
               active=False)])
 

@@ -62,6 +62,7 @@ void DailySignIn_Day::SetDay(int n) {
     if (plat::GameObject* label = Child(transform(), "day"))
         if (auto* t = label->GetComponent<plat::Text>()) {
             t->SetText(UtilsString::LanguageText(Language_Key::DailyBonus_day, n));
+            t->enableVertexGradient = false;
             t->SetColor({0.35f, 0.2f, 0.1f, 1});
         }
 }
@@ -76,6 +77,8 @@ void DailySignIn_Day::SetState(E_State s) {
     if (plat::GameObject* label = Child(transform(), "day"))
         if (auto* t = label->GetComponent<plat::Text>()) {
             t->SetText(UtilsString::LanguageText(Language_Key::DailyBonus_Today));
+            // Today's label takes the template's gradient over a white face.
+            t->enableVertexGradient = true;
             t->SetColor({1, 1, 1, 1});
         }
     if (auto* anim = gameObject()->GetComponent<plat::Animator>()) {
