@@ -19,8 +19,9 @@ void RenderPass::Draw(const DrawList& list, RenderContext& ctx) {
     m_Overlays.clear();
     for (const Camera* c : m_Cameras)
         if (c->overScreenOrder != Camera::kNoOverScreen) m_Overlays.push_back(c);
-    std::stable_sort(m_Overlays.begin(), m_Overlays.end(),
-                     [](const Camera* a, const Camera* b) { return a->overScreenOrder < b->overScreenOrder; });
+    std::stable_sort(m_Overlays.begin(), m_Overlays.end(), [](const Camera* a, const Camera* b) {
+        return a->overScreenOrder < b->overScreenOrder;
+    });
     const Camera* mainCam = Camera::main();
     // An overlay camera's world objects, as the main camera sees them, at the canvas order where
     // it sits.
@@ -47,6 +48,8 @@ void RenderPass::Draw(const DrawList& list, RenderContext& ctx) {
             ctx.WillDraw(*d);
             d->Draw(ctx);
         }
+        if (cam)
+            if (CameraPostProcess* post = cam->postProcess()) post->OnPostRender(ctx, *cam);
     }
 
     ctx.SetScreenSpace(true);

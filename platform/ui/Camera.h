@@ -11,6 +11,17 @@
 
 namespace plat {
 
+class Camera;
+class DrawContext;
+
+// Drawing that follows a camera's own picture, before the canvases: the stand-in for a camera
+// post-process. It draws in the camera's world view.
+class CameraPostProcess {
+public:
+    virtual ~CameraPostProcess() = default;
+    virtual void OnPostRender(DrawContext& ctx, const Camera& camera) = 0;
+};
+
 class Camera final : public ComponentT<Camera> {
 public:
     float orthographicSize = 9.6f;
@@ -55,9 +66,22 @@ public:
     static Vector3 WorldToScreen(Vector3 world, Vector2 center, float orthoSize);
     static Vector3 ScreenToWorld(Vector3 screen, Vector2 center, float orthoSize);
 
+    // The component drawing after this camera, or nullptr. A copied camera starts without one.
+    CameraPostProcess* postProcess() const { return m_PostProcess.p; }
+    void SetPostProcess(CameraPostProcess* p) { m_PostProcess.p = p; }
+
     void OnEnable() override;
     void OnDisable() override;
     void Deserialize(const nlohmann::json& props) override;
+
+private:
+    struct Slot {
+        CameraPostProcess* p = nullptr;
+        Slot() = default;
+        Slot(const Slot&) {}
+        Slot& operator=(const Slot&) { return *this; }
+    };
+    Slot m_PostProcess;
 };
 
 }  // namespace plat

@@ -252,9 +252,10 @@ void Tool::LoadLangUageFontAsset(LangUageEnum lang, std::function<void(bool)> do
         if (done) done(true);
         return;
     }
-    auto fail = [address = *address](const std::function<void(bool)>& d) {
+    // The no-internet toast is for the language picker; the silent start-up load only logs.
+    auto fail = [address = *address, showMask](const std::function<void(bool)>& d) {
         Log::E("字体加载失败 ", address);
-        Tool_Display::ShowTipFromNoWifi();
+        if (showMask) Tool_Display::ShowTipFromNoWifi();
         if (d) d(false);
     };
     plat::AssetHandle<std::string> handle = plat::Addressables::LoadTextAsync(*address);

@@ -1,6 +1,6 @@
 #pragma once
-// General helpers. This file holds the curve, contact and random helpers of the foundation
-// kit; the reward, icon and animation helpers join the class with their own subsystems.
+// General helpers: curves, contacts and random draws, rewards, icons, fonts, and the shared
+// animation, waiting, touch and colour helpers of the screens (ToolAnimation.cpp).
 #include <algorithm>
 #include <cstdint>
 #include <functional>
@@ -10,11 +10,16 @@
 
 #include "core/EngineRandom.h"
 #include "platform/engine/Math.h"
+#include "platform/routines/Routine.h"
 
 enum class AssetType : int;
 enum class LangUageEnum : int;
 enum class QVCResGetFrom : int;
 class QVOPSItem;
+namespace plat {
+class Animator;
+class Component;
+}  // namespace plat
 
 class Tool {
 public:
@@ -97,6 +102,26 @@ public:
                                       bool showMask = true);
     // The font file a font asset names: the first of its "files" that exists, else "".
     static std::string FontFileOf(const std::string& assetText);
+
+    // --- animation, waiting, touch, colour ---
+    // Plays the state from its start on layer 0 and returns its length; that long plus two
+    // frames later the animator is switched off and action runs (on the host's routine runner).
+    // A replay on the same animator cancels the pending action. A missing or inactive animator:
+    // 0, nothing played and no action.
+    static float PlayAnimarion(plat::Component* host, plat::Animator* animator, const std::string& name,
+                               std::function<void()> action = {});
+    // Length of the animator's clip with exactly that name; 0 when none.
+    static float GetLengthByName(const plat::Animator* animator, const std::string& name);
+    static plat::Routine IE_WaitFrameFunc(std::function<void()> action);
+    static plat::Routine IE_WaitTwoFrameFunc(std::function<void()> action);
+    // Waits the seconds of game (scaled) time, then runs the action.
+    static plat::Routine IE_DelayTimeFunc(float seconds, std::function<void()> action);
+    // The first touch of this frame, if any: began -> start; moved -> move; ended or cancelled
+    // -> move, then end; each with the touch's screen position.
+    using TouchCall = std::function<void(plat::Vector2)>;
+    static void InputHandle(const TouchCall& start, const TouchCall& move, const TouchCall& end);
+    // "#RRGGBB", "#RRGGBBAA" or a colour name; anything else gives all four components 0.
+    static plat::Color ParseHtmlString(const std::string& text);
 
     // --- avatars ---
     // True when an AvatarConfig row has this picId (the id set is read once).

@@ -3,6 +3,8 @@
 #include "app/QuvaneSDK.h"
 #include "hud/SettingManager.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "ui/TaskManager.h"
 
 void Utils::Vibrate(int strength) {
@@ -18,4 +20,10 @@ plat::Routine Utils::VibrateTask(int /*strength*/) {
         co_await plat::WaitFrames(1);
         s_VibrateTime -= plat::Time::deltaTime();
     }
+}
+
+void Utils::SetLayer(plat::GameObject* go, int layer) {
+    if (!go || go->name() == "aim_line") return;
+    go->SetLayer(layer);
+    for (plat::Transform* c : go->transform()->children()) SetLayer(c->gameObject(), layer);
 }

@@ -1,6 +1,11 @@
 #pragma once
 // Device helpers shared by the screens and the level.
+#include "core/GameLayer.h"
 #include "platform/routines/Routines.h"
+
+namespace plat {
+class GameObject;
+}
 
 class Utils {
 public:
@@ -11,6 +16,10 @@ public:
     static plat::Routine VibrateTask(int strength);
     static float VibrateCoolDown() { return s_VibrateTime; }
     static void ResetForTests() { s_VibrateTime = 0; }
+    // The layer of the object and of every descendant, except those named "aim_line" (the
+    // shooter's aim line keeps its own layer when the shooter is lifted).
+    static void SetLayer(plat::GameObject* go, GameLayer layer) { SetLayer(go, static_cast<int>(layer)); }
+    static void SetLayer(plat::GameObject* go, int layer);
 
 private:
     static inline float s_VibrateTime = 0;

@@ -13,6 +13,7 @@
 #include "core/TypeEventSystem.h"
 #include "core/Utils.h"
 #include "fx/EffectManager.h"
+#include "fx/PopTextManager.h"
 #include "fx/SoundManager.h"
 #include "level/GameData.h"
 #include "level/balls/BaseBall.h"
@@ -101,6 +102,15 @@ void FlyEnergy(const Entry& e) {
         return;
     }
     plat::Vector2 start = root->GameRootToUIRoot(e.position);
+    if (e.popType == static_cast<int>(PopTextType::Push) ||
+        e.popType == static_cast<int>(PopTextType::Space)) {
+        // Push and gap-clear energy has a look of its own, which the game window flies.
+        plat::Vector3 world{start.x, start.y, 0};
+        if (plat::Transform* fx = root->EffectRoot()) world = fx->TransformPoint(world);
+        TypeEventSystem::Send(
+            EventType::GetPushOrSpaceEnergy{world, e.popType == static_cast<int>(PopTextType::Push) ? 0 : 1});
+        return;
+    }
     plat::Vector2 end = energy->energyCollectPoint;
     PlayerDataMgr* player = PlayerDataMgr::Instance();
     int id = player && player->SDK_sub_state >= 1 ? 20027 : 10027;

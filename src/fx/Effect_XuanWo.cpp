@@ -3,13 +3,12 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Log.h"
+#include "core/Tool.h"
 #include "platform/ui/JsonProps.h"
 
 namespace {
 plat::Color Html(const char* s) {
-    plat::Color c = plat::Color::white();
-    plat::ParseHexColor(s, c);
-    return c;
+    return Tool::ParseHtmlString(s);
 }
 struct Scheme {
     const char *xuanwo, *wai, *liang, *liang2, *lz;

@@ -1,8 +1,12 @@
 #include "fx/QVWipesLight.h"
 
 #include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "platform/anim/SpriteRenderer.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/JsonProps.h"
 
 void QV_WipesLight::Deserialize(const nlohmann::json& j) {
@@ -14,10 +18,27 @@ void QV_WipesLight::Deserialize(const nlohmann::json& j) {
     m_Int_Angle = plat::ReadInt(j, "m_Int_Angle", m_Int_Angle);
 }
 
+plat::IColorTarget* QV_WipesLight::Target() const {
+    plat::GameObject* go = gameObject();
+    if (!go) return nullptr;
+    if (auto* img = go->GetComponent<plat::Image>()) return img;
+    if (auto* sr = go->GetComponent<plat::SpriteRenderer>()) return sr;
+    return nullptr;
+}
+
 void QV_WipesLight::OnEnable() {
     m_Float_AniUseTime = 0;
     m_Bool_IsFirst = false;
+    if (plat::IColorTarget* t = Target()) {
+        m_Base = t->GetColor();
+        m_HasBase = true;
+    }
     Step(0);
+}
+
+void QV_WipesLight::OnDisable() {
+    if (plat::IColorTarget* t = Target(); t && m_HasBase) t->SetColor(m_Base);
+    m_HasBase = false;
 }
 
 void QV_WipesLight::Step(float dt) {
@@ -35,6 +56,13 @@ void QV_WipesLight::Step(float dt) {
     m.SetFloat("_Angle", std::clamp(static_cast<float>(m_Int_Angle) / 90.0f, 0.0f, 1.0f));
     m.colors["_ChangeColor"] = m_ChangeColor;
     m.SetFloat("_StencilComp", static_cast<float>(m_Int_StencilComp));
+    if (!m_HasBase) return;
+    if (plat::IColorTarget* t = Target()) {
+        const float band = p >= 0 && p <= 1 ? std::sin(3.14159265f * p) : 0.0f;
+        const float k = band * std::clamp(m_Float_Brightness, 0.0f, 1.0f);
+        t->SetColor({m_Base.r + (1 - m_Base.r) * k, m_Base.g + (1 - m_Base.g) * k,
+                     m_Base.b + (1 - m_Base.b) * k, m_Base.a});
+    }
 }
 
 void QV_Brigtness::OnEnable() {

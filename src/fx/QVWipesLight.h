@@ -1,8 +1,11 @@
 #pragma once
 // Sweeps a band of light across its object: waits a first delay, sweeps in m_Float_Speed
-// seconds, then waits m_Float_DelayTime before each later sweep.
+// seconds, then waits m_Float_DelayTime before each later sweep. Without the light shader the
+// image or sprite on its object brightens towards white while the band passes (by
+// m_Float_Brightness), and gets its own colour back when the component stops.
 #include "fx/MaterialProps.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Drawing.h"
 
 class QV_WipesLight final : public plat::ComponentT<QV_WipesLight> {
 public:
@@ -18,14 +21,18 @@ public:
 
     void Awake() override { WantUpdate(true); }
     void OnEnable() override;
+    void OnDisable() override;
     void Update(float dt) override { Step(dt); }
     void Step(float dt);
     MaterialProps& GetWipesLightMaterial() { return m_Material_WipesLight; }
     void Deserialize(const nlohmann::json& props) override;
 
 private:
+    plat::IColorTarget* Target() const;
     float m_Float_AniUseTime = 0;
     bool m_Bool_IsFirst = false;
+    bool m_HasBase = false;
+    plat::Color m_Base{1, 1, 1, 1};
 };
 
 class QV_Brigtness final : public plat::ComponentT<QV_Brigtness> {

@@ -10,6 +10,7 @@
 #include "core/EventType.h"
 #include "core/Log.h"
 #include "core/TypeEventSystem.h"
+#include "core/Utils.h"
 #include "core/UtilsString.h"
 #include "home/GuideHand.h"
 #include "home/GuideManager.h"
@@ -41,12 +42,6 @@ constexpr int kLiftedOrder = 90;
 constexpr float kRetrySeconds = 0.2f;
 constexpr int kUiRetries = 20;
 constexpr int kSceneRetries = 50;
-
-void SetLayerDeep(plat::GameObject* go, int layer) {
-    if (!go) return;
-    go->SetLayer(layer);
-    for (plat::Transform* c : go->transform()->children()) SetLayerDeep(c->gameObject(), layer);
-}
 
 void CollectButtons(plat::Transform* t, std::vector<plat::Handle<plat::Button>>& out) {
     if (!t) return;
@@ -190,7 +185,7 @@ void GuideTips::ResetStep() {
     if (plat::RectTransform* a = m_ArrowRoot.Get()) a->gameObject()->SetActive(false);
     if (plat::GameObject* cam = m_Camera.Get()) cam->SetActive(false);
     for (size_t i = 0; i < sceneGos.size(); ++i)
-        if (plat::GameObject* go = sceneGos[i].Get()) SetLayerDeep(go, sceneOriginLayers[i]);
+        if (plat::GameObject* go = sceneGos[i].Get()) Utils::SetLayer(go, sceneOriginLayers[i]);
     sceneGos.clear();
     sceneOriginLayers.clear();
     if (sceneHand) {
@@ -338,7 +333,7 @@ plat::Routine GuideTips::ShowStep() {
             }
             sceneGos.push_back(plat::MakeHandle(go));
             sceneOriginLayers.push_back(go->layer());
-            SetLayerDeep(go, static_cast<int>(GameLayer::Guide));
+            Utils::SetLayer(go, GameLayer::Guide);
         }
         SetCanvasAlpha(true);
         plat::Vector3 levelOffset{};

@@ -1,5 +1,7 @@
 #include "home/StartPanelColorBG.h"
 
+#include <string_view>
+
 #include "core/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -14,6 +16,18 @@ std::vector<std::string> ReadList(const nlohmann::json& j, const char* key) {
     if (it == j.end() || !it->is_array()) return out;
     for (const auto& v : *it) out.push_back(v.is_string() ? v.get<std::string>() : std::string());
     return out;
+}
+// The title font materials, drawn as a vertical tint of the title text (no font shaders here).
+struct MaterialTint {
+    const char* suffix;
+    plat::Color top, bottom;
+};
+constexpr MaterialTint kTints[] = {{"blue", {0.9f, 0.97f, 1, 1}, {0.55f, 0.78f, 1, 1}},
+                                   {"green", {0.93f, 1, 0.88f, 1}, {0.55f, 0.9f, 0.45f, 1}},
+                                   {"red", {1, 0.93f, 0.88f, 1}, {1, 0.6f, 0.5f, 1}}};
+bool EndsWith(const std::string& s, const char* suffix) {
+    const std::string_view x(suffix);
+    return s.size() >= x.size() && s.compare(s.size() - x.size(), x.size(), x) == 0;
 }
 }  // namespace
 
@@ -55,8 +69,11 @@ void StartPanelColorBG::Apply() {
         p->SetSprite(listColorPopupBackground[i]);
     if (plat::Image* t = titleImage.Get(); t && i < listColorPopupTitleBackground.size())
         t->SetSprite(listColorPopupTitleBackground[i]);
-    // TODO(Text): font materials are not modelled by the text stand-in; the choice is kept.
-    if (titletext.Get() && i < listColorMaterial.size()) m_Material = listColorMaterial[i];
+    plat::Text* title = titletext.Get();
+    if (!title || i >= listColorMaterial.size()) return;
+    m_Material = listColorMaterial[i];
+    for (const MaterialTint& t : kTints)
+        if (EndsWith(m_Material, t.suffix)) title->SetColorGradient(t.top, t.bottom);
 }
 
 void StartPanelColorBG::Update(float) {

@@ -2,6 +2,7 @@
 
 #include "core/EventType.h"
 #include "core/Log.h"
+#include "core/Tool.h"
 #include "core/TypeEventSystem.h"
 #include "devtools/GM.h"
 #include "devtools/游戏信息面板.h"
@@ -17,6 +18,7 @@
 #include "hud/GameWindowStep.h"
 #include "hud/GameWindowTarget.h"
 #include "hud/GameWindow_Time.h"
+#include "hud/PushEnergyFlight.h"
 #include "level/GameController.h"
 #include "level/GameData.h"
 #include "level/GameRoot.h"
@@ -104,6 +106,7 @@ void GameWindow::OnAwake() {
         if (auto* b = bottle->GetComponent<plat::Button>())
             b->onClick().AddListener([this] { m_Energy->OnClickEnergy(); });
     HammerPos = plat::MakeHandle(RectAt(root, "bottom/prop_3"));
+    energyCollectRtrans = plat::MakeHandle(RectAt(root, "bottom/energy_bottle"));
     targetLayoutTrans = plat::MakeHandle(RectAt(root, "top/target/targetRoot"));
     stepRectTrans = plat::MakeHandle(RectAt(root, "top/step"));
     if (plat::GameObject* opt = ObjectAt(root, "bottom/option_btn"))
@@ -174,15 +177,10 @@ void GameWindow::CardHolderOut(float delay) {
 void GameWindow::HideTurntable() {
     plat::Animator* a = turntableAnimator.Get();
     if (!a || !a->gameObject()->activeInHierarchy()) return;
-    PlayIfThere(a, "Winning_Out");
-    const float out = a->HasState("Winning_Out") ? a->GetClipLength("Winning_Out") : 0;
     plat::Handle<plat::Animator> h = turntableAnimator;
-    plat::Sequence::Create()
-        .AppendInterval(out)
-        .AppendCallback([h] {
-            if (plat::Animator* x = h.Get()) x->gameObject()->SetActive(false);
-        })
-        .SetTarget(a);
+    Tool::PlayAnimarion(UIRoot::Ensure(), a, "Winning_Out", [h] {
+        if (plat::Animator* x = h.Get()) x->gameObject()->SetActive(false);
+    });
 }
 
 GameWindowProp* GameWindow::PropElement(int index) const {
@@ -239,7 +237,10 @@ void GameWindow::OnOpen() {
         if (plat::GameObject* g = m_Step->GameObject()) g->SetActive(false);
     }
     // The race levels' rival strips under "top": the level's own shows, the others hide.
-    if (plat::RectTransform* top = topRectTrans.Get()) GameRaceStrips::OnGameWindowOpen(top->transform(), lm.playingLevelType);
+    if (plat::RectTransform* top = topRectTrans.Get())
+        GameRaceStrips::OnGameWindowOpen(top->transform(), lm.playingLevelType);
+    // Every level starts with an empty bottle: no glow or launch look left from the last one.
+    TypeEventSystem::Send<EventType::EnergyClear>();
     TypeEventSystem::Send(EventType::StopScreenEffect{ScreenEffectType::All});
     // The HUD holds the first frame of its in-animation until the opening reaches its UI stage.
     if (plat::Animator* a = animator.Get()) {
@@ -261,6 +262,14 @@ void GameWindow::OnClose() {
 void GameWindow::AddListener() {
     Register<EventType::OpeningStageChange>(this, &GameWindow::OpeningIsOverCallback);
     Register<EventType::AssetChange>(this, &GameWindow::AssetChangeCallback);
+    Register<EventType::GetPushOrSpaceEnergy>(this, &GameWindow::GetPushOrSpaceEnergy);
+}
+
+void GameWindow::GetPushOrSpaceEnergy(const EventType::GetPushOrSpaceEnergy& e) {
+    // The level counted this energy already; without a spark the bottle shows it at once.
+    plat::RectTransform* bottle = energyCollectRtrans.Get();
+    if (!bottle || !PushEnergyFlight::Launch(e.position, e.type, bottle->transform()))
+        TypeEventSystem::Send<EventType::EnergyChange>();
 }
 
 void GameWindow::AssetChangeCallback(const EventType::AssetChange&) {

@@ -19,6 +19,7 @@ class GameWindowEnergy;
 namespace EventType {
 struct OpeningStageChange;
 struct AssetChange;
+struct GetPushOrSpaceEnergy;
 }  // namespace EventType
 namespace plat {
 class RectTransform;
@@ -45,6 +46,8 @@ public:
     // The target row in the level's scene units (the game root's space).
     static inline plat::Vector3 targetScenePos{};
     static inline plat::Handle<plat::RectTransform> targetLayoutTrans, stepRectTrans, HammerPos;
+    // The energy bottle: where every energy flight ends.
+    static inline plat::Handle<plat::RectTransform> energyCollectRtrans;
     static inline plat::Handle<GameWindow_Time> timeTopPanel;
     static inline plat::Handle<plat::Animator> animator;
     // The flights into the HUD's counters (collected balls, coins).
@@ -72,6 +75,7 @@ protected:
 private:
     void OpeningIsOverCallback(const EventType::OpeningStageChange& e);
     void AssetChangeCallback(const EventType::AssetChange& e);
+    void GetPushOrSpaceEnergy(const EventType::GetPushOrSpaceEnergy& e);
     void PlayOpenAnim();
     void RefreshUI();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string_view>
 
 #include "app/PlayerDataMgr.h"
 #include "core/EventType.h"
@@ -13,7 +14,9 @@
 #include "level/LevelManager.h"
 #include "level/elements/EnergyElement.h"
 #include "platform/anim/Animator.h"
+#include "platform/anim/SkeletonAnimation.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "shooter/Tower.h"
 #include "ui/UIRoot.h"
@@ -72,8 +75,12 @@ void GameWindowEnergy::OnAwake() {
     redPoint = ChildHandle(root, "unlock/count");
     hand = ChildHandle(root, "Hand");
     sphere = ChildHandle(root, "EnergySphereAniamtion");
-    if (plat::GameObject* w = Child(root, "unlock/bottle/bar_img/waterWave"))
+    if (plat::GameObject* w = Child(root, "unlock/bottle/bar_img/waterWave")) {
         waterWaveSpineRTrans = plat::MakeHandle(w->GetComponent<plat::RectTransform>());
+        waterspine = plat::MakeHandle(w->GetComponent<plat::SkeletonAnimation>());
+    }
+    if (plat::GameObject* l = Child(root, "unlock/bottle/spine"))
+        spine = plat::MakeHandle(l->GetComponent<plat::SkeletonAnimation>());
     if (plat::GameObject* l = Child(root, "unlock/bottle/LaunchPoint"))
         launchPointRTrans = plat::MakeHandle(l->GetComponent<plat::RectTransform>());
     energyBottleAnimator = plat::MakeHandle(root->GetComponent<plat::Animator>());
@@ -118,8 +125,21 @@ void GameWindowEnergy::RefreshData() {
     const bool locked = !e || !e->IsUnlock();
     SetActive(lockGo, locked);
     SetActive(unlockGo, !locked);
-    // TODO(SkeletonGraphic): the liquid's skin, "golden" for subscribers, else "purple".
+    if (plat::SkeletonAnimation* w = waterspine.Get()) {
+        const char* skin = LiquidSkin();
+        w->initialSkinName = skin;
+        w->Initialize(true);
+        // The liquid's picture stands in for its skin's art.
+        if (auto* img = w->gameObject()->GetComponent<plat::Image>())
+            img->SetColor(std::string_view(skin) == "golden" ? plat::Color(1, 0.78f, 0.25f, 1)
+                                                             : plat::Color(0.6f, 0.35f, 0.95f, 1));
+    }
     RefreshEnergy(false);
+}
+
+const char* GameWindowEnergy::LiquidSkin() {
+    PlayerDataMgr* player = PlayerDataMgr::Instance();
+    return player && player->SDK_sub_state > 0 ? "golden" : "purple";
 }
 
 bool GameWindowEnergy::IsFull() const {
@@ -245,7 +265,12 @@ void GameWindowEnergy::LoadBomb() {
     ++m_Launches;
     SetActive(hand, false);
     SetActive(redPoint, false);
-    // TODO(SkeletonGraphic): the launcher plays "open", then "close" and "idle".
+    if (plat::SkeletonAnimation* l = spine.Get()) {
+        l->Initialize(true);
+        l->state().SetAnimation(0, "open", false);
+        l->state().AddAnimation(0, "close", false, 0);
+        l->state().AddAnimation(0, "idle", false, 0);
+    }
     SoundManager::PlayAudioEffect("PowerShoot");
     m_TailIn = 0.2f;
 }

@@ -18,7 +18,9 @@ struct GameHideHand;
 }  // namespace EventType
 namespace plat {
 class Animator;
+class Image;
 class RectTransform;
+class SkeletonAnimation;
 }  // namespace plat
 
 class GameWindowEnergy final : public BaseItem {
@@ -48,6 +50,8 @@ public:
     bool BadgeShown() const;
     bool Locked() const;
     int Launches() const { return m_Launches; }
+    // The liquid's skin: "golden" for subscribers, else "purple".
+    static const char* LiquidSkin();
 
 protected:
     void OnAwake() override;
@@ -69,6 +73,7 @@ private:
     plat::Handle<plat::GameObject> lockGo, unlockGo, nengliangTrans, upEffectTrans, redPoint, hand, sphere;
     plat::Handle<plat::RectTransform> waterWaveSpineRTrans, launchPointRTrans;
     plat::Handle<plat::Animator> energyBottleAnimator;
+    plat::Handle<plat::SkeletonAnimation> spine, waterspine;
     plat::Handle<EnergySphereAniamtion> energySphereAniamtion;
     plat::Handle<plat::Component> m_Ticker;
     // The liquid's move, the wait before the sphere leaves and the sphere's flight, stepped by

@@ -1,8 +1,10 @@
 #include "ui/Distort.h"
 
 #include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/Drawing.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Camera.h"
@@ -18,6 +20,46 @@ void Distort::Deserialize(const nlohmann::json& j) {
     radius = plat::ReadFloat(j, "radius", radius);
     direction = plat::ReadInt(j, "direction", direction);
     testParam = plat::ReadFloat(j, "testParam", testParam);
+}
+
+Distort::Distort(const Distort& o)
+    : ComponentT(o),
+      CameraPostProcess(),
+      distortShader(o.distortShader),
+      distanceFactor(o.distanceFactor),
+      timeFactor(o.timeFactor),
+      totaFactor(o.totaFactor),
+      waveWidth(o.waveWidth),
+      waveSpeed(o.waveSpeed),
+      distortDuration(o.distortDuration),
+      radius(o.radius),
+      direction(o.direction),
+      testParam(o.testParam) {}
+
+void Distort::OnEnable() {
+    if (auto* cam = GetComponent<plat::Camera>()) cam->SetPostProcess(this);
+}
+
+void Distort::OnDisable() {
+    if (auto* cam = GetComponent<plat::Camera>(); cam && cam->postProcess() == this)
+        cam->SetPostProcess(nullptr);
+}
+
+void Distort::OnPostRender(plat::DrawContext& ctx, const plat::Camera& camera) {
+    const float height = 2 * camera.orthographicSize;
+    const float length = distortDuration > 0 ? distortDuration : 1;
+    for (const Pass& p : m_Passes) {
+        const float r = std::fabs(p.curwaveDistance) * height;
+        if (r <= 0) continue;
+        const plat::Vector3 c = camera.ViewportToWorldPoint({p.point.x, p.point.y, 0});
+        const float fade = std::clamp(1 - std::fabs(p.curwaveDistance) / length, 0.0f, 1.0f);
+        for (size_t i = 0; i < m_Ring.size(); ++i) {
+            const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(m_Ring.size());
+            m_Ring[i] = {c.x + r * std::cos(a), c.y + r * std::sin(a)};
+        }
+        ctx.Polyline(m_Ring.data(), m_Ring.size(), waveWidth * 0.25f, plat::Color(1, 1, 1, 0.6f * fade),
+                     true);
+    }
 }
 
 void Distort::PlayDistort(plat::Vector3 worldPosition) {

@@ -1,14 +1,16 @@
 #pragma once
 // Shock-wave rings drawn over a camera's picture: each wave grows (or shrinks) from a screen
 // point over distortDuration and is dropped after the frame in which it finished.
+#include <array>
 #include <string>
 #include <vector>
 
 #include "fx/MaterialProps.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
+#include "platform/ui/Camera.h"
 
-class Distort final : public plat::ComponentT<Distort> {
+class Distort final : public plat::ComponentT<Distort>, public plat::CameraPostProcess {
 public:
     struct DistortParam {
         float waveStartTime = 0;  // seconds since start
@@ -39,15 +41,21 @@ public:
     void ClearDistort() { rendererList.clear(); }
     // The frame's passes at `now`, one per wave in list order; the waves that finished are
     // still drawn this frame and then removed. No waves: the picture is copied unchanged.
-    // TODO(RenderPass): the renderer has no camera post-process yet; the passes are computed
-    // each frame and kept in LastPasses() for it.
+    // Computed each frame (so headless runs drop finished waves too) and drawn after the
+    // camera's picture: without a distortion shader each pass shows as a fading ring.
     void OnRenderImage(float now);
     const std::vector<Pass>& LastPasses() const { return m_Passes; }
+    void OnPostRender(plat::DrawContext& ctx, const plat::Camera& camera) override;
 
+    Distort() = default;
+    Distort(const Distort& o);
     void Awake() override { WantUpdate(true); }
+    void OnEnable() override;
+    void OnDisable() override;
     void Update(float dt) override;
     void Deserialize(const nlohmann::json& props) override;
 
 private:
     std::vector<Pass> m_Passes;
+    std::array<plat::Vector2, 48> m_Ring{};
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Log.h"
+#include "core/Tool.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -111,8 +112,12 @@ int PubRewardsTips::SlotsShown() const {
 
 void PubRewardsTips::Update(float) {
     // The first touch that begins anywhere hides the bubble.
-    if (!isUpdate || !plat::Input::GetMouseButtonDown(0)) return;
-    gameObject()->SetActive(false);
-    if (plat::Transform* parent = transform()->parent())
-        if (auto* b = parent->gameObject()->GetComponent<plat::Button>()) b->SetInteractable(true);
+    if (!isUpdate) return;
+    Tool::InputHandle(
+        [this](plat::Vector2) {
+            gameObject()->SetActive(false);
+            if (plat::Transform* parent = transform()->parent())
+                if (auto* b = parent->gameObject()->GetComponent<plat::Button>()) b->SetInteractable(true);
+        },
+        nullptr, nullptr);
 }

@@ -3,6 +3,7 @@
 #include "home/BubbleController.h"
 #include "home/StartPanelColorBG.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "progression/TreasureStartWindow.h"
 #include "rankings/races/RaceStartPanels.h"
 
@@ -51,6 +52,17 @@ TEST_F(DecorationTest, TheColourSchemeTakesEachListsEntryOfTheChosenColour) {
     scheme->bgColor = BGColor::Blue;
     scheme->Apply();
     EXPECT_EQ(popup->sprite(), "bg_blue");
+    // The title's font material shows as its tint: red and blue titles differ.
+    auto* text = plat::GameObject::Create("Text", go->transform())->AddComponent<plat::Text>();
+    scheme->titletext = plat::MakeHandle(text);
+    scheme->Apply();
+    EXPECT_EQ(scheme->appliedMaterial(), "m_blue");
+    ASSERT_TRUE(text->enableVertexGradient);
+    const plat::Color blue = text->gradientBottom;
+    scheme->bgColor = BGColor::Red;
+    scheme->Apply();
+    EXPECT_GT(text->gradientBottom.r, blue.r);
+    EXPECT_LT(text->gradientBottom.b, blue.b);
 }
 
 namespace {

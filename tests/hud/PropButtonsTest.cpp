@@ -9,9 +9,11 @@
 #include "app/AssetData.h"
 #include "app/AssetDataMgr.h"
 #include "app/AssetType.h"
+#include "app/PlayerDataMgr.h"
 #include "hud/GameWindow.h"
 #include "hud/GameWindowEnergy.h"
 #include "hud/GameWindowProp.h"
+#include "hud/PushEnergyFlight.h"
 #include "hud/SkillPanel.h"
 #include "level/GameRoot.h"
 #include "level/PlayerRoot.h"
@@ -25,12 +27,15 @@
 #include "level/elements/SkillObjectElement.h"
 #include "level/track/Path.h"
 #include "level/track/PathElement.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/SkeletonAnimation.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/UIManager.h"
 
@@ -253,11 +258,99 @@ TEST_F(PropButtons, TheBottleFillsInTenthsAndItsLaunchHandsTheShooterTheEnergyBa
     EXPECT_EQ(energy->Energy(), 0);
     EXPECT_EQ(Data()->m_ResultElement->energyCount, launches + 1);
     EXPECT_EQ(bottle->Launches(), 1);
+    // The launcher opens, then closes and idles.
+    auto* launcher =
+        At(kBottom + "energy_bottle/unlock/bottle/spine")->GetComponent<plat::SkeletonAnimation>();
+    ASSERT_NE(launcher, nullptr);
+    ASSERT_TRUE(launcher->state().GetCurrent(0));
+    EXPECT_EQ(launcher->state().GetCurrent(0)->animationName(), "open");
     ASSERT_TRUE(TickUntil([energy] { return !energy->IsLaunching(); }, 200));
     EXPECT_TRUE(Data()->MyTower()->IsEnergyBall());
     EXPECT_FALSE(bottle->GlowShown());
 }
 }  // namespace
+
+namespace {
+plat::GameObject* UnderViewRoot(const std::string& name) {
+    plat::GameObject* view = At("UIRoot/ViewRoot");
+    if (!view) return nullptr;
+    for (plat::Transform* c : view->transform()->children())
+        if (c->gameObject()->name() == name) return c->gameObject();
+    return nullptr;
+}
+}  // namespace
+
+// A push text's energy is counted once by the level; its burst and spark only show it, the
+// spark curving into the bottle, which refreshes when it lands.
+TEST_F(PropButtons, PushAndGapEnergyFlyTheirOwnSparkIntoTheBottleAndCountOnce) {
+    EXPECT_FLOAT_EQ(PushEnergyFlight::FlightTime(0), 0.3f);
+    EXPECT_FLOAT_EQ(PushEnergyFlight::FlightTime(900), 0.5f);
+    EXPECT_FLOAT_EQ(PushEnergyFlight::FlightTime(5000), 0.7f);
+
+    ASSERT_TRUE(Play(13));
+    EnergyElement* energy = Data()->m_EnergyElement.get();
+    GameWindowEnergy* bottle = Window()->EnergyElement();
+    for (int type : {0, 1}) {
+        const PopTextType pop = type == 0 ? PopTextType::Push : PopTextType::Space;
+        const int gain = type == 0 ? energy->aceClearValue : energy->gapClearValue;
+        ASSERT_GT(gain, 0);
+        // One short of a tenth, so that the gain shows as the liquid's next step.
+        const int start = energy->energyFullValue / 2 - 1;
+        energy->SetEnergy(start);
+        TypeEventSystem::Send<EventType::EnergyChange>();
+        TickUntil([] { return false; }, 20);
+        const float emptyY = bottle->WaterY();
+        energy->CountBonus(pop, {0, 0, 0});
+        const std::string burst = type == 0 ? "Effect_push1" : "Effect_push3";
+        const std::string spark = type == 0 ? "Effect_push2" : "Effect_push4";
+        ASSERT_TRUE(TickUntil([&] { return UnderViewRoot(spark) != nullptr; }, 200)) << spark;
+        EXPECT_NE(UnderViewRoot(burst), nullptr) << burst;
+        EXPECT_EQ(energy->Energy(), start + gain);
+        plat::GameObject* s = UnderViewRoot(spark);
+        auto* flight = s->GetComponent<PushEnergyFlight>();
+        ASSERT_NE(flight, nullptr);
+        ASSERT_TRUE(TickUntil([&] { return flight->landed; }, 200));
+        const plat::Vector3 at = s->transform()->position();
+        const plat::Vector3 target = GameWindow::energyCollectRtrans.Get()->transform()->position();
+        EXPECT_NEAR(at.x, target.x, 1);
+        EXPECT_NEAR(at.y, target.y, 1);
+        TickUntil([] { return false; }, 30);
+        EXPECT_NE(bottle->WaterY(), emptyY);
+        // Both pieces go once their time is out; the energy was not added again on landing.
+        ASSERT_TRUE(TickUntil([&] { return !UnderViewRoot(spark) && !UnderViewRoot(burst); }, 300));
+        EXPECT_EQ(energy->Energy(), start + gain);
+    }
+}
+
+// Each level opens with an empty bottle, whatever the last one left; the liquid's skin follows
+// the player's subscription.
+TEST_F(PropButtons, TheBottleOpensEmptyInTheSkinOfTheSubscription) {
+    ASSERT_TRUE(Play(13));
+    EnergyElement* energy = Data()->m_EnergyElement.get();
+    energy->SetEnergy(energy->energyFullValue - 1);
+    TypeEventSystem::Send<EventType::EnergyChange>();
+    // The full look the last level may have left: the bottle's "State" 2.
+    auto* bottleAnim = At(kBottom + "energy_bottle")->GetComponent<plat::Animator>();
+    ASSERT_NE(bottleAnim, nullptr);
+    bottleAnim->SetInteger("State", 2);
+    auto* water = At(kBottom + "energy_bottle/unlock/bottle/bar_img/waterWave")
+                      ->GetComponent<plat::SkeletonAnimation>();
+    ASSERT_NE(water, nullptr);
+    EXPECT_EQ(water->skeleton().skinName(), "purple");
+
+    // The window opens again for the next level (the level core has emptied the bar).
+    PlayerDataMgr::Instance()->SDK_sub_state = 1;
+    energy->SetEnergy(0);
+    UIManager::Instance().CloseUI<GameWindow>();
+    UIManager::Instance().OpenUI<GameWindow>();
+    TickUntil([] { return false; }, 5);
+    GameWindowEnergy* bottle = Window()->EnergyElement();
+    EXPECT_FALSE(bottle->GlowShown());
+    EXPECT_EQ(bottleAnim->GetInteger("State"), 0);
+    EXPECT_FLOAT_EQ(bottle->WaterY(), GameWindowEnergy::bottleHeightByWaterWave);
+    EXPECT_EQ(water->skeleton().skinName(), "golden");
+    PlayerDataMgr::Instance()->SDK_sub_state = 0;
+}
 
 TEST_F(PropButtons, WhileTheDrillIsAimedTheShooterTracksAndFrontBallsAreLiftedOverThePanel) {
     AssetDataMgr::GetAssetData(AssetType::Drill).SetCount(1);

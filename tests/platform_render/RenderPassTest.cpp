@@ -215,3 +215,39 @@ TEST_F(RenderPassTest, CamerasDrawTheirLayersInDepthOrder) {
     EXPECT_EQ(hidden->at.size(), 1u);
     EXPECT_EQ(hb->draws().size(), 4u);
 }
+
+namespace {
+// Notes the order of world drawing, the camera's own post-process and canvas drawing.
+std::vector<std::string> g_Order;
+struct OrderProbe final : Drawable {
+    void Draw(DrawContext&) override { g_Order.push_back(name()); }
+};
+struct PostProbe final : CameraPostProcess {
+    const Camera* seen = nullptr;
+    void OnPostRender(DrawContext&, const Camera& camera) override {
+        seen = &camera;
+        g_Order.push_back("post");
+    }
+};
+}  // namespace
+
+TEST_F(RenderPassTest, ACameraPostProcessDrawsAfterItsWorldPictureAndBeforeTheCanvases) {
+    g_Order.clear();
+    GameObject* camGo = GameObject::Create("Cam");
+    Camera* cam = camGo->AddComponent<Camera>();
+    GameObject::Create("World")->AddComponent<OrderProbe>();
+    GameObject* canvas = Canvas_("Canvas", 0);
+    Rect_("Ui", canvas->transform(), {0, 0}, {50, 50})
+        ->gameObject()
+        ->AddComponent<OrderProbe>()
+        ->screenSpace = true;
+    PostProbe post;
+    cam->SetPostProcess(&post);
+    Engine::Tick();
+    EXPECT_EQ(post.seen, cam);
+    EXPECT_EQ(g_Order, (std::vector<std::string>{"World", "post", "Ui"}));
+    // A copied camera does not share the original's post-process.
+    GameObject* copy = GameObject::Instantiate(*camGo);
+    EXPECT_EQ(copy->GetComponent<Camera>()->postProcess(), nullptr);
+    cam->SetPostProcess(nullptr);
+}

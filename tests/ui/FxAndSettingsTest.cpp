@@ -2,6 +2,7 @@
 
 #include "UIFixture.h"
 #include "core/BallVo.h"
+#include "core/Tool.h"
 #include "core/Utils.h"
 #include "fx/ClearEffectQueue.h"
 #include "fx/OwnedEffect.h"
@@ -9,8 +10,10 @@
 #include "fx/SoundManager.h"
 #include "level/GameController.h"
 #include "level/balls/BaseBall.h"
+#include "platform/anim/Animator.h"
 #include "platform/engine/Debug.h"
 #include "platform/sdk/PublisherSdk.h"
+#include "platform/ui/Input.h"
 #include "ui/QVAdaptation.h"
 #include "ui/SpriteAnimation.h"
 #include "ui/TaskManager.h"
@@ -321,3 +324,73 @@ TEST(AdaptationTest, NotchBannerAndCameraMaths) {
 }
 
 }  // namespace
+
+// A replayed animation cancels the first play's end action; only the last play's runs, its
+// clip length plus two frames later, with the animator switched off. An inactive animator
+// plays nothing and never calls back.
+TEST_F(FxTest, OnlyTheLastPlayOfAnAnimatorCallsBackAfterItsClipAndTwoFrames) {
+    plat::Component* hostComp = root;
+    plat::GameObject* go = plat::GameObject::Create("anim", nullptr);
+    auto* a = go->AddComponent<plat::Animator>();
+    a->AddState("in", 0.1f);
+    int first = 0, second = 0;
+    EXPECT_FLOAT_EQ(Tool::PlayAnimarion(hostComp, a, "in", [&] { ++first; }), 0.1f);
+    Frames(3);
+    EXPECT_FLOAT_EQ(Tool::PlayAnimarion(hostComp, a, "in", [&] { ++second; }), 0.1f);
+    Frames(20);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+    EXPECT_FALSE(a->enabled());
+    EXPECT_FLOAT_EQ(Tool::GetLengthByName(a, "none"), 0);
+
+    go->SetActive(false);
+    EXPECT_FLOAT_EQ(Tool::PlayAnimarion(hostComp, a, "in", [&] { ++second; }), 0);
+    go->SetActive(true);
+    Frames(20);
+    EXPECT_EQ(second, 1);
+}
+
+TEST_F(FxTest, LayersColoursAndTouchPhases) {
+    // The aim line keeps its own layer when its shooter is lifted.
+    plat::GameObject* body = plat::GameObject::Create("body", nullptr);
+    plat::GameObject* aim = plat::GameObject::Create("aim_line", body->transform());
+    plat::GameObject* dot = plat::GameObject::Create("dot", aim->transform());
+    plat::GameObject* skin = plat::GameObject::Create("skin", body->transform());
+    aim->SetLayer(9);
+    dot->SetLayer(9);
+    Utils::SetLayer(body, GameLayer::Guide);
+    EXPECT_EQ(body->layer(), 11);
+    EXPECT_EQ(skin->layer(), 11);
+    EXPECT_EQ(aim->layer(), 9);
+    EXPECT_EQ(dot->layer(), 9);
+
+    struct Case {
+        const char* text;
+        plat::Color want;
+    };
+    for (const Case& c :
+         {Case{"#FF8000", {1, 128 / 255.0f, 0, 1}}, Case{"#00000080", {0, 0, 0, 128 / 255.0f}},
+          Case{"red", {1, 0, 0, 1}}, Case{"#12345", {0, 0, 0, 0}}, Case{"#GG0000", {0, 0, 0, 0}},
+          Case{"nocolour", {0, 0, 0, 0}}, Case{"", {0, 0, 0, 0}}}) {
+        const plat::Color got = Tool::ParseHtmlString(c.text);
+        EXPECT_NEAR(got.r, c.want.r, 1e-4) << c.text;
+        EXPECT_NEAR(got.g, c.want.g, 1e-4) << c.text;
+        EXPECT_NEAR(got.b, c.want.b, 1e-4) << c.text;
+        EXPECT_NEAR(got.a, c.want.a, 1e-4) << c.text;
+    }
+
+    std::string seen;
+    auto record = [&](char k) { return [&seen, k](plat::Vector2) { seen += k; }; };
+    Tool::InputHandle(record('s'), record('m'), record('e'));
+    EXPECT_EQ(seen, "") << "no touch";
+    plat::Input::QueuePointer(plat::PointerAction::Down, {10, 10});
+    Frames(1);
+    Tool::InputHandle(record('s'), record('m'), record('e'));
+    plat::Input::QueuePointer(plat::PointerAction::Move, {30, 10});
+    Frames(1);
+    Tool::InputHandle(record('s'), record('m'), record('e'));
+    plat::Input::QueuePointer(plat::PointerAction::Up, {30, 10});
+    Frames(1);
+    Tool::InputHandle(record('s'), record('m'), record('e'));
+    EXPECT_EQ(seen, "smme");
+}

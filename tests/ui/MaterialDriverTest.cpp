@@ -2,6 +2,9 @@
 
 #include "fx/QVWipesLight.h"
 #include "fx/UVMove.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Image.h"
 #include "ui/UICameraAdjustor.h"
 
 namespace {
@@ -36,6 +39,26 @@ TEST(MaterialDriverTest, WipesLightSweepsAfterItsDelays) {
     EXPECT_FLOAT_EQ(w.m_Material_WipesLight.GetFloat("_OffsetX"), 3.14f);
     w.Step(2.5f);
     EXPECT_NEAR(w.m_Material_WipesLight.GetFloat("_OffsetX"), 0.0f, 1e-5);
+}
+
+// The band shows as a brightening of the object's image, which gets its colour back after.
+TEST(MaterialDriverTest, WipesLightBrightensItsImageWhileTheBandPasses) {
+    plat::Engine::Reset();
+    plat::GameObject* go = plat::GameObject::Create("glint");
+    auto* img = go->AddComponent<plat::Image>();
+    img->SetColor({0.2f, 0.4f, 0.6f, 0.8f});
+    auto* w = go->AddComponent<QV_WipesLight>();
+    w->m_Float_Brightness = 1;
+    w->Step(0.5f);  // the middle of the first sweep
+    EXPECT_NEAR(img->color().r, 1.0f, 1e-4);
+    EXPECT_NEAR(img->color().a, 0.8f, 1e-4);
+    w->Step(0.6f);  // waiting for the next sweep
+    EXPECT_NEAR(img->color().r, 0.2f, 1e-4);
+    w->Step(2.25f);  // a quarter into the second sweep
+    EXPECT_GT(img->color().b, 0.6f);
+    w->SetEnabled(false);
+    EXPECT_NEAR(img->color().b, 0.6f, 1e-4);
+    plat::Engine::Reset();
 }
 
 TEST(MaterialDriverTest, BrightnessFlashPeaksAtHalfTime) {

@@ -3,12 +3,18 @@
 // while closed, and the self-destroying hook.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "UIFixture.h"
 #include "app/AssetType.h"
 #include "core/TimerManager.h"
 #include "platform/anim/Animator.h"
+#include "platform/engine/Drawing.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/Camera.h"
 #include "platform/ui/Image.h"
 #include "ui/AnimationHooks.h"
 #include "ui/Distort.h"
@@ -107,6 +113,44 @@ TEST_F(SmallAnimators, AFinishedWaveIsDrawnOnceMoreThenDropped) {
     d->direction = -1;
     d->OnRenderImage(2.0f + 1.0f / 0.3f + 0.1f);
     EXPECT_TRUE(d->rendererList.empty());
+}
+
+namespace {
+// Counts the rings a post-process draws and keeps the last one's points.
+struct RingProbe final : plat::DrawContext {
+    int rings = 0;
+    std::vector<plat::Vector2> last;
+    void FillRect(plat::Vector2, plat::Vector2, float, plat::Color) override {}
+    void FillCircle(plat::Vector2, float, plat::Color) override {}
+    void Polyline(const plat::Vector2* p, size_t n, float, plat::Color, bool loop) override {
+        if (!loop) return;
+        ++rings;
+        last.assign(p, p + n);
+    }
+    void Text(std::string_view, plat::Vector2, float, plat::Color, plat::TextAlign) override {}
+    void Sprite(std::string_view, plat::Vector2, plat::Vector2, float, plat::Color, bool, bool) override {}
+};
+}  // namespace
+
+// The waves draw after their camera's picture, one ring per pass, centred on the wave's point.
+TEST_F(SmallAnimators, ShockWavesDrawAsRingsAfterTheirCamerasPicture) {
+    plat::GameObject* go = Make("camera");
+    auto* cam = go->AddComponent<plat::Camera>();
+    auto* d = go->AddComponent<Distort>();
+    EXPECT_EQ(cam->postProcess(), d);
+    d->rendererList.push_back({0.0f, {0.5f, 0.5f}});
+    d->rendererList.push_back({0.5f, {0.25f, 0.5f}});
+    d->OnRenderImage(1.0f);
+    RingProbe probe;
+    d->OnPostRender(probe, *cam);
+    EXPECT_EQ(probe.rings, 2);
+    // The second wave (0.5 s old at 0.3 a second): its ring's radius is 0.15 of the view height.
+    const plat::Vector3 c = cam->ViewportToWorldPoint({0.25f, 0.5f, 0});
+    float far = 0;
+    for (const plat::Vector2& p : probe.last) far = std::max(far, std::hypot(p.x - c.x, p.y - c.y));
+    EXPECT_NEAR(far, 0.15f * 2 * cam->orthographicSize, 1e-3);
+    d->SetEnabled(false);
+    EXPECT_EQ(cam->postProcess(), nullptr);
 }
 
 TEST_F(SmallAnimators, AChestShowsItsRewardsOnlyWhileClosed) {

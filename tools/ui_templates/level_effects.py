@@ -48,7 +48,26 @@ def effect(name, layer, size):
                 layer=layer)
 
 
+def push_effects():
+    """The energy a push (green) or gap clear (blue) earns: a ring burst where the text stood
+    (1, 3) and a spark with a glow that flies into the energy bottle (2, 4)."""
+    def burst(name, colour):
+        return node(name, [rect((10, 10))], [
+            image('ring', (160, 160), color=colour[:3] + (0.55,)),
+            node('Particles', [{'type': 'ParticleSystem', 'duration': 0.4, 'startLifetime': 0.5,
+                                'startSpeed': 260, 'startSize': 26, 'emissionRate': 50,
+                                'startColor': list(colour)}])])
+
+    def spark(name, colour):
+        return node(name, [rect((10, 10))], [
+            image('glow', (90, 90), color=colour[:3] + (0.4,)),
+            image('core', (44, 44), color=(1, 1, 1, 0.95))])
+    green, blue = (0.45, 1, 0.55, 1), (0.45, 0.8, 1, 1)
+    return [('Effect_push1', burst('Effect_push1', green)), ('Effect_push2', spark('Effect_push2', green)),
+            ('Effect_push3', burst('Effect_push3', blue)), ('Effect_push4', spark('Effect_push4', blue))]
+
+
 def templates():
     bursts = [('Assets/Arts/Effects/Prefabs/' + name, tree) for name, tree in (
         ('effect_burst', effect('effect_burst', 0, 30)), ('effect_ui_burst', effect('effect_ui_burst', 5, 40)))]
-    return bursts + [('Assets/Arts/Prefabs/Effects/' + name, tree) for name, tree in pop_texts()]
+    return bursts + [('Assets/Arts/Prefabs/Effects/' + name, tree) for name, tree in pop_texts() + push_effects()]

@@ -187,8 +187,12 @@ def prop_button(i):
 def energy_bottle():
     """The energy bottle: liquid (its y is the fill level) with bubbles, the full glow, the ready
     badge, the launch point, the locked face and the flying sphere."""
+    # The liquid's skeleton only keeps its skin ("golden" for subscribers, else "purple"); the
+    # image's tint shows it. The launcher's skeleton keeps its "open", "close", "idle" track.
     wave = node('waterWave', [rect((120, 420), (0, -365)), {'type': 'Image', 'color': [0.6, 0.35, 0.95, 1],
-                                                             'raycastTarget': False}],
+                                                             'raycastTarget': False},
+                              {'type': 'SkeletonAnimation', 'skeleton': 'water', 'skins': ['golden', 'purple'],
+                               'skin': 'purple', 'color': [1, 1, 1, 0], 'size': [120, 420]}],
                 [image('nengliang', (100, 40), (0, 200), (0.85, 0.75, 1, 0.8))])
     bar = node('bar_img', [rect((120, 150)), {'type': 'RectMask2D'}], [wave])
     bottle = node('bottle', [rect((130, 160)), {'type': 'Animator', 'states': [{'name': 'bottle_Idle', 'length': 1,
@@ -196,7 +200,10 @@ def energy_bottle():
         image('glass', (130, 160), color=(0.25, 0.2, 0.4, 0.9)), bar,
         node('LaunchPoint', [rect((10, 10), (0, 80))]),
         image('effect_nengliangqiu_man', (150, 180), color=(1, 0.9, 0.4, 0.35), active=False),
-        node('spine', [rect((60, 30), (0, 85))])])
+        node('spine', [rect((60, 30), (0, 85)),
+                       {'type': 'SkeletonAnimation', 'skeleton': 'launcher', 'color': [1, 1, 1, 0], 'size': [60, 30],
+                        'animations': [{'name': 'open', 'duration': 0.3}, {'name': 'close', 'duration': 0.3},
+                                       {'name': 'idle', 'duration': 1}]}])])
     unlock = node('unlock', [rect((150, 180))], [
         bottle, image('count', (50, 50), (55, 70), (0.95, 0.3, 0.3, 1), active=False,
                       children=[label('sign', (50, 50), font=34, text='!')])])
