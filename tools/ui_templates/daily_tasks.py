@@ -46,7 +46,7 @@ def task_list_panel():
 def day_label(size, text):
     # The day label's gradient preset: the day's code turns it on for today's label only.
     t = label('day', (240, 56), (0, size[1] / 2 - 36), 36, text, DARK)
-    t['components'][1].update({'gradientTop': [1, 0.98, 0.9, 1], 'gradientBottom': [1, 0.78, 0.25, 1]})
+    t['components'][1].update({'gradientTop': [0.92, 0.32, 0.1, 1], 'gradientBottom': [0.55, 0.12, 0.04, 1]})
     return t
 
 
