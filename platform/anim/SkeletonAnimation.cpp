@@ -31,6 +31,7 @@ SkeletonAnimation::SkeletonAnimation(const SkeletonAnimation& o)
       useUnscaledTime(o.useUnscaledTime),
       size(o.size),
       skinSprites(o.skinSprites),
+      animationSprites(o.animationSprites),
       m_Data(o.m_Data),
       m_Skeleton(&m_Data),
       m_State(&m_Data) {
@@ -61,6 +62,22 @@ void SkeletonAnimation::Update(float dt) {
 }
 
 const std::string* SkeletonAnimation::SkinSprite() const {
+    if (!animationSprites.empty())
+        if (TrackEntryRef cur = m_State.GetCurrent(0)) {
+            const std::string& anim = cur->animationName();
+            const std::string& skin = m_Skeleton.skinName();
+            const std::string* plain = nullptr;
+            for (const auto& [key, sprite] : animationSprites) {
+                if (key == anim) {
+                    plain = &sprite;
+                } else if (key.size() == skin.size() + 1 + anim.size() && key[skin.size()] == '/' &&
+                           key.compare(0, skin.size(), skin) == 0 &&
+                           key.compare(skin.size() + 1, anim.size(), anim) == 0) {
+                    return &sprite;
+                }
+            }
+            if (plain) return plain;
+        }
     for (const auto& [skin, sprite] : skinSprites)
         if (skin == m_Skeleton.skinName()) return &sprite;
     return nullptr;
@@ -124,6 +141,9 @@ void SkeletonAnimation::Deserialize(const nlohmann::json& j) {
                 AddSkin(skin);
                 skinSprites.emplace_back(skin, sprite.get<std::string>());
             }
+    if (auto it = j.find("animationSprites"); it != j.end() && it->is_object())
+        for (const auto& [key, sprite] : it->items())
+            if (sprite.is_string()) animationSprites.emplace_back(key, sprite.get<std::string>());
     initialSkinName = Str(j, "skin", initialSkinName);
     startingAnimation = Str(j, "animation", startingAnimation);
     startingLoop = Bool(j, "loop", startingLoop);

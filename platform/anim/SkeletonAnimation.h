@@ -46,6 +46,10 @@ public:
     // Pictures standing in for the skins' art: with one for the current skin the placeholder
     // draws it (popping in over the first part of the track-0 animation) instead of the box.
     std::vector<std::pair<std::string, std::string>> skinSprites;
+    // Pictures for poses: keyed by an animation name, or by "skin/animation" for one skin only.
+    // While track 0 plays such an animation its picture is drawn instead of the skin's.
+    std::vector<std::pair<std::string, std::string>> animationSprites;
+    // The picture drawn now: the track-0 animation's for this skin, the animation's, the skin's.
     const std::string* SkinSprite() const;
 
     SkeletonData& data() { return m_Data; }

@@ -4,6 +4,7 @@
 #include "level/GameData.h"
 #include "level/balls/BaseBall.h"
 #include "level/balls/kinds/FishMinerBall.h"
+#include "level/balls/kinds/OctopusBall.h"
 #include "level/elements/SkillObjectElement.h"
 #include "shooter/Tower.h"
 #include "shooter/skills/SkillArgs.h"
@@ -36,7 +37,7 @@ void CatMiner::PlayGrabSound(BaseBall* ball) {
         if (auto* fish = dynamic_cast<FishMinerBall*>(ball)) fish->SetGrabAnimation();
         SoundManager::PlayAudioEffect("GetFish");
     } else if (style == BallStyle::OctopusBall) {
-        // TODO(SkeletonAnimation): the octopus's grab pose comes with its skeletal art.
+        if (auto* octopus = dynamic_cast<OctopusBall*>(ball)) octopus->SetGrabAnimation();
         SoundManager::PlayAudioEffect("Match_Octopus");
     } else {
         SoundManager::PlayAudioEffect("Clip");

@@ -273,3 +273,48 @@ TEST_F(SkeletonTest, HandlersAddedOrRemovedWhileCallingTakeEffectOnTheNextCall) 
     s.Update(0.5f);
     EXPECT_EQ(calls, (std::vector<int>{1, 1, 2}));
 }
+
+// The picture standing in for the skeleton follows the pose first, then the skin: a picture for
+// "skin/animation" beats one for the animation alone, which beats the skin's own.
+TEST_F(SkeletonTest, ThePictureDrawnFollowsThePoseThenTheSkin) {
+    RegisterAnimComponents();
+    auto node = nlohmann::json::parse(R"({"name": "Hat", "components": [
+        {"type": "SkeletonAnimation", "skeleton": "hat",
+         "animations": [{"name": "idle", "duration": 1.0}, {"name": "open", "duration": 0.5},
+                        {"name": "closed", "duration": 0.5}],
+         "skinSprites": {"red": "red.png", "blue": "blue.png"},
+         "animationSprites": {"open": "open.png", "blue/open": "blue_open.png"}}]})");
+    GameObject* go = Template::Instantiate(node);
+    auto* sk = go->GetComponent<SkeletonAnimation>();
+    ASSERT_NE(sk, nullptr);
+    auto drawn = [&]() -> std::string {
+        const std::string* s = sk->SkinSprite();
+        return s ? *s : "(box)";
+    };
+    EXPECT_EQ(drawn(), "(box)");  // the default skin has no picture
+    struct Case {
+        const char* skin;
+        const char* anim;  // nullptr: the track is empty
+        const char* picture;
+    };
+    const Case cases[] = {
+        {"red", nullptr, "red.png"},        {"red", "idle", "red.png"},   {"red", "open", "open.png"},
+        {"blue", "open", "blue_open.png"}, {"blue", "closed", "blue.png"}, {"default", "open", "open.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.skin) + " " + (c.anim ? c.anim : "-"));
+        ASSERT_TRUE(sk->skeleton().SetSkin(c.skin));
+        if (c.anim)
+            sk->state().SetAnimation(0, c.anim, true);
+        else
+            sk->state().ClearTracks();
+        EXPECT_EQ(drawn(), c.picture);
+    }
+    // A copy keeps the pose pictures.
+    GameObject* copy = GameObject::Instantiate(*go);
+    auto* sk2 = copy->GetComponent<SkeletonAnimation>();
+    sk2->skeleton().SetSkin("blue");
+    sk2->state().SetAnimation(0, "open", false);
+    ASSERT_NE(sk2->SkinSprite(), nullptr);
+    EXPECT_EQ(*sk2->SkinSprite(), "blue_open.png");
+}

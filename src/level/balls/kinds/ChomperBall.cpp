@@ -19,6 +19,12 @@ void ChomperBall::OnInitData() {
     DrawBall();
 }
 
+void ChomperBall::DrawBall() {
+    if (!IsLoaded()) return;
+    DrawColour(true);
+    m_Skeleton.Play(isOpen ? "idle_open" : "idle_close", false);
+}
+
 void ChomperBall::ResetKind() {
     isOpen = false;
     isFirstTarget = false;
@@ -39,6 +45,7 @@ void ChomperBall::OnClear(ClearType clearType, int index, ClearAudioType audioTy
         isFirstTarget = true;
         targetFrame = GameController::g_CurLogicFrame + kOpenFrames;
         DrawBall();
+        m_Skeleton.Play("open", false, "idle_open");
         SoundManager::PlayAudioEffect("Match_PiranhaOpen");
         TransitionState("going");
         return;
@@ -58,4 +65,5 @@ void ChomperBall::UpdateLogic() {
     isFirstTarget = false;
     SoundManager::PlayAudioEffect("Match_PiranhaClose");
     DrawBall();
+    m_Skeleton.Play("close", false, "idle_close");
 }

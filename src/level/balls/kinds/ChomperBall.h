@@ -17,8 +17,9 @@ public:
 
     void UpdateLogic() override;
     void OnInitData() override;
-    // TODO(SkeletonAnimation): the plant's "open", "close" and idle animations over the colour.
-    void DrawBall() override { DrawColour(true); }
+    // The plant in its clear colour, "idle_open" or "idle_close" by its state; opening and closing
+    // play "open" and "close" first.
+    void DrawBall() override;
     void OnClear(ClearType clearType, int index, ClearAudioType audioType) override;
     void ResetKind();
     static void MatchClearCallback(BaseBall* self, const EventType::MatchClear& e);

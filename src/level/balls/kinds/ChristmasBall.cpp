@@ -46,6 +46,7 @@ void ChristmasBall::OnClear(ClearType clearType, int index, ClearAudioType audio
             const int now = GameController::g_CurLogicFrame;
             deidTargetFrame = now + kDiedFrames;
             m_ThrowFrame = now + kThrowFrames;
+            if (IsLoaded()) m_Skeleton.Play("animation", false);
             if (GameData* mine = GameData::MyGameData()) {
                 int& wait = mine->m_ResultElement->m_AnimTime;
                 wait = std::max(wait, deidTargetFrame);

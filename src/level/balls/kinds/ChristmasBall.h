@@ -25,8 +25,13 @@ public:
     void UpdateLogic() override;
     void OnInitData() override;
     void OnCollision(BallStyle) override {}
-    // TODO(SkeletonAnimation): the stocking's "normal" and "animation"; a disc until then.
-    void DrawBall() override { DrawColour(false); }
+    // The stocking's "normal" looping; a hit plays "animation", whose event (the throw) falls on
+    // the logic frame of the throw.
+    void DrawBall() override {
+        if (!IsLoaded()) return;
+        DrawColour(false);
+        if (deidTargetFrame < 1) m_Skeleton.Play("normal", true);
+    }
     void OnClear(ClearType clearType, int index, ClearAudioType audioType) override;
     void ResetKind();
     // The hit animation's event: three flights, left to right, with the three colours.

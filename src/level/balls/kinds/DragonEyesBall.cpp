@@ -18,6 +18,20 @@ void DragonEyesBall::OnInitData() {
     DrawBall();
 }
 
+void DragonEyesBall::DrawBall() {
+    if (!IsLoaded()) return;
+    DrawColour(true);
+    static const std::string kSkins[] = {"orange", "yellow", "blue", "red", "green", "purple"};
+    const int c = static_cast<int>(ClearStyle());
+    if (c >= 0 && c < 6) m_Skeleton.SetSkin(kSkins[c]);
+    m_Skeleton.Play(isOpen ? "awake_idle" : "sleep_idle", true);
+}
+
+void DragonEyesBall::RefreshSkin() {
+    if (!IsLoaded()) return;
+    m_Skeleton.Play(isOpen ? "awake" : "sleep", false, isOpen ? "awake_idle" : "sleep_idle");
+}
+
 void DragonEyesBall::ResetKind() {
     isOpen = false;
     targetFrame = 0;
@@ -28,7 +42,7 @@ void DragonEyesBall::OnClear(ClearType clearType, int index, ClearAudioType audi
     if (clearType != ClearType::Result && !isOpen) {
         isOpen = true;
         targetFrame = GameController::g_CurLogicFrame + kAwakeFrames;
-        DrawBall();
+        RefreshSkin();
         TransitionState("going");
         SoundManager::PlayAudioEffect("Match_Dragon01");
         return;
@@ -45,7 +59,7 @@ void DragonEyesBall::OnClear(ClearType clearType, int index, ClearAudioType audi
 void DragonEyesBall::UpdateLogic() {
     if (isOpen && GameController::g_CurLogicFrame >= targetFrame) {
         isOpen = false;
-        DrawBall();
+        RefreshSkin();
     }
     BaseBall::UpdateLogic();
 }

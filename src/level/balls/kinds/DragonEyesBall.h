@@ -13,8 +13,11 @@ public:
 
     void UpdateLogic() override;
     void OnInitData() override;
-    // TODO(SkeletonAnimation): the colour skin, "sleep"/"awake" and their idles, the sleep effect.
-    void DrawBall() override { DrawColour(true); }
+    // The skin of its clear colour and the idle of its state: "awake_idle", or "sleep_idle" (the
+    // sleeping pose carries its drifting z's). Waking and falling asleep play "awake" and "sleep"
+    // first (RefreshSkin).
+    void DrawBall() override;
+    void RefreshSkin() override;
     void OnClear(ClearType clearType, int index, ClearAudioType audioType) override;
     void ResetKind();
 };

@@ -11,6 +11,16 @@ void GingerBall::OnInitData() {
     DrawBall();
 }
 
+void GingerBall::DrawBall() {
+    if (!IsLoaded()) return;
+    DrawColour(false);
+    m_Skeleton.SetSkin("cracker_child");
+    if (isMagic)
+        m_Skeleton.Play("cracker_In", false, "idle");
+    else
+        m_Skeleton.Play("idle", true);
+}
+
 void GingerBall::ResetKind() {
     isMagic = false;
     BallEventList<EventType::MatchClear>::Remove(this);

@@ -10,8 +10,8 @@ public:
 
     void OnInitData() override;
     void OnCollision(BallStyle) override {}
-    // TODO(SkeletonAnimation): skin "cracker_child", "cracker_In" when made by a spell, then "idle".
-    void DrawBall() override { DrawColour(false); }
+    // Skin "cracker_child": "cracker_In" once when made by a spell, then "idle" looping.
+    void DrawBall() override;
     void OnClear(ClearType clearType, int index, ClearAudioType audioType) override;
     void ResetKind();
 

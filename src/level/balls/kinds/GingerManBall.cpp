@@ -5,6 +5,7 @@
 #include "level/GameController.h"
 #include "level/GameData.h"
 #include "level/balls/kinds/BallEventList.h"
+#include "platform/anim/SkeletonAnimation.h"
 #include "level/balls/kinds/KindParams.h"
 #include "level/balls/kinds/NeighbourRun.h"
 #include "level/elements/SkillObjectElement.h"
@@ -34,11 +35,18 @@ void GingerManBall::ResetKind() {
     m_SpellFrame = 0;
 }
 
+void GingerManBall::ShowSkin() {
+    static const std::string kSkins[] = {"cracker_1", "cracker_2", "cracker_3"};
+    m_Skeleton.SetSkin(kSkins[ClearCount < 0 ? 0 : ClearCount > 2 ? 2 : ClearCount]);
+}
+
 void GingerManBall::DrawBall() {
     if (!IsLoaded()) return;
-    plat::Color c = plat::Color::FromName(kName);
-    const float k = 1.0f - 0.25f * static_cast<float>(ClearCount < 0 ? 0 : ClearCount > 2 ? 2 : ClearCount);
-    SetColor({c.r * k, c.g * k, c.b * k, c.a});
+    DrawColour(false);
+    // A cast under way plays on; its end shows the skin of the hits taken meanwhile.
+    if (m_Skeleton.Current() == "cast") return;
+    ShowSkin();
+    m_Skeleton.Play("idle", true);
 }
 
 void GingerManBall::OnClear(ClearType clearType, int index, ClearAudioType audioType) {
@@ -76,6 +84,8 @@ void GingerManBall::UpdateLogic() {
             isDelay = true;
             m_SpellFrame = now + kSpellDelayFrames;
             SoundManager::PlayAudioEffect("GBMan_Magic");
+            if (plat::TrackEntry* cast = m_Skeleton.Play("cast", false, "idle"))
+                cast->Complete.Add([this](plat::TrackEntry&) { ShowSkin(); });
         } else {
             checkFrame = now + kPollFrames;
             isCheck = true;

@@ -23,8 +23,8 @@ public:
     }
     void OnInitData() override;
     void OnCollision(BallStyle) override {}
-    // TODO(SkeletonAnimation): skins "cracker_1".."cracker_3", "idle" and "cast"; a disc that
-    // darkens with each hit until then.
+    // Skin "cracker_1".."cracker_3" by the hits taken, "idle" looping; a hit during a cast shows
+    // its new skin when the cast ends.
     void DrawBall() override;
     void OnClear(ClearType clearType, int index, ClearAudioType audioType) override;
     void RefreshVo() override;
@@ -39,6 +39,7 @@ public:
     bool isDelay = false;  // a cast is under way
 
 private:
+    void ShowSkin();
     int m_SpellFrame = 0;
     std::vector<BaseBall*> m_Scratch;
 };

@@ -11,8 +11,13 @@ public:
     void InitStateMachine() override;
     void OnInitData() override { DrawBall(); }
     void OnCollision(BallStyle ballStyle) override;
-    // TODO(SkeletonAnimation): skin "default", "animation" looping on track 0.
-    void DrawBall() override { DrawColour(false); }
+    // Skin "default", "animation" looping on track 0.
+    void DrawBall() override {
+        if (!IsLoaded()) return;
+        DrawColour(false);
+        m_Skeleton.SetSkin("default");
+        if (m_Skeleton.Current() != "animation") m_Skeleton.Play("animation", true);
+    }
     void OnClear(ClearType clearType, int index, ClearAudioType audioType) override;
     void ResetKind() {}
 };

@@ -1,10 +1,11 @@
 #pragma once
 // Shared frame of the obstacle ball kinds: each takes its own template, finds its "model"
-// picture, returns to its own pool on release and is drawn in a placeholder colour until its art
-// exists.
+// picture (and the skeleton drawn over it, when the template has one), returns to its own pool
+// on release and is drawn in its colour.
 #include "core/ObjectPool.h"
 #include "level/balls/BaseBall.h"
 #include "level/balls/NormalBall.h"
+#include "level/balls/kinds/BallSkeleton.h"
 #include "platform/anim/SpriteRenderer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -15,15 +16,24 @@ public:
     void OnInit() override { this->SetAssetAddress(Derived::kTemplate); }
     void Release() override {
         static_cast<Derived*>(this)->ResetKind();
+        m_Skeleton.Clear();
         Base::Release();
         ObjectPool<Derived>::Release(static_cast<Derived*>(this));
     }
     // Kinds that the skill panel's grey-out does not dim say so with kGreys = false.
     static constexpr bool kGreys = true;
     void SetGrey(bool isGrey) override {
-        if constexpr (Derived::kGreys)
+        if constexpr (Derived::kGreys) {
             if (auto* r = this->spriteRenderer.Get()) r->color.a = isGrey ? 0.5f : 1.0f;
+            m_Skeleton.SetAlpha(isGrey ? 0.5f : 1.0f);
+        }
     }
+    // The skeleton is drawn just above the ball's own layer.
+    void SetLayer(int layer_) override {
+        Base::SetLayer(layer_);
+        m_Skeleton.SetOrder(this->layer + 1);
+    }
+    using Base::SetLayer;
     // The kind's own fields back to their first values; called by Release before the base clean-up.
     void ResetKind() {}
 
@@ -34,17 +44,24 @@ protected:
             if (plat::Transform* model = t->Find("model"))
                 this->spriteRenderer =
                     plat::MakeHandle(model->gameObject()->template GetComponent<plat::SpriteRenderer>());
+        m_Skeleton.Bind(this->transform.Get(), this->spriteRenderer.Get());
         Base::Awake();
     }
-    // TODO(AssetPreload): the kinds' sprite sheets and skeletons; until art exists a kind shows a
-    // disc in its clear colour (coloured kinds) or in a colour made from its class name.
+    // The kind's picture in its clear colour (coloured kinds) or, for a kind whose picture is the
+    // plain marked ball, in a colour made from its class name. A skeleton's pictures carry their
+    // own colours; a coloured kind's are white and take the clear colour as a tint.
     void DrawColour(bool byClearColour) {
         if (!this->IsLoaded()) return;
         const float a = this->spriteRenderer.Get() ? this->spriteRenderer->color.a : 1.0f;
-        plat::Color c = byClearColour && IsColourStyle(this->ClearStyle())
-                            ? NormalBall::StyleColor(this->ClearStyle())
-                            : plat::Color::FromName(Derived::kName);
+        const bool coloured = byClearColour && IsColourStyle(this->ClearStyle());
+        if (m_Skeleton) {
+            plat::Color c = coloured ? NormalBall::StyleColor(this->ClearStyle()) : plat::Color::white();
+            c.a = a;
+            m_Skeleton.SetColor(c);
+        }
+        plat::Color c = coloured ? NormalBall::StyleColor(this->ClearStyle()) : plat::Color::FromName(Derived::kName);
         c.a = a;
         this->SetColor(c);
     }
+    BallSkeleton m_Skeleton;
 };

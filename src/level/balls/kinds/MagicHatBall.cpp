@@ -48,10 +48,19 @@ void MagicHatBall::ResetKind() {
 
 void MagicHatBall::DrawBall() {
     if (!IsLoaded()) return;
-    plat::Color c = plat::Color::FromName(kName);
-    if (m_Type == HatType::Rabbit) c = {1.0f, 1.0f, 1.0f, c.a};
-    if (m_Type == HatType::Invert) c = {0.25f, 0.2f, 0.3f, c.a};
-    SetColor(c);
+    DrawColour(false);
+    switch (m_Type) {
+        case HatType::HatNone:
+            m_Skeleton.Play("hat_norabbit", false);
+            break;
+        case HatType::Rabbit:
+            m_Skeleton.Play("rabbit_Idle", true);
+            break;
+        case HatType::Invert:
+            // The catch's pose ends in the closed hat by itself.
+            if (m_Skeleton.Current() != "rabbit_end") m_Skeleton.Play("hat_closed", false);
+            break;
+    }
 }
 
 void MagicHatBall::OnClear(ClearType clearType, int index, ClearAudioType audioType) {
@@ -66,7 +75,7 @@ void MagicHatBall::OnClear(ClearType clearType, int index, ClearAudioType audioT
             m_Type = HatType::Rabbit;
             targetFrame = now + kRabbitFrames;
             SoundManager::PlayAudioEffect("Match_Hat01");
-            DrawBall();
+            if (IsLoaded()) m_Skeleton.Play("rabbit_appear", false, "rabbit_Idle");
             TransitionState("going");
             return;
         case HatType::Rabbit:
@@ -81,6 +90,8 @@ void MagicHatBall::OnClear(ClearType clearType, int index, ClearAudioType audioT
             if (m_BeatFrame == 0) {
                 m_BeatFrame = now;
                 eventNum = 0;
+                // Display only: the beats below come in logic frames, the pose's events with them.
+                if (IsLoaded()) m_Skeleton.Play("rabbit_end", false, "hat_closed");
             }
             return;
         case HatType::Invert:
@@ -117,7 +128,7 @@ void MagicHatBall::UpdateLogic() {
     }
     if (m_Type == HatType::Rabbit && now >= targetFrame) {
         m_Type = HatType::HatNone;
-        DrawBall();
+        if (IsLoaded()) m_Skeleton.Play("rabbit_back", false, "hat_norabbit");
     }
 }
 

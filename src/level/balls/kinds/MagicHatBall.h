@@ -26,8 +26,9 @@ public:
     }
     void OnInitData() override;
     void OnCollision(BallStyle) override {}
-    // TODO(SkeletonAnimation): "hat_norabbit", "rabbit_appear"/"rabbit_Idle", "rabbit_end",
-    // "hat_closed" and "rabbit_back"; until then the disc shows the hat type.
+    // The pose of the hat's type: "hat_norabbit", "rabbit_Idle" looping or "hat_closed". The
+    // rabbit comes out with "rabbit_appear", is caught with "rabbit_end" (its two events fall on
+    // the catch's two beats) and hides with "rabbit_back".
     void DrawBall() override;
     void OnClear(ClearType clearType, int index, ClearAudioType audioType) override;
     void RefreshVo() override;

@@ -48,8 +48,8 @@ void MiniBomb::DrawBall() {
         if (boomFrame == 0) Boom();
         return;
     }
-    // TODO(SkeletonAnimation): "In" once, then "Idle" looping, once the kind's skeleton exists.
-    PlayAnim("Idle", true);
+    // "In" once, then "Idle" looping; the look follows "Idle".
+    PlayAnim("In", false, "Idle");
 }
 
 void MiniBomb::OnClear(ClearType, int, ClearAudioType) {

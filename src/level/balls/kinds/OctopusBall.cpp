@@ -33,8 +33,9 @@ void OctopusBall::Ink() {
 
 void OctopusBall::OnCollision(BallStyle) {
     isSpriteSelect = true;
-    // TODO(SkeletonAnimation): a blot on each event of the squirting animation; until the
-    // skeleton exists its one event comes with the touch.
+    // The squirt's one event lies at its start: its blot is made here, with the touch, in the
+    // logic frame (a replay repeats it; the picture only shows the squirt).
+    m_Skeleton.Play("animation", false);
     Ink();
     SoundManager::PlayAudioEffect("Boss5Attack");
     const int now = GameController::g_CurLogicFrame;

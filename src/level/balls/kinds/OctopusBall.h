@@ -12,13 +12,16 @@ public:
     void UpdateLogic() override;
     void OnInitData() override;
     void OnCollision(BallStyle ballStyle) override;
-    // TODO(SkeletonAnimation): "idle", the squirting "animation" and the claw's "angry"; the disc
-    // keeps its colour until then.
-    void DrawBall() override { DrawColour(false); }
+    // "idle" looping; a shot's touch plays the squirting "animation", the claw's catch "angry".
+    void DrawBall() override {
+        if (!IsLoaded()) return;
+        DrawColour(false);
+        m_Skeleton.Play("idle", true);
+    }
     void OnClear(ClearType clearType, int index, ClearAudioType audioType) override;
     void ResetKind();
-    // The claw has caught it.
-    void SetGrabAnimation() {}
+    // The claw has caught it: "angry" once, then "idleangry" looping.
+    void SetGrabAnimation() { m_Skeleton.Play("angry", false, "idleangry"); }
 
     bool isClear = false;  // touched by a shot: it goes at deidTargetFrame
     float diedDelay = 0.5f;

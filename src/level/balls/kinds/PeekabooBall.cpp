@@ -42,9 +42,8 @@ void PeekabooBall::RefreshVo() {
 
 void PeekabooBall::DrawBall() {
     if (!IsLoaded()) return;
-    plat::Color c = plat::Color::FromName(kName);
-    if (IsOpen()) c = {1.0f, 0.85f, 0.55f, c.a};
-    SetColor(c);
+    DrawColour(false);
+    m_Skeleton.Play(IsOpen() ? "cat_idle" : "cat_closedidle", IsOpen());
 }
 
 void PeekabooBall::CheakClear() {
@@ -74,7 +73,10 @@ void PeekabooBall::OnClear(ClearType clearType, int index, ClearAudioType audioT
         RefreshVo();
         SoundManager::PlayAudioEffect("Match_Hat03");
     }
-    DrawBall();
+    if (IsLoaded()) {
+        DrawColour(false);
+        m_Skeleton.Play(IsOpen() ? "cat_appear" : "cat_back", false, IsOpen() ? "cat_idle" : "cat_closedidle");
+    }
     TransitionState("going");
     if (IsOpen()) CheakClear();
 }

@@ -22,8 +22,8 @@ public:
     void CheakClear() override;
     void OnInitData() override;
     void OnCollision(BallStyle) override {}
-    // TODO(SkeletonAnimation): "cat_appear"/"cat_idle", "cat_back" and "cat_closedidle"; until
-    // then a disc that brightens while the cat is out.
+    // The cat out ("cat_idle" looping) or the box closed ("cat_closedidle"); a toggle plays
+    // "cat_appear" or "cat_back" first.
     void DrawBall() override;
     void OnClear(ClearType clearType, int index, ClearAudioType audioType) override;
     void RefreshVo() override;

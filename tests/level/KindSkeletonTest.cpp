@@ -1,0 +1,199 @@
+// The skeletons the ball kinds are drawn with: every picture a kind's template names exists and
+// every pose it keys names an animation of that skeleton; a kind's picture changes with each
+// state a player must tell apart; the skeleton hides the flat picture, sits above the ball's
+// layer and dims with the ball.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+
+#include "ObstacleBallFixture.h"
+#include "level/balls/kinds/ChomperBall.h"
+#include "level/balls/kinds/DragonEyesBall.h"
+#include "level/balls/kinds/GingerManBall.h"
+#include "level/balls/kinds/MagicHatBall.h"
+#include "level/balls/kinds/OctopusBall.h"
+#include "level/balls/kinds/PeekabooBall.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/anim/SpriteRenderer.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+using S = BallStyle;
+
+// Every SkeletonAnimation component under a template node, with the node's path.
+void Skeletons(const nlohmann::json& node, const std::string& path,
+               std::vector<std::pair<std::string, const nlohmann::json*>>& out) {
+    if (auto c = node.find("components"); c != node.end())
+        for (const auto& comp : *c)
+            if (comp.value("type", "") == "SkeletonAnimation") out.emplace_back(path, &comp);
+    if (auto ch = node.find("children"); ch != node.end())
+        for (const auto& child : *ch) Skeletons(child, path + "/" + child.value("name", ""), out);
+}
+}  // namespace
+
+TEST(KindSkeletonData, EveryBallTemplatesPicturesExistAndItsPosesNameItsAnimations) {
+    const fs::path data = GAME_DATA_DIR;
+    int skeletons = 0;
+    for (const auto& e : fs::directory_iterator(data / "Assets/Arts/Prefabs/Scene/Ball")) {
+        if (e.path().extension() != ".json") continue;
+        SCOPED_TRACE(e.path().filename().string());
+        std::ifstream in(e.path());
+        const auto tpl = nlohmann::json::parse(in);
+        std::vector<std::pair<std::string, const nlohmann::json*>> found;
+        Skeletons(tpl, "", found);
+        for (const auto& [path, sk] : found) {
+            SCOPED_TRACE(path);
+            ++skeletons;
+            std::set<std::string> anims;
+            for (const auto& a : sk->value("animations", nlohmann::json::array())) anims.insert(a.value("name", ""));
+            std::set<std::string> pictures;
+            for (const char* key : {"skinSprites", "animationSprites"}) {
+                const nlohmann::json named = sk->value(key, nlohmann::json::object());
+                for (const auto& [name, picture] : named.items()) {
+                    EXPECT_TRUE(fs::exists(data / picture.get<std::string>())) << picture;
+                    pictures.insert(picture.get<std::string>());
+                    if (std::string(key) == "animationSprites") {
+                        const auto slash = name.find('/');
+                        EXPECT_TRUE(anims.count(slash == std::string::npos ? name : name.substr(slash + 1)))
+                            << "pose " << name << " names no animation";
+                    }
+                }
+            }
+            // A skeleton that stands in for states shows more than one picture, or its one
+            // picture for its one state.
+            EXPECT_FALSE(pictures.empty());
+        }
+    }
+    EXPECT_GE(skeletons, 10);
+}
+
+namespace {
+class KindSkeletonTest : public ObstacleBallFixture {
+protected:
+    static plat::SkeletonAnimation* SkeletonOf(BaseBall* b) {
+        plat::Transform* model = b->GetTransform() ? b->GetTransform()->Find("model") : nullptr;
+        return model ? model->gameObject()->GetComponent<plat::SkeletonAnimation>() : nullptr;
+    }
+    // The picture drawn for the ball after `seconds` of display time.
+    static std::string Shown(BaseBall* b, float seconds = 0) {
+        plat::SkeletonAnimation* s = SkeletonOf(b);
+        if (!s) return "(no skeleton)";
+        if (seconds > 0) s->Evaluate(seconds);
+        const std::string* p = s->SkinSprite();
+        return p ? fs::path(*p).stem().string() : "(box)";
+    }
+};
+}  // namespace
+
+TEST_F(KindSkeletonTest, TheSkeletonReplacesTheFlatPictureSitsAboveTheBallAndDimsWithIt) {
+    Path* p = Row(5);
+    BaseBall* man = Put(p, 2, S::GingerManBall);
+    ASSERT_TRUE(man->IsLoaded());
+    plat::SkeletonAnimation* s = SkeletonOf(man);
+    ASSERT_NE(s, nullptr);
+    EXPECT_FALSE(man->spriteRenderer->enabled());
+    man->SetLayer(20);
+    EXPECT_EQ(s->sortingOrder, 21);
+    man->SetGrey(true);
+    EXPECT_FLOAT_EQ(s->GetColor().a, 0.5f);
+    man->SetGrey(false);
+    EXPECT_FLOAT_EQ(s->GetColor().a, 1.0f);
+    // A coloured kind's white pictures take its clear colour.
+    BaseBall* plant = Put(p, 0, S::ChomperBall, S::Blue);
+    const plat::Color blue = NormalBall::StyleColor(S::Blue);
+    EXPECT_FLOAT_EQ(SkeletonOf(plant)->GetColor().b, blue.b);
+    EXPECT_FLOAT_EQ(SkeletonOf(plant)->GetColor().r, blue.r);
+}
+
+// Each kind through the states its player must tell apart, with the picture of each.
+TEST_F(KindSkeletonTest, EachStateOfAKindShowsItsOwnPicture) {
+    {
+        SCOPED_TRACE("ginger man: one more crack per hit");
+        Path* p = Row(9);
+        BaseBall* man = Put(p, 4, S::GingerManBall);
+        EXPECT_EQ(Shown(man), "GingerMan_cracker_1");
+        Hit(man);
+        EXPECT_EQ(Shown(man), "GingerMan_cracker_2");
+        Hit(man);
+        EXPECT_EQ(Shown(man), "GingerMan_cracker_3");
+    }
+    {
+        SCOPED_TRACE("chomper: closed, opened by a hit, closed again by itself");
+        Path* p = Row(5);
+        BaseBall* plant = Put(p, 2, S::ChomperBall, S::Red);
+        EXPECT_EQ(Shown(plant), "Chomper_closed");
+        Hit(plant);
+        EXPECT_EQ(Shown(plant), "Chomper_open");
+        EXPECT_EQ(Shown(plant, 2), "Chomper_open");
+        Step(ChomperBall::kOpenFrames);
+        EXPECT_EQ(Shown(plant), "Chomper_closed");
+    }
+    {
+        SCOPED_TRACE("dragon: asleep, woken by a hit of its colour, asleep again");
+        Path* p = Row(5);
+        BaseBall* dragon = Put(p, 2, S::DragonEyes, S::Red);
+        EXPECT_EQ(Shown(dragon), "Dragon_asleep");
+        Hit(dragon);
+        EXPECT_EQ(Shown(dragon), "Dragon_awake");
+        EXPECT_EQ(Shown(dragon, 1), "Dragon_awake");  // through "awake" into its idle
+        Step(DragonEyesBall::kAwakeFrames);
+        EXPECT_EQ(Shown(dragon), "Dragon_asleep");
+    }
+    {
+        SCOPED_TRACE("cat box: closed, the cat out, closed again");
+        Path* p = Row(5);
+        BaseBall* box = Put(p, 0, S::Peekaboo);
+        EXPECT_EQ(Shown(box), "Peekaboo_closed");
+        Hit(box);
+        EXPECT_EQ(Shown(box), "Peekaboo_cat");
+        EXPECT_EQ(Shown(box, 1), "Peekaboo_cat");
+        Hit(box);
+        EXPECT_EQ(Shown(box), "Peekaboo_closed");
+    }
+    {
+        SCOPED_TRACE("magic hat: empty, rabbit out, caught, closed");
+        Path* p = Row(5);
+        auto* hat = static_cast<MagicHatBall*>(Put(p, 2, S::MagicHatBall));
+        EXPECT_EQ(Shown(hat), "MagicHat_empty");
+        Hit(hat);
+        EXPECT_EQ(Shown(hat), "MagicHat_rabbit");
+        EXPECT_EQ(Shown(hat, 1), "MagicHat_rabbit");
+        Hit(hat);
+        EXPECT_EQ(Shown(hat), "MagicHat_catch");
+        Step(MagicHatBall::kSecondBeat);
+        EXPECT_EQ(hat->m_Type, MagicHatBall::HatType::Invert);
+        EXPECT_EQ(Shown(hat, 1), "MagicHat_closed");
+    }
+    {
+        SCOPED_TRACE("octopus: idle, squirting when a shot touches it");
+        Path* p = Row(5);
+        BaseBall* octopus = Put(p, 2, S::OctopusBall);
+        EXPECT_EQ(Shown(octopus), "Octopus_idle");
+        octopus->OnCollision(S::Red);
+        EXPECT_EQ(Shown(octopus), "Octopus_squirt");
+        static_cast<OctopusBall*>(octopus)->SetGrabAnimation();
+        EXPECT_EQ(Shown(octopus, 1), "Octopus_angry");
+    }
+}
+
+// A hit during the ginger man's cast shows its new cracks when the cast ends, not before.
+TEST_F(KindSkeletonTest, AGingerManHitDuringACastChangesSkinWhenTheCastEnds) {
+    Path* p = Row(9);
+    auto* man = static_cast<GingerManBall*>(Put(p, 4, S::GingerManBall, S::GingerManBall, {0, 1, 0}));
+    EXPECT_EQ(Shown(man), "GingerMan_cracker_1");
+    Step(2);  // past its next-cast frame: it casts at a colour ball
+    ASSERT_TRUE(man->isDelay);
+    EXPECT_EQ(Shown(man), "GingerMan_cracker_1_cast");
+    Hit(man);
+    EXPECT_EQ(man->ClearCount, 1);
+    EXPECT_EQ(Shown(man), "GingerMan_cracker_1_cast");
+    EXPECT_EQ(Shown(man, 1), "GingerMan_cracker_2");
+}

@@ -1,0 +1,202 @@
+"""Skin and pose pictures of the ball kinds that are drawn with a skeleton: one picture per state
+a player must tell apart (a ginger man's cracks, an open or closed plant, a sleeping or waking
+dragon, a hat with or without its rabbit...). Kinds that take their chain colour draw on a white
+ball that the game tints; the others carry their own colours.
+
+The skeletons naming these pictures (skins, poses, durations, events) are in the kinds' templates
+under Assets/Arts/Prefabs/Scene/Ball/."""
+import math
+
+from PIL import Image
+
+import art_symbols as sym
+
+SK = 'Assets/Arts/Textures/Scene/Ball/Skeleton/'
+SIZE = 88
+INK = (45, 40, 50, 255)
+WHITE = (250, 250, 250, 255)
+RED = (220, 50, 40, 255)
+GOLD = (255, 205, 60, 255)
+
+
+def picture(art, name, colour, draw):
+    """A shaded ball of `colour` (None: white, tinted in the game) with draw(pen) over it."""
+    img = art.shaded_ball(SIZE, colour or (255, 255, 255))
+    pen = sym.Pen(SIZE)
+    draw(pen)
+    img.alpha_composite(pen.done(SIZE))
+    art.out(SK + name + '.png', img, palette=48)
+
+
+def cracks(p, n):
+    # Zigzag cracks, one more for each hit taken.
+    paths = [[(0.30, 0.18), (0.38, 0.30), (0.32, 0.40), (0.40, 0.50)],
+             [(0.72, 0.22), (0.64, 0.34), (0.72, 0.44), (0.64, 0.56)],
+             [(0.48, 0.92), (0.54, 0.80), (0.46, 0.70), (0.54, 0.62)]]
+    for path in paths[:n]:
+        p.line(path, INK, 0.05)
+
+
+def ginger(p, scale=1.0, cast=False):
+    s, cx, cy = scale, 0.5, 0.52
+    body = (200, 120, 60, 255)
+
+    def at(x, y):
+        return cx + (x - 0.5) * s, cy + (y - 0.5) * s
+    p.ellipse(*at(0.36, 0.12), *at(0.64, 0.38), body, INK, 0.03)
+    p.rect(*at(0.34, 0.34), *at(0.66, 0.74), body, INK, 0.03, radius=0.08 * s)
+    for (x0, y0), (x1, y1) in (((0.18, 0.40), (0.36, 0.50)), ((0.64, 0.40), (0.82, 0.50)),
+                               ((0.34, 0.70), (0.44, 0.92)), ((0.56, 0.70), (0.66, 0.92))):
+        p.rect(*at(x0, y0), *at(x1, y1), body, INK, 0.03, radius=0.04 * s)
+    for y in (0.46, 0.56, 0.66):
+        p.ellipse(*at(0.47, y - 0.03), *at(0.53, y + 0.03), WHITE)
+    for x in (0.44, 0.56):
+        p.ellipse(*at(x - 0.025, 0.21), *at(x + 0.025, 0.26), INK)
+    p.arc(*at(0.43, 0.22), *at(0.57, 0.33), 20, 160, INK, 0.025)
+    if cast:
+        p.line([at(0.82, 0.45), at(0.96, 0.18)], (120, 70, 30, 255), 0.04)
+        p.poly(sym.star_points(*at(0.96, 0.16), 0.12 * s, 0.05 * s), GOLD, INK, 0.02)
+
+
+def plant(p, open_):
+    green, dark = (70, 170, 60, 255), (30, 90, 30, 255)
+    if open_:
+        p.pie(0.10, 0.06, 0.90, 0.62, 180, 360, green)
+        p.pie(0.10, 0.38, 0.90, 0.94, 0, 180, green)
+        for x in (0.24, 0.40, 0.56, 0.72):
+            p.poly([(x, 0.34), (x + 0.08, 0.34), (x + 0.04, 0.44)], WHITE)
+            p.poly([(x, 0.66), (x + 0.08, 0.66), (x + 0.04, 0.56)], WHITE)
+        p.ellipse(0.36, 0.40, 0.64, 0.60, (255, 255, 255, 230), INK, 0.02)  # the ball held inside
+    else:
+        p.ellipse(0.10, 0.14, 0.90, 0.86, green, dark, 0.04)
+        p.line([(0.14, 0.50), (0.26, 0.44), (0.38, 0.56), (0.50, 0.44), (0.62, 0.56), (0.74, 0.44),
+                (0.86, 0.50)], WHITE, 0.05)
+    p.ellipse(0.26, 0.18, 0.36, 0.28, dark)
+    p.ellipse(0.64, 0.18, 0.74, 0.28, dark)
+
+
+def jelly(p):
+    pink = (240, 110, 170, 230)
+    p.poly([(0.20, 0.78), (0.26, 0.34), (0.40, 0.22), (0.60, 0.22), (0.74, 0.34), (0.80, 0.78)], pink,
+           (150, 40, 90, 255), 0.03)
+    p.line([(0.20, 0.78), (0.32, 0.72), (0.44, 0.78), (0.56, 0.72), (0.68, 0.78), (0.80, 0.72)],
+           (150, 40, 90, 255), 0.03)
+    p.ellipse(0.34, 0.30, 0.44, 0.42, (255, 230, 240, 255))
+
+
+def octopus(p, mood):
+    body = {'idle': (170, 90, 200, 255), 'squirt': (170, 90, 200, 255), 'angry': (210, 50, 60, 255)}[mood]
+    p.ellipse(0.22, 0.10, 0.78, 0.62, body, INK, 0.03)
+    for i in range(5):
+        x = 0.24 + i * 0.13
+        p.line([(x, 0.56), (x - 0.04, 0.72), (x + 0.03, 0.86)], body, 0.07)
+    if mood == 'angry':
+        p.line([(0.32, 0.28), (0.44, 0.34)], INK, 0.04)
+        p.line([(0.68, 0.28), (0.56, 0.34)], INK, 0.04)
+    for x in (0.40, 0.60):
+        p.ellipse(x - 0.06, 0.32, x + 0.06, 0.44, WHITE, INK, 0.02)
+        p.ellipse(x - 0.025, 0.35, x + 0.025, 0.41, INK)
+    if mood == 'squirt':  # ink blots flying out
+        for bx, by, r in ((0.10, 0.12, 0.08), (0.86, 0.20, 0.07), (0.80, 0.90, 0.09), (0.08, 0.80, 0.06)):
+            p.ellipse(bx - r, by - r, bx + r, by + r, (25, 20, 35, 255))
+        p.ellipse(0.44, 0.48, 0.56, 0.56, (25, 20, 35, 255))
+
+
+def dragon(p, awake):
+    p.poly([(0.18, 0.30), (0.26, 0.06), (0.36, 0.26)], (60, 60, 70, 255))
+    p.poly([(0.82, 0.30), (0.74, 0.06), (0.64, 0.26)], (60, 60, 70, 255))
+    for x in (0.34, 0.66):
+        if awake:
+            p.ellipse(x - 0.13, 0.34, x + 0.13, 0.58, (255, 240, 120, 255), INK, 0.03)
+            p.rect(x - 0.025, 0.36, x + 0.025, 0.56, INK, radius=0.02)
+        else:
+            p.arc(x - 0.13, 0.30, x + 0.13, 0.54, 20, 160, INK, 0.05)
+    if not awake:  # asleep: a row of z's drifting up
+        for i, (x, y, s) in enumerate(((0.62, 0.22, 0.08), (0.74, 0.12, 0.10), (0.86, 0.00, 0.12))):
+            p.line([(x, y), (x + s, y), (x, y + s), (x + s, y + s)], (40, 60, 160, 255), 0.025)
+    p.arc(0.36, 0.60, 0.64, 0.80, 20, 160, INK, 0.04)
+
+
+def box(p, cat):
+    wood, dark = (190, 140, 80, 255), (110, 75, 35, 255)
+    p.rect(0.16, 0.46, 0.84, 0.88, wood, dark, 0.03, radius=0.04)
+    p.line([(0.16, 0.60), (0.84, 0.60)], dark, 0.03)
+    if cat:
+        orange = (250, 160, 60, 255)
+        p.poly([(0.28, 0.30), (0.30, 0.10), (0.42, 0.22)], orange, INK, 0.02)
+        p.poly([(0.72, 0.30), (0.70, 0.10), (0.58, 0.22)], orange, INK, 0.02)
+        p.ellipse(0.26, 0.16, 0.74, 0.56, orange, INK, 0.03)
+        for x in (0.40, 0.60):
+            p.ellipse(x - 0.04, 0.30, x + 0.04, 0.38, INK)
+        p.poly([(0.47, 0.42), (0.53, 0.42), (0.50, 0.46)], (240, 110, 130, 255))
+        p.rect(0.16, 0.46, 0.84, 0.88, wood, dark, 0.03, radius=0.04)
+        p.line([(0.16, 0.60), (0.84, 0.60)], dark, 0.03)
+    else:
+        p.poly([(0.12, 0.48), (0.50, 0.34), (0.88, 0.48), (0.50, 0.58)], (215, 170, 100, 255), dark, 0.03)
+
+
+def hat(p, state):
+    black, band = (35, 35, 45, 255), (200, 40, 60, 255)
+    if state == 'closed':  # upside down: the rabbit is caught inside
+        p.rect(0.30, 0.30, 0.70, 0.78, black, WHITE, 0.02)
+        p.rect(0.14, 0.22, 0.86, 0.32, black, WHITE, 0.02, radius=0.03)
+        p.rect(0.30, 0.34, 0.70, 0.42, band)
+        return
+    p.rect(0.14, 0.74, 0.86, 0.84, black, WHITE, 0.02, radius=0.03)
+    p.rect(0.30, 0.44, 0.70, 0.78, black, WHITE, 0.02)
+    p.rect(0.30, 0.66, 0.70, 0.72, band)
+    if state in ('rabbit', 'catch'):
+        p.ellipse(0.34, 0.04, 0.44, 0.34, WHITE, INK, 0.02)
+        p.ellipse(0.56, 0.04, 0.66, 0.34, WHITE, INK, 0.02)
+        p.ellipse(0.32, 0.22, 0.68, 0.52, WHITE, INK, 0.02)
+        for x in (0.43, 0.57):
+            p.ellipse(x - 0.025, 0.32, x + 0.025, 0.37, INK)
+        p.ellipse(0.47, 0.40, 0.53, 0.44, (240, 110, 130, 255))
+    if state == 'catch':
+        for cx, cy in ((0.18, 0.20), (0.84, 0.30), (0.22, 0.56)):
+            p.poly(sym.star_points(cx, cy, 0.10, 0.04), GOLD, INK, 0.015)
+
+
+def stocking(p, burst):
+    red, white = (210, 40, 50, 255), (250, 250, 250, 255)
+    p.poly([(0.34, 0.18), (0.62, 0.18), (0.62, 0.62), (0.80, 0.74), (0.72, 0.88), (0.40, 0.80),
+            (0.34, 0.66)], red, INK, 0.03)
+    p.rect(0.30, 0.10, 0.66, 0.24, white, INK, 0.02, radius=0.04)
+    if burst:
+        for i, c in enumerate(((255, 210, 60, 255), (90, 200, 255, 255), (120, 230, 100, 255))):
+            x = 0.30 + i * 0.20
+            p.ellipse(x - 0.07, 0.00, x + 0.07, 0.14, c, INK, 0.02)
+
+
+def mini_bomb(p, boom):
+    body = (200, 40, 40, 255) if boom else (50, 50, 60, 255)
+    p.ellipse(0.22, 0.28, 0.78, 0.84, body, INK, 0.03)
+    p.line([(0.56, 0.30), (0.64, 0.16), (0.74, 0.12)], (150, 110, 60, 255), 0.04)
+    p.ellipse(0.32, 0.40, 0.42, 0.50, (255, 255, 255, 160))
+    if boom:
+        p.poly(sym.star_points(0.76, 0.12, 0.14, 0.06, 8), GOLD, RED, 0.02)
+    else:
+        p.ellipse(0.70, 0.06, 0.80, 0.16, (255, 170, 40, 255))
+
+
+def draw(art):
+    for hits in (1, 2, 3):
+        picture(art, 'GingerMan_cracker_%d' % hits, (235, 200, 150), lambda p, h=hits: (ginger(p), cracks(p, h - 1)))
+        picture(art, 'GingerMan_cracker_%d_cast' % hits, (235, 200, 150),
+                lambda p, h=hits: (ginger(p, cast=True), cracks(p, h - 1)))
+    picture(art, 'Ginger_child', (250, 225, 190), lambda p: ginger(p, 0.75))
+    picture(art, 'Chomper_open', None, lambda p: plant(p, True))
+    picture(art, 'Chomper_closed', None, lambda p: plant(p, False))
+    picture(art, 'Jelly', (255, 200, 225), jelly)
+    for mood in ('idle', 'squirt', 'angry'):
+        picture(art, 'Octopus_' + mood, (200, 220, 250), lambda p, m=mood: octopus(p, m))
+    picture(art, 'Dragon_asleep', None, lambda p: dragon(p, False))
+    picture(art, 'Dragon_awake', None, lambda p: dragon(p, True))
+    picture(art, 'Peekaboo_cat', (240, 230, 210), lambda p: box(p, True))
+    picture(art, 'Peekaboo_closed', (240, 230, 210), lambda p: box(p, False))
+    for state in ('empty', 'rabbit', 'catch', 'closed'):
+        picture(art, 'MagicHat_' + state, (170, 140, 220), lambda p, s=state: hat(p, s))
+    picture(art, 'Stocking', (235, 245, 235), lambda p: stocking(p, False))
+    picture(art, 'Stocking_burst', (235, 245, 235), lambda p: stocking(p, True))
+    picture(art, 'MiniBomb', (200, 200, 210), lambda p: mini_bomb(p, False))
+    picture(art, 'MiniBomb_boom', (255, 220, 120), lambda p: mini_bomb(p, True))
