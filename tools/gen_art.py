@@ -923,12 +923,19 @@ def scene_blockers():
         shadow = Image.new('RGBA', (120, 40), (0, 0, 0, 0))
         ImageDraw.Draw(shadow).ellipse((2, 2, 117, 37), fill=(0, 0, 0, alpha))
         out(TEX + 'Scene/Ball/%s.png' % name, shadow, palette=4)
-    tentacle = Image.new('RGBA', (70, 220), (0, 0, 0, 0))
-    d = ImageDraw.Draw(tentacle)
-    d.polygon([(8, 219), (62, 219), (44, 10), (30, 0), (22, 12)], fill=(170, 70, 150, 255), outline=(90, 30, 80, 255))
-    for y in range(40, 210, 34):
-        d.ellipse((30, y, 42, y + 12), fill=(240, 190, 230, 255))
-    out(a + 'tentacle.png', tentacle, palette=16)
+    # The tentacle in three segments, one per bone, foot to tip; each overlaps the next a little
+    # so the joints stay closed while the bones sway.
+    for i, (bottom, top, height) in enumerate(((70, 60, 86), (60, 48, 86), (48, 4, 80))):
+        seg = Image.new('RGBA', (70, height), (0, 0, 0, 0))
+        d = ImageDraw.Draw(seg)
+        l0, l1 = 35 - bottom / 2, 35 - top / 2
+        d.polygon([(l0, height - 1), (69 - l0, height - 1), (69 - l1, 6), (35, 0), (l1, 6)],
+                  fill=(170, 70, 150, 255), outline=(90, 30, 80, 255))
+        if i < 2:
+            d.ellipse((35 - top / 2, 0, 35 + top / 2, 14), fill=(170, 70, 150, 255))
+        for y in range(18, height - 10, 26):
+            d.ellipse((30, y, 42, y + 12), fill=(240, 190, 230, 255))
+        out(a + 'tentacle_%d.png' % i, seg, palette=16)
     box = Image.new('RGBA', (200, 260), (0, 0, 0, 0))
     d = ImageDraw.Draw(box)
     d.rectangle((6, 6, 193, 253), fill=(180, 120, 60, 255), outline=(80, 45, 20, 255), width=6)
@@ -967,9 +974,23 @@ def scene_blockers():
     shadow['position'] = [0, -15, 0]
     tree('Wood', [log, shadow, splash('effect_wood_yan')],
          [{'type': 'Animator', 'states': [{'name': 'Wood_In', 'length': 0.4}]}])
+    # Three bones from the foot up; every bone carries its segment's picture and a hit box whose
+    # angle adds up the turns of the bones it hangs on.
+    def tentacle_bone(i, paths):
+        w, h = 70, (86, 86, 80)[i]
+        box_w = (66, 56, 44)[i]
+        skin = sprite_node('skin', a + 'tentacle_%d.png' % i, (w, h), 2)
+        skin['position'] = [0, h / 2 - 3, 0]
+        box = {'name': 'box', 'active': True, 'layer': 9, 'position': [0, 38, 0],
+               'components': [{'type': 'TentacleBox', 'size': [box_w, 80], 'bones': list(paths)}]}
+        node = {'name': 'bone%d' % (i + 1), 'active': True, 'layer': 9, 'position': [0, 0 if i == 0 else 75, 0],
+                'children': [skin, box]}
+        if i < 2:
+            node['children'].append(tentacle_bone(i + 1, paths + [paths[-1] + '/bone%d' % (i + 2)]))
+        return node
     for name in ('Tentacle', 'Tentacle2', 'Tentacle3', 'Tentacle4'):
-        body = sprite_node('model', a + 'tentacle.png', (70, 220), 2)
-        body['children'] = [splash('up'), splash('down')]
+        body = {'name': 'model', 'active': True, 'layer': 9,
+                'children': [tentacle_bone(0, ['model/bone1']), splash('up'), splash('down')]}
         tree(name, [body])
     locks = []
     lock_states = [{'name': n, 'length': t} for n, t in (('bear_normal', 0.5), ('bear_lock_num_An', 0.2),

@@ -11,10 +11,14 @@
 #include "level/balls/BaseBall.h"
 #include "level/balls/UtilsCore.h"
 #include "level/elements/EnergyElement.h"
+#include "level/elements/SkillObjectElement.h"
 #include "level/input/TouchView.h"
 #include "platform/anim/SpriteRenderer.h"
+#include "shooter/CatMiner.h"
 #include "shooter/MinerBase.h"
 #include "shooter/MinerTime.h"
+#include "shooter/skills/SkillObject.h"
+#include "shooter/skills/SkillObjectType.h"
 
 namespace {
 class ClawLevel : public ShooterLevel {
@@ -28,7 +32,7 @@ protected:
 
     void SetUp() override {
         LevelManager::Instance().isMiner = true;
-        LevelManager::Instance().towerBodyState = TowerBodyState::Miner;
+        LevelManager::Instance().towerBodyState = kind;
         ShooterLevel::SetUp();
         regs.Add(TypeEventSystem::Register<EventType::ClearBall>(&clears, &Clears::OnBall));
         regs.Add(TypeEventSystem::Register<EventType::ClearGroupBall>(&clears, &Clears::OnGroup));
@@ -80,6 +84,7 @@ protected:
 
     MinerBase* claw = nullptr;
     Clears clears;
+    TowerBodyState kind = TowerBodyState::Miner;
 };
 
 TEST_F(ClawLevel, AnEmptyThrowTurnsAtTheScreenEdgeComesBackFasterAndRestartsTheCoolDown) {
@@ -211,6 +216,66 @@ TEST_F(ClawLevel, ThePullSoundPausedByTheReturningHookIsHandedBackWithTheShooter
         claw = tower->Miner();
         ASSERT_NE(claw, nullptr);
     }
+}
+
+// The cat's claw: its rope hangs 80 below the shooter, it also catches octopuses (slow, like a
+// stone) and fish (at gold's speed), and a caught octopus squirts ink over the shooter.
+class CatClawLevel : public ClawLevel {
+protected:
+    CatClawLevel() { kind = TowerBodyState::Cat; }
+    int Inks() const {
+        int n = 0;
+        for (const SkillObject* s : data->m_SkillObjectElement->SkillObjects())
+            n += s && s->type == SkillObjectType::OctopusInk ? 1 : 0;
+        return n;
+    }
+};
+
+TEST_F(CatClawLevel, TheCatCatchesOctopusAndFishAtTheirSpeedsAndTheOctopusInksTheShooter) {
+    EXPECT_NE(dynamic_cast<CatMiner*>(claw), nullptr);
+    EXPECT_FLOAT_EQ(claw->RopeY(), -80);
+    struct Case {
+        BallStyle style;
+        float factor;  // rope speed coming back, against an empty hook's 1.5
+        int inks;      // ink objects left at the shooter on cash-in
+    };
+    for (Case c : {Case{BallStyle::OctopusBall, 0.2f, 1}, Case{BallStyle::FishBall, 1, 0},
+                   Case{BallStyle::Stone, 0.2f, 0}, Case{BallStyle::GoldBall, 1, 0}}) {
+        SCOPED_TRACE(static_cast<int>(c.style));
+        ClawOut();
+        clears = {};
+        const int inksBefore = Inks();
+        BaseBall* ball = Target(c.style, 400);
+        Throw();
+        FramesIn(MinerState::HookOut, ball);
+        ASSERT_EQ(claw->State(), MinerState::Grab);
+        ASSERT_EQ(claw->GoldBall(), ball);
+        // The cat pulls its catch in 0.05 s after the grab (two frames).
+        EXPECT_EQ(FramesIn(MinerState::Grab, ball) + 1, 2 + MinerBase::kPullInFrames);
+        const float grabbedAt = claw->RopeY();
+        const int back = FramesIn(MinerState::HookPull, ball);
+        EXPECT_NEAR(static_cast<float>(back), (-80 - grabbedAt) / (16 * c.factor), 1.0f);
+        EXPECT_EQ(claw->State(), MinerState::Idle);
+        EXPECT_FLOAT_EQ(claw->RopeY(), -80);
+        ASSERT_EQ(clears.balls.size(), 1u);
+        EXPECT_EQ(clears.balls[0].ballStyle, c.style);
+        // Cashed in 130 units from the shooter along the throw.
+        EXPECT_NEAR(clears.balls[0].position.x, 0, 1e-3f);
+        EXPECT_NEAR(clears.balls[0].position.y, 130, 1e-3f);
+        EXPECT_EQ(clears.groups, std::vector<ClearType>{ClearType::Gold});
+        EXPECT_EQ(Inks() - inksBefore, c.inks);
+        tower->MinerTransitionState(TowerBodyState::Tower);
+    }
+}
+
+TEST_F(ClawLevel, TheGoldMinerLetsAnOctopusPass) {
+    ClawOut();
+    BaseBall* octopus = Target(BallStyle::OctopusBall, 300);
+    Throw();
+    FramesIn(MinerState::HookOut, octopus);
+    EXPECT_EQ(claw->State(), MinerState::HookPull);
+    EXPECT_EQ(claw->GoldBall(), nullptr);
+    EXPECT_FALSE(octopus->isGrab);
 }
 
 class ClawGauge : public ClawLevel {

@@ -1,5 +1,6 @@
 // Scene objects that stop shots: tentacles on their rise-stand-sink cycle, tree holes and
 // drifting logs, and what knocks them down or breaks them.
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -151,16 +152,73 @@ TEST_F(SceneBlockers, ATentacleIsMirroredByItsListNotTheFileFlag) {
     const std::vector<BallInfo> mirror{{1, 0}};
     auto* plain = static_cast<Tentacle*>(Place(1027, 0, 0, 0, 0, 0));
     EXPECT_EQ(plain->scale.x, 1.0f);
-    auto* flipped = static_cast<Tentacle*>(Place(1027, 30, 0, 0, 0, 0, 0, 0, &mirror));
+    auto* flipped = static_cast<Tentacle*>(Place(1027, 0, 0, 0, 0, 0, 0, 0, &mirror));
     EXPECT_EQ(flipped->scale.x, -1.0f);
-    // The box hangs on the other side of the turned tentacle.
-    TentacleBox a = plain->m_TentacleBox[0], b = flipped->m_TentacleBox[0];
-    a.offset = b.offset = {20, 100};
-    a.angle = b.angle = 10;
-    plain->UpdateInfo(a);
-    flipped->UpdateInfo(b);
-    EXPECT_FLOAT_EQ(a.r, 10);
-    EXPECT_FLOAT_EQ(b.r, 30 - 10);
+    auto* turned = static_cast<Tentacle*>(Place(1027, 30, 0, 0, 0, 0, 0, 0, &mirror));
+    ASSERT_EQ(plain->m_TentacleBox.size(), 3u);
+    ASSERT_EQ(flipped->m_TentacleBox.size(), 3u);
+    ASSERT_EQ(turned->m_TentacleBox.size(), 3u);
+    // Curled under water: the boxes hang on the other side and turn the other way.
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        TentacleBox& a = *plain->m_TentacleBox[i].Get();
+        TentacleBox& b = *flipped->m_TentacleBox[i].Get();
+        TentacleBox& c = *turned->m_TentacleBox[i].Get();
+        plain->UpdateInfo(a);
+        flipped->UpdateInfo(b);
+        turned->UpdateInfo(c);
+        EXPECT_GT(a.r, 0) << "the bones are curled";
+        EXPECT_NEAR(b.m_Position.x, -a.m_Position.x, 1e-3f);
+        EXPECT_NEAR(b.m_Position.y, a.m_Position.y, 1e-3f);
+        EXPECT_FLOAT_EQ(b.r, -a.r);
+        EXPECT_FLOAT_EQ(c.r, 30 - a.r);
+    }
+}
+
+TEST_F(SceneBlockers, AStandingTentaclesHitBoxesSwayWithItsBones) {
+    SetFrame(10);
+    auto* t = static_cast<Tentacle*>(Place(1026, 0, 1, 1, 20, 2));  // up 1 s after set-up, for 20 s
+    ASSERT_EQ(t->m_TentacleBox.size(), 3u);
+    const int rise = FirstFrame(t, 11, 200, [t] { return t->m_type == Tentacle::TentacleType::Water; });
+    ASSERT_GT(rise, 0);
+    Step(t, rise + 1, rise + Tentacle::StandEventFrames);
+    ASSERT_TRUE(t->IsBlocking());
+    // Over one sway: each box sits where its bones, turned as the pose says, carry it.
+    ProbeBall* probe = Shot({70, 190});
+    Data()->m_BallElement->shootBalls.clear();
+    float leftmost = 1e9f, rightmost = -1e9f;
+    bool touchedRight = false, touchedLeft = true;
+    for (int f = rise + Tentacle::StandEventFrames + 1; f <= rise + Tentacle::StandEventFrames + 100; ++f) {
+        Step(t, f, f);
+        float a = 0, x = 0, y = 0;
+        for (int i = 0; i < Tentacle::BoneCount; ++i) {
+            const float turn = Tentacle::BoneAngle(Tentacle::Pose::Up, f - rise, i);
+            a += turn;
+            // The box hangs 38 up its bone; the next bone starts 75 up.
+            TentacleBox& box = *t->m_TentacleBox[static_cast<size_t>(i)].Get();
+            t->UpdateInfo(box);
+            const float rad = a * plat::Mathf::Deg2Rad;
+            EXPECT_NEAR(box.m_Position.x, x - 38 * std::sin(rad), 1e-2f);
+            EXPECT_NEAR(box.m_Position.y, y + 38 * std::cos(rad), 1e-2f);
+            EXPECT_NEAR(box.r, a, 1e-3f);
+            x -= 75 * std::sin(rad);
+            y += 75 * std::cos(rad);
+        }
+        const float tip = t->m_TentacleBox[2].Get()->m_Position.x;
+        const bool touched = t->Touches(probe->m_LogicPosition, Tentacle::ShotRadius);
+        if (tip > rightmost) {
+            rightmost = tip;
+            touchedRight = touched;
+        }
+        if (tip < leftmost) {
+            leftmost = tip;
+            touchedLeft = touched;
+        }
+    }
+    EXPECT_GT(rightmost, 20);
+    EXPECT_LT(leftmost, -20);
+    EXPECT_TRUE(touchedRight) << "a ball beside the upright tentacle is stopped when the tip sways to it";
+    EXPECT_FALSE(touchedLeft) << "and passes when the tip sways away";
 }
 
 TEST_F(SceneBlockers, ATreeHoleStopsEveryTouchingShotInOneFrame) {

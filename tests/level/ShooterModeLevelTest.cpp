@@ -58,11 +58,13 @@ TEST_P(ShooterModeLevel, TheModePlaysEndsWithAResultAndReplaysIdentically) {
     } else if (mode == "Mirror_1") {
         // The mirror's shots fly too, but only the player's are told as shots.
         EXPECT_GT(recordedShots.landed, recordedShots.told);
-    } else if (mode == "Claw_1") {
+    } else if (mode == "Claw_1" || mode == "CatClaw_1") {
         // The gauge fills from the bot's own clears, the claw comes out and the hook pulls gold
-        // in; the level is won.
+        // (the cat: fish) in; the level is won.
         EXPECT_GE(recordedShots.caught, 1);
         EXPECT_EQ(recorded.result, "win");
+        EXPECT_EQ(LevelManager::Instance().towerBodyState,
+                  mode == "Claw_1" ? TowerBodyState::Miner : TowerBodyState::Cat);
     }
 
     Restart();
@@ -83,7 +85,7 @@ TEST_P(ShooterModeLevel, TheModePlaysEndsWithAResultAndReplaysIdentically) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Authored, ShooterModeLevel,
-                         ::testing::Values("Darts_1", "Mirror_1", "Claw_1", "Wormhole_1"));
+                         ::testing::Values("Darts_1", "Mirror_1", "Claw_1", "CatClaw_1", "Wormhole_1"));
 
 // A level file plays as the main level it names: from the second level on the energy bar and
 // the claw gauge gather energy, in the first they stay locked.

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "TrackFixture.h"
+#include "app/DataManager.h"
+#include "app/configs/ActivityConfig.h"
 #include "core/EventType.h"
 #include "core/TypeEventSystem.h"
 #include "level/GameData.h"
@@ -13,6 +15,8 @@
 #include "level/waves/BallWaves.h"
 #include "level/waves/CollectSupply.h"
 #include "platform/engine/Debug.h"
+#include "platform/sdk/OpsItemState.h"
+#include "platform/sdk/PublisherSdk.h"
 
 namespace {
 BallInfoList Wave(std::vector<BallInfo> balls) {
@@ -256,5 +260,86 @@ TEST_F(WaveSupplyTest, OtherLevelsAlwaysSupplyAndZeroTheTallies) {
     balls->cupidBow = balls->MagnetRed = balls->goldBall = 4;
     EXPECT_TRUE(CollectSupply::IsContinue(*balls));
     EXPECT_EQ(balls->cupidBow + balls->MagnetRed + balls->goldBall, 0);
+}
+
+// Snowflakes of the seasonal event ride on a new main level's balls from the 15th level on while
+// the event's collection is open; each track gets its share of the planned count, handed to the
+// first uncovered colour ball due.
+TEST_F(WaveSupplyTest, SnowflakesArePlannedOnANewLevelWhileTheEventCollects) {
+    const ActivityConfigData* row = ActivityConfig::GetData(Activity_Key::Christmas);
+    ASSERT_NE(row, nullptr);
+    ASSERT_GE(row->specialCollect.size(), 3u);
+    ASSERT_FALSE(row->progress.empty());
+    auto item = std::make_shared<plat::OpsItemState>();
+    item->node = "ps_mainLeft_1";
+    item->ID = "1";
+    item->infos = {{"UI", "christmas"}};
+    item->startTime = 0;
+    item->endTime = item->outsideEndTime = int64_t{1} << 40;
+    LevelInfo level;
+    level.levelTargetInfos = {{0, 0, 0}};
+    PathInfo p;
+    p.ballInfos = {{3, 30}};
+    p.fixedBallInfos = {FixedBallInfo(3, 3, 2, 0)};  // a covered ball comes first
+    level.pathInfos.push_back(p);
+    LevelManager& lm = LevelManager::Instance();
+    struct Case {
+        const char* name;
+        LevelType type;
+        int level;     // 0-based in the first chapter
+        int passed;    // levels passed in it
+        int progress;  // the event's saved progress
+        bool open;
+        bool planned;
+    } cases[] = {
+        {"15th new level", LevelType::Theme, 14, 14, 0, true, true},
+        {"14th level", LevelType::Theme, 13, 13, 0, true, false},
+        {"played before", LevelType::Theme, 14, 15, 0, true, false},
+        {"event's last step reached", LevelType::Theme, 14, 14, row->progress.back(), true, false},
+        {"event closed", LevelType::Theme, 14, 14, 0, false, false},
+        {"not a main level", LevelType::Clown, 14, 14, 0, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        plat::PublisherSdk::SetItems(
+            "ps_mainLeft_1", c.open ? std::vector{item} : std::vector<std::shared_ptr<plat::OpsItemState>>{});
+        DataManager::SaveIntData(DataInt::ChristmasProgress, c.progress);
+        lm.playingLevelType = c.type;
+        lm.playingTheme = 0;
+        lm.playingLevel = c.level;
+        LevelManager::GetLevelThemeData(0).passLevel = c.passed;
+        GameData::g_Random = SRandom(99);
+        balls->Release();
+        Load(level);
+        const auto& planned = balls->specialCollectVos[0];
+        if (!c.planned) {
+            EXPECT_TRUE(planned.empty());
+            continue;
+        }
+        const int n = static_cast<int>(planned.size());
+        EXPECT_GE(n, row->specialCollect[1]);
+        EXPECT_LE(n, row->specialCollect[2]);
+        const int queued = static_cast<int>(balls->ballVoPool[0].size());
+        for (size_t i = 0; i < planned.size(); ++i) {
+            EXPECT_EQ(planned[i].type, SpecialCollectType::Snowflake);
+            EXPECT_GE(planned[i].index, 0);
+            EXPECT_LT(planned[i].index, queued);
+            if (i > 0) EXPECT_LE(planned[i].index, planned[i - 1].index) << "the lowest index on top";
+        }
+        // Handed out in order; the covered ball first in the queue never carries one.
+        int carried = 0;
+        for (int k = 0; k < queued; ++k) {
+            OptionalBallVo vo = balls->GetBallVo(0);
+            ASSERT_TRUE(vo.has_value());
+            if (vo->specialCollectType != SpecialCollectType::Snowflake) continue;
+            ++carried;
+            EXPECT_EQ(vo->extraObstacleType, ExtraObstacleType::None);
+            EXPECT_GT(k, 0);
+        }
+        EXPECT_EQ(carried, n);
+    }
+    plat::PublisherSdk::SetItems("ps_mainLeft_1", {});
+    DataManager::SaveIntData(DataInt::ChristmasProgress, 0);
+    LevelManager::GetLevelThemeData(0).passLevel = 0;
 }
 }  // namespace

@@ -1,10 +1,14 @@
 #include "level/scene/Tentacle.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "core/EventType.h"
 #include "core/UtilsPhysics.h"
 #include "core/UtilsTime.h"
+#include "core/VornObject.h"
 #include "level/GameController.h"
 #include "level/GameData.h"
 #include "level/elements/BallElement.h"
@@ -12,18 +16,26 @@
 #include "platform/anim/ParticleSystem.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "shooter/skills/SkillObject.h"
 
 namespace {
-// The body's hit box: a tall box standing on the tentacle's foot.
-constexpr TentacleBox kBodyBox{{0, 110}, 70, 220, 0, {}, 0};
+// How far each bone, foot first, is curled while rising or sinking, how far it sways while the
+// tentacle stands, and the sway's phase along the tentacle.
+constexpr float kCurl[Tentacle::BoneCount] = {35, 30, 25};
+constexpr float kSway[Tentacle::BoneCount] = {4, 7, 10};
+constexpr float kPhase[Tentacle::BoneCount] = {0, 0.7f, 1.4f};
+constexpr const char* kBonePaths[Tentacle::BoneCount] = {"model/bone1", "model/bone1/bone2",
+                                                         "model/bone1/bone2/bone3"};
 
 int Now() {
     return GameController::g_CurLogicFrame;
 }
 }  // namespace
 
-Tentacle::Tentacle(int kind_) : BaseAdornment(ClassNameOf(kind_)), kind(kind_) {}
+Tentacle::Tentacle(int kind_) : BaseAdornment(ClassNameOf(kind_)), kind(kind_) {
+    RegisterTentacleBox();
+}
 
 const char* Tentacle::ClassNameOf(int k) {
     switch (k) {
@@ -60,7 +72,28 @@ void Tentacle::InitData() {
     standFrame = 0;
     riseCount = 0;
     delayFrame = kind == 2 ? Now() + UtilsTime::Seconds2Frame(oneFrequency) : 0;
-    for (TentacleBox& box : m_TentacleBox) box = kBodyBox;
+    BindBones();
+    StartPose(Pose::None, Now());
+}
+
+// The template is shown anew for every set-up: bind its bones and hit boxes once here.
+void Tentacle::BindBones() {
+    m_TentacleBox.clear();
+    for (auto& b : m_Bones) b = {};
+    m_Model = {};
+    plat::GameObject* view = View();
+    if (!view) return;
+    plat::Transform* root = view->transform();
+    for (int i = 0; i < BoneCount; ++i) m_Bones[i] = MakeTransformHandle(root->Find(kBonePaths[i]));
+    m_Model = MakeTransformHandle(root->Find("model"));
+    std::vector<TentacleBox*> boxes;
+    view->GetComponentsInChildren<TentacleBox>(boxes, true);
+    for (TentacleBox* box : boxes) {
+        box->m_Transforms.clear();
+        for (const std::string& path : box->bones)
+            box->m_Transforms.push_back(MakeTransformHandle(root->Find(path)));
+        m_TentacleBox.push_back(plat::MakeHandle(box));
+    }
 }
 
 void Tentacle::OpeningIsOverCallback(const EventType::OpeningStageChange&) {}
@@ -79,6 +112,7 @@ void Tentacle::UpdateLogic() {
         standFrame = 0;
         if (m_type == TentacleType::Water) m_IsKilled = false;
     }
+    ApplyPose(now);
     if (!IsBlocking() || !m_PlayerData || !m_PlayerData->m_BallElement) return;
     std::vector<BaseBall*>& shots = m_PlayerData->m_BallElement->shootBalls;
     for (size_t i = shots.size(); i-- > 0;) {
@@ -116,6 +150,7 @@ void Tentacle::Rise(int now) {
     ShowModel(true);
     PlayEffect("model/up");
     PlayModel("up", false);
+    StartPose(Pose::Up, now);
 }
 
 void Tentacle::Sink(int now) {
@@ -125,6 +160,7 @@ void Tentacle::Sink(int now) {
     m_IsKilled = true;
     PlayModel("down", false);
     PlayEffect("model/down");
+    StartPose(Pose::Down, now);
 }
 
 void Tentacle::KnockDown() {
@@ -134,21 +170,86 @@ void Tentacle::KnockDown() {
     m_IsKilled = true;
     PlayModel("death", false);
     PlayEffect("model/down");
+    StartPose(Pose::Death, Now());
+}
+
+void Tentacle::StartPose(Pose p, int now) {
+    pose = p;
+    poseFrame = now;
+    ApplyPose(now);
+}
+
+float Tentacle::BoneAngle(Pose p, int frames, int i) {
+    const float t = static_cast<float>(std::max(frames, 0));
+    switch (p) {
+        case Pose::Up: {
+            // Uncurls while it rises; standing from the rise's event on.
+            if (frames >= StandEventFrames) return BoneAngle(Pose::Idle, frames - StandEventFrames, i);
+            const float k = t / static_cast<float>(StandEventFrames);
+            return kCurl[i] * (1 - k) * (1 - k);
+        }
+        case Pose::Idle:
+            return kSway[i] *
+                   std::sin(2 * plat::Mathf::PI * t / static_cast<float>(SwayPeriodFrames) + kPhase[i]);
+        case Pose::Down:
+        case Pose::Death: {
+            // Sinking curls it towards the tracks, a knock-down away from them.
+            const float k = std::min(t / static_cast<float>(SinkPoseFrames), 1.0f);
+            return (p == Pose::Down ? kCurl[i] : -kCurl[i]) * k;
+        }
+        case Pose::None:
+            break;
+    }
+    return kCurl[i];
+}
+
+void Tentacle::ApplyPose(int now) {
+    const int frames = now - poseFrame;
+    for (int i = 0; i < BoneCount; ++i)
+        if (plat::Transform* bone = m_Bones[i].Get())
+            bone->SetLocalEulerAngles({0, 0, BoneAngle(pose, frames, i)});
+    // Under water once the sink is over: only the picture goes, the splash plays on.
+    if (plat::Transform* foot = m_Bones[0].Get()) {
+        const bool shown = pose == Pose::Up || pose == Pose::Idle ||
+                           ((pose == Pose::Down || pose == Pose::Death) && frames < SinkPoseFrames);
+        if (foot->gameObject()->activeSelf() != shown) foot->gameObject()->SetActive(shown);
+    }
 }
 
 void Tentacle::UpdateInfo(TentacleBox& box) const {
+    // Up the bone chain to the tentacle's root, in its own space (the template's own place, turn
+    // and scale of each part)...
+    plat::Vector3 p{};
+    float turn = 0;
+    plat::Transform* t = box.transform();
+    const plat::GameObject* view = View();
+    const plat::Transform* root = view ? view->transform() : nullptr;
+    while (t && t != root) {
+        const plat::Vector3 s = t->localScale();
+        const float rad = t->localEulerAngles().z * plat::Mathf::Deg2Rad;
+        const float c = std::cos(rad), sn = std::sin(rad);
+        const float x = p.x * s.x, y = p.y * s.y;
+        p = {x * c - y * sn + t->localPosition().x, x * sn + y * c + t->localPosition().y, 0};
+        t = t->parent();
+    }
+    for (const auto& bone : box.m_Transforms)
+        if (const plat::Transform* b = bone.Get()) turn += b->localEulerAngles().z;
+    // ...then its mirror, turn and place in the level.
     const float rad = static_cast<float>(r) * plat::Mathf::Deg2Rad;
-    const float c = std::cos(rad), s = std::sin(rad);
-    const float ox = box.offset.x * scale.x, oy = box.offset.y;
-    box.m_Position = {logicPosition.x + ox * c - oy * s, logicPosition.y + ox * s + oy * c, 0};
-    box.r = box.angle * scale.x + static_cast<float>(r);
+    const float c = std::cos(rad), sn = std::sin(rad);
+    const float ox = p.x * scale.x, oy = p.y;
+    box.m_Position = {logicPosition.x + ox * c - oy * sn, logicPosition.y + ox * sn + oy * c, 0};
+    box.r = turn * scale.x + static_cast<float>(r);
 }
 
 bool Tentacle::Touches(plat::Vector3 at, float radius) {
-    for (TentacleBox& box : m_TentacleBox) {
-        UpdateInfo(box);
+    for (const auto& handle : m_TentacleBox) {
+        TentacleBox* box = handle.Get();
+        if (!box) continue;
+        UpdateInfo(*box);
         plat::Vector2 u;
-        if (UtilsPhysics::BoxCircleIntersect(box.m_Position, box.width, box.height, box.r, at, radius, u) > 0)
+        if (UtilsPhysics::BoxCircleIntersect(box->m_Position, box->size.x, box->size.y, box->r, at, radius,
+                                             u) > 0)
             return true;
     }
     return false;
