@@ -2,12 +2,16 @@
 // and are sold, and the crowns credited, once, at the tap that closes the panel.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "HomeFixture.h"
 #include "app/AssetData.h"
 #include "app/AssetDataMgr.h"
 #include "app/configs/TowerSkinConfig.h"
 #include "core/EngineRandom.h"
 #include "core/TimerManager.h"
+#include "core/TypeEventSystem.h"
 #include "hud/IssueTowerCardPanel.h"
 #include "hud/TowerBoxRewardPanel.h"
 #include "platform/anim/Animator.h"
@@ -105,6 +109,36 @@ TEST_F(TowerCardPanels, TheChestOpensOnTheFirstTapAndCreditsItsCrownsOnTheSecond
     Seconds(2);
     EXPECT_FALSE(UIManager::Instance().IsOpen<TowerBoxRewardPanel>());
     EXPECT_EQ(Crowns(), before + 5 * price);
+}
+
+TEST_F(TowerCardPanels, OnTheHomePageTheCardsFlyToTheCollectionButtonAndTheirCrownsCountOnce) {
+    OpenHome(1);
+    OnlyOwnedSkinTwo();
+    const int price = TowerSkinConfig::GetData(2)->debrisSellPrice;
+    const int before = Crowns();
+    std::vector<int> landed;
+    auto reg = TypeEventSystem::Register<EventType::TowerSkinItemAnimatorUpdate>(
+        this, std::function<void(const EventType::TowerSkinItemAnimatorUpdate&)>(
+                  [&](const auto& e) { landed.push_back(e.TowerSkinId); }));
+    bool closed = false;
+    UIManager::Instance().OpenUI<IssueTowerCardPanel>(std::make_shared<IssueTowerCardPanelData>(
+        nullptr, 12, QVCResGetFrom::BoxTurret_ftee, [&] { closed = true; }));
+    Frames(2);
+    IssueTowerCardPanel* p = UIManager::Instance().GetOpenView<IssueTowerCardPanel>().Get();
+    ASSERT_NE(p, nullptr);
+    Seconds(4);
+    ASSERT_TRUE(p->Ready());
+    Tap(p->GetGameObject("Btn"));
+    Frames(3);
+    // The panel goes at once; the card's copy is on its way, its crowns already counted.
+    EXPECT_FALSE(UIManager::Instance().IsOpen<IssueTowerCardPanel>());
+    EXPECT_TRUE(landed.empty());
+    EXPECT_FALSE(closed);
+    EXPECT_EQ(Crowns(), before + 12 * price);
+    Seconds(2);
+    EXPECT_EQ(landed, std::vector<int>{2}) << "the card lands on the collection button once";
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(Crowns(), before + 12 * price) << "landing credits nothing more";
 }
 
 TEST_F(TowerCardPanels, AGrantOfManyKindsFillsAtMostTheSixCards) {
