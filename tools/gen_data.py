@@ -300,6 +300,7 @@ def events():
         (3, 'ChallengeGold_Title', 'Boss', 8, 12, 0, 60, True, 5, 1, 3, 'Event_3'),
         (4, 'ChallengeClown_Title', 'clutchChallenge', 6, 25, 2, 0, False, 0, 1, 4, 'Event_4'),
         (7, 'Event_PyramidTitle', 'pyramid', 12, 22, 3, 0, True, 0, 0, 5, 'Event_5'),
+        (8, 'Event_BirdTitle', 'streakBird', 10, 18, 3, 0, True, 0, 0, 6, 'Event_6'),
     ]
     write('EventConfig', [{'id': e[0], 'levelCount': e[3], 'name': e[1], 'showIndex': e[10], 'group': e[2],
                            'levelConfig': e[11], 'unLock': e[4], 'day': e[5], 'isLife': False,
@@ -311,7 +312,11 @@ def events():
                                     'RewardCount': [200 * b, b]} for b in range(1, 4)] + [
         {'id': 4, 'RewardId': [COIN, GREEN_ROLL], 'RewardUnit': [0, 0], 'RewardCount': [300, 1]},
         {'id': 5, 'RewardId': [COIN, AIM, PURPLE_ROLL], 'RewardUnit': [0, 0, 0], 'RewardCount': [500, 1, 1]},
-        {'id': 6, 'RewardId': [COIN, HAMMER, DRILL], 'RewardUnit': [0, 0, 0], 'RewardCount': [1000, 2, 1]}])
+        {'id': 6, 'RewardId': [COIN, HAMMER, DRILL], 'RewardUnit': [0, 0, 0], 'RewardCount': [1000, 2, 1]},
+        # Boxes 7 to 9 are the bird ladder's; again the first two hold a discount roll.
+        {'id': 7, 'RewardId': [COIN, GREEN_ROLL], 'RewardUnit': [0, 0], 'RewardCount': [250, 1]},
+        {'id': 8, 'RewardId': [COIN, HAMMER, PURPLE_ROLL], 'RewardUnit': [0, 0, 0], 'RewardCount': [400, 1, 1]},
+        {'id': 9, 'RewardId': [COIN, AIM, DRILL], 'RewardUnit': [0, 0, 0], 'RewardCount': [800, 2, 1]}])
     rows, i = [], 1
     for e in ev:
         if e[2] in ('temple', 'snow'):
@@ -330,6 +335,17 @@ def events():
                 rows.append({'id': i, 'eventId': e[0], 'level': lv, 'passLaw': box,
                              'eventRewardId': [CHEST[lv // 4]] if box else [], 'eventRewardUnit': [0] if box else [],
                              'eventRewardCount': [1] if box else [], 'eventRewardBoxId': [3 + lv // 4] if box else []})
+                i += 1
+            continue
+        if e[2] == 'streakBird':
+            # One row per step; the checkpoints with a chest are levels 3, 6 and the last.
+            chests = (3, 6, e[3])
+            for lv in range(1, e[3] + 1):
+                box = lv in chests
+                k = chests.index(lv) if box else 0
+                rows.append({'id': i, 'eventId': e[0], 'level': lv, 'passLaw': box,
+                             'eventRewardId': [CHEST[k]] if box else [], 'eventRewardUnit': [0] if box else [],
+                             'eventRewardCount': [1] if box else [], 'eventRewardBoxId': [7 + k] if box else []})
                 i += 1
             continue
         for lv in range(2, e[3] + 1, 2):

@@ -534,6 +534,7 @@ TEXTS.update({
     'DayEvent_MarshQuestStepLeft': ('Levels left', '剩余关卡'),
     'Event_TempleRiseTitle': ('Temple Rise', '神殿攀登'),
     'Event_PyramidTitle': ('Pyramid Streak', '金字塔连胜'),
+    'Event_BirdTitle': ('Bird Rescue', '解救小鸟'),
     'Event_TempleRiseSubNormal': ('Beat the levels to climb the temple!', '通关攀登神殿！'),
     'Event_TempleRiseSubComplete': ('You reached the top of the temple!', '你已登上神殿顶端！'),
     'Event_TempleRiseSubEnd': ('The event has ended.', '活动已结束。'),

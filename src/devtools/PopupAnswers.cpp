@@ -36,6 +36,7 @@ const std::vector<std::string>& PopupAnswers::ButtonsFor(const std::string& view
         {"EventLongBuyLifePanel", {"close_btn"}},
         {"EventChristmasWindow", {"back_btn"}},
         {"EventDesertWindow", {"back_btn"}},
+        {"EventTwoLevelWindow", {"SaveBirds/back_btn"}},
         {"MapWindow", {"back_btn"}},
         {"TreasureBuyWindow", {"Content/Content/close_btn"}},
         {"GoldenMapRewardPannel", {"background"}},

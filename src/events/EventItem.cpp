@@ -14,6 +14,7 @@
 #include "events/EventManager.h"
 #include "events/views/EventChristmasWindow.h"
 #include "events/views/EventDesertWindow.h"
+#include "events/views/EventTwoLevelWindow.h"
 #include "events/views/EventLongWindow.h"
 #include "events/views/EventWinCards.h"
 #include "platform/anim/Animator.h"
@@ -216,8 +217,13 @@ bool EventItem::OpenEventWindow(EventData& e, const EventConfigData& row) {
                                                         true);
         return true;
     }
-    // TODO(EventTwoLevelWindow): the bird ladder opens here; until its window exists the row's
-    // play button only logs.
+    if (e.group == "streakBird") {
+        plat::PublisherSdk::Track("analytics_topic",
+                                  {{"topic", std::string(QVCName(QVCString::lvTopic_birds))}});
+        UIManager::Instance().OpenUI<EventTwoLevelWindow>(std::make_shared<EventTwoWindowData>(e, row), {},
+                                                          true);
+        return true;
+    }
     Log::I("活动窗口未接入：", e.group);
     return false;
 }

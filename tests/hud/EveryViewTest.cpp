@@ -11,6 +11,7 @@
 #include "events/EventManager.h"
 #include "events/views/EventChristmasWindow.h"
 #include "events/views/EventDesertWindow.h"
+#include "events/views/EventTwoLevelWindow.h"
 #include "events/views/EventClosePanel.h"
 #include "events/views/EventLongBuyLifePanel.h"
 #include "events/races/MineMissoinPanel.h"
@@ -411,6 +412,12 @@ TEST_F(EveryView, EachViewOpensAndClosesWithTheChildrenAndStatesItUses) {
             ASSERT_NE(row, nullptr);
             OpenOnce<EventDesertWindow>("EventDesertWindow",
                                         std::make_shared<EventDesertWindowData>(*pyramid, *row));
+        }
+    if (EventManager* events = EventManager::Instance())
+        if (EventData* birds = events->GetEvent(8)) {
+            const EventConfigData* row = EventConfig::GetData(birds->id);
+            ASSERT_NE(row, nullptr);
+            OpenOnce<EventTwoLevelWindow>("EventTwoLevelWindow", std::make_shared<EventTwoWindowData>(*birds, *row));
         }
     OpenOnce<MapWindow>("MapWindow");
     OpenOnce<TreasureBuyWindow>("TreasureBuyWindow");

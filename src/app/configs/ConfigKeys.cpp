@@ -1180,6 +1180,7 @@ constexpr std::string_view kLanguage_KeyNames[] = {
     "Setting_Music",
     "Setting_Vibrate",
     "Event_PyramidTitle",
+    "Event_BirdTitle",
 };
 }  // namespace
 std::string_view EnumName(Language_Key key) { return EnumNames::Name(kLanguage_KeyNames, static_cast<int>(key)); }

@@ -1178,8 +1178,9 @@ enum class Language_Key : int {
     Setting_Music = 1123,
     Setting_Vibrate = 1124,
     Event_PyramidTitle = 1125,
+    Event_BirdTitle = 1126,
 };
-constexpr int kLanguageKeyCount = 1126;
+constexpr int kLanguageKeyCount = 1127;
 // The member name ("" for a number outside the enumeration).
 std::string_view EnumName(Language_Key key);
 // The member of that name; ignoreCase compares without regard to letter case.

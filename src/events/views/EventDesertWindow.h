@@ -1,111 +1,26 @@
 #pragma once
-// The pyramid ladder: a row of levels to win one after another, with checkpoint chests. The hand
-// marks the level to play; after a win it moves on (claiming a reached chest first), after a loss
-// that set the progress back it falls down the ladder along a curve through every lost step. The
-// event's offer, which keeps the progress from falling back, is sold from the window; the last
-// level won earns an avatar. Opened from the home events row and the new-event popup with the
-// event's record; shown again without one when the player comes back from an event level.
-#include <deque>
-#include <functional>
-#include <optional>
-#include <vector>
+// The pyramid ladder: twelve steps up a scrolled pyramid. Its hand falls back after a loss along
+// a curve through every lost step, bowed outwards between them.
+#include "events/views/StreakLadderBase.h"
 
-#include "app/QVOPSItem.h"
-#include "app/configs/EventConfig.h"
-#include "app/configs/EventRewardsConfig.h"
-#include "core/EventType.h"
-#include "core/Timer.h"
-#include "platform/engine/Handle.h"
-#include "platform/engine/Math.h"
-#include "platform/routines/Routines.h"
-#include "ui/ViewKinds.h"
-
-class EventData;
-class EventHand;
-class EventTwoItem;
-namespace plat {
-class GameObject;
-class RectTransform;
-class Text;
-class Transform;
-}  // namespace plat
-
-class EventDesertWindowData : public IUIData {
+class EventDesertWindowData final : public StreakLadderData {
 public:
-    EventDesertWindowData(const EventData& data, const EventConfigData& cofigData);
-    int eventId = -1;  // the record is looked up live by its id
-    EventConfigData m_cofigData;
+    using StreakLadderData::StreakLadderData;
 };
 
-class EventDesertWindow final : public BaseWindow {
+class EventDesertWindow final : public StreakLadderBase {
 public:
-    void OnClickClose() override;
-    void RefreshUI();
-    void RewardOver();
-    void Rewardwin(const std::vector<int>& rewards);
-    void NextAnimation();
-    void ActivityEvent(bool ismain);
-    void ClickActivityBtn();
-    void BuyActivity();
-    void OnClickLevel();
-    void GameOver();
-
-    static std::vector<int> CountPascalTriangle(int length);
-    static plat::Vector2 GetBesierPoint(const std::vector<int>* coefficients,
-                                        const std::vector<plat::Vector2>& points, float rate);
-    static plat::Vector3 GetBetweenPoint(plat::Vector3 start, plat::Vector3 end, float percent);
     // The fall-back path of the hand from step `from` down to step `to` (from > to).
     std::vector<plat::Vector2> FallPath(int from, int to) const;
 
-    EventData* Record() const;
-    int ShownPassLevel() const { return m_PassLevel; }
-    bool Animating() const { return m_Masked; }
-    float FallSeconds() const { return time; }
-    const std::optional<QVOPSItem>& CurrentOffer() const { return cuxiao; }
-    const std::optional<QVOPSItem>& PreviousOffer() const { return UPcuxiao; }
-    EventTwoItem* Step(int i) const;
-    int StepCount() const { return static_cast<int>(m_EventItemList.size()); }
-    plat::Vector3 HandRest(int k) const;
-
 protected:
+    const LadderStyle& Style() const override;
+    void AddDebugCommand() override;
+    void BeforeLadder() override { AddDebugCommand(); }
+    void AfterLadder() override;
+    float FallTime(int lost) const override { return static_cast<float>(lost) / 10.0f + 0.4f; }
+    std::vector<plat::Vector2> FallCurve(plat::Vector3 handAt, plat::Vector3 target) const override;
+    void OpenOfferPanel(const QVOPSItem& item, std::function<void()> buy, std::optional<QVOPSItem> up,
+                        std::function<void()> closeAction) override;
     void OnInit() override;
-    void OnAwake() override;
-    void OnOpen() override;
-    void OnClose() override;
-    void AddListener() override;
-    void RemoveListener() override;
-
-private:
-    int RewardCount() const { return static_cast<int>(m_eventReaward.size()); }
-    int Steps() const;
-    plat::Vector3 HandTarget() const;
-    void PathB();
-    void Mask(bool on);
-    void SetLevelLabel(int passLevel);
-    void MoveHand(int delayMs);
-    void UpdateSteps();
-    void OpenOffer(bool withPrevious, std::function<void()> closeAction);
-    void ShowEffect(const EventType::EventEff&);
-    void StartQueue();
-    plat::Routine IE_PlayPassLevelAniamtion();
-    plat::Routine MoveDailyIcon(plat::Transform* trans, plat::Vector3 targetRTrans);
-    plat::Routine FlyDiscountRoll(int coupon);
-
-    int m_ShowEventId = -1;
-    EventConfigData m_ConfigData;
-    std::vector<plat::Handle<EventTwoItem>> m_EventItemList;
-    plat::Handle<plat::GameObject> m_HandObj, m_effObj, MainBtn, ActivityBtn;
-    plat::Handle<plat::Text> LevelTxMP, discountText;
-    plat::Handle<plat::RectTransform> contentRTrans, discountRollRTrans;
-    plat::Handle<EventHand> shadowDropCurve;
-    int m_PassLevel = 0;
-    int m_loseLevel = 0;
-    int levelIndex = 0;
-    std::vector<EventRewardsConfigData> m_eventReaward;
-    std::deque<std::function<void()>> passLevelAnimations;
-    float time = 5;
-    std::optional<QVOPSItem> cuxiao, UPcuxiao;
-    bool m_Masked = false;
-    TimerHandle m_Step1, m_Step2;
-    plat::RoutineHandle m_Queue, m_Fall, m_Roll;
 };
