@@ -13,11 +13,13 @@
 
 #include "ObstacleBallFixture.h"
 #include "level/balls/kinds/ChomperBall.h"
+#include "level/balls/kinds/DinosaurEggBall.h"
 #include "level/balls/kinds/DragonEyesBall.h"
 #include "level/balls/kinds/GingerManBall.h"
 #include "level/balls/kinds/MagicHatBall.h"
 #include "level/balls/kinds/OctopusBall.h"
 #include "level/balls/kinds/PeekabooBall.h"
+#include "level/balls/kinds/ShellBall.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/SpriteRenderer.h"
 #include "platform/engine/GameObject.h"
@@ -196,4 +198,86 @@ TEST_F(KindSkeletonTest, AGingerManHitDuringACastChangesSkinWhenTheCastEnds) {
     EXPECT_EQ(man->ClearCount, 1);
     EXPECT_EQ(Shown(man), "GingerMan_cracker_1_cast");
     EXPECT_EQ(Shown(man, 1), "GingerMan_cracker_2");
+}
+
+// Kinds drawn from ball-skin sheets show the sheet their state names, in its own colours.
+TEST_F(KindSkeletonTest, SheetKindsShowTheSheetTheirStateNames) {
+    auto flat = [](BaseBall* b) {
+        const plat::SpriteRenderer* r = b->spriteRenderer.Get();
+        return r ? fs::path(r->sprite).stem().string() : std::string("(none)");
+    };
+    Path* p = Row(9);
+    {
+        SCOPED_TRACE("gun ball: the key ends in its bullets");
+        BaseBall* gun = Put(p, 4, S::GunBall, S::Blue);
+        EXPECT_EQ(flat(gun), "133_2_0");
+        EXPECT_FLOAT_EQ(gun->spriteRenderer->color.b, 1.0f);  // own colours, not tinted
+        EXPECT_FLOAT_EQ(gun->spriteRenderer->color.r, 1.0f);
+        RunAt(p, 5, S::Blue);
+        EXPECT_EQ(flat(gun), "133_2_1");
+    }
+    struct Case {
+        S style, clear;
+        const char* sheet;
+    };
+    const Case cases[] = {
+        {S::BottleBall, S::Green, "157_4"},
+        {S::EggBox, S::Yellow, "151_1"},
+        {S::FlashBall, S::Purple, "124_5"},
+        {S::GainBomb, S::GainBomb, "118"},
+        {S::Red, S::Red, "3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.style));
+        Path* q = Row(5);
+        BaseBall* b = Put(q, 2, c.style, c.clear);
+        b->DrawBall();
+        EXPECT_EQ(flat(b), c.sheet);
+    }
+    // An ordinary ball whose skin has no sheet is the white ball in its colour again.
+    BaseBall* ball = Put(Row(5), 1, S::Red);
+    ball->DrawBall();
+    ASSERT_EQ(flat(ball), "3");
+    ball->SetStyle(S::Green, S::Blue);
+    ball->DrawBall();
+    EXPECT_EQ(flat(ball), "white_ball");
+    EXPECT_EQ(ball->spriteRenderer->frameCount, 1);
+    EXPECT_FLOAT_EQ(ball->spriteRenderer->color.r, NormalBall::StyleColor(S::Blue).r);
+}
+
+// Poses of the kinds added to their skeletons: an opened shell, a joined Oreo, a hatching egg
+// whose shadow goes out with the pose's event and comes back for the egg's next life.
+TEST_F(KindSkeletonTest, PosesOfShellsOreosAndEggs) {
+    Path* p = Row(7);
+    BaseBall* shell = Put(p, 3, S::Shell);
+    EXPECT_EQ(Shown(shell), "Shell_closed");
+    Hit(shell);
+    EXPECT_EQ(Shown(shell), "Shell_open");
+    EXPECT_EQ(Shown(shell, 1), "Shell_open");
+    Step(ShellBall::kOpenFrames);
+    EXPECT_EQ(Shown(shell), "Shell_closed");
+
+    Path* q = Row(5);
+    BaseBall* a = Put(q, 1, S::OreoOneBall);
+    Put(q, 2, S::OreoOneBall);
+    EXPECT_EQ(Shown(a), "Oreo_half");
+    Step(1);
+    BaseBall* whole = At(q, 1)->Style() == S::OreoBall ? At(q, 1) : At(q, 2);
+    ASSERT_EQ(whole->Style(), S::OreoBall);
+    EXPECT_EQ(Shown(whole), "Oreo_join");
+    EXPECT_EQ(Shown(whole, 1), "Oreo_whole");
+
+    Path* r = Row(9);
+    BaseBall* egg = Put(r, 4, S::DinosaurEgg, S::Red);
+    EXPECT_EQ(Shown(egg), "DinoEgg_whole");
+    RunAt(r, 5, S::Red);
+    EXPECT_EQ(Shown(egg), "DinoEgg_cracked");
+    RunAt(r, 1, S::Red);
+    EXPECT_EQ(Shown(egg), "DinoEgg_hatch");
+    ASSERT_TRUE(egg->shadowRenderer.Get());
+    EXPECT_EQ(Shown(egg, 0.1f), "DinoEgg_hatch");
+    EXPECT_FALSE(egg->shadowRenderer->enabled());
+    Step(DinosaurEggBall::kHatchFrames);
+    BaseBall* next = Put(Row(5), 2, S::DinosaurEgg, S::Blue);
+    EXPECT_TRUE(next->shadowRenderer->enabled());
 }

@@ -179,6 +179,178 @@ def mini_bomb(p, boom):
         p.ellipse(0.70, 0.06, 0.80, 0.16, (255, 170, 40, 255))
 
 
+# --- sheets the kinds take their pictures from (AssetPreload's ball skins) ---
+BALL = 'Assets/Arts/Textures/Scene/Ball/'
+COLOURS7 = [(255, 170, 49), (255, 241, 15), (15, 201, 255), (255, 83, 75), (15, 255, 83), (170, 49, 255),
+            (242, 242, 242)]
+
+
+def sheet(art, name, frames):
+    """A ball-skin sheet: the frames side by side, with the frame list the game reads."""
+    w = frames[0].size[0]
+    img = Image.new('RGBA', (w * len(frames), w), (0, 0, 0, 0))
+    names, rects = [], {}
+    for i, f in enumerate(frames):
+        img.paste(f, (i * w, 0))
+        names.append('%s_%d' % (name, i))
+        rects[names[-1]] = [i * w, 0, w, w]
+    art.out(BALL + name + '.png', img, palette=64)
+    art.out_json(BALL + name + '.png.frames.json', {'frames': names, 'rects': rects})
+
+
+def framed(art, name):
+    """The frame list of a single picture another drawer writes (one frame, the whole picture)."""
+    art.out_json(BALL + name + '.png.frames.json', {'frames': [name + '_0'], 'rects': {name + '_0': [0, 0, 96, 96]}})
+
+
+def ball_with(art, colour, draw_fn, size=SIZE):
+    img = art.shaded_ball(size, colour)
+    pen = sym.Pen(size)
+    draw_fn(pen)
+    img.alpha_composite(pen.done(size))
+    return img
+
+
+def potion(p, c):
+    glass = c + (255,)
+    p.rect(0.42, 0.10, 0.58, 0.34, (230, 240, 250, 255), INK, 0.03, radius=0.03)
+    p.rect(0.38, 0.06, 0.62, 0.14, (150, 100, 60, 255), INK, 0.02, radius=0.02)
+    p.ellipse(0.22, 0.28, 0.78, 0.90, (235, 245, 255, 255), INK, 0.03)
+    p.pie(0.26, 0.32, 0.74, 0.86, 0, 180, glass)
+    p.ellipse(0.34, 0.40, 0.44, 0.50, (255, 255, 255, 200))
+
+
+def gun(p, c, loaded):
+    p.rect(0.16, 0.40, 0.72, 0.58, (70, 70, 80, 255), INK, 0.03, radius=0.04)
+    p.rect(0.20, 0.54, 0.40, 0.84, (120, 80, 40, 255), INK, 0.03, radius=0.04)
+    p.ellipse(0.66, 0.36, 0.86, 0.62, c + (255,), INK, 0.03)
+    if loaded:  # one clear taken: the bullet is in and it glows
+        p.ellipse(0.70, 0.40, 0.82, 0.58, GOLD)
+        p.poly(sym.star_points(0.30, 0.22, 0.14, 0.06), GOLD, INK, 0.02)
+
+
+def egg_box(p, c, eggs):
+    p.rect(0.10, 0.50, 0.90, 0.86, (200, 170, 120, 255), INK, 0.03, radius=0.05)
+    for i in range(3):
+        x = 0.26 + i * 0.24
+        if i < eggs:
+            p.ellipse(x - 0.10, 0.24, x + 0.10, 0.60, c + (255,), INK, 0.025)
+            p.ellipse(x - 0.05, 0.30, x - 0.01, 0.38, (255, 255, 255, 200))
+        else:
+            p.ellipse(x - 0.08, 0.50, x + 0.08, 0.58, (90, 70, 40, 255))
+
+
+def bolt(p, c):
+    p.poly([(0.56, 0.08), (0.30, 0.54), (0.48, 0.54), (0.40, 0.92), (0.72, 0.40), (0.54, 0.40), (0.64, 0.08)],
+           c + (255,), INK, 0.03)
+
+
+def sheets(art):
+    for i, c in enumerate(COLOURS7):
+        sheet(art, '157_%d' % i, [ball_with(art, (235, 240, 245), lambda p, c=c: potion(p, c))])
+        sheet(art, '124_%d' % i, [ball_with(art, (60, 60, 80), lambda p, c=c: bolt(p, c))])
+        # The box with three eggs, and with two, one and none left (frames 0..3).
+        sheet(art, '151_%d' % i, [ball_with(art, (245, 235, 215), lambda p, c=c, n=n: egg_box(p, c, n))
+                                  for n in (3, 2, 1, 0)])
+        for bullet in (0, 1):
+            sheet(art, '133_%d_%d' % (i, bullet),
+                  [ball_with(art, (225, 225, 230), lambda p, c=c, b=bullet: gun(p, c, b))])
+    for name in ('100', '117', '118', '119', '158', '160', '172'):
+        framed(art, name)
+
+
+def elf(p):
+    p.ellipse(0.06, 0.20, 0.42, 0.56, (255, 255, 255, 200), INK, 0.025)
+    p.ellipse(0.58, 0.20, 0.94, 0.56, (255, 255, 255, 200), INK, 0.025)
+    p.ellipse(0.34, 0.22, 0.66, 0.54, (255, 235, 210, 255), INK, 0.03)
+    for x in (0.44, 0.56):
+        p.ellipse(x - 0.025, 0.34, x + 0.025, 0.40, INK)
+    p.rect(0.40, 0.52, 0.60, 0.84, (255, 255, 255, 255), INK, 0.03, radius=0.05)
+    p.poly(sym.star_points(0.50, 0.14, 0.10, 0.04), GOLD, INK, 0.015)
+
+
+def flame(p, angry):
+    outer, inner = ((230, 40, 20, 255), (255, 160, 40, 255)) if angry else ((255, 140, 40, 255), (255, 230, 120, 255))
+    p.poly([(0.50, 0.04), (0.78, 0.44), (0.74, 0.80), (0.50, 0.92), (0.26, 0.80), (0.22, 0.44)], outer, INK, 0.03)
+    p.poly([(0.50, 0.36), (0.64, 0.58), (0.60, 0.80), (0.40, 0.80), (0.36, 0.58)], inner)
+    if angry:
+        p.line([(0.34, 0.50), (0.46, 0.56)], INK, 0.04)
+        p.line([(0.66, 0.50), (0.54, 0.56)], INK, 0.04)
+    for x in (0.42, 0.58):
+        p.ellipse(x - 0.03, 0.58, x + 0.03, 0.66, INK)
+
+
+def fish(p, caught):
+    body = (250, 150, 60, 255)
+    if caught:  # bent, hooked by the claw
+        p.poly([(0.20, 0.30), (0.60, 0.20), (0.84, 0.46), (0.60, 0.74), (0.20, 0.66), (0.36, 0.48)], body, INK, 0.03)
+        p.line([(0.50, 0.04), (0.50, 0.26)], (160, 160, 170, 255), 0.05)
+    else:
+        p.ellipse(0.18, 0.28, 0.74, 0.72, body, INK, 0.03)
+        p.poly([(0.70, 0.50), (0.92, 0.30), (0.92, 0.70)], body, INK, 0.03)
+    p.ellipse(0.30, 0.40, 0.38, 0.48, INK)
+
+
+def cookie(p, part):
+    dark, cream = (60, 40, 35, 255), (250, 245, 235, 255)
+    if part == 'half':
+        p.pie(0.14, 0.14, 0.86, 0.86, 90, 270, dark)
+        p.rect(0.46, 0.14, 0.54, 0.86, cream)
+    else:
+        p.ellipse(0.14, 0.14, 0.86, 0.86, dark, INK, 0.03)
+        p.rect(0.14, 0.46, 0.86, 0.54, cream)
+        if part == 'join':
+            for cx, cy in ((0.12, 0.14), (0.88, 0.20), (0.86, 0.86)):
+                p.poly(sym.star_points(cx, cy, 0.10, 0.04), GOLD, INK, 0.015)
+    for x, y in ((0.32, 0.30), (0.30, 0.68), (0.68, 0.32), (0.70, 0.70)):
+        if part != 'half' or x < 0.5:
+            p.ellipse(x - 0.03, y - 0.03, x + 0.03, y + 0.03, (30, 20, 18, 255))
+
+
+def shell(p, open_):
+    pink, dark = (250, 190, 200, 255), (170, 90, 110, 255)
+    if open_:
+        p.pie(0.10, 0.04, 0.90, 0.60, 180, 360, pink)
+        p.pie(0.10, 0.40, 0.90, 0.96, 0, 180, pink)
+        p.ellipse(0.38, 0.40, 0.62, 0.62, (255, 255, 255, 255), INK, 0.02)  # the pearl
+    else:
+        p.pie(0.10, 0.14, 0.90, 0.94, 180, 360, pink)
+        p.rect(0.10, 0.52, 0.90, 0.62, dark)
+    for a in (200, 240, 270, 300, 340):
+        r = math.radians(a)
+        p.line([(0.50, 0.54), (0.50 + 0.36 * math.cos(r), 0.54 + 0.36 * math.sin(r))], dark, 0.02)
+
+
+def dino_egg(p, state):
+    shell_c = (245, 240, 220, 255)
+    if state == 'hatch':
+        p.pie(0.24, 0.40, 0.76, 0.92, 0, 180, shell_c)
+        p.ellipse(0.30, 0.10, 0.70, 0.60, (120, 200, 90, 255), INK, 0.03)  # the little dinosaur
+        for x in (0.42, 0.58):
+            p.ellipse(x - 0.03, 0.26, x + 0.03, 0.34, INK)
+        return
+    p.ellipse(0.24, 0.10, 0.76, 0.90, shell_c, INK, 0.03)
+    for x, y in ((0.38, 0.30), (0.60, 0.46), (0.40, 0.66)):
+        p.ellipse(x - 0.06, y - 0.05, x + 0.06, y + 0.05, (255, 255, 255, 90))
+    if state == 'cracked':
+        p.line([(0.28, 0.48), (0.38, 0.40), (0.46, 0.52), (0.56, 0.40), (0.64, 0.52), (0.72, 0.44)], INK, 0.035)
+
+
+def more(art):
+    picture(art, 'Elf', None, elf)
+    picture(art, 'Fire_calm', (255, 230, 200), lambda p: flame(p, False))
+    picture(art, 'Fire_angry', (255, 190, 170), lambda p: flame(p, True))
+    picture(art, 'Fish', (170, 220, 250), lambda p: fish(p, False))
+    picture(art, 'Fish_caught', (170, 220, 250), lambda p: fish(p, True))
+    for part in ('half', 'whole', 'join'):
+        picture(art, 'Oreo_' + part, (210, 200, 190), lambda p, s=part: cookie(p, s))
+    picture(art, 'Shell_closed', (200, 230, 250), lambda p: shell(p, False))
+    picture(art, 'Shell_open', (200, 230, 250), lambda p: shell(p, True))
+    # A coloured kind: white egg on the white ball, tinted by its colour.
+    for state in ('whole', 'cracked', 'hatch'):
+        picture(art, 'DinoEgg_' + state, None, lambda p, s=state: dino_egg(p, s))
+
+
 def draw(art):
     for hits in (1, 2, 3):
         picture(art, 'GingerMan_cracker_%d' % hits, (235, 200, 150), lambda p, h=hits: (ginger(p), cracks(p, h - 1)))
@@ -200,3 +372,5 @@ def draw(art):
     picture(art, 'Stocking_burst', (235, 245, 235), lambda p: stocking(p, True))
     picture(art, 'MiniBomb', (200, 200, 210), lambda p: mini_bomb(p, False))
     picture(art, 'MiniBomb_boom', (255, 220, 120), lambda p: mini_bomb(p, True))
+    more(art)
+    sheets(art)

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/AssetLoader.h"
+#include "app/AssetPreload.h"
 #include "app/PlayerDataMgr.h"
 #include "core/EngineRandom.h"
 #include "core/Log.h"
@@ -14,6 +15,7 @@
 #include "level/GameRoot.h"
 #include "level/balls/BaseBallStates.h"
 #include "level/balls/covers/ExtraObstacleBase.h"
+#include "level/balls/kinds/BallSheet.h"
 #include "level/balls/marks/BallMarkBase.h"
 #include "level/balls/props/ExtraProp.h"
 #include "level/balls/props/SpecialCollect.h"
@@ -82,9 +84,17 @@ plat::Color NormalBall::StyleColor(BallStyle style) {
 
 void NormalBall::RefreshSkin() {
     if (!IsLoaded() || Style() == BallStyle::None) return;
-    // TODO(AssetPreload): the ball skin's sprite frames (GetBallSkin); until art exists the ball
-    // is drawn as a disc in its colour.
-    SetColor(StyleColor(ClearStyle()));
+    // The ball skin's frame (GetBallSkin of its style and clear style); a skin without a sheet
+    // is the white ball in its colour.
+    m_SkinName.assign(AssetPreload::SkinName(static_cast<int>(Style()), static_cast<int>(ClearStyle())));
+    if (!ShowBallSheet(spriteRenderer.Get(), m_SkinName, SpriteIndex())) {
+        if (plat::SpriteRenderer* r = spriteRenderer.Get(); r && r->frameCount > 1) {
+            r->sprite.assign(kWhiteBall);
+            r->frameIndex = 0;
+            r->frameCount = 1;
+        }
+        SetColor(StyleColor(ClearStyle()));
+    }
 }
 
 void NormalBall::DrawBall() {

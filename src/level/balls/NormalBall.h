@@ -53,6 +53,9 @@ public:
     static plat::Color LightColor(BallStyle clearStyle);
 
     BallStyle m_Style = BallStyle::None;
+    // The plain picture a ball without a sheet of its own is drawn with (tinted by its colour).
+    static constexpr const char* kWhiteBall = "Assets/Arts/Textures/Scene/Ball/white_ball.png";
+    std::string m_SkinName;  // the skin RefreshSkin last looked up (kept: every ball asks)
     bool tailActiveSelf = false;
 
     // Flight trails: the default one (part "tail"), the per-colour trails of shooter skin 1, the

@@ -1,5 +1,10 @@
 #include "shooter/skills/BallFly.h"
 
+#include "app/AssetPreload.h"
+#include "level/balls/NormalBall.h"
+#include "level/balls/kinds/BallSheet.h"
+#include "platform/anim/SpriteRenderer.h"
+
 #include "core/EventType.h"
 #include "core/ObjectPool.h"
 #include "core/TypeEventSystem.h"
@@ -29,7 +34,24 @@ void BallFly::InitData() {
     m_LogicPosition = m_LastPosition = startPosition;
     SetLocalPosition(startPosition);
     SetLocalEulerAngles(plat::Vector3{0, 0, rotation});
-    // TODO(AssetPreload): the ball skin of (ballStyle, ballStyle) at ballIndex on "ball".
+    DrawBallSkin();
+}
+
+void BallFly::DrawBallSkin() {
+    // The ball skin of (ballStyle, ballStyle) at ballIndex on "ball"; a style without a sheet
+    // flies as the white ball in its colour.
+    plat::GameObject* ball = IsLoaded() ? GetGameObject("ball") : nullptr;
+    auto* r = ball ? ball->GetComponent<plat::SpriteRenderer>() : nullptr;
+    if (!r) return;
+    const int s = static_cast<int>(ballStyle);
+    m_SkinName.assign(AssetPreload::SkinName(s, s));
+    if (ShowBallSheet(r, m_SkinName, ballIndex)) return;
+    if (r->frameCount > 1) {
+        r->sprite.assign(NormalBall::kWhiteBall);
+        r->frameIndex = 0;
+        r->frameCount = 1;
+    }
+    r->color = IsColourStyle(ballStyle) ? NormalBall::StyleColor(ballStyle) : plat::Color::white();
 }
 
 void BallFly::UpdateInitData(const SkillArgs& newArgs) {
@@ -74,6 +96,7 @@ void BallFly::Awake() {
     if (!fly) return;
     m_FlyAnimation = fly->GetComponent<SimpleFlyStarAnimation>();
     if (!m_FlyAnimation) m_FlyAnimation = fly->AddComponent<SimpleFlyStarAnimation>();
+    DrawBallSkin();
 }
 
 void BallFly::UpdateRender() {

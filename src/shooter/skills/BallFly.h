@@ -33,6 +33,8 @@ protected:
     void Awake() override;
 
 private:
+    void DrawBallSkin();
+    std::string m_SkinName;
     SimpleFlyStarAnimation* m_FlyAnimation = nullptr;
     SimpleFlyStarAnimation::Arc m_Arc;  // the drawn arc, stepped each drawn frame
 };

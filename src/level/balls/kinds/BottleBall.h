@@ -20,8 +20,12 @@ public:
     }
     void OnInitData() override;
     void OnCollision(BallStyle) override {}
-    // TODO(AssetPreload): the potion picture "157_<colour>"; a disc in its colour until then.
-    void DrawBall() override { DrawColour(true); }
+    // The potion picture "157_<colour>" (sheet of its clear colour), else its colour's disc.
+    void DrawBall() override {
+        static const std::string kSheets[] = {"157_0", "157_1", "157_2", "157_3", "157_4", "157_5", "157_6"};
+        const int c = static_cast<int>(ClearStyle());
+        if (!(c >= 0 && c <= 6 && ShowSheet(kSheets[c]))) DrawColour(true);
+    }
     void OnClear(ClearType clearType, int index, ClearAudioType audioType) override;
     // One ball to dye, marked as picked; nullptr when none is left. Uncovered balls of other
     // colours come first, then covered ones, then its own colour, then spirits and lightning balls.

@@ -1,5 +1,8 @@
 #include "level/balls/kinds/DinosaurEggBall.h"
 
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/anim/SpriteRenderer.h"
+
 #include <algorithm>
 
 #include "core/EventType.h"
@@ -23,6 +26,7 @@ void DinosaurEggBall::OnInitData() {
 }
 
 void DinosaurEggBall::ResetKind() {
+    if (plat::SpriteRenderer* s = shadowRenderer.Get()) s->SetEnabled(true);
     bullet = 0;
     dideFrame = 0;
     needed = false;
@@ -53,8 +57,13 @@ void DinosaurEggBall::OnClear(ClearType clearType, int index, ClearAudioType aud
     }
     needed = playerData && playerData->m_ResultElement->BallStyleIsNeed(BallStyle::DinosaurEgg);
     dideFrame = GameController::g_CurLogicFrame + kHatchFrames;
-    // TODO(SkeletonAnimation): "shoot_2" with its event and end come with the egg's art; its event
-    // (sound, shadow off, burst) plays at once, its end falls on the 65th frame.
+    // The hatching pose "shoot_2" lasts the 65 frames to the egg's end; its event lies at its
+    // start: the sound and the burst play here, in the logic frame, and the pose's event puts
+    // the shadow out.
+    if (plat::TrackEntry* hatch = IsLoaded() ? m_Skeleton.Play("shoot_2", false) : nullptr)
+        hatch->Event.Add([this](plat::TrackEntry&, const plat::SpineEvent&) {
+            if (plat::SpriteRenderer* s = shadowRenderer.Get()) s->SetEnabled(false);
+        });
     SoundManager::PlayAudioEffect("Match_Dino02");
     if (IsColourStyle(ClearStyle()) && static_cast<int>(ClearStyle()) <= 6)
         EffectManager::Instance().Play(10550 + static_cast<int>(ClearStyle()), m_LogicPosition);

@@ -23,7 +23,12 @@ public:
     }
     void OnInitData() override;
     void OnCollision(BallStyle) override {}
-    void DrawBall() override { DrawColour(true); }
+    // Whole ("default") or cracked after its first clear ("cracked"), tinted by its colour.
+    void DrawBall() override {
+        if (!IsLoaded()) return;
+        DrawColour(true);
+        m_Skeleton.SetSkin(bullet >= 1 ? "cracked" : "default");
+    }
     void OnClear(ClearType clearType, int index, ClearAudioType audioType) override;
     void RefreshVo() override;
     void ResetKind();

@@ -20,8 +20,13 @@ public:
     }
     void OnInitData() override;
     void OnCollision(BallStyle) override {}
-    // TODO(AssetPreload): the box with its three eggs (sheets "151_<colour>"); a disc until then.
-    void DrawBall() override { DrawColour(false); }
+    // The box with its three eggs (sheet "151_<colour>" of its clear colour, frame 0: all three
+    // in), else the kind's disc.
+    void DrawBall() override {
+        static const std::string kSheets[] = {"151_0", "151_1", "151_2", "151_3", "151_4", "151_5", "151_6"};
+        const int c = static_cast<int>(ClearStyle());
+        if (!(c >= 0 && c <= 6 && ShowSheet(kSheets[c]))) DrawColour(false);
+    }
     void OnClear(ClearType clearType, int index, ClearAudioType audioType) override;
     void ResetKind();
     // The balls an egg may land on: per track the first ones a shot could hit, track by track.

@@ -24,7 +24,7 @@ void FireBall::OnInitData() {
 }
 
 void FireBall::ShowAngry(bool angry) {
-    // TODO(AssetPreload): the calm and angry looks ("effect_ball_fireghost_001"/"_002").
+    // The calm and the angry flame are the skeleton's "idle" and "fury" poses.
     PlayAnim(angry ? "fury" : "idle", true);
 }
 

@@ -11,8 +11,8 @@ public:
 
     void DrawBall() override { DrawColour(false); }
     void ResetKind() { ResetGlint(); }
-    // TODO(SkeletonAnimation): the claw's grab pose ("animation" once) comes with the fish's art.
-    void SetGrabAnimation() {}
+    // The claw has caught it: its grab pose, "animation" once.
+    void SetGrabAnimation() { m_Skeleton.Play("animation", false); }
 
 protected:
     void ClearSound(ClearType clearType, ClearAudioType) override {

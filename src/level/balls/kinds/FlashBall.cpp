@@ -8,6 +8,7 @@
 #include "fx/SoundManager.h"
 #include "level/GameData.h"
 #include "level/balls/NormalBall.h"
+#include "level/balls/kinds/BallSheet.h"
 #include "level/elements/BallElement.h"
 #include "level/elements/BossElement.h"
 #include "level/elements/ClearElement.h"
@@ -31,8 +32,9 @@ const char* FlashBall::SpriteName() const {
 }
 
 void FlashBall::RefreshSkin() {
-    // TODO(AssetPreload): the sprite SpriteName() names; until art exists the colour's disc.
-    if (IsLoaded()) SetColor(NormalBall::StyleColor(ClearStyle()));
+    // The sprite SpriteName() names (the bolt of its clear colour), else the colour's disc.
+    if (IsLoaded() && !ShowBallSheet(spriteRenderer.Get(), SpriteName()))
+        SetColor(NormalBall::StyleColor(ClearStyle()));
 }
 
 void FlashBall::Bolt(GameData* data) {

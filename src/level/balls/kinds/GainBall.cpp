@@ -1,6 +1,9 @@
 #include "level/balls/kinds/GainBall.h"
 
+#include <string>
+
 #include "level/GameData.h"
+#include "level/balls/kinds/BallSheet.h"
 #include "level/elements/ClearElement.h"
 #include "level/track/Path.h"
 #include "platform/engine/Math.h"
@@ -19,7 +22,9 @@ bool GainBall::AtTrackEnd() const {
 }
 
 void GainBall::RefreshSkin() {
-    // TODO(AssetPreload): the reward ball's own picture; until art exists it is a disc coloured
-    // from its kind's name.
-    if (IsLoaded()) SetColor(plat::Color::FromName(ClassName()));
+    // The reward ball's own picture (the sheet named by its style), else a disc coloured from
+    // its kind's name.
+    if (!IsLoaded()) return;
+    m_SheetName.assign(std::to_string(static_cast<int>(Style())));
+    if (!ShowBallSheet(spriteRenderer.Get(), m_SheetName)) SetColor(plat::Color::FromName(ClassName()));
 }

@@ -11,4 +11,7 @@ public:
     // True when the ball stands within a ball's length of its track's end (or of the track's
     // temporary end while that is open).
     bool AtTrackEnd() const;
+
+private:
+    std::string m_SheetName;
 };

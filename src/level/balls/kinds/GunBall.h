@@ -5,6 +5,8 @@
 #include "level/balls/kinds/OwnParams.h"
 
 class GunBall final : public KindBall<GunBall> {
+    std::string m_SheetName;  // kept: redrawn at every clear
+
 public:
     static constexpr const char* kTemplate = "Assets/Arts/Prefabs/Scene/Ball/GunBall.prefab";
     static constexpr const char* kName = "GunBall";
@@ -17,8 +19,12 @@ public:
     }
     void OnInitData() override;
     void OnCollision(BallStyle) override {}
-    // TODO(AssetPreload): the skin keyed by style, clear colour and bullet ("133_2_1").
-    void DrawBall() override { DrawColour(true); }
+    // The skin keyed by style, clear colour and bullet ("133_2_1": blue, one clear taken).
+    void DrawBall() override {
+        const int c = static_cast<int>(ClearStyle());
+        m_SheetName.assign("133_").append(std::to_string(c)).append("_").append(std::to_string(bullet > 0 ? 1 : 0));
+        if (!(c >= 0 && c <= 6 && ShowSheet(m_SheetName))) DrawColour(true);
+    }
     void OnClear(ClearType clearType, int index, ClearAudioType audioType) override;
     void RefreshVo() override;
     void ResetKind();

@@ -2,7 +2,10 @@
 // Shared frame of the obstacle ball kinds: each takes its own template, finds its "model"
 // picture (and the skeleton drawn over it, when the template has one), returns to its own pool
 // on release and is drawn in its colour.
+#include <string>
+
 #include "core/ObjectPool.h"
+#include "level/balls/kinds/BallSheet.h"
 #include "level/balls/BaseBall.h"
 #include "level/balls/NormalBall.h"
 #include "level/balls/kinds/BallSkeleton.h"
@@ -62,6 +65,11 @@ protected:
         plat::Color c = coloured ? NormalBall::StyleColor(this->ClearStyle()) : plat::Color::FromName(Derived::kName);
         c.a = a;
         this->SetColor(c);
+    }
+    // The flat picture becomes frame `index` of the ball-skin sheet `skinName`, in its own colours
+    // (kept dimmed while greyed); false, and nothing changes, when the sheet has no frames.
+    bool ShowSheet(const std::string& skinName, int index = 0) {
+        return this->IsLoaded() && ShowBallSheet(this->spriteRenderer.Get(), skinName, index);
     }
     BallSkeleton m_Skeleton;
 };

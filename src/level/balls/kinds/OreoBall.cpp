@@ -18,7 +18,7 @@ void OreoBall::UpdateLogic() {
     SetClearStyle(BallStyle::OreoBall);
     // The half ahead leaves without energy or effects.
     ahead->OnClear(ClearType::Result, 0, ClearAudioType::Normal);
-    // TODO(SkeletonAnimation): the joining "animation" comes with the Oreo's art.
     DrawBall();
+    m_Skeleton.Play("animation", false, "idle");
     SoundManager::PlayAudioEffect("Match_Oreo");
 }

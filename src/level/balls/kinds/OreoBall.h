@@ -15,6 +15,11 @@ public:
     void OnInitData() override { DrawBall(); }
     void Init() override {}
     void OnCollision(BallStyle) override {}
-    void DrawBall() override { DrawColour(false); }
+    // A half ("default") or the whole Oreo ("whole"); joining plays "animation" first.
+    void DrawBall() override {
+        if (!IsLoaded()) return;
+        DrawColour(false);
+        m_Skeleton.SetSkin(Style() == BallStyle::OreoBall ? "whole" : "default");
+    }
     void ResetKind() {}
 };

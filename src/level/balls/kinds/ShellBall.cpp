@@ -28,8 +28,8 @@ void ShellBall::OnClear(ClearType clearType, int index, ClearAudioType audioType
     }
     isOpen = isFirstTarget = true;
     targetFrame = GameController::g_CurLogicFrame + kOpenFrames;
-    // TODO(SkeletonAnimation): the "animation" pose and its "open" event come with the shell's
-    // art; the event's burst plays at once.
+    // The pose's "open" event lies at its start: its burst plays here, in the logic frame.
+    if (IsLoaded()) m_Skeleton.Play("animation", false, "idle");
     EffectManager::Instance().Play(10084, m_LogicPosition);
     SoundManager::PlayAudioEffect("ShellOpen");
     RefreshSkin();

@@ -15,7 +15,12 @@ public:
         surplusClear = isOpen ? 1 : 2;
         return surplusClear;
     }
-    void RefreshSkin() override { DrawColour(false); }
+    // Closed ("default") or open ("open"); opening plays the "animation" pose first.
+    void RefreshSkin() override {
+        if (!IsLoaded()) return;
+        DrawColour(false);
+        m_Skeleton.SetSkin(isOpen ? "open" : "default");
+    }
     void OnInitData() override;
     void OnCollision(BallStyle) override {}
     void DrawBall() override { RefreshSkin(); }

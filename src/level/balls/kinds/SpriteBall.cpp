@@ -25,8 +25,10 @@ const char* SpriteBall::Skin() const {
 
 void SpriteBall::RefreshSkin() {
     if (!IsLoaded()) return;
-    // TODO(AssetPreload): the elf's skeleton in Skin(); until art exists a disc of its colour.
+    // The elf's skeleton in the skin Skin() names, its white pictures tinted by the clear colour.
     SetColor(NormalBall::StyleColor(ClearStyle()));
+    m_Skeleton.SetSkin(Skin());
+    m_Skeleton.SetColor(NormalBall::StyleColor(ClearStyle()));
     PlayAnim("Idle", true);
 }
 

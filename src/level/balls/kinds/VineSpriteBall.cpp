@@ -1,5 +1,7 @@
 #include "level/balls/kinds/VineSpriteBall.h"
 
+#include "level/balls/kinds/BallSheet.h"
+
 #include <algorithm>
 #include <array>
 #include <memory>
@@ -30,8 +32,8 @@ void VineSpriteBall::OnInitData() {
 }
 
 void VineSpriteBall::RefreshSkin() {
-    // TODO(AssetPreload): the sprite "172"; until art exists the kind's tinted disc.
-    SpecialBall::DrawBall();
+    // The sprite "172" in its own colours, else the kind's tinted disc.
+    if (!(IsLoaded() && ShowBallSheet(spriteRenderer.Get(), "172"))) SpecialBall::DrawBall();
 }
 
 void VineSpriteBall::UpdateLogic() {
