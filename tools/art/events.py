@@ -94,7 +94,8 @@ def draw(art):
     for name in ('6', 'temple'):
         art.out(icons + name + '.png', temple(160, temple_colour), palette=64)
     for names, label, colour in ((('2', 'snow'), 'SLOW', (120, 190, 240)), (('3', 'Boss'), 'BOSS', (170, 60, 60)),
-                                 (('4', 'clutchChallenge'), 'ALL', (230, 120, 40))):
+                                 (('4', 'clutchChallenge'), 'ALL', (230, 120, 40)),
+                                 (('7', 'pyramid'), 'SAND', (210, 170, 90)), (('8', 'streakBird'), 'BIRD', (80, 170, 230))):
         for name in names:
             art.icon(icons + name + '.png', colour, label, 'circle', 160)
     art.icon(icons + 'lock.png', (110, 110, 130), 'LOCK', 'circle', 96)

@@ -12,7 +12,8 @@ STEPS = 10
 CHESTS = (3, 6, 10)  # levels of the checkpoint chests
 BOTTOM = -620
 GAP = 120
-XS = (300, 100, -100, -300, -100, 100, 300, 100, -100, -300)
+# Three columns, so the hand (240 above its step) never stands on the next two steps.
+XS = (300, 0, -300, 0, 300, 0, -300, 0, 300, 0)
 
 
 def step_pos(level):
@@ -53,7 +54,7 @@ def bird_window():
     roll = node('DiscountRoll', [rect((200, 200)), anim([state('DaliyProps_An', 0.8, [scale('', 0.6, 1, 0.8),
                                                                                        alpha('effect_baoxiang_3', 0, 1, 0.8)])])],
                 [image('effect_baoxiang_3', (320, 320), color=(1, 0.95, 0.5, 0.4), active=False)], active=False)
-    offer = node('Activity_btn', [rect((200, 200), (400, 600)), {'type': 'Image', 'color': [0.3, 0.6, 0.95, 1]},
+    offer = node('Activity_btn', [rect((200, 200), (-400, 600)), {'type': 'Image', 'color': [0.3, 0.6, 0.95, 1]},
                                   {'type': 'Button'}], [
         image('icon', (140, 140), (0, 20), sprite=ICON + '30-0.png'),
         label('name', (190, 60), (0, -75), 34, 'Offer'),
