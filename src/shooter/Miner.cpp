@@ -1,6 +1,7 @@
 #include "shooter/Miner.h"
 
 #include "fx/SoundManager.h"
+#include "level/LevelManager.h"
 #include "level/balls/BaseBall.h"
 #include "level/balls/kinds/FishMinerBall.h"
 #include "platform/anim/Animator.h"
@@ -13,8 +14,9 @@ void Miner::OnInit() {
 
 void Miner::InitData(Tower* tower_) {
     MinerBase::InitData(tower_);
-    // TODO(SkeletonAnimation): the figure's skin ("christmas" in Christmas levels and theme 15,
-    // else "normal") comes with its skeletal art.
+    // The figure's skin: "christmas" in Christmas levels and theme 15, else "normal".
+    const LevelManager& lm = LevelManager::Instance();
+    SetFigureSkin(lm.playingLevelType == LevelType::Christmas || lm.playingTheme == 15 ? "christmas" : "normal");
 }
 
 bool Miner::Catches(BallStyle style) const {

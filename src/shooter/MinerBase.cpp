@@ -15,6 +15,8 @@
 #include "level/input/TouchView.h"
 #include "level/track/FeelController.h"
 #include "level/track/Path.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/anim/SpriteRenderer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "shooter/Tower.h"
@@ -70,11 +72,26 @@ void MinerBase::GetEndPos() {
     ropeVector3 = GetEndPos1(ropeY);
 }
 
+plat::SkeletonAnimation* MinerBase::Figure() const {
+    plat::Transform* figure = IsLoaded() && GetTransform() ? GetTransform()->Find("figure") : nullptr;
+    return figure ? figure->gameObject()->GetComponent<plat::SkeletonAnimation>() : nullptr;
+}
+
+void MinerBase::SetFigureSkin(const char* skin) {
+    m_FigureSkin = skin;
+    if (plat::SkeletonAnimation* s = Figure(); s && s->skeleton().skinName() != skin) s->skeleton().SetSkin(skin);
+}
+
 void MinerBase::PlayAnim(const char* name, bool loop) {
-    // TODO(SkeletonAnimation): the claw figure's poses come with its skeletal art; until then
-    // only the names are kept apart here.
-    (void)name;
-    (void)loop;
+    // The claw figure's pose on its skeleton (display only: the claw's logic runs on its states).
+    plat::SkeletonAnimation* s = Figure();
+    if (!s || !s->HasAnimation(name)) return;
+    // The skeleton's pictures stand in for the figure's flat one.
+    if (auto* flat = s->gameObject()->GetComponent<plat::SpriteRenderer>(); flat && flat->enabled())
+        flat->SetEnabled(false);
+    if (s->skeleton().skinName() != m_FigureSkin) s->skeleton().SetSkin(m_FigureSkin);
+    s->Initialize(true);
+    s->state().SetAnimation(0, name, loop);
 }
 
 void MinerBase::TransitionState(MinerState state) {

@@ -15,6 +15,10 @@ class SoundItem;
 
 enum class MinerState : int { In = 0, Idle = 1, HookOut = 2, HookPull = 3, Grab = 4, Loosen = 5, Out = 6 };
 
+namespace plat {
+class SkeletonAnimation;
+}
+
 class MinerBase : public FrameObject {
 public:
     // Hook and ball circles meet within this radius each (level units).
@@ -32,6 +36,9 @@ public:
     MinerState State() const { return m_State; }
     plat::Vector3 HookVector3() const { return ropeVector3; }
     plat::Transform* RopeTransform() const;
+    // The figure working the claw ("figure"), its skin and its poses.
+    plat::SkeletonAnimation* Figure() const;
+    void SetFigureSkin(const char* skin);
     BaseBall* GoldBall() const { return m_goldBall; }
     // The rope end's local distance below the claw (negative; the rest value at rest).
     float RopeY() const { return ropeY; }
@@ -73,6 +80,7 @@ protected:
     plat::Handle<SoundItem> m_SoundItem;
 
 private:
+    const char* m_FigureSkin = "normal";
     void GetEndPos();
     void Detach();
     void SetRopeToRest();

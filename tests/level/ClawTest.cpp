@@ -14,6 +14,8 @@
 #include "level/elements/SkillObjectElement.h"
 #include "level/input/TouchView.h"
 #include "platform/anim/SpriteRenderer.h"
+#include "platform/anim/AnimComponents.h"
+#include "platform/anim/SkeletonAnimation.h"
 #include "shooter/CatMiner.h"
 #include "shooter/MinerBase.h"
 #include "shooter/MinerTime.h"
@@ -31,6 +33,7 @@ protected:
     };
 
     void SetUp() override {
+        plat::RegisterAnimComponents();  // the figure's skeleton
         LevelManager::Instance().isMiner = true;
         LevelManager::Instance().towerBodyState = kind;
         ShooterLevel::SetUp();
@@ -220,6 +223,31 @@ TEST_F(ClawLevel, ThePullSoundPausedByTheReturningHookIsHandedBackWithTheShooter
 
 // The cat's claw: its rope hangs 80 below the shooter, it also catches octopuses (slow, like a
 // stone) and fish (at gold's speed), and a caught octopus squirts ink over the shooter.
+// The figure working the claw shows its pose for the claw's state on its skeleton, in the skin of
+// the level: the Christmas hat in Christmas levels.
+TEST_F(ClawLevel, TheFigurePosesWithTheClawInTheSkinOfTheLevel) {
+    auto shown = [this]() -> std::string {
+        plat::SkeletonAnimation* s = claw->Figure();
+        const std::string* p = s ? s->SkinSprite() : nullptr;
+        return p ? std::filesystem::path(*p).stem().string() : "(none)";
+    };
+    ClawOut();
+    EXPECT_EQ(shown(), "Miner_normal_idle");
+    GameController::g_GameState = GameState::Playing;
+    Throw();
+    EXPECT_EQ(shown(), "Miner_normal_push");
+    FramesIn(MinerState::HookOut);
+    EXPECT_EQ(shown(), "Miner_normal_pull");
+    FramesIn(MinerState::HookPull);
+    EXPECT_EQ(shown(), "Miner_normal_idle");
+
+    LevelManager::Instance().playingLevelType = LevelType::Christmas;
+    claw->InitData(tower);
+    LevelManager::Instance().playingLevelType = LevelType::Theme;
+    Throw();
+    EXPECT_EQ(shown(), "Miner_christmas_push");
+}
+
 class CatClawLevel : public ClawLevel {
 protected:
     CatClawLevel() { kind = TowerBodyState::Cat; }

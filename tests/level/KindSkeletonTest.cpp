@@ -15,11 +15,16 @@
 #include "level/balls/kinds/ChomperBall.h"
 #include "level/balls/kinds/DinosaurEggBall.h"
 #include "level/balls/kinds/DragonEyesBall.h"
+#include "level/balls/kinds/GemDiscolour.h"
 #include "level/balls/kinds/GingerManBall.h"
+#include "level/balls/kinds/GlintBall.h"
+#include "level/balls/kinds/MachineBall.h"
 #include "level/balls/kinds/MagicHatBall.h"
 #include "level/balls/kinds/OctopusBall.h"
 #include "level/balls/kinds/PeekabooBall.h"
 #include "level/balls/kinds/ShellBall.h"
+#include "core/UtilsTime.h"
+#include "platform/anim/Animator.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/SpriteRenderer.h"
 #include "platform/engine/GameObject.h"
@@ -280,4 +285,69 @@ TEST_F(KindSkeletonTest, PosesOfShellsOreosAndEggs) {
     Step(DinosaurEggBall::kHatchFrames);
     BaseBall* next = Put(Row(5), 2, S::DinosaurEgg, S::Blue);
     EXPECT_TRUE(next->shadowRenderer->enabled());
+}
+
+// Looks that come and go with a state: a claw target's sweeping light while it glints, a lit
+// bulb's glow, a guard's helmet until its first hit, an ore gem's old colour fading out, a
+// machine part's steam.
+TEST_F(KindSkeletonTest, PartsOfAKindComeAndGoWithItsState) {
+    auto shown = [](BaseBall* b, const char* part) {
+        plat::Transform* t = b->GetTransform() ? b->GetTransform()->Find(part) : nullptr;
+        return t && t->gameObject()->activeSelf();
+    };
+    {
+        SCOPED_TRACE("gold ball");
+        Path* p = Row(5);
+        BaseBall* gold = Put(p, 2, S::GoldBall);
+        EXPECT_FALSE(shown(gold, "light"));
+        TypeEventSystem::Send(EventType::MinerGoldLight{true});
+        EXPECT_TRUE(shown(gold, "light"));
+        auto* a = gold->GetComponent<plat::Animator>();
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->currentStateName(), "GoldBall_Idle");
+        Step(GlintBall::kGlintFrames);
+        EXPECT_FALSE(shown(gold, "light"));
+    }
+    {
+        SCOPED_TRACE("bulb");
+        Path* p = Row(5);
+        BaseBall* bulb = Put(p, 0, S::BuldBall);
+        EXPECT_FALSE(shown(bulb, "model/light"));
+        Hit(bulb);
+        EXPECT_TRUE(shown(bulb, "model/light"));
+    }
+    {
+        SCOPED_TRACE("guard");
+        Path* p = Row(7);
+        BaseBall* guard = Put(p, 3, S::GuardBall);
+        Put(p, 4, S::GuardBall);
+        EXPECT_TRUE(shown(guard, "model/model_1"));
+        Hit(guard);
+        EXPECT_FALSE(shown(guard, "model/model_1"));
+    }
+    {
+        SCOPED_TRACE("ore gem");
+        Path* p = Row(5);
+        auto* gem = static_cast<GemDiscolour*>(Put(p, 2, S::GemDiscolour, S::Red));
+        plat::Transform* fade = gem->GetTransform()->Find("fade");
+        ASSERT_NE(fade, nullptr);
+        auto* r = fade->gameObject()->GetComponent<plat::SpriteRenderer>();
+        EXPECT_FLOAT_EQ(r->color.a, 0.0f);
+        gem->Discolour(S::Blue);
+        EXPECT_FLOAT_EQ(r->color.a, 1.0f);
+        EXPECT_FLOAT_EQ(r->color.r, NormalBall::StyleColor(S::Red).r);  // the old colour goes out
+        gem->GetComponent<plat::Animator>()->Evaluate(1.0f);
+        EXPECT_FLOAT_EQ(r->color.a, 0.0f);
+        EXPECT_FLOAT_EQ(gem->spriteRenderer->color.a, 1.0f);
+    }
+    {
+        SCOPED_TRACE("machine part");
+        Path* p = Row(5);
+        BaseBall* part = Put(p, 2, S::Machine);
+        EXPECT_FALSE(shown(part, "effect_machine_yanwu"));
+        Hit(part);
+        EXPECT_TRUE(shown(part, "effect_machine_yanwu"));
+        Step(UtilsTime::MilliSecond2Frame(MachineBall::kSteamMs) + 1);
+        EXPECT_FALSE(shown(part, "effect_machine_yanwu"));
+    }
 }

@@ -351,6 +351,65 @@ def more(art):
         picture(art, 'DinoEgg_' + state, None, lambda p, s=state: dino_egg(p, s))
 
 
+def glint(art):
+    """The band of light that sweeps a glinting claw target."""
+    n = 96
+    img = Image.new('RGBA', (n, n), (0, 0, 0, 0))
+    px = img.load()
+    for y in range(n):
+        for x in range(n):
+            d = abs((x - n / 2) + (y - n / 2) * 0.5) / (n * 0.12)
+            r = math.hypot(x - n / 2, y - n / 2) / (n / 2)
+            if d < 1 and r < 0.95:
+                px[x, y] = (255, 255, 230, int(200 * (1 - d) * (1 - r * 0.5)))
+    art.out(SK + 'Glint.png', img, palette=32)
+
+
+def glow(art):
+    """The lit bulb's glow."""
+    art.out(SK + 'BulbGlow.png', art.soft_disc(112, (255, 230, 90), 14), palette=32)
+
+
+def helmet(art):
+    pen = sym.Pen(SIZE)
+    steel, dark = (170, 175, 190, 255), (70, 75, 90, 255)
+    pen.pie(0.14, 0.04, 0.86, 0.70, 180, 360, steel)
+    pen.rect(0.10, 0.34, 0.90, 0.42, dark, radius=0.03)
+    pen.rect(0.46, 0.00, 0.54, 0.12, (220, 50, 50, 255))
+    art.out(SK + 'GuardHelmet.png', pen.done(SIZE), palette=32)
+
+
+def steam(art):
+    pen = sym.Pen(SIZE)
+    for cx, cy, r in ((0.30, 0.40, 0.16), (0.52, 0.28, 0.20), (0.72, 0.44, 0.15), (0.50, 0.56, 0.14)):
+        pen.ellipse(cx - r, cy - r, cx + r, cy + r, (240, 240, 245, 210), (180, 180, 190, 220), 0.02)
+    art.out(SK + 'MachineSteam.png', pen.done(SIZE), palette=32)
+
+
+def machine_face(p, index):
+    plate = (150, 155, 170, 255)
+    p.rect(0.18, 0.18, 0.82, 0.82, plate, INK, 0.03, radius=0.08)
+    for x, y in ((0.24, 0.24), (0.76, 0.24), (0.24, 0.76), (0.76, 0.76)):
+        p.ellipse(x - 0.03, y - 0.03, x + 0.03, y + 0.03, INK)
+    if index == 1:  # red face: a frown, round eyes
+        for x in (0.38, 0.62):
+            p.ellipse(x - 0.06, 0.36, x + 0.06, 0.48, (230, 50, 40, 255), INK, 0.02)
+        p.arc(0.36, 0.58, 0.64, 0.78, 200, 340, INK, 0.04)
+    else:  # blue face: a smile, square eyes
+        for x in (0.38, 0.62):
+            p.rect(x - 0.06, 0.36, x + 0.06, 0.48, (40, 140, 240, 255), INK, 0.02)
+        p.arc(0.36, 0.50, 0.64, 0.70, 20, 160, INK, 0.04)
+
+
+def parts(art):
+    glint(art)
+    glow(art)
+    helmet(art)
+    steam(art)
+    for index, colour in ((1, (255, 140, 130)), (2, (130, 190, 255))):
+        sheet(art, '129_%d' % index, [ball_with(art, colour, lambda p, i=index: machine_face(p, i))])
+
+
 def draw(art):
     for hits in (1, 2, 3):
         picture(art, 'GingerMan_cracker_%d' % hits, (235, 200, 150), lambda p, h=hits: (ginger(p), cracks(p, h - 1)))
@@ -374,3 +433,4 @@ def draw(art):
     picture(art, 'MiniBomb_boom', (255, 220, 120), lambda p: mini_bomb(p, True))
     more(art)
     sheets(art)
+    parts(art)

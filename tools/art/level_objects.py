@@ -92,12 +92,39 @@ def claws(art):
         d.ellipse((46, 30, 54, 38), fill=(20, 20, 20, 255))
         d.ellipse((66, 30, 74, 38), fill=(20, 20, 20, 255))
         art.out(TOWER + name + '.png', img, palette=32)
+        # The figure's skins and poses for its skeleton: arms out pushing the claw down, arms
+        # bent hauling it in; the miner also wears a Christmas hat in Christmas levels.
+        skins = ['normal'] + ([] if cat else ['christmas'])
+        pictures = {}
+        for s in skins:
+            for pose in ('idle', 'push', 'pull'):
+                p = img.copy()
+                d = ImageDraw.Draw(p)
+                if s == 'christmas':
+                    d.polygon([(30, 22), (90, 22), (70, -4), (40, 0)], fill=(210, 40, 50, 255))
+                    d.rectangle((28, 18, 92, 28), fill=(250, 250, 250, 255))
+                    d.ellipse((64, -6, 80, 10), fill=(250, 250, 250, 255))
+                if pose == 'push':
+                    for x0, x1 in ((30, 12), (90, 108)):
+                        d.line((x0, 70, x1, 112), fill=(40, 30, 20, 255), width=9)
+                elif pose == 'pull':
+                    for x0, x1, x2 in ((30, 8, 28), (90, 112, 92)):
+                        d.line((x0, 70, x1, 58, x2, 40), fill=(40, 30, 20, 255), width=9, joint='curve')
+                file = TOWER + '%s_%s_%s.png' % (name, s, pose)
+                art.out(file, p, palette=32)
+                pictures['%s/%s' % (s, pose)] = file
+        skeleton = {'type': 'SkeletonAnimation', 'skeleton': name, 'size': [110, 110], 'sortingOrder': 89,
+                    'animations': [{'name': 'idle', 'duration': 1.0}, {'name': 'push', 'duration': 0.4},
+                                   {'name': 'pull', 'duration': 0.6}],
+                    'skinSprites': {s: pictures[s + '/idle'] for s in skins},
+                    'animationSprites': {k: v for k, v in pictures.items() if not k.endswith('/idle')}}
         grip = node('gouzhua', [sprite(TOWER + 'claw_hook.png', (60, 54), 88),
                                 animator(('gouzhua_An', 0.3), ('gouzhua_songkai', 0.3))])
         # The rope runs up from the hook; the figure sits over its top end.
         line = node('line', [sprite(TOWER + 'claw_rope.png', (6, 120), 87)], pos=(0, 70, 0))
         rest = -80 if cat else -50
-        tmpl = node(name, children=[node('figure', [sprite(TOWER + name + '.png', (110, 110), 89)], pos=(0, 40, 0)),
+        tmpl = node(name, children=[node('figure', [sprite(TOWER + name + '.png', (110, 110), 89), skeleton],
+                                         pos=(0, 40, 0)),
                                     node('rope', children=[line, grip], pos=(0, rest, 0))])
         art.out_json('Scene/Tower/%s.json' % name, tmpl)
 

@@ -1,5 +1,8 @@
 #include "level/balls/kinds/BuldBall.h"
 
+#include "level/balls/kinds/BallSheet.h"
+#include "platform/anim/Animator.h"
+
 #include <algorithm>
 
 #include "core/EventType.h"
@@ -47,12 +50,16 @@ void BuldBall::RefreshVo() {
 }
 
 void BuldBall::DrawBall() {
-    // TODO(AssetPreload): the bulb sprite with its "model/light" glow scaled in while lit; until
-    // art exists a disc that brightens when lit.
+    // The bulb, brighter when lit, with its "model/light" glow scaled in while lit.
     if (!IsLoaded()) return;
     plat::Color c = plat::Color::FromName(kName);
     if (ClearCount > 0) c = {1.0f, 0.95f, 0.4f, c.a};
     SetColor(c);
+    if (ShowBallPart(transform.Get(), "model/light", ClearCount > 0))
+        if (auto* a = GetComponent<plat::Animator>(); a && a->HasState("BuldBall_Light")) {
+            a->SetEnabled(true);
+            a->Play("BuldBall_Light", 0, 0);
+        }
 }
 
 void BuldBall::CheakClear() {

@@ -1,5 +1,10 @@
 #include "level/balls/kinds/GemDiscolour.h"
 
+#include "level/balls/kinds/BallSheet.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/SpriteRenderer.h"
+#include "platform/engine/GameObject.h"
+
 #include "core/EventType.h"
 #include "core/TypeEventSystem.h"
 #include "fx/EffectManager.h"
@@ -39,6 +44,10 @@ void GemDiscolour::ResetKind() {
     isDiscolour = false;
     fadeOutBallStyle = BallStyle::None;
     BallEventList<EventType::MatchClear>::Remove(this);
+    if (auto* a = IsLoaded() ? GetComponent<plat::Animator>() : nullptr) a->SetEnabled(false);
+    if (plat::GameObject* fade = IsLoaded() ? BallPart(transform.Get(), "fade") : nullptr)
+        if (auto* r = fade->GetComponent<plat::SpriteRenderer>()) r->color.a = 0;
+    if (auto* r = spriteRenderer.Get()) r->color.a = 1;
 }
 
 void GemDiscolour::DiscolourAwait(ClearType clearType) {
@@ -56,8 +65,22 @@ void GemDiscolour::Discolour(std::optional<BallStyle> colour) {
     }
     fadeOutBallStyle = ClearStyle();
     SetClearStyle(*colour);
-    // TODO(Animator): the gems' cross-fade ("GemDiscolourBall_algha1"/"_algha0") comes with the art.
     DrawBall();
+    // The gems' cross-fade: the old colour ("fade", over the gem) goes out as the new comes in.
+    if (!IsLoaded()) return;
+    if (plat::GameObject* fade = BallPart(transform.Get(), "fade"))
+        if (auto* r = fade->GetComponent<plat::SpriteRenderer>()) {
+            plat::Color old = IsColourStyle(fadeOutBallStyle) ? NormalBall::StyleColor(fadeOutBallStyle)
+                                                               : plat::Color::white();
+            old.a = 1;
+            r->color = old;
+            r->sortingOrder = layer + 1;
+        }
+    if (auto* a = GetComponent<plat::Animator>()) {
+        a->SetEnabled(true);
+        if (a->HasState("GemDiscolourBall_algha1")) a->Play("GemDiscolourBall_algha1", 0, 0);
+        if (a->HasState("GemDiscolourBall_algha0")) a->Play("GemDiscolourBall_algha0", 1, 0);
+    }
 }
 
 void GemDiscolour::OnClear(ClearType clearType, int index, ClearAudioType audioType) {

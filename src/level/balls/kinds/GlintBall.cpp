@@ -1,5 +1,10 @@
 #include "level/balls/kinds/GlintBall.h"
 
+#include "level/balls/kinds/BallSheet.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/SpriteRenderer.h"
+#include "platform/engine/GameObject.h"
+
 #include "core/EventType.h"
 #include "level/GameController.h"
 #include "level/balls/kinds/BallEventList.h"
@@ -26,9 +31,21 @@ void GlintBall::ResetGlint() {
 void GlintBall::GoldLight(BaseBall* self, const EventType::MinerGoldLight& e) {
     if (!e.IsOpen) return;
     auto* b = static_cast<GlintBall*>(self);
-    // TODO(QV_WipesLight): the sweeping light and "GoldBall_Idle" come with the ball art.
     b->isGlinting = true;
     b->CloseFrame = GameController::g_CurLogicFrame + kGlintFrames;
+    b->SetLight(true);
+}
+
+void GlintBall::SetLight(bool isOpen) {
+    if (!IsLoaded()) return;
+    if (plat::GameObject* light = BallPart(transform.Get(), "light")) {
+        light->SetActive(isOpen);
+        if (auto* r = light->GetComponent<plat::SpriteRenderer>()) r->sortingOrder = layer + 2;
+    }
+    if (auto* a = GetComponent<plat::Animator>()) {
+        a->SetEnabled(isOpen);
+        if (isOpen && a->HasState("GoldBall_Idle")) a->Play("GoldBall_Idle", 0, 0);
+    }
 }
 
 void GlintBall::UpdateLogic() {

@@ -17,6 +17,8 @@ public:
     void OnCollision(BallStyle) override {}
     void OnClear(ClearType clearType, int index, ClearAudioType audioType) override;
     static void GoldLight(BaseBall* self, const EventType::MinerGoldLight& e);
+    // The sweeping light ("light", with the animator's "GoldBall_Idle") while glinting.
+    void SetLight(bool isOpen) override;
 
     int CloseFrame = 0;
     bool isGlinting = false;  // stands in for the sweeping light and its animator

@@ -41,8 +41,7 @@ void GuardBall::OnClear(ClearType clearType, int index, ClearAudioType audioType
         EffectManager::Instance().Play(10576, m_LogicPosition);
     } else if (clearType != ClearType::Result) {
         if (had >= 2) {
-            // TODO(AssetPreload): the helmet picture ("model/model_1") comes with the guard's art.
-            DrawBall();
+            DrawBall();  // the helmet goes
             isFirstTarget = true;
             EffectManager::Instance().Play(10575, m_LogicPosition);
             SoundManager::PlayAudioEffect("Match_Guard01");

@@ -1,5 +1,7 @@
 #include "level/balls/kinds/MachineBall.h"
 
+#include "level/balls/kinds/BallSheet.h"
+
 #include <algorithm>
 
 #include "core/Pools.h"
@@ -53,6 +55,7 @@ void MachineBall::ResetKind() {
     m_ClearType = ClearType::Normal;
     isClearError = false;
     steamShown = colourShown = false;
+    if (IsLoaded()) ShowBallPart(transform.Get(), "effect_machine_yanwu", false);
     // Only a waiting ball is among the loose balls; a pooled ball released again by the next
     // level's warm-up may still point at the old level's state.
     if (Waiting() && playerData)
@@ -65,9 +68,10 @@ void MachineBall::ResetKind() {
 }
 
 void MachineBall::DrawBall() {
-    // TODO(AssetPreload): the face sprite "129_{index}" over its plate and frames; until art
-    // exists a disc in one colour per index.
-    if (IsLoaded()) SetColor(NormalBall::StyleColor(spriteIndex == 2 ? BallStyle::Blue : BallStyle::Red));
+    // The face sprite "129_{index}" over its plate, else a disc in one colour per index.
+    static const std::string kFaces[] = {"129_1", "129_2"};
+    if (IsLoaded() && !ShowBallSheet(spriteRenderer.Get(), kFaces[spriteIndex == 2 ? 1 : 0]))
+        SetColor(NormalBall::StyleColor(spriteIndex == 2 ? BallStyle::Blue : BallStyle::Red));
 }
 
 void MachineBall::OnCollision(BallStyle ballStyle) {
@@ -76,8 +80,9 @@ void MachineBall::OnCollision(BallStyle ballStyle) {
 }
 
 void MachineBall::Steam() {
-    // TODO(AssetPreload): the "effect_machine_yanwu" steam object of the part's template.
+    // The part's steam ("effect_machine_yanwu") puffs while it lasts.
     steamShown = true;
+    if (IsLoaded()) ShowBallPart(transform.Get(), "effect_machine_yanwu", true);
     m_SteamUntil = GameController::g_CurLogicFrame + UtilsTime::MilliSecond2Frame(kSteamMs);
 }
 
@@ -216,7 +221,10 @@ void MachineBall::UpdateLogic() {
 void MachineBall::LateUpdateLogic() {
     if (Waiting()) return;
     BaseBall::LateUpdateLogic();
-    if (steamShown && GameController::g_CurLogicFrame >= m_SteamUntil) steamShown = false;
+    if (steamShown && GameController::g_CurLogicFrame >= m_SteamUntil) {
+        steamShown = false;
+        if (IsLoaded()) ShowBallPart(transform.Get(), "effect_machine_yanwu", false);
+    }
     if (!IsLoaded() || !onInit || (playerData && playerData->StateEquals("result"))) return;
     if (role == Middle && (!prev || (!prev->isBreak && !IsPart(prev)))) {
         role = First;
