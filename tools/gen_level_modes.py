@@ -100,7 +100,11 @@ def event_ladders():
     for k, row in enumerate(rows):
         levels = []
         for i in range(row["levelCount"]):
-            number = (10 * k + 2 * i) % 60 + 1
+            # Ladders take every other main level from their own decade on; from the fifth ladder
+            # on they take the even-numbered ones, so that a ladder running past the 60th level
+            # does not repeat the first ladder's levels (nor the hardest odd ones of the last
+            # decade, which the bot does not win as clear-all levels).
+            number = (10 * k + 2 * i + k // 4) % 60 + 1
             lv = clear_all(mirrored(faster(load(number), -6 + 2 * i, 0)))
             lv["levelIndex"] = i
             levels.append(lv)

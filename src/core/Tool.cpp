@@ -111,7 +111,7 @@ Tool::Dir Tool::GetDir(float angle) {
 
 std::string Tool::GetRandomCode(int count) {
     std::string s;
-    for (int i = 0; i < count; ++i) s += static_cast<char>('0' + EngineRandom::Range(0, 10));
+    for (int i = 0; i < count; ++i) s += static_cast<char>('0' + DisplayRandom::Range(0, 10));
     return s;
 }
 

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/DisplayRandom.h"
 #include "core/EngineRandom.h"
 #include "platform/engine/Math.h"
 #include "platform/routines/Routine.h"
@@ -66,7 +67,7 @@ public:
     // count random decimal digits.
     static std::string GetRandomCode(int count);
     // A random avatar id from 7 to 13.
-    static int GetRandHeadIconId() { return EngineRandom::Range(7, 14); }
+    static int GetRandHeadIconId() { return DisplayRandom::Range(7, 14); }
 
     // --- rewards ---
     // Grants a reward array read in triples (asset type, unlimited flag, amount): type 300 adds a

@@ -8,6 +8,7 @@
 
 #include "core/EngineRandom.h"
 #include "core/EventType.h"
+#include "core/Tool.h"
 #include "core/TypeEventSystem.h"
 #include "level/GameController.h"
 #include "level/GameData.h"
@@ -119,6 +120,23 @@ TEST_F(ReplayRecordTest, StartItemRestoresFrameAndGenerators) {
     std::ifstream f(dir / "rec.txt");
     std::string fileText((std::istreambuf_iterator<char>(f)), {});
     EXPECT_EQ(plat::KeyValueStore::GetString(ActionManager::ActionKey), fileText);
+}
+
+TEST_F(ReplayRecordTest, ThePlayersIdentityDrawsLeaveTheLevelsGeneratorsAlone) {
+    // A new profile draws its name, avatar and device id when first used, which may be while a
+    // level plays (the record run of a fresh player): the replay, whose profile exists, would
+    // then part ways with the record if those draws moved the level's generators.
+    EngineRandom::InitState(99);
+    const int first = EngineRandom::Range(0, 1000000);
+    const int second = EngineRandom::Range(0, 1000000);
+    EngineRandom::InitState(99);
+    EXPECT_EQ(EngineRandom::Range(0, 1000000), first);
+    const std::string name = Tool::GetRandomCode(6);
+    const int avatar = Tool::GetRandHeadIconId();
+    EXPECT_EQ(name.size(), 6u);
+    EXPECT_GE(avatar, 7);
+    EXPECT_LT(avatar, 14);
+    EXPECT_EQ(EngineRandom::Range(0, 1000000), second);
 }
 
 TEST_F(ReplayRecordTest, TheBonusBallStockRidesOnTheStartItemAndOnlyAReplayReadsIt) {
