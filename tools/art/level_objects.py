@@ -217,11 +217,56 @@ def collectors(art):
     for x in (56, 80, 104):
         d.ellipse((x - 8, 92, x + 8, 104), fill=(255, 160, 40, 255))
     art.out(a + '1013.png', oven, palette=32)
+    # Their skeletons' pictures: the cauldron's brew in the colour it wants (grey, or bread for a
+    # food cauldron), with two bubbles the game tints; the oven's three baking stages of each food.
+    brews = {'orange': (240, 150, 40), 'yellow': (240, 220, 40), 'blue': (40, 150, 230), 'red': (230, 60, 50),
+             'green': (80, 200, 60), 'purple': (190, 70, 240), 'grey': (150, 150, 170), 'bread': (210, 160, 90)}
+    cauldron = {}
+    for skin, colour in brews.items():
+        img = pot.copy()
+        d = ImageDraw.Draw(img)
+        d.ellipse((16, 30, 144, 70), fill=colour + (255,), outline=(20, 20, 25, 255), width=6)
+        art.out(a + 'cauldron_%s.png' % skin, img, palette=32)
+        cauldron[skin] = a + 'cauldron_%s.png' % skin
+    bubble = Image.new('RGBA', (40, 40), (0, 0, 0, 0))
+    ImageDraw.Draw(bubble).ellipse((3, 3, 36, 36), fill=(255, 255, 255, 200), outline=(255, 255, 255, 255), width=3)
+    art.out(a + 'cauldron_bubble.png', bubble, palette=16)
+    foods = {'donut': (230, 130, 170), 'bread': (220, 160, 80), 'cake': (250, 230, 200)}
+    stages = {'donut': (0.867, 0.533, 0.833), 'bread': (0.867, 0.533, 0.533), 'cake': (0.867, 1.3, 0.567)}
+    # The stage events: the oven's puff (the game plays its effect on each).
+    events = {'donut': (True, True, False), 'bread': (True, True, True), 'cake': (True, False, False)}
+    baking = {}
+    for food, colour in foods.items():
+        for stage in (1, 2, 3):
+            img = oven.copy()
+            d = ImageDraw.Draw(img)
+            r = 12 + stage * 8
+            done = art.mix(colour, (120, 70, 30), (stage - 1) * 0.25)
+            d.ellipse((80 - r, 112 - r * 0.7, 80 + r, 112 + r * 0.3), fill=done + (255,), outline=(60, 35, 15, 255),
+                      width=3)
+            if food == 'donut':
+                d.ellipse((80 - r * 0.3, 104 - r * 0.2, 80 + r * 0.3, 104 + r * 0.1), fill=(40, 20, 10, 255))
+            for i in range(stage):
+                d.arc((60 + i * 14, 0 - i * 4, 76 + i * 14, 20 - i * 4), 200, 340, fill=(240, 240, 240, 255), width=3)
+            art.out(a + 'oven_%s_%d.png' % (food, stage), img, palette=32)
+            baking['%s_%d' % (food, stage)] = a + 'oven_%s_%d.png' % (food, stage)
+    skeletons = {
+        'Alchemy': {'type': 'SkeletonAnimation', 'skeleton': 'Alchemy', 'size': [150, 140], 'sortingOrder': 4,
+                    'animations': [{'name': 'idle', 'duration': 1.0}], 'skinSprites': cauldron},
+        'BreadMake': {'type': 'SkeletonAnimation', 'skeleton': 'BreadMake', 'size': [150, 140], 'sortingOrder': 4,
+                      'animations': [dict({'name': '%s_%d' % (f, s), 'duration': stages[f][s - 1]},
+                                          **({'events': [{'name': 'puff', 'time': 0}]} if events[f][s - 1] else {}))
+                                     for f in foods for s in (1, 2, 3)],
+                      'skinSprites': {f: a + '1013.png' for f in foods}, 'animationSprites': baking},
+    }
     states = animator(('idle', 0.2), ('scale', 0.3))
     for name, pic in (('Alchemy', '1021.png'), ('BreadMake', '1013.png')):
         top = node('top', children=[node('num', [text('0/0', 30)])], pos=(0, 100, 0))
-        art.out_json(ADORN + name + '.prefab.json',
-                     node(name, [states], [node('model', [sprite(a + pic, (150, 140), 4)]), top]))
+        parts = [node('model', [sprite(a + pic, (150, 140), 4), skeletons[name]]), top]
+        if name == 'Alchemy':
+            parts += [node('effect_%d' % i, [sprite(a + 'cauldron_bubble.png', (26, 26), 5)], pos=(x, 40, 0))
+                      for i, x in ((1, -30), (2, 24))]
+        art.out_json(ADORN + name + '.prefab.json', node(name, [states], parts))
 
 
 def interface(art):

@@ -1,5 +1,9 @@
 #include "actors/adornments/Alchemy.h"
 
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/anim/SpriteRenderer.h"
+#include "platform/engine/GameObject.h"
+
 #include "actors/bosses/skills/SequencedSkill.h"
 #include "core/EngineRandom.h"
 #include "fx/EffectManager.h"
@@ -20,7 +24,28 @@ void Alchemy::InitData() {
 }
 
 void Alchemy::Draw() {
-    // TODO(AssetPreload): the skin GetAnimName() and the bubble effects' colour by needStyle.
+    // The skin GetAnimName() on the cauldron's skeleton (its brew), which stands in for the flat
+    // picture, and the bubbles' colour by needStyle.
+    if (plat::GameObject* model = Child("model"))
+        if (auto* s = model->GetComponent<plat::SkeletonAnimation>()) {
+            if (auto* flat = model->GetComponent<plat::SpriteRenderer>()) flat->SetEnabled(false);
+            s->skeleton().SetSkin(GetAnimName());
+            s->Initialize(true);
+        }
+    static const plat::Color kBubbles[7][2] = {
+        {{0.9137f, 0.396f, 0, 1}, {0.9905f, 0.7709f, 0.7709f, 0.7529f}},
+        {{0.9215f, 0.8549f, 0.0784f, 1}, {0.9905f, 0.7709f, 0.7709f, 0.4941f}},
+        {{0.0196f, 0.5645f, 0.8863f, 1}, {0.9717f, 0.5179f, 0.5179f, 0.4941f}},
+        {{0.9905f, 0.2009f, 0.2009f, 1}, {0.9717f, 0.5179f, 0.5179f, 0.4941f}},
+        {{0.2823f, 0.8235f, 0.0392f, 1}, {0.9905f, 0.7709f, 0.7709f, 0.7529f}},
+        {{0.7686f, 0.2823f, 0.9568f, 1}, {0.9905f, 0.7709f, 0.7709f, 0.7529f}},
+        {{0.5647f, 0.6f, 0.6705f, 1}, {0.9905f, 0.7709f, 0.7709f, 0.3255f}},
+    };
+    const int s = static_cast<int>(needStyle);
+    if (s < 0 || s >= 7) return;  // other styles change no colour
+    for (int i = 0; i < 2; ++i)
+        if (plat::GameObject* bubble = Child(i == 0 ? "effect_1" : "effect_2"))
+            if (auto* r = bubble->GetComponent<plat::SpriteRenderer>()) r->color = kBubbles[s][i];
 }
 
 const char* Alchemy::GetAnimName() const {

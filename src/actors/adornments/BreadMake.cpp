@@ -3,12 +3,15 @@
 #include <string>
 
 #include "actors/bosses/skills/SequencedSkill.h"
+#include "fx/EffectManager.h"
 #include "fx/SoundManager.h"
 #include "level/GameData.h"
 #include "level/LevelManager.h"
 #include "level/balls/BaseBall.h"
 #include "level/elements/BallElement.h"
 #include "level/elements/SkillObjectElement.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/anim/SpriteRenderer.h"
 #include "platform/engine/GameObject.h"
 
 void BreadMake::InitData() {
@@ -18,6 +21,30 @@ void BreadMake::InitData() {
     m_Candidates.reserve(128);
     StartCollecting();
     ShowModel(false);
+}
+
+void BreadMake::PlayStage() {
+    // The stage animation GetAnimName() + "_" + stage on the oven's skeleton (which stands in for
+    // the flat picture), advanced by 0 at once so that an event at its start comes now.
+    plat::GameObject* model = Child("model");
+    auto* s = model ? model->GetComponent<plat::SkeletonAnimation>() : nullptr;
+    if (!s) return;
+    if (auto* flat = model->GetComponent<plat::SpriteRenderer>()) flat->SetEnabled(false);
+    s->skeleton().SetSkin(GetAnimName());
+    s->Initialize(true);
+    m_Stage.assign(GetAnimName()).append("_").append(std::to_string(AnimIndex));
+    if (plat::TrackEntryRef e = s->state().SetAnimation(0, m_Stage, false))
+        e->Event.Add([this](plat::TrackEntry&, const plat::SpineEvent&) { StageEffect(); });
+    s->Evaluate(0);
+}
+
+void BreadMake::StageEffect() {
+    // The puff of each stage event, by the food and the stage.
+    static const int kEffects[3][3] = {{10097, 10098, 0}, {10097, 10098, 10098}, {10097, 0, 0}};
+    const int food = static_cast<int>(FlyStyle) - static_cast<int>(BallStyle::DonutBall);
+    const int stage = AnimIndex - 1;
+    if (food < 0 || food >= 3 || stage < 0 || stage >= 3 || !kEffects[food][stage]) return;
+    EffectManager::Instance().Play(kEffects[food][stage], ModelPosition());
 }
 
 void BreadMake::ShowModel(bool on) {
@@ -91,8 +118,7 @@ void BreadMake::UpdateLogic() {
             AnimIndex += 1;
             nextAnimFrame = GetAnimFrame();
             ShowModel(true);
-            // TODO(AssetPreload): the stage animation GetAnimName() + "_" + stage on the skeleton,
-            // with its effects 10097/10098 on the stage events.
+            PlayStage();
         }
     }
 }

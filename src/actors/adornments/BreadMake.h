@@ -2,6 +2,7 @@
 // The bread oven: collects balls of colour `param2` up to a goal of half its `param3`, bakes in
 // three stages as the count reaches each third of the goal (each stage only after the last one's
 // animation), and after the third throws one food ball of style `param1` at a chain ball.
+#include <string>
 #include <vector>
 
 #include "actors/adornments/BallCollector.h"
@@ -24,5 +25,8 @@ protected:
 
 private:
     void ShowModel(bool on);
+    void PlayStage();
+    void StageEffect();
+    std::string m_Stage;  // the stage animation's name (kept: built at every stage)
     std::vector<BaseBallInfo> m_Candidates;
 };
