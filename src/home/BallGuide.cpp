@@ -1,5 +1,6 @@
 #include "home/BallGuide.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "platform/ui/Text.h"
 
 namespace {
+constexpr float kModelPictureSide = 180;
 template <typename T>
 plat::Handle<T> At(plat::Transform* root, const char* path) {
     plat::Transform* t = root ? root->Find(path) : nullptr;
@@ -94,6 +96,12 @@ void BallGuide::SetBallGuide(GuidePanelType type) {
     model->Initialize(true);
     // The stand-in skeleton learns the element's skin, so every element shows its own.
     model->AddSkin(e.skin);
+    // Without the element's art the model shows the element's picture, never its skin's name.
+    const GuideElementLook look = GuideElementPicture(type);
+    model->skinSprites.assign(1, {e.skin, look.sprite});
+    model->skeleton().color = look.tint;
+    // Drawn about the model's anchor, the picture stays above the row's bottom edge.
+    model->size = {kModelPictureSide, kModelPictureSide};
     model->skeleton().SetSkin(e.skin);
     const char* anim = AnimationOf(e.skin.c_str());
     if (!model->HasAnimation(anim)) model->AddAnimation(anim, 2.0f);

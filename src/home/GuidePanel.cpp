@@ -1,5 +1,7 @@
 #include "home/GuidePanel.h"
 
+#include <algorithm>
+
 #include "core/UtilsString.h"
 #include "level/GameController.h"
 #include "platform/anim/SkeletonAnimation.h"
@@ -86,8 +88,20 @@ void GuidePanel::OnOpen() {
         model->gameObject()->SetActive(true);
         if (auto* r = model->gameObject()->GetComponent<plat::RectTransform>())
             r->SetAnchoredPosition({0, layout.modelY});
-        model->skeleton().SetSkin(entry.skin);
+        // The stand-in skeleton learns the element's skin and loop, and shows the element's
+        // picture for it.
+        if (!entry.skin.empty()) {
+            model->AddSkin(entry.skin);
+            const GuideElementLook look = GuideElementPicture(type);
+            model->skinSprites.assign(1, {entry.skin, look.sprite});
+            model->skeleton().color = look.tint;
+            const float side = std::min(model->size.x, model->size.y);
+            model->size = {side, side};
+            model->skeleton().SetSkin(entry.skin);
+        }
         model->state().ClearTracks();
+        if (!entry.animation.empty() && !model->HasAnimation(entry.animation))
+            model->AddAnimation(entry.animation, 2.0f);
         model->state().SetAnimation(0, entry.animation, true);
     }
     if (plat::Text* t = descText.Get()) t->SetText(UtilsString::LanguageText(std::string_view(entry.desc)));

@@ -1,6 +1,9 @@
 #include "home/GuidePanelType.h"
 
+#include <string_view>
 #include <unordered_map>
+
+#include "platform/store/Sprites.h"
 
 const GuidePanelEntry& GuidePanelCatalogue(GuidePanelType type) {
     static const std::unordered_map<int, GuidePanelEntry> kRows = {
@@ -81,4 +84,84 @@ const GuidePanelEntry& GuidePanelCatalogue(GuidePanelType type) {
 
 bool GuidePanelUsesSecondModel(GuidePanelType type) {
     return type == GuidePanelType::SwitchTower || type == GuidePanelType::SwitchBall;
+}
+
+namespace {
+struct ElementBall {
+    int type;
+    int style;              // the ball's style number, or -1
+    std::string_view kind;  // the ball kind's picture name, or empty
+};
+// The elements that are balls of the chain, with the pictures their balls are drawn with.
+constexpr ElementBall kElementBalls[] = {{2, 101, ""},
+                                         {3, 103, ""},
+                                         {4, 116, "SkyBall"},
+                                         {6, 104, ""},
+                                         {9, 107, "DiscolourBall"},
+                                         {10, 108, "DiamondsBall"},
+                                         {11, 109, ""},
+                                         {12, 110, "ShellBall"},
+                                         {14, 100, ""},
+                                         {15, 112, "CrystalBall"},
+                                         {16, 113, ""},
+                                         {17, 114, "BarrelBall"},
+                                         {18, 111, ""},
+                                         {19, 120, ""},
+                                         {21, 121, ""},
+                                         {23, 122, "CupidBow"},
+                                         {24, 125, "SkyBall"},
+                                         {26, 126, "Owl1Ball"},
+                                         {27, 129, "MachineBall"},
+                                         {28, 130, "MagnetBlue"},
+                                         {29, 132, "GoldBall"},
+                                         {30, 133, "GunBall"},
+                                         {32, 138, "OreoBall"},
+                                         {33, 148, "MagicHatBall"},
+                                         {34, 150, "JokerBall"},
+                                         {35, 152, "DinosaurEggBall"},
+                                         {36, 153, "FishBall"},
+                                         {37, 156, "ChomperBall"},
+                                         {38, 157, "BottleBall"},
+                                         {42, 160, ""},
+                                         {43, 164, "GuardBall"},
+                                         {44, 165, "DragonEyesBall"},
+                                         {45, 168, "ChristmasBoxBall"},
+                                         {46, 167, "ChristmasBall"},
+                                         {47, 166, "OctopusBall"},
+                                         {48, 169, "BuldBall"},
+                                         {49, 170, "GingerManBall"},
+                                         {50, 172, ""},
+                                         {51, 173, "GemDiscolourBall"},
+                                         {52, 174, "SpineStoneBall"},
+                                         {54, 175, "WoolBall"},
+                                         {57, 177, "PeekabooBall"},
+                                         {61, 182, "DartboardBall"},
+                                         {62, 183, ""},
+                                         {63, 184, ""}};
+}  // namespace
+
+GuideElementLook GuideElementPicture(GuidePanelType type) {
+    const int t = static_cast<int>(type);
+    for (const ElementBall& b : kElementBalls) {
+        if (b.type != t) continue;
+        if (b.style >= 0) {
+            std::string ball = "Assets/Arts/Textures/Scene/Ball/" + std::to_string(b.style) + ".png";
+            if (plat::Sprites::Exists(ball)) return {ball};
+        }
+        if (!b.kind.empty()) {
+            std::string kind = "Assets/Arts/Textures/Scene/Ball/Kinds/" + std::string(b.kind) + ".png";
+            if (plat::Sprites::Exists(kind)) return {kind};
+        }
+        break;
+    }
+    if (type == GuidePanelType::Boss) return {"Assets/Arts/Textures/Single/EventIcon/Boss.png"};
+    if (type == GuidePanelType::SwitchTower || type == GuidePanelType::TowerMirror)
+        return {"Assets/Arts/Textures/UI/Collection/Tower_1.png"};
+    // A plain ball in a colour drawn from the element's skin name, so that elements differ.
+    const std::string& skin = GuidePanelCatalogue(type).skin;
+    unsigned h = 2166136261u;
+    for (char c : skin.empty() ? std::to_string(t) : skin)
+        h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    auto part = [h](int shift) { return 0.35f + 0.6f * static_cast<float>((h >> shift) & 0xFF) / 255.0f; };
+    return {"Assets/Arts/Textures/Scene/Ball/white_ball.png", {part(0), part(8), part(16), 1}};
 }

@@ -3,6 +3,8 @@
 // its description and name texts and the skin and animation of its model.
 #include <string>
 
+#include "platform/engine/Math.h"
+
 enum class GuidePanelType : int {
     Vine = 0,
     Boss = 1,
@@ -84,5 +86,13 @@ struct GuidePanelEntry {
 
 // The type's catalogue entry; empty texts and names for a type without one.
 const GuidePanelEntry& GuidePanelCatalogue(GuidePanelType type);
+// What the element's model shows until its skeleton's art exists: the ball's own picture where
+// the element is a ball that has one, the boss's or the shooter's picture, else a plain ball in
+// a colour of the element's own.
+struct GuideElementLook {
+    std::string sprite;
+    plat::Color tint = plat::Color::white();
+};
+GuideElementLook GuideElementPicture(GuidePanelType type);
 // Types shown on the card with the second model (their list rows show nothing).
 bool GuidePanelUsesSecondModel(GuidePanelType type);

@@ -11,6 +11,7 @@
 #include "fx/SoundManager.h"
 #include "home/GuideManager.h"
 #include "hud/FlyTargetAnimation.h"
+#include "hud/GameDiffictBackground.h"
 #include "hud/GameOptionPanel.h"
 #include "hud/GameTargetPanel.h"
 #include "hud/GameWindowEnergy.h"
@@ -239,6 +240,11 @@ void GameWindow::OnOpen() {
     // The race levels' rival strips under "top": the level's own shows, the others hide.
     if (plat::RectTransform* top = topRectTrans.Get())
         GameRaceStrips::OnGameWindowOpen(top->transform(), lm.playingLevelType);
+    // The bars wear the level's difficulty (Christmas levels always the hard one).
+    if (plat::GameObject* root = gameObject.Get())
+        if (auto* skin = root->GetComponent<GameDiffictBackground>())
+            skin->Initialize(lm.playingLevelType == LevelType::Christmas ? 1
+                                                                         : (level ? level->difficulty : 0));
     // Every level starts with an empty bottle: no glow or launch look left from the last one.
     TypeEventSystem::Send<EventType::EnergyClear>();
     TypeEventSystem::Send(EventType::StopScreenEffect{ScreenEffectType::All});

@@ -9,6 +9,7 @@
 #include "core/LanguageText.h"
 #include "core/Log.h"
 #include "core/TimerManager.h"
+#include "core/UtilsString.h"
 #include "fx/EffectManager.h"
 #include "fx/GetPropAnimation.h"
 #include "fx/SimpleFlyStarAnimation.h"
@@ -177,6 +178,21 @@ std::string RewardPannel::HeadlineSkin(RewardPannelData::E_RewardType type) {
     return "";
 }
 
+std::string RewardPannel::HeadlineText(RewardPannelData::E_RewardType type) {
+    if (HeadlineSkin(type).empty()) return {};
+    switch (type) {
+        case RewardPannelData::E_RewardType::Rewards:
+            return UtilsString::LanguageText(Language_Key::Commons_Reward);
+        case RewardPannelData::E_RewardType::Purchase:
+            return UtilsString::LanguageText(Language_Key::Commons_PurchaseSuccess);
+        case RewardPannelData::E_RewardType::ReturnReward:
+            return UtilsString::LanguageText(Language_Key::Backreward_title);
+        case RewardPannelData::E_RewardType::BrindoPass:
+            return UtilsString::LanguageText(Language_Key::GoldMap_Title);
+    }
+    return {};
+}
+
 int RewardPannel::GroupFor(int n) {
     return std::clamp(n, 1, kMaxGroup);
 }
@@ -201,7 +217,8 @@ void RewardPannel::OnOpen() {
     const auto type = data ? data->rewardType : RewardPannelData::E_RewardType::Rewards;
     const std::string skin = HeadlineSkin(type);
     viewparts::SetActive(*this, "Spine", !skin.empty());
-    viewparts::SetText(*this, "Spine/Text", skin);
+    // The headline's skin stands for art with words; the stand-in shows the words.
+    viewparts::SetText(*this, "Spine/Text", HeadlineText(type));
     viewparts::SetActive(*this, "Title_tx", type == RewardPannelData::E_RewardType::BrindoPass);
     const int n = static_cast<int>(m_Rewards.size() / 3);
     if (n > kMaxGroup) Log::E("奖励数量超过展示上限：", n, "，只展示前 ", kMaxGroup, " 个");

@@ -29,6 +29,8 @@ public:
                      QVCResGetFrom reason, std::function<void()> onComplete);
     // The headline skin for a reward kind in the interface language ("" for none).
     static std::string HeadlineSkin(RewardPannelData::E_RewardType type);
+    // The words the headline's art shows, in the player's language ("" with no headline).
+    static std::string HeadlineText(RewardPannelData::E_RewardType type);
     // The reward group shown for n rewards (the template has groups of 1 to 8).
     static int GroupFor(int n);
     static constexpr int kMaxGroup = 8;

@@ -9,16 +9,18 @@
 #include "app/PlayerDataMgr.h"
 #include "app/QVCResGetFrom.h"
 #include "core/UtilsString.h"
+#include "home/BallGuide.h"
+#include "home/GuidePanelType.h"
 #include "home/MainWindow.h"
 #include "hud/GameOptionPanel.h"
 #include "hud/GameQuitPanel.h"
 #include "hud/GameWindow.h"
-#include "home/BallGuide.h"
 #include "hud/LevelBallGuidePanel.h"
-#include "platform/anim/SkeletonAnimation.h"
 #include "hud/SettingManager.h"
 #include "level/elements/BallElement.h"
+#include "platform/anim/SkeletonAnimation.h"
 #include "platform/engine/Transform.h"
+#include "platform/store/Sprites.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/PromptPanel.h"
@@ -170,6 +172,9 @@ TEST_F(PauseQuit, TheGuideButtonListsTheLevelsSpecialBallsAndClosingTheListResum
     ASSERT_TRUE(row->Model()->state().GetCurrent(0));
     EXPECT_EQ(row->Model()->state().GetCurrent(0)->animationName(), "shitouqiu");
     EXPECT_NE(guide->Card(1)->GetComponent<BallGuide>()->Model()->skeleton().skinName(), "shitouqiu");
+    // Without the element's art the model draws the element's picture, never its skin's name.
+    ASSERT_NE(row->Model()->SkinSprite(), nullptr);
+    EXPECT_EQ(*row->Model()->SkinSprite(), GuideElementPicture(GuidePanelType::Stone).sprite);
     ASSERT_TRUE(Tap(guide->GetGameObject("close_btn")));
     ASSERT_GT(TicksUntil([] { return !UIManager::Instance().IsOpen<LevelBallGuidePanel>(); }, 120), 0);
     EXPECT_EQ(GameController::g_GameState, GameState::Playing);
@@ -191,4 +196,17 @@ TEST(BallGuideRows, LayoutByTypeAndTheModelsAnimation) {
     }
     EXPECT_STREQ(BallGuide::AnimationOf("kuanggongshengdan"), "kuanggong");
     EXPECT_STREQ(BallGuide::AnimationOf("shaqiu"), "shaqiu");
+}
+
+// Every element has a picture that exists; balls show their own, the others differ by colour.
+TEST(BallGuideRows, EveryElementShowsAPictureThatExists) {
+    for (int t = 0; t <= 67; ++t) {
+        const GuideElementLook look = GuideElementPicture(static_cast<GuidePanelType>(t));
+        EXPECT_TRUE(plat::Sprites::Exists(look.sprite)) << t << " " << look.sprite;
+    }
+    EXPECT_EQ(GuideElementPicture(GuidePanelType::Bubble).sprite, "Assets/Arts/Textures/Scene/Ball/109.png");
+    const GuideElementLook vine = GuideElementPicture(GuidePanelType::Vine);
+    const GuideElementLook snow = GuideElementPicture(GuidePanelType::Snow);
+    EXPECT_EQ(vine.sprite, snow.sprite);
+    EXPECT_FALSE(vine.tint.r == snow.tint.r && vine.tint.g == snow.tint.g && vine.tint.b == snow.tint.b);
 }

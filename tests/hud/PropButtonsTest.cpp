@@ -16,6 +16,7 @@
 #include "hud/PushEnergyFlight.h"
 #include "hud/SkillPanel.h"
 #include "level/GameRoot.h"
+#include "level/LevelManager.h"
 #include "level/PlayerRoot.h"
 #include "level/balls/BaseBall.h"
 #include "level/chain/Chain.h"
@@ -34,6 +35,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -350,6 +352,22 @@ TEST_F(PropButtons, TheBottleOpensEmptyInTheSkinOfTheSubscription) {
     EXPECT_FLOAT_EQ(bottle->WaterY(), GameWindowEnergy::bottleHeightByWaterWave);
     EXPECT_EQ(water->skeleton().skinName(), "golden");
     PlayerDataMgr::Instance()->SDK_sub_state = 0;
+}
+
+// The top and bottom bars wear the level's difficulty: level 10 is a hard one.
+TEST_F(PropButtons, TheBarsWearTheLevelsDifficulty) {
+    std::string error;
+    ASSERT_TRUE(LevelRunner::LoadByNumber(10, error)) << error;
+    ASSERT_TRUE(TickUntil([] { return UIManager::Instance().IsOpen<GameWindow>(); }, 400));
+    const LevelInfo* level = LevelManager::Instance().playingLevelConfig;
+    ASSERT_NE(level, nullptr);
+    ASSERT_EQ(level->difficulty, 1);
+    for (const char* bar :
+         {"UIRoot/ViewRoot/GameWindow/top/bg", "UIRoot/ViewRoot/GameWindow/bottom/game_status_bar"}) {
+        auto* img = At(bar)->GetComponent<plat::Image>();
+        ASSERT_NE(img, nullptr) << bar;
+        EXPECT_EQ(img->sprite(), "Assets/Arts/Textures/UI/Difficulty/band_bg_1.png") << bar;
+    }
 }
 
 TEST_F(PropButtons, WhileTheDrillIsAimedTheShooterTracksAndFrontBallsAreLiftedOverThePanel) {

@@ -8,6 +8,7 @@
 #include "UIFixture.h"
 #include "app/QVCResGetFrom.h"
 #include "core/LanguageText.h"
+#include "core/UtilsString.h"
 #include "hud/RewardPannel.h"
 #include "platform/ui/Text.h"
 #include "ui/Tool_Animation.h"
@@ -96,6 +97,11 @@ TEST(RewardHeadlines, ByKindAndLanguage) {
     EXPECT_EQ(RewardPannel::HeadlineSkin(T::Purchase), "");
     EXPECT_EQ(RewardPannel::HeadlineSkin(T::BrindoPass), "BrindoPass_en");
     EXPECT_EQ(RewardPannel::HeadlineSkin(T::Rewards), LanguageText::GetSpinName("Rewards"));
+    EXPECT_EQ(RewardPannel::HeadlineText(T::Purchase), "") << "no headline, no words";
     LanguageText::SetCurrentLanguage(LangUageEnum::EN);
+    // The headline shows words, never the skin's name.
+    EXPECT_EQ(RewardPannel::HeadlineText(T::Rewards),
+              UtilsString::LanguageText(Language_Key::Commons_Reward));
+    EXPECT_EQ(RewardPannel::HeadlineText(T::Rewards).find('_'), std::string::npos);
     EXPECT_EQ(RewardPannel::GroupFor(12), RewardPannel::kMaxGroup);
 }

@@ -58,7 +58,7 @@ def game_window():
     # A bar's parts are placed from the bar's centre (their anchors sit there), not from the edge
     # it is pinned to: the top bar's boxes fill its height, the bottom bar's props sit in it.
     top = node('top', [rect((1080, 300), anchor_min=(0.5, 1), anchor_max=(0.5, 1), pivot=(0.5, 1))], [
-        image('bg', (1080, 300), color=(0.12, 0.16, 0.32, 0.9)),
+        image('bg', (1080, 300), color=(1, 1, 1, 0.92), sprite=SKIN + 'band_bg_0.png'),
         node('target', [rect((640, 200), (-120, 0))], [target_item()]),
         node('step', [rect((240, 200), (400, 0))], [
             image('bg', (220, 180), color=(0.22, 0.3, 0.55, 1)),
@@ -76,14 +76,18 @@ def game_window():
              active=False)])
     props = [prop_button(i) for i in range(1, 5)]
     bottom = node('bottom', [rect((1080, 260), anchor_min=(0.5, 0), anchor_max=(0.5, 0), pivot=(0.5, 0))], [
-        image('game_status_bar', (1080, 260), (0, 0), (0.12, 0.16, 0.32, 0.9))] + props + [
+        image('game_status_bar', (1080, 260), (0, 0), (1, 1, 1, 0.92), sprite=SKIN + 'band_bg_0.png')] + props + [
         energy_bottle(),
         node('option_btn', [rect((120, 120), (450, -10)), {'type': 'Image', 'color': [0.6, 0.6, 0.65, 1]},
                             {'type': 'Button'}], [label('Text', (120, 120), font=60, text='II')])])
     anim = {'type': 'Animator', 'states': [{'name': 'GameWindow_In', 'length': 0.5, 'loop': False, 'tracks': [
         {'path': 'top', 'property': 'position', 'keys': [{'time': 0, 'value': [0, 300]}, {'time': 0.5, 'value': [0, 0]}]},
         {'path': 'bottom', 'property': 'position', 'keys': [{'time': 0, 'value': [0, -300]}, {'time': 0.5, 'value': [0, 0]}]}]}]}
-    return node('GameWindow', [stretch(), {'type': 'Canvas', 'overrideSorting': True}, {'type': 'CanvasGroup'}, anim],
+    # The difficulty skin: both bars take the band picture of the level's difficulty.
+    skin = band_skin()
+    skin['backgroundInfos'] = [{'backgroundImg': path, 'backgroundSps': [SKIN + 'band_bg_%d.png' % i for i in range(3)]}
+                               for path in ('top/bg', 'bottom/game_status_bar')]
+    return node('GameWindow', [stretch(), {'type': 'Canvas', 'overrideSorting': True}, {'type': 'CanvasGroup'}, anim, skin],
                 [screen_effects(), top, bottom, node('chuxu', [rect((160, 160), (-400, -400)), {'type': 'Animator', 'states': [
                     {'name': 'chuxu_In', 'length': 0.3, 'loop': False, 'tracks': [{'path': '', 'property': 'scale', 'keys': [
                         {'time': 0, 'value': [0, 0]}, {'time': 0.3, 'value': [1, 1]}]}]},
