@@ -16,6 +16,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "ui/PartHandles.h"
 
 namespace {
 template <typename T>
@@ -23,9 +24,7 @@ T* At(plat::GameObject* go, const char* path) {
     plat::Transform* t = go ? go->transform()->Find(path) : nullptr;
     return t ? t->gameObject()->GetComponent<T>() : nullptr;
 }
-void Show(const plat::Handle<plat::GameObject>& h, bool on) {
-    if (plat::GameObject* go = h.Get()) go->SetActive(on);
-}
+using parts::Show;
 }  // namespace
 
 void RemainTargetContainerItem::Bind(plat::GameObject* go) {

@@ -14,15 +14,14 @@
 #include "teams/Item_LifeAdd.h"
 #include "teams/LoopItemScroll.h"
 #include "ui/UIManager.h"
+#include "ui/PartHandles.h"
 
 namespace {
 plat::GameObject* Child(plat::GameObject* root, const char* path) {
     plat::Transform* t = root ? root->transform()->Find(path) : nullptr;
     return t ? t->gameObject() : nullptr;
 }
-void Show(const plat::Handle<plat::GameObject>& h, bool on) {
-    if (plat::GameObject* g = h.Get()) g->SetActive(on);
-}
+using parts::Show;
 size_t GiftCount() {
     const TeamDataMgr* team = TeamDataMgr::Instance();
     return team ? team->helpInfos.size() : 0;
@@ -73,26 +72,9 @@ void HelpLife::Bind() {
         NoFreeLivesContent = g->handle();
     if (plat::GameObject* g = Child(root, "Content/teamContent/FreeLivesContent/lifeCountTMP"))
         lifeCountTMP = plat::MakeHandle(g->GetComponent<plat::Text>());
-    if (plat::GameObject* list = Child(root, "Content/teamContent/FreeLivesContent/scrollRect")) {
-        LoopItemScroll* loop = list->GetComponent<LoopItemScroll>();
-        if (!loop) {
-            loop = list->AddComponent<LoopItemScroll>();
-            loop->itemHeight = 150;
-            loop->space = 10;
-            loop->top = 10;
-            loop->bottom = 10;
-        }
-        if (plat::GameObject* row = Child(list, "Viewport/Content/Item_LifeAdd")) {
-            row->SetActive(false);
-            loop->itemTemplate = row->handle();
-            loop->makeItem = [](plat::GameObject* g) -> LoopItem* {
-                auto* item = g->GetComponent<Item_LifeAdd>();
-                return item ? item : g->AddComponent<Item_LifeAdd>();
-            };
-        }
-        loop->Awake();
+    if (LoopItemScroll* loop = LoopItemScroll::Bind<Item_LifeAdd>(
+            Child(root, "Content/teamContent/FreeLivesContent/scrollRect"), "Viewport/Content/Item_LifeAdd", 150, 10))
         scrollRect = plat::MakeHandle(loop);
-    }
     if (plat::GameObject* g = Child(root, "Content/NoTeamContent/joinBtn"))
         if (auto* b = g->GetComponent<plat::Button>()) b->onClick().AddListener([this] { OnClick_Join(); });
 }

@@ -17,15 +17,14 @@
 #include "teams/LoopItemScroll.h"
 #include "teams/QVGuildMgr.h"
 #include "ui/Tool_Display.h"
+#include "ui/PartHandles.h"
 
 namespace {
 plat::GameObject* Child(plat::GameObject* root, const char* path) {
     plat::Transform* t = root ? root->transform()->Find(path) : nullptr;
     return t ? t->gameObject() : nullptr;
 }
-void Show(const plat::Handle<plat::GameObject>& h, bool on) {
-    if (plat::GameObject* g = h.Get()) g->SetActive(on);
-}
+using parts::Show;
 // The tips of a search answer stand a little below the middle of the screen.
 constexpr plat::Vector2 kTipPosition{0, -200};
 // The list's top edge under the title line (recommended) and under the search line.
@@ -85,24 +84,8 @@ void JoinTeam::Bind() {
     if (plat::GameObject* list = Child(root, "scrollRect")) {
         scrollRect = plat::MakeHandle(list->GetComponent<plat::ScrollRect>());
         if (plat::GameObject* c = Child(list, "Viewport/Content")) m_Content = c->handle();
-        LoopItemScroll* loop = list->GetComponent<LoopItemScroll>();
-        if (!loop) {
-            loop = list->AddComponent<LoopItemScroll>();
-            loop->itemHeight = 170;
-            loop->space = 10;
-            loop->top = 10;
-            loop->bottom = 10;
-        }
-        if (plat::GameObject* row = Child(list, "Viewport/Content/Item_JoinTeam")) {
-            row->SetActive(false);
-            loop->itemTemplate = row->handle();
-            loop->makeItem = [](plat::GameObject* g) -> LoopItem* {
-                auto* item = g->GetComponent<Item_JoinTeam>();
-                return item ? item : g->AddComponent<Item_JoinTeam>();
-            };
-        }
-        loop->Awake();
-        loopItemScroll = plat::MakeHandle(loop);
+        if (LoopItemScroll* loop = LoopItemScroll::Bind<Item_JoinTeam>(list, "Viewport/Content/Item_JoinTeam", 170, 10))
+            loopItemScroll = plat::MakeHandle(loop);
     }
     auto click = [root](const char* path, std::function<void()> fn) {
         if (plat::GameObject* g = Child(root, path))

@@ -22,6 +22,29 @@ void LoopItemScroll::Deserialize(const nlohmann::json& props) {
     number("itemHeight", itemHeight);
 }
 
+LoopItemScroll* LoopItemScroll::Bind(plat::GameObject* list, const char* rowPath, int height, int gap,
+                                     std::function<LoopItem*(plat::GameObject*)> makeRow) {
+    if (!list) return nullptr;
+    LoopItemScroll* loop = list->GetComponent<LoopItemScroll>();
+    if (!loop) {
+        loop = list->AddComponent<LoopItemScroll>();
+        loop->itemHeight = height;
+        loop->space = gap;
+        loop->top = gap;
+        loop->bottom = gap;
+    }
+    if (plat::Transform* t = list->transform()->Find(rowPath)) {
+        plat::GameObject* row = t->gameObject();
+        row->SetActive(false);
+        loop->itemTemplate = row->handle();
+        loop->makeItem = std::move(makeRow);
+    } else {
+        Log::E("LoopItemScroll: no row template ", rowPath, " under ", list->name());
+    }
+    loop->Awake();
+    return loop;
+}
+
 void LoopItemScroll::Awake() {
     if (plat::ScrollRect* s = scrollRect())
         if (m_ScrollListener < 0)

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
 
 class LoopItem;
@@ -34,6 +35,19 @@ public:
 
     void Awake() override;
     void Deserialize(const nlohmann::json& props) override;
+
+    // The list of the scroll view `list`: its own when the template gave it one, else a new one of
+    // rows `itemHeight` tall with `gap` between, above and below them; rows are made from the child
+    // at `rowPath` (hidden here) with the row component `Row`. Bound and ready for LoadData.
+    template <class Row>
+    static LoopItemScroll* Bind(plat::GameObject* list, const char* rowPath, int itemHeight, int gap) {
+        return Bind(list, rowPath, itemHeight, gap, [](plat::GameObject* g) -> LoopItem* {
+            auto* item = g->GetComponent<Row>();
+            return item ? item : g->AddComponent<Row>();
+        });
+    }
+    static LoopItemScroll* Bind(plat::GameObject* list, const char* rowPath, int itemHeight, int gap,
+                                std::function<LoopItem*(plat::GameObject*)> makeRow);
 
     // A new list of `count` indexes shown from the top.
     void LoadData(int count, InitializeFunc initializeCallFunc);

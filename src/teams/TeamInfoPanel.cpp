@@ -158,25 +158,8 @@ void TeamInfo::Bind() {
     m_Bound = true;
     m_Root = gameObject()->handle();
     plat::GameObject* root = gameObject();
-    if (plat::GameObject* list = Child(root, "Content/scrollRect")) {
-        scrollRect = list->GetComponent<LoopItemScroll>();
-        if (!scrollRect) {
-            scrollRect = list->AddComponent<LoopItemScroll>();
-            scrollRect->itemHeight = 150;
-            scrollRect->space = 8;
-            scrollRect->top = 8;
-            scrollRect->bottom = 8;
-        }
-        if (plat::GameObject* row = Child(list, "Viewport/Content/Item_TeamPlayerInfo")) {
-            row->SetActive(false);
-            scrollRect->itemTemplate = row->handle();
-            scrollRect->makeItem = [](plat::GameObject* g) -> LoopItem* {
-                auto* item = g->GetComponent<Item_TeamPlayerInfo>();
-                return item ? item : g->AddComponent<Item_TeamPlayerInfo>();
-            };
-        }
-        scrollRect->Awake();
-    }
+    scrollRect = LoopItemScroll::Bind<Item_TeamPlayerInfo>(Child(root, "Content/scrollRect"),
+                                                           "Viewport/Content/Item_TeamPlayerInfo", 150, 8);
     auto click = [root](const char* path, std::function<void()> fn) {
         if (plat::GameObject* g = Child(root, path))
             if (auto* b = g->GetComponent<plat::Button>()) b->onClick().AddListener(std::move(fn));

@@ -2,11 +2,10 @@
 
 #include "core/ObjectPool.h"
 #include "platform/engine/GameObject.h"
+#include "ui/PartHandles.h"
 
 namespace {
-void Show(const plat::Handle<plat::GameObject>& h, bool on) {
-    if (plat::GameObject* go = h.Get()) go->SetActive(on);
-}
+using parts::Show;
 }  // namespace
 
 void MechanicalMonster::OnInit() {

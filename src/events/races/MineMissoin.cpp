@@ -25,24 +25,13 @@
 #include "rankings/MineMissoinDataMgr.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
+#include "ui/PartHandles.h"
 
 namespace {
-template <class T>
-plat::Handle<T> Part(plat::Transform* root, const char* path) {
-    plat::Transform* t = root->Find(path);
-    return t ? plat::MakeHandle(t->gameObject()->GetComponent<T>()) : plat::Handle<T>{};
-}
-plat::Handle<plat::GameObject> ObjectAt(plat::Transform* root, const char* path) {
-    plat::Transform* t = root->Find(path);
-    return t ? t->gameObject()->handle() : plat::Handle<plat::GameObject>{};
-}
-void Show(const plat::Handle<plat::GameObject>& h, bool on) {
-    if (plat::GameObject* go = h.Get()) go->SetActive(on);
-}
-template <class T>
-void ShowOf(const plat::Handle<T>& h, bool on) {
-    if (T* c = h.Get()) c->gameObject()->SetActive(on);
-}
+using parts::Part;
+using parts::ObjectAt;
+using parts::Show;
+using parts::ShowOf;
 }  // namespace
 
 void MineMissoin::Bind() {

@@ -27,6 +27,7 @@
 #include "rankings/SeaMissionDataMgr.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
+#include "ui/PartHandles.h"
 
 namespace {
 constexpr int kGiftRow = 10100;
@@ -37,15 +38,8 @@ void AskSeaMissionCheck() {
                                                                true);
 }
 
-template <class T>
-plat::Handle<T> Part(plat::Transform* root, const std::string& path) {
-    plat::Transform* t = root->Find(path);
-    return t ? plat::MakeHandle(t->gameObject()->GetComponent<T>()) : plat::Handle<T>{};
-}
-template <class T>
-void ShowOf(const plat::Handle<T>& h, bool on) {
-    if (T* c = h.Get()) c->gameObject()->SetActive(on);
-}
+using parts::Part;
+using parts::ShowOf;
 }  // namespace
 
 void SeaMission::Bind() {

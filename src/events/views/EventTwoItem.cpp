@@ -20,6 +20,7 @@
 #include "ui/PublicLableTips.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
+#include "ui/PartHandles.h"
 
 namespace {
 constexpr int kPyramidEvent = 7;
@@ -58,9 +59,7 @@ void Alpha(plat::Graphic* g, float a, float seconds) {
     plat::Tween::Fade(static_cast<plat::IColorTarget*>(g), a, seconds).SetUpdate(true);
 }
 
-void Show(const plat::Handle<plat::GameObject>& h, bool on) {
-    if (plat::GameObject* go = h.Get()) go->SetActive(on);
-}
+using parts::Show;
 }  // namespace
 
 void EventTwoItem::Awake() {

@@ -16,20 +16,15 @@
 #include "rankings/frog/FrogActivityPanel.h"
 #include "rankings/frog/FrogRankingStartPanel.h"
 #include "ui/UIManager.h"
+#include "ui/PartHandles.h"
 
 namespace {
 plat::Handle<plat::GameObject> Child(plat::Transform* t, const char* path) {
     plat::Transform* c = t->Find(path);
     return c ? c->gameObject()->handle() : plat::Handle<plat::GameObject>{};
 }
-template <class T>
-plat::Handle<T> Part(plat::Transform* t, const char* path) {
-    plat::Transform* c = t->Find(path);
-    return c ? plat::MakeHandle(c->gameObject()->GetComponent<T>()) : plat::Handle<T>{};
-}
-void Show(const plat::Handle<plat::GameObject>& h, bool on) {
-    if (plat::GameObject* go = h.Get()) go->SetActive(on);
-}
+using parts::Part;
+using parts::Show;
 }  // namespace
 
 void FrogActivityIcon::Bind() {

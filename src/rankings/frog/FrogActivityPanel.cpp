@@ -26,27 +26,16 @@
 #include "ui/Tool_Animation.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
+#include "ui/PartHandles.h"
 
 namespace {
 constexpr const char* kPictures = "Assets/Arts/Textures/FrogRanking/";
 constexpr const char* kScoreCommand = "FrogRanking我的分数";
 
-template <class T>
-plat::Handle<T> Part(plat::Transform* root, const std::string& path) {
-    plat::Transform* t = root->Find(path);
-    return t ? plat::MakeHandle(t->gameObject()->GetComponent<T>()) : plat::Handle<T>{};
-}
-plat::Handle<plat::GameObject> ObjectAt(plat::Transform* root, const std::string& path) {
-    plat::Transform* t = root->Find(path);
-    return t ? t->gameObject()->handle() : plat::Handle<plat::GameObject>{};
-}
-void Show(const plat::Handle<plat::GameObject>& h, bool on) {
-    if (plat::GameObject* go = h.Get()) go->SetActive(on);
-}
-template <class T>
-void ShowOf(const plat::Handle<T>& h, bool on) {
-    if (T* c = h.Get()) c->gameObject()->SetActive(on);
-}
+using parts::Part;
+using parts::ObjectAt;
+using parts::Show;
+using parts::ShowOf;
 // The frame of a score label: its parent.
 plat::RectTransform* Frame(plat::Text* label) {
     plat::Transform* p = label ? label->transform()->parent() : nullptr;

@@ -20,20 +20,12 @@
 #include "ui/QVButton.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
+#include "ui/PartHandles.h"
 
 namespace {
-template <class T>
-plat::Handle<T> Part(plat::Transform* root, const char* path) {
-    plat::Transform* t = root->Find(path);
-    return t ? plat::MakeHandle(t->gameObject()->GetComponent<T>()) : plat::Handle<T>{};
-}
-plat::Handle<plat::GameObject> ObjectAt(plat::Transform* root, const char* path) {
-    plat::Transform* t = root->Find(path);
-    return t ? t->gameObject()->handle() : plat::Handle<plat::GameObject>{};
-}
-void Show(const plat::Handle<plat::GameObject>& h, bool on) {
-    if (plat::GameObject* go = h.Get()) go->SetActive(on);
-}
+using parts::Part;
+using parts::ObjectAt;
+using parts::Show;
 void SetSound(const plat::Handle<QV_Button>& b, const char* name) {
     if (QV_Button* q = b.Get()) q->m_Str_AudioName = name;
 }
