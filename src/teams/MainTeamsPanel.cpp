@@ -93,12 +93,13 @@ void MainTeamsPanel::Build() {
     ChatMsgMgr::AttachListener(ChatMsgCode::ConnectionLost, this, &MainTeamsPanel::OnConnectionLost);
     m_Listening = true;
     // A sign-in that ended before this page existed (a second home window) is shown at once.
-    if (TeamSession::state().signInEnded) {
-        if (TeamSession::state().signedIn)
-            OnOpen();
-        else
-            ShowConnectionLost(std::to_string(TeamSession::state().signInCode));
-    }
+    // While it is still under way (the service may be out of reach, and the sign-in then keeps
+    // trying) the page shows the not-open view to players it is not open for, else its loading
+    // indicator, instead of staying blank.
+    if (TeamSession::state().signInEnded && !TeamSession::state().signedIn)
+        ShowConnectionLost(std::to_string(TeamSession::state().signInCode));
+    else
+        OnOpen();
 }
 
 void MainTeamsPanel::OnEnable() {

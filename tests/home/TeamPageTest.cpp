@@ -91,6 +91,21 @@ TEST_F(TeamPage, TheFourthTabShowsThePageAndTheOpeningLevelDecidesItsView) {
     EXPECT_EQ(page->shownType(), MainTeamsPanel::UIType::Null);
 }
 
+TEST_F(TeamPage, WhileTheSignInRunsThePageIsNeverBlank) {
+    // The page was made with the sign-in still under way (no service answers in tests): a player
+    // it is not open for sees the not-open view at once, not an empty page.
+    ASSERT_FALSE(TeamSession::state().signInEnded);
+    EXPECT_EQ(page->shownType(), MainTeamsPanel::UIType::NoOpen);
+    // For a player it is open for, the loading indicator shows until the sign-in ends.
+    MainTeamsPanel::SetOpenLevelForTests(0);
+    QVGuildMgr::Instance().m_IsInitSuccess = false;
+    page->OnOpen();
+    EXPECT_EQ(page->shownType(), MainTeamsPanel::UIType::Null);
+    plat::Transform* loading = page->transform()->Find("Page/Loading");
+    ASSERT_NE(loading, nullptr);
+    EXPECT_TRUE(loading->gameObject()->activeSelf());
+}
+
 TEST_F(TeamPage, ALostConnectionShowsTheNoInternetTitleWithItsCode) {
     ChatMsgMgr::TriggerMessage(ChatMsgCode::ConnectionLost, std::string("500"));
     ChatMsgMgr::Update();
