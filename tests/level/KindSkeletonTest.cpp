@@ -351,3 +351,49 @@ TEST_F(KindSkeletonTest, PartsOfAKindComeAndGoWithItsState) {
         EXPECT_FALSE(shown(part, "effect_machine_yanwu"));
     }
 }
+
+// Food: each style its own sheet and shadow; rotten jelly has no shadow. A mole wears its helmet
+// until its first hit, and its dying blink stops when its "stop" pose ends.
+TEST_F(KindSkeletonTest, FoodSheetsAndShadowsAndTheMolesHelmetAndBlink) {
+    auto stem = [](const plat::SpriteRenderer* r) {
+        return r ? fs::path(r->sprite).stem().string() : std::string("(none)");
+    };
+    struct Case {
+        S style;
+        const char* sheet;
+        const char* shadow;  // nullptr: the shadow is off
+    };
+    const Case cases[] = {{S::DonutBall, "134", "shadow_134"}, {S::CakeBall, "136", "shadow_136"},
+                          {S::BadBreadBall, "144", "shadow_135"}, {S::BadJellyBall, "146", nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.style));
+        BaseBall* food = Put(Row(5), 2, c.style);
+        EXPECT_EQ(stem(food->spriteRenderer.Get()), c.sheet);
+        ASSERT_NE(food->shadowRenderer.Get(), nullptr);
+        EXPECT_EQ(food->shadowRenderer->enabled(), c.shadow != nullptr);
+        if (c.shadow) EXPECT_EQ(stem(food->shadowRenderer.Get()), c.shadow);
+    }
+
+    Path* p = Row(5);
+    BaseBall* mole = Put(p, 4, S::Mole, S::Mole, {1, 0});
+    EXPECT_EQ(Shown(mole), "Mole_helmet");
+    mole->OnCollision(S::Red);  // the helmet breaks
+    EXPECT_EQ(Shown(mole), "111");
+    mole->OnCollision(S::Red);  // the mole dies and blinks
+    plat::SkeletonAnimation* s = SkeletonOf(mole);
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->state().GetCurrent(0)->animationName(), "stop");
+    bool blinked = false;
+    for (int i = 0; i < 40; ++i) {
+        ++GameController::g_CurLogicFrame;
+        mole->UpdateRenderPosition(0);
+        blinked |= s->GetColor().a < 0.5f;
+    }
+    EXPECT_TRUE(blinked);
+    s->Evaluate(1.0f);  // "stop" ends
+    for (int i = 0; i < 40; ++i) {
+        ++GameController::g_CurLogicFrame;
+        mole->UpdateRenderPosition(0);
+        EXPECT_FLOAT_EQ(s->GetColor().a, 1.0f);
+    }
+}

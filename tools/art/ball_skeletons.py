@@ -410,6 +410,51 @@ def parts(art):
         sheet(art, '129_%d' % index, [ball_with(art, colour, lambda p, i=index: machine_face(p, i))])
 
 
+def foods(art):
+    """The food balls' sheets: the good foods' pictures (drawn elsewhere) get their frame lists,
+    their shadows a shape each; rotten food is an olive ball with a skull in its food's colour."""
+    for style in ('134', '135', '136', '137'):
+        framed(art, style)
+    shapes = {'134': 'ring', '135': 'oval', '136': 'box'}
+    for style, shape in shapes.items():
+        pen = sym.Pen(96)
+        dark = (0, 0, 0, 150)
+        if shape == 'ring':
+            pen.ellipse(0.08, 0.20, 0.92, 0.84, dark)
+            pen.ellipse(0.38, 0.42, 0.62, 0.62, (0, 0, 0, 0))
+        elif shape == 'oval':
+            pen.ellipse(0.04, 0.28, 0.96, 0.80, dark)
+        else:
+            pen.rect(0.12, 0.22, 0.88, 0.86, dark, radius=0.12)
+        img = pen.done(96)
+        art.out(BALL + 'shadow_%s.png' % style, img, palette=16)
+        art.out_json(BALL + 'shadow_%s.png.frames.json' % style,
+                     {'frames': ['shadow_%s_0' % style], 'rects': {'shadow_%s_0' % style: [0, 0, 96, 96]}})
+    rims = {'143': (240, 150, 180), '144': (220, 170, 100), '145': (250, 230, 240), '146': (120, 220, 150)}
+    for style, rim in rims.items():
+        def rotten(p, rim=rim):
+            p.ellipse(0.10, 0.10, 0.90, 0.90, None, rim + (255,), 0.08)
+            sym.skull(p, (235, 235, 225))
+        sheet(art, style, [ball_with(art, (120, 130, 60), rotten)])
+    pen = sym.Pen(40)
+    for cx, cy, r in ((0.35, 0.6, 0.2), (0.6, 0.4, 0.25)):
+        pen.ellipse(cx - r, cy - r, cx + r, cy + r, (150, 200, 80, 170))
+    art.out(SK + 'Stink.png', pen.done(40), palette=16)
+
+
+def mole_helmet(art):
+    """The mole with its helmet on: the mole ball (drawn before the modules run) under a helmet."""
+    import os
+    src = os.path.join(art.ROOT, BALL + '111.png')
+    img = Image.open(src).convert('RGBA')
+    pen = sym.Pen(img.size[0])
+    pen.pie(0.16, 0.02, 0.84, 0.56, 180, 360, (240, 200, 40, 255))
+    pen.rect(0.12, 0.26, 0.88, 0.34, (150, 110, 20, 255), radius=0.03)
+    pen.ellipse(0.44, 0.06, 0.56, 0.18, (255, 250, 200, 255))
+    img.alpha_composite(pen.done(img.size[0]))
+    art.out(SK + 'Mole_helmet.png', img, palette=64)
+
+
 def draw(art):
     for hits in (1, 2, 3):
         picture(art, 'GingerMan_cracker_%d' % hits, (235, 200, 150), lambda p, h=hits: (ginger(p), cracks(p, h - 1)))
@@ -434,3 +479,5 @@ def draw(art):
     more(art)
     sheets(art)
     parts(art)
+    foods(art)
+    mole_helmet(art)

@@ -1,5 +1,10 @@
 #include "level/balls/kinds/BadFoodBall.h"
 
+#include <string>
+
+#include "platform/anim/SpriteRenderer.h"
+#include "platform/engine/GameObject.h"
+
 #include "fx/EffectManager.h"
 #include "fx/SoundManager.h"
 #include "level/balls/BallLifeStates.h"
@@ -16,7 +21,33 @@ void BadFoodBall::OnInitData() {
     DrawBall();
 }
 
+void BadFoodBall::DrawBall() {
+    if (!IsLoaded()) return;
+    const int style = static_cast<int>(Style());
+    m_Sheet.assign(std::to_string(style));
+    if (!ShowSheet(m_Sheet)) DrawColour(false);
+    // The good food it went bad from: donut, bread, cake (143-145 from 134-136); jelly has none.
+    const bool shadowed = Style() != BallStyle::BadJellyBall;
+    if (plat::SpriteRenderer* s = shadowRenderer.Get()) {
+        s->SetEnabled(shadowed);
+        if (shadowed) {
+            m_Sheet.assign("shadow_").append(std::to_string(style - 9));
+            ShowBallSheet(s, m_Sheet);
+        }
+    }
+}
+
+void BadFoodBall::SetLayer(int layer_) {
+    KindBall::SetLayer(layer_);
+    if (!IsLoaded()) return;
+    static const char* const kPuffs[] = {"idle_1", "idle_2", "idle_3"};
+    for (const char* puff : kPuffs)
+        if (plat::GameObject* p = BallPart(transform.Get(), puff))
+            if (auto* r = p->GetComponent<plat::SpriteRenderer>()) r->sortingOrder = layer + 1;
+}
+
 void BadFoodBall::ResetKind() {
+    if (plat::SpriteRenderer* s = shadowRenderer.Get()) s->SetEnabled(true);
     BallEventList<EventType::MatchClear>::Remove(this);
 }
 

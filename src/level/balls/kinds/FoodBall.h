@@ -4,6 +4,8 @@
 #include "level/balls/kinds/KindBall.h"
 
 class FoodBall final : public KindBall<FoodBall> {
+    std::string m_Sheet;
+
 public:
     static constexpr const char* kTemplate = "Assets/Arts/Prefabs/Scene/Ball/FoodBall.prefab";
     static constexpr const char* kName = "FoodBall";
@@ -13,7 +15,13 @@ public:
     void OnInitData() override { DrawBall(); }
     void Init() override {}
     void OnCollision(BallStyle) override {}
-    // TODO(AssetPreload): the style's sprite sheet and its shadow sprite (shadow_ and the style).
-    void DrawBall() override { DrawColour(false); }
+    // The style's sheet and its shadow's ("shadow_" and the style), else the kind's disc.
+    void DrawBall() override {
+        if (!IsLoaded()) return;
+        m_Sheet.assign(std::to_string(static_cast<int>(Style())));
+        if (!ShowSheet(m_Sheet)) DrawColour(false);
+        m_Sheet.insert(0, "shadow_");
+        ShowBallSheet(shadowRenderer.Get(), m_Sheet);
+    }
     void ResetKind() {}
 };

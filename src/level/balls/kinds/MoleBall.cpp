@@ -1,5 +1,7 @@
 #include "level/balls/kinds/MoleBall.h"
 
+#include "platform/anim/SkeletonAnimation.h"
+
 #include <string>
 
 #include "core/ObjectPool.h"
@@ -27,11 +29,13 @@ void MoleBall::Die() {
 }
 
 void MoleBall::OnDied() {
-    // The blink runs until the "stop" animation ends; without the skeleton's art that end never
-    // comes, and the blink lasts the mole's last second until its removal.
-    // TODO(SkeletonAnimation): stop the blink when "stop" completes.
+    // The blink runs until the "stop" animation ends (or, without the skeleton, the mole's last
+    // second until its removal).
     StartColorShake();
     PlayAnim("stop", false);
+    if (plat::SkeletonAnimation* s = m_Skeleton.Get())
+        if (plat::TrackEntryRef stop = s->state().GetCurrent(0); stop && stop->animationName() == "stop")
+            stop->Complete.Add([this](plat::TrackEntry&) { StopColorShake(); });
 }
 
 void MoleBall::EarlyUpdateLogic() {

@@ -28,6 +28,7 @@ void MoleRunnerBall::StartColorShake() {
 void MoleRunnerBall::StopColorShake() {
     m_BlinkFrom = -1;
     if (IsLoaded()) SetColor(plat::Color::FromName(ClassName()));
+    m_Skeleton.SetAlpha(1);
 }
 
 void MoleRunnerBall::UpdateRenderPosition(float interpolation) {
@@ -37,6 +38,7 @@ void MoleRunnerBall::UpdateRenderPosition(float interpolation) {
     plat::Color c = plat::Color::FromName(ClassName());
     c.a = (Now() - m_BlinkFrom) % kBlinkFrames >= kBlinkFrames / 2 ? 1.0f : 0.0f;
     SetColor(c);
+    m_Skeleton.SetAlpha(c.a);
 }
 
 int MoleRunnerBall::SurplusClear() const {
@@ -98,6 +100,7 @@ void MoleRunnerBall::ChangeState(State s) {
 void MoleRunnerBall::RefreshSkin(bool isHit) {
     if (!IsLoaded()) return;
     m_Skin = moleType == 1 || moleType == 2 ? "toukui" : BareSkin();
+    m_Skeleton.SetSkin(m_Skin);
     // The helmet has just broken.
     if (isHit && moleType == 0) EffectManager::Instance().Play(10113, m_LogicPosition);
 }
