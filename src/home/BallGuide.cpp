@@ -13,7 +13,7 @@
 #include "platform/ui/Text.h"
 
 namespace {
-constexpr float kModelPictureSide = 180;
+constexpr float kModelPictureSide = 120;
 template <typename T>
 plat::Handle<T> At(plat::Transform* root, const char* path) {
     plat::Transform* t = root ? root->Find(path) : nullptr;
