@@ -161,7 +161,14 @@ void MainWindow::OnOpen() {
         if (MainShopPanel* shop = m_Shop.Get()) shop->OnOpen();
         if (Leaderboard* board = m_Leaderboard.Get()) board->OnOpen();
     }
+    ShowCollectionButton();
     ToPanel();
+}
+
+// The collection button belongs to the home page: over the other pages it would cover their
+// lists, the team chat's input among them.
+void MainWindow::ShowCollectionButton() {
+    if (plat::GameObject* g = GetGameObject("bottom/collection")) g->SetActive(selecId == 1);
 }
 
 void MainWindow::ToPanel() {
@@ -201,6 +208,7 @@ void MainWindow::OnClickTabGroup(int id, bool isAnim) {
         if (id != 0 && selecId == 0) board->OnClose();
     }
     selecId = id;
+    ShowCollectionButton();
     plat::RectTransform* c = contentRTrans.Get();
     if (!c) return;
     // A slide still running from an earlier switch would carry the strip off the chosen page.

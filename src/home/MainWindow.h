@@ -47,6 +47,7 @@ public:
     void ShowMainBottom();
     void HideMainBottom();
     void OnMoveEndFunc(float time, float moveDistance);
+    void ShowCollectionButton();
 
     int selecId = 1;
     // The team page (tab 3) and the texts of its tab: the title and the red and green badges'

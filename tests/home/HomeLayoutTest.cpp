@@ -64,4 +64,22 @@ TEST_F(HomeLayoutTest, TheCollectionButtonOverlapsNoOtherButtonOfTheExplorePage)
     }
     EXPECT_TRUE(chapters) << "the chapters button is among those checked";
 }
+TEST_F(HomeLayoutTest, TheCollectionButtonShowsOnTheHomePageOnly) {
+    MainWindow* w = OpenHome();
+    ASSERT_NE(w, nullptr);
+    plat::GameObject* button = w->GetGameObject("bottom/collection");
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->activeSelf());
+    const struct {
+        const char* tab;
+        bool shown;
+    } cases[] = {{"bottom/team", false}, {"bottom/explore", true}, {"bottom/book", false}, {"bottom/explore", true}};
+    for (const auto& c : cases) {
+        plat::GameObject* tab = w->GetGameObject(c.tab);
+        ASSERT_NE(tab, nullptr) << c.tab;
+        Tap(tab);
+        Frames(60);
+        EXPECT_EQ(button->activeSelf(), c.shown) << c.tab;
+    }
+}
 }  // namespace
