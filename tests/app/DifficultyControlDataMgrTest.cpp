@@ -33,6 +33,8 @@ TEST_F(DifficultyControlDataMgrTest, SkillChangesOnSuccessAndFailure) {
         {"11 of 100 balls left", 3, false, false, {0, 11, 100, 0}, -1},
         {"21 of 200 balls left", 3, false, false, {0, 21, 200, 0}, -1},
         {"left the level", -1, false, true, {0, 90, 100, 0}, -1},
+        {"survived 54 of 60 s", 3, false, false, {1, 6, 60, 0}, 0},
+        {"survived 30 of 60 s", 3, false, false, {1, 30, 60, 0}, -1},
         {"boss at 2 hit points", 2, false, false, {2, 0, 0, 2}, 0},
         {"boss at 3 hit points", 2, false, false, {2, 0, 0, 3}, -1},
         {"collect goal of nothing", 2, false, false, {3, 0, 0, 0}, 0},

@@ -1,10 +1,13 @@
 // Energy from cleared groups and finished combos, the claw gauge beside it, and the locked bar
 // of the very first main level.
+#include <map>
+
 #include "ShooterLevelFixture.h"
 #include "fx/ClearEffectQueue.h"
 #include "fx/EffectManager.h"
 #include "level/LevelManager.h"
 #include "level/elements/EnergyElement.h"
+#include "level/elements/ResultElement.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Image.h"
 #include "ui/UIRoot.h"
@@ -72,6 +75,12 @@ TEST_F(Energy, FinishedCombosAndAwardsByKind) {
     energy->ClearEnergy(PopTextType::Push, {}, 0, 0);
     energy->ClearEnergy(PopTextType::Space, {}, 0, 0);
     EXPECT_EQ(energy->Energy(), 25 + 7 + 9);
+    // Every finished combo is counted by its length for the level; pushes and gap clears are not.
+    energy->ClearEnergy(PopTextType::Combo2, {}, 0, 2);
+    std::map<int, int>& counted = data->m_ResultElement->comboCountDict;
+    EXPECT_EQ(counted[0], 1);
+    EXPECT_EQ(counted[2], 2);
+    EXPECT_EQ(counted[7], 1);
 }
 
 TEST_F(Energy, AComboBreakHandsTheComboOverOnce) {

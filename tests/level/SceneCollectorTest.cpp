@@ -1,5 +1,6 @@
 // Scene objects that collect cleared balls: the trick box with its colour locks and the
 // birdcage, fed by clear events and the arrivals of the flights they launch.
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -9,6 +10,8 @@
 #include "AuthoredLevelFixture.h"
 #include "core/EventType.h"
 #include "core/TypeEventSystem.h"
+#include "hud/GameWindow.h"
+#include "level/GameRoot.h"
 #include "level/LevelInfo.h"
 #include "level/elements/AdornmentElement.h"
 #include "level/elements/BallElement.h"
@@ -230,6 +233,45 @@ TEST_F(SceneCollectors, ABirdcageBreaksOnceWhenItsLastBallArrivesAndItsBirdsFlyO
     StepTo(cage, broke + 200);
     const int first = broke + Birdcage::FirstBirdFrames + Birdcage::BirdFlightFrames;
     EXPECT_EQ(birdFrames, (std::vector<int>{first, first + 5, first + 10, first + 15}));
+}
+
+TEST_F(SceneCollectors, TheBirdsFlyToTheTargetRowThroughAKneeBelowItOrAboveTheNearestBird) {
+    const plat::Vector3 saved = GameWindow::targetScenePos;
+    struct Case {
+        const char* name;
+        float targetX;  // the target row's x in the scene, far left, far right or among the birds
+        int kneeBird;   // the bird the knee stands above (-1: straight below the target)
+    } cases[] = {
+        {"target far left", -3000, 0}, {"target far right", 3000, 3}, {"birds on both sides", -100, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Birdcage* cage = Cage(S::Green, 1);
+        plat::Transform* birds = cage->View() ? cage->View()->transform()->Find("birdTrans") : nullptr;
+        ASSERT_NE(birds, nullptr);
+        ASSERT_EQ(birds->children().size(), 4u);
+        GameWindow::targetScenePos = {c.targetX, 1500, 0};
+        const GameRoot* root = GameRoot::Instance();
+        ASSERT_NE(root, nullptr);
+        const plat::Vector3 p = GameRoot::LocalPointExchange(root->transform(), birds, {c.targetX, 1500});
+        float lowest = 1e9f;
+        for (const plat::Transform* b : birds->children()) lowest = std::min(lowest, b->localPosition().y);
+        if (c.kneeBird < 0) {
+            ASSERT_GT(p.x, birds->children().front()->localPosition().x);
+            ASSERT_LT(p.x, birds->children().back()->localPosition().x);
+        }
+        Cleared(S::Green);
+        Arrived(S::Green, cage->flights.Id());
+        ASSERT_EQ(breaks, 1);
+        breaks = 0;
+        EXPECT_NEAR(cage->m_BirdTarget.x, p.x, 1e-3f);
+        EXPECT_NEAR(cage->m_BirdTarget.y, p.y - 50, 1e-3f) << "50 below the target row";
+        const float kneeX =
+            c.kneeBird < 0 ? p.x : birds->children()[static_cast<size_t>(c.kneeBird)]->localPosition().x;
+        EXPECT_NEAR(cage->m_Knee.x, kneeX, 1e-3f);
+        EXPECT_NEAR(cage->m_Knee.y, lowest - 400, 1e-3f) << "400 below the lowest bird";
+        cage->Release();
+    }
+    GameWindow::targetScenePos = saved;
 }
 
 TEST_F(SceneCollectors, TwoCagesOfOneColourCountOnlyTheirOwnFlightsAndTheWaitEndsAtZero) {
