@@ -15,8 +15,10 @@
 #include "progression/TreasureManager.h"
 #include "progression/TreasureStartWindow.h"
 #include "progression/pass/Item_PassportReward.h"
+#include "progression/pass/Item_TwoPassportReward.h"
 #include "progression/pass/Passport.h"
 #include "progression/pass/PassportWindow.h"
+#include "platform/ui/RectTransform.h"
 
 namespace {
 
@@ -56,6 +58,20 @@ TEST_F(BattlePassTest, TheStartWindowStartsASeasonAndTheWindowClaimsRowOneOnce) 
     Passport* p = window->passport();
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->RowCount(), 30);
+    // The two marker lines frame a row: along its top and its bottom edge.
+    int framed = 0;
+    for (const auto& h : p->Rows()) {
+        Item_TwoPassportReward* row = h.Get();
+        plat::Transform* up = row ? row->transform()->Find("UpLine") : nullptr;
+        plat::Transform* down = row ? row->transform()->Find("ButtonLine") : nullptr;
+        if (!up && !down) continue;
+        ++framed;
+        ASSERT_TRUE(up && down) << "both lines mark the same row";
+        const plat::Rect rc = row->gameObject()->GetComponent<plat::RectTransform>()->rect();
+        EXPECT_FLOAT_EQ(up->gameObject()->GetComponent<plat::RectTransform>()->anchoredPosition().y, rc.y + rc.height);
+        EXPECT_FLOAT_EQ(down->gameObject()->GetComponent<plat::RectTransform>()->anchoredPosition().y, rc.y);
+    }
+    EXPECT_EQ(framed, 1);
     plat::GameObject* claim = Find(*window, "ScrollView/Viewport/Content/Row_1/Left/claim_btn");
     ASSERT_NE(claim, nullptr);
     EXPECT_TRUE(claim->activeInHierarchy()) << "row 1 is reached from the start";

@@ -257,6 +257,13 @@ void Passport::UpdateLinePosition(int level) {
     } else if (level >= 1 && level <= RowCount()) {
         Item_TwoPassportReward* row = twoRewards[static_cast<size_t>(level - 1)].Get();
         into = row ? row->transform() : nullptr;
+        // The lines frame the current row: along its top and its bottom edge, wherever the
+        // list's layout puts the row's pivot.
+        if (auto* r = row ? row->gameObject()->GetComponent<plat::RectTransform>() : nullptr) {
+            const plat::Rect rc = r->rect();
+            up = rc.y + rc.height;
+            down = rc.y;
+        }
     }
     if (!into) return;
     if (plat::RectTransform* l = upLineRTrans.Get()) {
