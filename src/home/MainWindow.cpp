@@ -7,6 +7,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "progression/skins/CollectionWindow.h"
@@ -15,6 +16,7 @@
 #include "shop/MainShopPanel.h"
 #include "shop/icons/PromotionIcon.h"
 #include "teams/MainTeamsPanel.h"
+#include "ui/QV_OutScreenCulling.h"
 #include "ui/QV_SuperimpositionParentScroll.h"
 #include "ui/TabGroup.h"
 #include "ui/UIManager.h"
@@ -84,7 +86,15 @@ void MainWindow::OnAwake() {
     pages.clear();
     const char* paths[] = {"center/Content/Page1", "center/Content/Page2", "center/Content/Page3",
                            "center/Content/Page4"};
-    for (int id = 0; id < 4; ++id) pages.push_back({id, rect(paths[id])});
+    for (int id = 0; id < 4; ++id) {
+        pages.push_back({id, rect(paths[id])});
+        if (plat::GameObject* page = GetGameObject(paths[id])) {
+            if (!page->GetComponent<plat::CanvasGroup>()) page->AddComponent<plat::CanvasGroup>();
+            if (!page->GetComponent<QV_OutScreenCulling>()) page->AddComponent<QV_OutScreenCulling>();
+        }
+    }
+    if (QV_SuperimpositionParentScroll* s = scrollRect.Get())
+        s->onValueChanged().AddListener([this](plat::Vector2) { CullPages(); });
     selecId = 1;
     if (TabGroup* t = m_TabGroup.Get()) t->NotAnimationSelect(1);
     if (plat::RectTransform* c = contentRTrans.Get()) c->SetSizeDelta({screenWidth, c->sizeDelta().y});
@@ -214,10 +224,20 @@ void MainWindow::OnClickTabGroup(int id, bool isAnim) {
     // A slide still running from an earlier switch would carry the strip off the chosen page.
     plat::Tweens::Kill(c->transform());
     plat::Tweens::Kill(c);
-    if (isAnim)
-        plat::Tween::AnchorPosX(c, GetContentX(id), 0.8f).SetEase(plat::Ease::OutExpo);
-    else
+    if (isAnim) {
+        plat::Tween::AnchorPosX(c, GetContentX(id), 0.8f)
+            .SetEase(plat::Ease::OutExpo)
+            .OnUpdate([this] { CullPages(); });
+    } else {
         c->SetAnchoredPosition({GetContentX(id), c->anchoredPosition().y});
+        CullPages();
+    }
+}
+
+void MainWindow::CullPages() {
+    for (const PageInfo& p : pages)
+        if (plat::RectTransform* r = p.rTrans.Get())
+            if (auto* culling = r->gameObject()->GetComponent<QV_OutScreenCulling>()) culling->OutScreenCulling();
 }
 
 void MainWindow::OnMoveEndFunc(float time, float moveDistance) {

@@ -44,6 +44,8 @@ public:
     float GetContentX(int id) const;
     bool IsNotSelectBtn(int id) const { return id != selecId; }
     void ToPanel();
+    // Pages wholly beside the screen go transparent, their particles onto the hidden layer.
+    void CullPages();
     void ShowMainBottom();
     void HideMainBottom();
     void OnMoveEndFunc(float time, float moveDistance);

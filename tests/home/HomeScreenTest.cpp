@@ -15,9 +15,11 @@
 #include "home/MainMap.h"
 #include "hud/GameStartPanel.h"
 #include "hud/PropSelectItem.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "ui/CanvasMask.h"
 #include "ui/PromptPanel.h"
+#include "ui/QV_SuperimpositionParentScroll.h"
 #include "ui/TabGroup.h"
 
 namespace {
@@ -75,6 +77,35 @@ TEST_F(HomeScreenTest, TabsAndSwipesSnapToPagesAndOnlyASwitchToTheShopIsReported
     c->SetAnchoredPosition({w->GetContentX(0) + 50, 0});
     w->OnMoveEndFunc(0.1f, -50);
     EXPECT_EQ(w->tabGroup()->Selected(), 0);
+}
+
+TEST_F(HomeScreenTest, PagesBesideTheScreenGoTransparentAndComeBackAsTheStripSlides) {
+    MainWindow* w = OpenHome();
+    auto alpha = [w](const char* page) {
+        auto* g = w->GetComponent<plat::CanvasGroup>(std::string("center/Content/") + page);
+        return g ? g->alpha : -1.0f;
+    };
+    Frames(2);
+    EXPECT_EQ(alpha("Page2"), 1) << "the explore page is on screen";
+    EXPECT_EQ(alpha("Page1"), 0);
+    EXPECT_EQ(alpha("Page3"), 0);
+    EXPECT_EQ(alpha("Page4"), 0);
+    // The slide to the shop shows the shop page as it comes in and hides the explore page once
+    // it has left.
+    Tap(w->GetGameObject("bottom/shop"));
+    bool both = false;
+    for (int i = 0; i < 120; ++i) {
+        Frames(1);
+        both = both || (alpha("Page2") == 1 && alpha("Page3") == 1);
+    }
+    EXPECT_TRUE(both) << "while the strip slides both pages show";
+    EXPECT_EQ(alpha("Page3"), 1);
+    EXPECT_EQ(alpha("Page2"), 0);
+    // A drag of the strip (its value-changed notice) decides again.
+    w->content()->SetAnchoredPosition({w->GetContentX(1), 0});
+    w->scroll()->onValueChanged().Invoke({0, 0});
+    EXPECT_EQ(alpha("Page2"), 1);
+    EXPECT_EQ(alpha("Page3"), 0);
 }
 
 TEST_F(HomeScreenTest, QueuedPopupsWaitForTheHomeScreenAndABrokenOneStopsNothing) {
