@@ -235,6 +235,8 @@ AUDIO_KEYS += ['HitIn04', 'Gain02', 'PlayersJump', 'StoneBreak', 'PlayersCountDo
 AUDIO_KEYS += ['BulbBreak', 'NewLevel', 'TapCard', 'CardFlip', 'LineOut', 'LineIn']
 # The team page's coin reward; the frog derby's music, hops, win and loss.
 AUDIO_KEYS += ['TeamClaim', 'EventFrog', 'Event_FrogJump', 'YouWin', 'Lose2']
+# The story animation's voice.
+AUDIO_KEYS += ['StartAnimation']
 # The blocks above may name a sound twice; each key is listed once, at its first place. (Keep
 # this after the last block.)
 AUDIO_KEYS = list(dict.fromkeys(AUDIO_KEYS))

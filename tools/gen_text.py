@@ -577,11 +577,15 @@ TEXTS.update({
     'Premium_Desc_6month': ('{0} every 6 months.', '每6个月{0}。'),
     'Premium_Desc_CancelAnytime': ('Cancel anytime.', '可随时取消。'),
     'Premium_TryTermDesc': ('After the free trial the subscription renews automatically unless you cancel it at least '
-                            '24 hours before the trial ends. You can cancel anytime in your store account.',
-                            '免费试用结束后订阅将自动续订，除非在试用结束前至少24小时取消。你可以随时在应用商店账户中取消。'),
+                            '24 hours before the trial ends. You can cancel anytime in your '
+                            '<link="1"><color=#3DA5FF>store account</color></link>.',
+                            '免费试用结束后订阅将自动续订，除非在试用结束前至少24小时取消。你可以随时在'
+                            '<link="1"><color=#3DA5FF>应用商店账户</color></link>中取消。'),
     'Premium_TermDesc': ('The subscription renews automatically unless you cancel it at least 24 hours before the '
-                         'end of the period. You can cancel anytime in your store account.',
-                         '订阅将自动续订，除非在当前周期结束前至少24小时取消。你可以随时在应用商店账户中取消。'),
+                         'end of the period. You can cancel anytime in your '
+                         '<link="1"><color=#3DA5FF>store account</color></link>.',
+                         '订阅将自动续订，除非在当前周期结束前至少24小时取消。你可以随时在'
+                         '<link="1"><color=#3DA5FF>应用商店账户</color></link>中取消。'),
     'Premium_TryTermDesc_IOS': ('After the free trial the subscription renews automatically unless you cancel it at '
                                 'least 24 hours before the trial ends. Payment is charged to your Apple ID. Manage or '
                                 'cancel it in your account settings.',

@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/engine/Debug.h"
 #include "platform/engine/DeviceClock.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
@@ -65,6 +66,11 @@ void Application::NotifyFocus(bool focused) {
     auto copy = S().focus;
     for (auto& [id, fn] : copy) fn(focused);
 }
+void Application::OpenURL(const std::string& url) {
+    s_LastURL = url;
+    Debug::Log("open url: " + url);
+}
+
 void Application::NotifyQuit() {
     auto copy = S().quit;
     for (auto& [id, fn] : copy) fn();

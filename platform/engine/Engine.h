@@ -54,6 +54,10 @@ public:
     // Called by the platform backend (and tests) when focus changes or the app quits.
     static void NotifyFocus(bool focused);
     static void NotifyQuit();
+    // Hands a web address to the system browser. This layer has no browser of its own: the
+    // address is logged and kept as the last one opened.
+    static void OpenURL(const std::string& url);
+    static const std::string& lastOpenedURL() { return s_LastURL; }
 
     // Folder of authored data (level files, tables, templates); GAME_DATA_DIR overrides.
     static const std::string& dataPath();
@@ -64,6 +68,7 @@ public:
     static void SetPersistentDataPath(std::string path);
 
 private:
+    static inline std::string s_LastURL;
     friend class Engine;
     static inline int s_TargetFrameRate = 60;
     static inline bool s_QuitRequested = false, s_Focused = true, s_Headless = true;

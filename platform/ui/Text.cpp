@@ -89,6 +89,16 @@ const TextLayout& Text::layout() const {
     return LayoutWith(CurrentSettings());
 }
 
+std::string Text::FindIntersectingLink(Vector2 screenPoint) const {
+    const RectTransform* rt = rectTransform();
+    Vector2 local;
+    if (!rt || !RectTransformUtility::ScreenPointToLocalPointInRectangle(*rt, screenPoint, local)) return {};
+    const Rect r = rt->rect();
+    const TextLayout& l = LayoutWith(SettingsFor(r.width, r.height));
+    // The layout's runs are placed from the rectangle's top-left corner, y down.
+    return std::string(l.LinkAt({local.x - r.x, r.y + r.height - local.y}));
+}
+
 const TextLayout& Text::LayoutWith(const TextSettings& s) const {
     if (m_LayoutDirty || !(s == m_LayoutFor)) {
         m_LayoutFor = s;

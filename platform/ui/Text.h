@@ -62,6 +62,9 @@ public:
     float preferredHeight() const;
     // The current layout (rebuilt first when out of date).
     const TextLayout& layout() const;
+    // The id of the <link> under a screen point (pixels, origin bottom-left), or "" when the
+    // point lies on no link.
+    std::string FindIntersectingLink(Vector2 screenPoint) const;
 
     void Draw(DrawContext& ctx) override;
     void Deserialize(const nlohmann::json& props) override;

@@ -70,7 +70,7 @@ bool TextLayout::IsRichTag(std::string_view body) {
 uint16_t TextLayout::StyleIndex(const Style& st) {
     const Style& last = m_Styles.back();
     if (last.hasColor == st.hasColor && (!st.hasColor || last.color == st.color) && last.bold == st.bold &&
-        last.size == st.size)
+        last.size == st.size && last.link == st.link)
         return static_cast<uint16_t>(m_Styles.size() - 1);
     if (m_Styles.size() >= 0xFFFF) return static_cast<uint16_t>(m_Styles.size() - 1);
     m_Styles.push_back(st);
@@ -84,6 +84,8 @@ void TextLayout::Parse(std::string_view src, const TextSettings& s) {
     m_Styles.clear();
     m_ColorStack.clear();
     m_SizeStack.clear();
+    m_Links.clear();
+    m_LinkStack.clear();
     m_Styles.push_back({Color::white(), false, s.bold, 0});
     int boldDepth = 0;
     Style cur = m_Styles.front();
@@ -124,6 +126,13 @@ void TextLayout::Parse(std::string_view src, const TextSettings& s) {
                         }
                     } else if (EqualsLower(name, "b")) {
                         boldDepth = std::max(0, boldDepth + (closing ? -1 : 1));
+                    } else if (EqualsLower(name, "link")) {
+                        if (closing) {
+                            if (!m_LinkStack.empty()) m_LinkStack.pop_back();
+                        } else if (m_Links.size() < 0xFFFE) {
+                            m_Links.emplace_back(TagValue(body));
+                            m_LinkStack.push_back(static_cast<uint16_t>(m_Links.size()));
+                        }
                     } else if (EqualsLower(name, "size")) {
                         if (closing) {
                             if (!m_SizeStack.empty()) m_SizeStack.pop_back();
@@ -138,6 +147,7 @@ void TextLayout::Parse(std::string_view src, const TextSettings& s) {
                     cur.color = cur.hasColor ? m_ColorStack.back() : Color::white();
                     cur.bold = s.bold || boldDepth > 0;
                     cur.size = m_SizeStack.empty() ? 0.0f : m_SizeStack.back();
+                    cur.link = m_LinkStack.empty() ? 0 : m_LinkStack.back();
                     styleIndex = StyleIndex(cur);
                     i = close + 1;
                     continue;
@@ -149,6 +159,16 @@ void TextLayout::Parse(std::string_view src, const TextSettings& s) {
         if (cp == '\r') continue;
         addChar(cp, cp == 0xFFFD && i - at == 1 ? std::string_view("\xEF\xBF\xBD") : src.substr(at, i - at));
     }
+}
+
+std::string_view TextLayout::LinkAt(Vector2 p) const {
+    for (const Run& run : m_Runs) {
+        const uint16_t link = m_Styles[run.style].link;
+        if (link == 0) continue;
+        if (p.x >= run.x && p.x <= run.x + run.width && p.y >= run.y && p.y <= run.y + run.height)
+            return linkId(link);
+    }
+    return {};
 }
 
 float TextLayout::SizeOf(const Char& c, float base) const {

@@ -1,6 +1,7 @@
 #pragma once
 // Lays a text out in its rectangle with the font chain's real metrics: rich-text tags
-// (<color=#RRGGBB(AA)>, <b>, <size=N>, <br>; other known tags are dropped), wrapping at spaces
+// (<color=#RRGGBB(AA)>, <b>, <size=N>, <br>, <link="id"> marking the runs a tap can name;
+// other known tags are dropped), wrapping at spaces
 // and between CJK characters (a word wider than the line breaks anywhere), alignment, line
 // spacing, vertical truncation (the first line always shows) with an optional ellipsis, and
 // best fit. The result is a list of runs, each one face, style and colour, placed from the
@@ -49,6 +50,7 @@ public:
         bool hasColor = false;  // false: the text's own colour
         bool bold = false;
         float size = 0;  // 0: the text's size
+        uint16_t link = 0;  // 0: no link, else linkId(link)
     };
 
     void Build(std::string_view source, const TextSettings& settings);
@@ -58,6 +60,12 @@ public:
     const std::string& buffer() const { return m_Buffer; }
     const std::vector<Run>& runs() const { return m_Runs; }
     const Style& style(uint16_t i) const { return m_Styles[i]; }
+    // The id of a <link> tag (index from Style::link; "" for 0 or out of range).
+    std::string_view linkId(uint16_t link) const {
+        return link > 0 && link <= m_Links.size() ? std::string_view(m_Links[link - 1]) : std::string_view{};
+    }
+    // The link id of the run at a point of the rectangle (top-left origin, y down), or "".
+    std::string_view LinkAt(Vector2 topLeftPoint) const;
     int lineCount() const { return m_ShownLines; }
     float maxLineWidth() const { return m_MaxWidth; }
     float shownHeight() const { return m_ShownHeight; }
@@ -89,6 +97,8 @@ private:
     std::vector<Style> m_Styles;
     std::vector<Color> m_ColorStack;
     std::vector<float> m_SizeStack;
+    std::vector<std::string> m_Links;
+    std::vector<uint16_t> m_LinkStack;
     std::vector<Line> m_Lines;
     std::vector<Run> m_Runs;
     int m_ShownLines = 0;

@@ -47,6 +47,8 @@
 #include "ui/OpenChestAnimation.h"
 #include "ui/OpenChestCallFunc.h"
 #include "ui/PanelBackGround.h"
+#include "ui/HyperlinkController.h"
+#include "ui/PlotAnimation.h"
 #include "ui/PlotDialog.h"
 #include "ui/ProgressBar.h"
 #include "ui/PubRewardsTips.h"
@@ -86,6 +88,8 @@ void RegisterGameUIComponents() {
     ComponentRegistry::Register<Profile>("Profile");
     ComponentRegistry::Register<Dialog>("Dialog");
     ComponentRegistry::Register<PlotDialog>("PlotDialog");
+    ComponentRegistry::Register<PlotAnimation>("PlotAnimation");
+    ComponentRegistry::Register<HyperlinkController>("HyperlinkController");
     ComponentRegistry::Register<MultiTextAlignment>("MultiTextAlignment");
     ComponentRegistry::Register<MultiAlignment>("MultiAlignment");
     ComponentRegistry::Register<PassportNameTMPSmooth>("PassportNameTMPSmooth");

@@ -8,7 +8,14 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "rankings/RankingDataInfoMgr.h"
+#include "app/PlayerDataMgr.h"
+#include "fx/SoundItem.h"
+#include "fx/SoundManager.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/ui/Button.h"
 #include "ui/Dialog.h"
+#include "ui/PlotAnimation.h"
 
 namespace {
 
@@ -71,6 +78,66 @@ TEST_F(StoryAndProfileTest, ASpeakerTypesItsSentenceAtItsSpeedAndCompletesOnRequ
     EXPECT_FALSE(arrow->activeSelf());
     d->Out();
     EXPECT_EQ(d->talkState(), Dialog::TalkState::Out);
+}
+
+// A story animation scene with its parts; inactive, so that it starts when the test shows it.
+PlotAnimation* MakePlot(int& closes) {
+    plat::GameObject* go = plat::GameObject::Create("Plot");
+    go->SetActive(false);
+    go->AddComponent<plat::RectTransform>();
+    plat::GameObject* skel = plat::GameObject::Create("SkeletonGraphic", go->transform());
+    skel->AddComponent<plat::RectTransform>();
+    skel->AddComponent<plat::SkeletonAnimation>();
+    plat::GameObject* prompt = plat::GameObject::Create("ContinueText", go->transform());
+    prompt->AddComponent<plat::RectTransform>();
+    plat::GameObject* bg = plat::GameObject::Create("Background", go->transform());
+    bg->AddComponent<plat::RectTransform>();
+    bg->AddComponent<plat::Image>();
+    bg->AddComponent<plat::Button>();
+    plat::GameObject* skip = plat::GameObject::Create("Skip", go->transform());
+    skip->AddComponent<plat::RectTransform>();
+    skip->AddComponent<plat::Button>();
+    auto* plot = go->AddComponent<PlotAnimation>();
+    plot->closeFunc = [&closes] { ++closes; };
+    return plot;
+}
+
+TEST_F(StoryAndProfileTest, TheStoryAnimationRecordsASkipBeforeItsPromptButNotAContinueAfterIt) {
+    OpenHome();
+    PlayerDataMgr* player = PlayerDataMgr::Instance();
+    plat::AudioSource* music = SoundManager::Instance()->BgSource();
+    int closes = 0;
+    PlotAnimation* plot = MakePlot(closes);
+    plat::GameObject* go = plot->gameObject();
+    go->SetActive(true);
+    plot->OnClick_Skip();  // before its first frame: nothing
+    EXPECT_EQ(closes, 0);
+    Frames(2);
+    ASSERT_TRUE(plot->IsEnter());
+    EXPECT_TRUE(go->transform()->Find("SkeletonGraphic")->gameObject()->activeSelf());
+    EXPECT_TRUE(music->isPaused());
+    // Skipped while it plays: remembered, closed once, the music back.
+    player->isSkipPlotAnimation = false;
+    Tap(go->transform()->Find("Skip")->gameObject());
+    EXPECT_TRUE(player->isSkipPlotAnimation);
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(music->isPaused());
+    // Shown again: the background takes no tap until the prompt is up after 23.33 s.
+    go->SetActive(false);
+    go->SetActive(true);
+    player->isSkipPlotAnimation = false;
+    Frames(2);
+    plat::GameObject* bg = go->transform()->Find("Background")->gameObject();
+    EXPECT_FALSE(bg->GetComponent<plat::Image>()->raycastTarget);
+    plot->OnClick_Continue();
+    EXPECT_EQ(closes, 1) << "no continuing before the prompt";
+    Frames(static_cast<int>(PlotAnimation::kContinueDelay * 60) + 5);
+    ASSERT_TRUE(plot->ContinueShown());
+    EXPECT_TRUE(bg->GetComponent<plat::Image>()->raycastTarget);
+    Tap(bg);
+    EXPECT_EQ(closes, 2);
+    EXPECT_FALSE(player->isSkipPlotAnimation) << "watched to the end, not skipped";
+    plat::GameObject::Destroy(go);
 }
 
 }  // namespace

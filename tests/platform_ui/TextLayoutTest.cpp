@@ -183,6 +183,23 @@ TEST(TextLayoutTest, ColourBoldAndSizeTagsBecomeRuns) {
     EXPECT_EQ(Joined(l), "a <unknown> b <color=#ff0000");
 }
 
+TEST(TextLayoutTest, LinkTagsNameTheirRunsForAPointOnThem) {
+    TextLayout l;
+    l.Build("Read the <link=\"1\">terms</link> or <link=2><color=#ff0000>help</color></link>.", Box(2000, 300));
+    EXPECT_EQ(Joined(l), "Read the |terms| or |help|.");
+    const auto& runs = l.runs();
+    auto mid = [](const TextLayout::Run& r) { return Vector2{r.x + r.width / 2, r.y + r.height / 2}; };
+    EXPECT_EQ(l.LinkAt(mid(runs[1])), "1");
+    EXPECT_EQ(l.LinkAt(mid(runs[3])), "2");
+    EXPECT_TRUE(l.style(runs[3].style).hasColor) << "a link keeps its colour";
+    EXPECT_EQ(l.LinkAt(mid(runs[0])), "");
+    EXPECT_EQ(l.LinkAt(mid(runs[4])), "") << "the link ends at its closing tag";
+    EXPECT_EQ(l.LinkAt({-5, -5}), "");
+    // Laid out again without links, none is left over.
+    l.Build("terms", Box(2000, 300));
+    EXPECT_EQ(l.LinkAt(mid(l.runs()[0])), "");
+}
+
 TEST(TextLayoutTest, AlignmentPlacesLinesAndTheBlock) {
     TextLayout l;
     TextSettings s = Box(400, 300);

@@ -3,12 +3,16 @@
 // local midnight, and the daily reward is paid once per calendar day whatever the clock does.
 #include "OfferFixture.h"
 #include "app/QVCOPSNode.h"
+#include "platform/engine/Engine.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/Text.h"
 #include "shop/ActivityManager.h"
 #include "shop/icons/PromotionIcon.h"
 #include "shop/subscription/SubscriptionItem.h"
 #include "shop/subscription/SubscriptionPanel.h"
 #include "shop/subscription/SubscriptionRewardPannel.h"
+#include "ui/HyperlinkController.h"
 #include "ui/CanvasMask.h"
 
 namespace {
@@ -189,4 +193,50 @@ TEST_F(Subscription, TheDispatcherOpensThePopupAndTheHelpPageCloses) {
     EXPECT_FALSE(UIManager::Instance().IsOpen("SubscriptionHelpPanel")) << "closed (and let go: not cached)";
     Tap(Find(panel, "Content/close_btn"));
     EXPECT_TRUE(ClosedWithin<SubscriptionPanel>(60));
+}
+
+TEST_F(Subscription, TheTermsLinkOpensTheStoresSubscriptionHelpAndOtherLinksOpenNothing) {
+    SubscriptionPanel* panel = OpenFromIcon();
+    ASSERT_NE(panel, nullptr);
+    Run(60);
+    auto* terms = panel->GetComponent<plat::Text>("Content/ScrollRect/Content/text");
+    ASSERT_NE(terms, nullptr);
+    // Screen points on the link and on the plain words of the terms.
+    auto pointOn = [terms](bool link) -> std::optional<plat::Vector2> {
+        const plat::Rect vp = plat::Canvas::viewportRect();
+        for (float y = vp.y; y < vp.y + vp.height; y += 3)
+            for (float x = vp.x; x < vp.x + vp.width; x += 3)
+                if (!terms->FindIntersectingLink({x, y}).empty() == link &&
+                    (link || terms->FindIntersectingLink({x + 6, y}).empty()) &&
+                    plat::RectTransformUtility::RectangleContainsScreenPoint(
+                        *terms->gameObject()->GetComponent<plat::RectTransform>(), {x, y}))
+                    return plat::Vector2{x, y};
+        return std::nullopt;
+    };
+    auto tap = [this](plat::Vector2 at) {
+        plat::Input::QueuePointer(plat::PointerAction::Down, at);
+        plat::Input::QueuePointer(plat::PointerAction::Up, at);
+        Frames(1);
+    };
+    plat::Application::OpenURL("");
+    const std::optional<plat::Vector2> words = pointOn(false);
+    ASSERT_TRUE(words.has_value());
+    tap(*words);
+    EXPECT_EQ(plat::Application::lastOpenedURL(), "") << "a tap beside the link opens nothing";
+    const std::optional<plat::Vector2> link = pointOn(true);
+    ASSERT_TRUE(link.has_value()) << "the terms carry the store-account link";
+    EXPECT_EQ(terms->FindIntersectingLink(*link), "1");
+    tap(*link);
+    EXPECT_EQ(plat::Application::lastOpenedURL(), HyperlinkController::SubscriptionHelpURL());
+    // The same words behind a link of another id open nothing.
+    plat::Application::OpenURL("");
+    std::string other = terms->text();
+    const size_t at = other.find("<link=\"1\">");
+    ASSERT_NE(at, std::string::npos);
+    other.replace(at, 10, "<link=\"2\">");
+    terms->SetText(other);
+    Frames(1);
+    EXPECT_EQ(terms->FindIntersectingLink(*link), "2");
+    tap(*link);
+    EXPECT_EQ(plat::Application::lastOpenedURL(), "");
 }

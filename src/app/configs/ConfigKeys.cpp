@@ -1622,6 +1622,7 @@ constexpr std::string_view kAudio_KeyNames[] = {
     "EventFrog",
     "Event_FrogJump",
     "Lose2",
+    "StartAnimation",
 };
 }  // namespace
 std::string_view EnumName(Audio_Key key) { return EnumNames::Name(kAudio_KeyNames, static_cast<int>(key)); }

@@ -1611,8 +1611,9 @@ enum class Audio_Key : int {
     EventFrog = 394,
     Event_FrogJump = 395,
     Lose2 = 396,
+    StartAnimation = 397,
 };
-constexpr int kAudioKeyCount = 397;
+constexpr int kAudioKeyCount = 398;
 // The member name ("" for a number outside the enumeration).
 std::string_view EnumName(Audio_Key key);
 // The member of that name; ignoreCase compares without regard to letter case.

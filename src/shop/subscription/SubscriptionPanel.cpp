@@ -18,6 +18,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "shop/subscription/SubscriptionHelpPanel.h"
+#include "ui/HyperlinkController.h"
+#include "platform/ui/Text.h"
 #include "shop/subscription/SubscriptionItem.h"
 #include "shop/subscription/SubscriptionRewardPannel.h"
 #include "ui/ResPanel.h"
@@ -80,6 +82,11 @@ void SubscriptionPanel::OnAwake() {
     viewparts::OnClick(*this, "Content/Btn_Privacy", [] { QuvaneSDK::OPOpenPrivacy(); });
     viewparts::OnClick(*this, "Content/Btn_Terms", [] { QuvaneSDK::OPOpenTerms(); });
     viewparts::OnClick(*this, "Content/close_btn", [this] { OnClickClose(); });
+    // The terms text's link opens the store's subscription-management help.
+    if (plat::GameObject* terms = GetGameObject("Content/ScrollRect/Content/text")) {
+        if (!terms->GetComponent<HyperlinkController>()) terms->AddComponent<HyperlinkController>();
+        if (auto* t = terms->GetComponent<plat::Text>()) t->raycastTarget = true;
+    }
     viewparts::OnClick(*this, "Content/confirm_btn", [this] { OnClickBuy(); });
     viewparts::OnClick(*this, "Content/help_btn", [this] { OnClickHelp(); });
     for (int i = 0; i < 3; ++i)
