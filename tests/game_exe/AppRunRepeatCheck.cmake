@@ -1,9 +1,11 @@
 # The seeded app run repeats: two runs of several levels from a new player, with one seed and one
 # clock, play every level alike (result, logic frames, score, shots, balls cleared) and end with
-# the same progress, purse and views. The home screen between levels runs as many frames as the
-# services' replies take on the wall clock; none of that may reach a level.
+# the same progress and purse. The home screen between levels runs as many frames as the
+# services' replies take on the wall clock; none of that may reach a level. The views passed
+# through are not compared: which of the home screen's popups come up between levels (a race's
+# window after its join answer or failure, for one) follows those same wall-clock replies.
 # -DGAME=<exe> -DOUT=<folder>.
-set(keys levels levelsPlayed levelsWon levelsLost coins lives nextLevel screens tutorialsPassed)
+set(keys levels levelsPlayed levelsWon levelsLost coins lives nextLevel tutorialsPassed)
 set(ENV{BALLCHAIN_CLOCK} 1767000000)
 function(app_run tag out_summary)
   set(user ${OUT}/${tag})
