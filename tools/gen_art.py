@@ -490,6 +490,22 @@ def props():
     ImageDraw.Draw(arrow).polygon([(24, 2), (46, 30), (34, 30), (34, 46), (14, 46), (14, 30), (2, 30)],
                                   fill=(240, 250, 255, 230), outline=(80, 140, 200, 255))
     out(s + 'DrillArrow.png', arrow, palette=16)
+    # The drill's poses on its skeleton: "ready" glows and sparks at the bit before it runs,
+    # "animation" (the run) trails speed streaks behind it.
+    drill = art_symbols.draw('DRILL', 80, (150, 150, 160), 0)
+    if drill is not None:
+        ready = soft_disc(80, (255, 220, 90), 8)
+        ready.alpha_composite(drill)
+        d = ImageDraw.Draw(ready)
+        for (x0, y0), (x1, y1) in (((66, 40), (78, 40)), ((62, 28), (72, 18)), ((62, 52), (72, 62))):
+            d.line((x0, y0, x1, y1), fill=(255, 240, 120, 255), width=3)
+        out(s + 'DrillReady.png', ready, palette=48)
+        run = Image.new('RGBA', (80, 80), (0, 0, 0, 0))
+        d = ImageDraw.Draw(run)
+        for y, length in ((30, 18), (40, 26), (50, 18)):
+            d.line((2, y, 2 + length, y), fill=(220, 235, 255, 200), width=3)
+        run.alpha_composite(drill)
+        out(s + 'DrillRun.png', run, palette=48)
 
 
 def disc(rel, size, colour, ring=None):
@@ -661,6 +677,10 @@ def covers():
         dx, dy = 20 * math.cos(math.radians(a)), 20 * math.sin(math.radians(a))
         d.line((22 - dx, 22 - dy, 22 + dx, 22 + dy), fill=(200, 235, 255, 255), width=4)
     out(TEX + 'Scene/SpecialCollect/0.png', flake, palette=16)
+    # The collected snowflake's floating icon (target icon key 100_0): the same flake on a disc.
+    snow_icon = soft_disc(80, (70, 130, 210), 4)
+    snow_icon.alpha_composite(flake.resize((64, 64), Image.LANCZOS), (8, 8))
+    out(TEX + 'Single/TargetIcon/100_0.png', snow_icon, palette=32)
     b = TEX + 'Scene/Ball/'
     for name, colour, stripe in (('103', (220, 190, 120), 30), ('120', (90, 170, 60), 60),
                                  ('109', (170, 220, 250), None), ('102_black', (90, 95, 110), None),

@@ -134,12 +134,7 @@ void SkillPanel::SetData(SkillType skillType_, bool isFree_) {
 }
 
 plat::Vector3 SkillPanel::ScreenToLevel(plat::Vector2 screen) {
-    plat::Vector3 p{screen.x, screen.y, 0};
-    if (plat::Camera* cam = plat::Camera::main()) p = cam->ScreenToWorldPoint(p);
-    if (GameData* level = Level())
-        if (plat::Transform* root = level->BallRoot()) p = p - root->position();
-    p.z = 0;
-    return p;
+    return SkillElement::ScreenToHitPoint(screen, Level());
 }
 
 void SkillPanel::OnTouchDown(plat::Vector2 screen) {

@@ -67,11 +67,12 @@ TEST_F(DrillPreview, LinesCoverTheTrackFromItsMiddleToItsEndAndGoOnConfirmation)
         Dist(last->GetPosition(last->positionCount() - 1), path->GetPositionAtDis(path->TotalDistance())), 1);
     EXPECT_EQ(first->material, PathRenderer::MaterialPath(DrillSkill::kPreviewStyle));
     for (const auto& h : lines) EXPECT_TRUE(h->gameObject()->activeInHierarchy());
-    // The arrow runs on the same stretch.
+    // The arrow runs on the same stretch, once the drill's "in" clip has played.
+    EXPECT_FALSE(ghost->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(TickUntil([this] { return ghost->gameObject()->activeInHierarchy(); }, 60));
     EXPECT_EQ(ghost->path, path);
     EXPECT_FLOAT_EQ(ghost->startProgress, drill->satrProgress);
     EXPECT_FLOAT_EQ(ghost->endProgress, drill->endProgress);
-    EXPECT_TRUE(ghost->gameObject()->activeInHierarchy());
     // The engine runs it on its drawn frames, and the level stays where it was.
     EXPECT_TRUE(TickUntil([this] { return ghost->progress > 0; }, 10));
     EXPECT_TRUE(Data()->StateEquals("skill"));
@@ -82,7 +83,7 @@ TEST_F(DrillPreview, LinesCoverTheTrackFromItsMiddleToItsEndAndGoOnConfirmation)
     EXPECT_EQ(lines.size(), n);
 
     Data()->m_SkillElement->ReleaseSkill(SkillType::Drill, {}, false);
-    EXPECT_TRUE(drill->IsMoving());
+    EXPECT_GT(drill->ReadyFramesLeft(), 0);
     EXPECT_TRUE(drill->LineRenderers().empty());
     EXPECT_FALSE(ghost->gameObject()->activeSelf());
 }
@@ -100,6 +101,7 @@ TEST_F(DrillPreview, CancellingHidesTheLinesAndTheArrow) {
 }
 
 TEST_F(DrillPreview, TheGhostDropsAfterimagesAtItsSpacingAndRestartsAfterItsPause) {
+    ASSERT_TRUE(TickUntil([this] { return ghost->gameObject()->activeInHierarchy(); }, 60));
     Path* path = drill->pathData;
     const float spacing = ghost->createDistance;
     ASSERT_GT(spacing, 0);

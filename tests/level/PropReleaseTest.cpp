@@ -22,7 +22,12 @@
 #include "level/track/Path.h"
 #include "level/track/PathElement.h"
 #include "platform/engine/Transform.h"
+#include "hud/SkillPanel.h"
+#include "level/GameRoot.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/engine/GameObject.h"
 #include "shooter/skills/DrillSkill.h"
+#include "ui/QVAdaptation.h"
 #include "shooter/skills/RocketProp.h"
 
 namespace {
@@ -178,8 +183,21 @@ TEST_F(PropRelease, TheDrillEatsOneBallPerFrameFromTheHeadAndCancellingDoesNothi
     Skills().ReleaseSkill(SkillType::Drill, {}, false);
     EXPECT_EQ(Count(AssetType::Drill), 0);
     auto* drill = static_cast<DrillSkill*>(Data()->m_SkillObjectElement->SkillObjects().back());
-    ASSERT_TRUE(drill->IsMoving());
     EXPECT_TRUE(Data()->m_PathElement->m_Paths[0]->StateEquals("pause"));
+    // It first plays "ready", waiting the clip's length in logic frames with nothing cleared.
+    const int ready = drill->ClipFrames("ready");
+    ASSERT_GT(ready, 0);
+    EXPECT_FALSE(drill->IsMoving());
+    EXPECT_EQ(drill->ReadyFramesLeft(), ready);
+    int waited = 0;
+    while (!drill->IsMoving() && waited < 400) {
+        const int f = GameController::g_CurLogicFrame;
+        plat::Engine::Tick();
+        if (GameController::g_CurLogicFrame != f) ++waited;
+    }
+    EXPECT_EQ(waited, ready);
+    EXPECT_EQ(Cleared(), before);
+    ASSERT_TRUE(drill->IsMoving());
     const float speed = drill->moveSpeed;
     EXPECT_FLOAT_EQ(speed, (drill->satrProgress - drill->endProgress) / 100);
     int lastCleared = Cleared(), frames = 0;
@@ -197,6 +215,67 @@ TEST_F(PropRelease, TheDrillEatsOneBallPerFrameFromTheHeadAndCancellingDoesNothi
     ASSERT_TRUE(TickUntil([this] { return Live(SkillObjectType::Drill) == 0; }, 200));
     EXPECT_TRUE(TickUntil([this] { return !Data()->m_PathElement->m_Paths[0]->StateEquals("pause"); }, 10));
 }
+// The drill's "ready" is drawn on the window's animation clock, but the run waits its length in
+// logic frames: a stalled or racing clock (a slow window, headless) starts it on the same frame.
+TEST_F(PropRelease, TheDrillRunsWhenReadyEndsInLogicFramesWhateverTheAnimationClock) {
+    int startFrame = -1;
+    for (float clock : {1.0f, 0.0f, 25.0f}) {
+        SCOPED_TRACE(clock);
+        ASSERT_TRUE(TickUntil([this] { return Live(SkillObjectType::Drill) == 0 && Data()->IsPlaying(); }, 400));
+        AssetDataMgr::GetAssetData(AssetType::Drill).SetCount(1);
+        Skills().PickDrill(false);
+        auto* drill = static_cast<DrillSkill*>(Data()->m_SkillObjectElement->SkillObjects().back());
+        auto* skeleton = drill->GetComponent<plat::SkeletonAnimation>("spine");
+        ASSERT_NE(skeleton, nullptr);
+        skeleton->timeScale = clock;
+        const int confirmed = GameController::g_CurLogicFrame;
+        Skills().ReleaseSkill(SkillType::Drill, {}, false);
+        ASSERT_EQ(skeleton->state().GetCurrent(0)->animationName(), "ready");
+        ASSERT_TRUE(TickUntil([drill] { return drill->IsMoving(); }, 400));
+        EXPECT_EQ(GameController::g_CurLogicFrame - confirmed, drill->ClipFrames("ready"));
+        if (startFrame < 0) startFrame = GameController::g_CurLogicFrame - confirmed;
+        EXPECT_EQ(GameController::g_CurLogicFrame - confirmed, startFrame);
+        // Running, it loops "animation".
+        plat::TrackEntryRef run = skeleton->state().GetCurrent(0);
+        ASSERT_TRUE(run);
+        EXPECT_EQ(run->animationName(), "animation");
+        EXPECT_TRUE(run->loop);
+    }
+}
+
+// A finger on the screen hits the level where the game camera shows it, lowered by the game-UI
+// anchor's world y; a tap on a ball's screen point with the hammer clears it.
+TEST_F(PropRelease, AHammerTapIsConvertedFromTheScreenAtTheGameCameraLoweredByTheAnchor) {
+    GameRoot* root = GameRoot::Instance();
+    ASSERT_NE(root, nullptr);
+    plat::GameObject* ui = plat::GameObject::Create("AdaptationForTest");
+    auto* adaptation = ui->AddComponent<QV_Adaptation>();
+    QV_Adaptation::instance = adaptation;
+    plat::GameObject* anchor = plat::GameObject::Create("gameUI", ui->transform());
+    adaptation->gameUITrans = MakeTransformHandle(anchor->transform());
+    BaseBall* head = Data()->m_PathElement->m_Paths[0]->GetChain()->Head();
+    ASSERT_NE(head, nullptr);
+    const plat::Vector3 ball = head->m_LogicPosition;
+    const plat::Vector3 screen = root->WorldToScreenPoint(Data()->BallRoot()->TransformPoint(ball));
+    for (float anchorY : {0.0f, 65.0f}) {
+        anchor->transform()->SetPosition({0, anchorY, 0});
+        const plat::Vector3 hit = SkillPanel::ScreenToLevel({screen.x, screen.y});
+        EXPECT_NEAR(hit.x, ball.x, 0.5f) << anchorY;
+        EXPECT_NEAR(hit.y, ball.y - anchorY, 0.5f) << anchorY;
+        EXPECT_EQ(hit.z, 0);
+    }
+    anchor->transform()->SetPosition({0, 0, 0});
+    AssetDataMgr::GetAssetData(AssetType::Hammer).SetCount(1);
+    Skills().EnterSkillRelease(SkillType::Hammer, false);
+    const int before = Cleared();
+    ASSERT_TRUE(SkillElement::UseProp(SkillType::Hammer, SkillPanel::ScreenToLevel({screen.x, screen.y}), false));
+    ASSERT_TRUE(TickUntil([&] { return Cleared() > before; }, 100));
+    EXPECT_NEAR(Skills().touchPos.x, ball.x, 0.5f);
+    EXPECT_NEAR(Skills().touchPos.y, ball.y, 0.5f);
+    plat::GameObject::Destroy(ui);
+    QV_Adaptation::instance = nullptr;
+}
+
 TEST_F(PropRelease, RocketsEndedByTheLevelsEndGiveTheirBallsBack) {
     AssetDataMgr::GetAssetData(AssetType::ColorBomb).SetCount(1);
     Skills().ReleaseSkill(SkillType::ColorBomb, {}, false);

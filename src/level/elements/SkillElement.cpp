@@ -35,11 +35,13 @@
 #include "level/track/Path.h"
 #include "level/track/PathElement.h"
 #include "platform/anim/Animator.h"
+#include "platform/ui/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/tween/Tween.h"
 #include "shooter/skills/DrillSkill.h"
 #include "shooter/skills/SkillObject.h"
+#include "ui/QVAdaptation.h"
 
 namespace {
 constexpr int kFrozenBuff = 10005;
@@ -323,9 +325,25 @@ void SkillElement::NextRocket() {
     Wait(Step::RocketGap, kRocketGapFrames);
 }
 
+plat::Vector3 SkillElement::ScreenToHitPoint(plat::Vector2 screen, const GameData* level) {
+    plat::Vector3 p{screen.x, screen.y, 0};
+    if (GameRoot* root = GameRoot::Instance())
+        p = root->ScreenToWorldPoint(p);
+    else if (plat::Camera* cam = plat::Camera::main())
+        p = cam->ScreenToWorldPoint(p);
+    // Points drawn with the interface are raised by the game-UI anchor; the hit is lowered by it.
+    if (QV_Adaptation* a = QV_Adaptation::instance)
+        if (plat::Transform* anchor = a->gameUITrans.Get()) p.y -= anchor->position().y;
+    if (level)
+        if (plat::Transform* balls = level->BallRoot()) p = p - balls->position();
+    p.z = 0;
+    return p;
+}
+
 bool SkillElement::StartRelease() {
     GameData* data = playerData;
-    // TODO(GameRoot): screen to level coordinates; touch points arrive in level units here.
+    // The touch point is the hit point already: it was converted from the screen where the touch
+    // came in (ScreenToHitPoint), so a record keeps the level-unit point that it replays.
     const plat::Vector3 hit = touchPos;
     switch (skillType) {
         case SkillType::PaintBucket: {
@@ -356,7 +374,6 @@ bool SkillElement::StartRelease() {
             return true;
         }
         case SkillType::Hammer: {
-            // TODO(QV_Adaptation): the hit point is lowered by the game-UI anchor's world y.
             const plat::Vector2 at{hit.x, hit.y};
             // A log or tentacle within reach takes the blow too, so it alone is worth the prop.
             if (!data->m_ClearElement->AdornmentElement(at, kHammerRadius) &&

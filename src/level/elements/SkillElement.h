@@ -27,6 +27,10 @@ public:
     void Release();
     // Only while playing: the "skill" state with the prop and whether it is free.
     void EnterSkillRelease(SkillType skillType, bool isFree);
+    // Where a finger on the screen hits the level (the hammer's blow): the game camera's screen to
+    // world point, lowered by the game-UI anchor's world y, in the level's ball space. Touches
+    // are converted with it as they come in; records and replays carry the result.
+    static plat::Vector3 ScreenToHitPoint(plat::Vector2 screen, const GameData* level);
     // Starts the prop's effect at the touch point (level coordinates). False when nothing
     // started: a prop already releasing, no target in reach, or no prop to pay with.
     bool ReleaseSkill(SkillType skillType, plat::Vector3 touchPos, bool isFree);

@@ -8,6 +8,7 @@
 #include "fx/SoundManager.h"
 #include "level/GameController.h"
 #include "level/GameData.h"
+#include "level/GameRoot.h"
 #include "level/balls/BaseBall.h"
 #include "level/chain/Chain.h"
 #include "level/elements/ClearElement.h"
@@ -15,6 +16,7 @@
 #include "level/track/Path.h"
 #include "level/track/PathElement.h"
 #include "level/track/PathRenderer.h"
+#include "platform/anim/SkeletonAnimation.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "shooter/skills/Ghost.h"
@@ -31,7 +33,10 @@ void DrillSkill::Awake() {
     if (plat::Transform* a = t->Find("Arrow"))
         ghost = plat::MakeHandle(a->gameObject()->GetComponent<Ghost>());
     if (plat::Transform* l = t->Find("TemplateLine")) templateLine = l->gameObject()->handle();
-    if (plat::Transform* c = t->Find("spine")) spine = c->gameObject()->handle();
+    if (plat::Transform* c = t->Find("spine")) {
+        spine = c->gameObject()->handle();
+        skeletonAnimation = plat::MakeHandle(c->gameObject()->GetComponent<plat::SkeletonAnimation>());
+    }
     if (plat::Transform* c = t->Find("effect_zuantou_baozha")) boom = c->gameObject()->handle();
     if (plat::Transform* c = t->Find("effect_zuantouchongci_tuowei")) trail = c->gameObject()->handle();
 }
@@ -50,6 +55,7 @@ void DrillSkill::InitData() {
     ShowPart(spine, true);
     move = false;
     m_DieFrame = 0;
+    m_ReadyFrames = 0;
     pathData = args.Get<Path*>(0);
     if (!pathData) {
         // Nothing to run along: it ends at once and is never registered.
@@ -67,13 +73,39 @@ void DrillSkill::InitData() {
     SetLocalPosition(m_LogicPosition);
     SoundManager::PlayAudioEffect("PropDrill_in");
     DrawPreview();
-    // The drill has no "in" clip to wait for, so the arrow preview starts with the lines.
-    if (!lineRenderers.empty()) {
+    // The arrow preview races along the lines once the drill has come in. It is drawn only, and
+    // the level is paused while the player decides, so the clip's own clock starts it.
+    auto arrow = [this] {
+        if (lineRenderers.empty() || !pathData) return;
         ShowGhost(true);
         if (Ghost* g = ghost.Get())
-            g->initialize(pathData, currentProgress, endProgress,
-                          LocalEulerAngles().value_or(plat::Vector3{}));
-    }
+            g->initialize(pathData, currentProgress, endProgress, LocalEulerAngles().value_or(plat::Vector3{}));
+    };
+    if (plat::TrackEntry* in = PlayClip("in", false))
+        in->Complete.Add([arrow](plat::TrackEntry&) { arrow(); });
+    else
+        arrow();
+}
+
+plat::TrackEntry* DrillSkill::PlayClip(const char* clip, bool loop) {
+    plat::SkeletonAnimation* s = skeletonAnimation.Get();
+    if (!s || !s->HasAnimation(clip)) return nullptr;
+    s->Initialize(true);
+    plat::TrackEntry* e = s->state().SetAnimation(0, clip, loop).Get();
+    // The clips' "FX" key shakes the camera (drawing only).
+    if (e)
+        e->Event.Add([](plat::TrackEntry&, const plat::SpineEvent& ev) {
+            if (ev.name != "FX") return;
+            if (GameRoot* root = GameRoot::Instance()) root->CameraShake();
+        });
+    return e;
+}
+
+int DrillSkill::ClipFrames(const char* clip) const {
+    const plat::SkeletonAnimation* s = skeletonAnimation.Get();
+    const plat::SpineAnimationDef* def = s ? s->data().FindAnimation(clip) : nullptr;
+    if (!def || !(def->duration > 0)) return 0;
+    return static_cast<int>(std::ceil(def->duration / 0.02f - 1e-3f));
 }
 
 void DrillSkill::ShowGhost(bool on) {
@@ -146,14 +178,23 @@ void DrillSkill::Place() {
 
 void DrillSkill::Show() {
     ClearLineRenderer();
-    if (!playerData || !playerData->m_SkillElement->moveState || move || m_DieFrame) return;
+    if (!playerData || !playerData->m_SkillElement->moveState || move || m_DieFrame || m_ReadyFrames) return;
     ShowGhost(false);
     for (Path* p : playerData->m_PathElement->m_Paths)
         if (p) p->TransitionState("pause");
-    // TODO(SkeletonAnimation): the run starts when "ready" completes; without art it starts at once.
+    // "ready" plays on the window's clock; the run waits its length in logic frames, so that
+    // the drill starts on the same frame headless and in a window.
+    PlayClip("ready", false);
+    m_ReadyFrames = ClipFrames("ready");
+    if (m_ReadyFrames == 0) StartRun();
+}
+
+void DrillSkill::StartRun() {
+    m_ReadyFrames = 0;
     moveSpeed = (satrProgress - endProgress) / kSteps;
     currentProgress = satrProgress;
     move = true;
+    PlayClip("animation", true);
     ShowPart(trail, true);
     soundItem_go = plat::MakeHandle(SoundManager::PlayAudioEffect("PropDrill_go"));
 }
@@ -163,6 +204,7 @@ void DrillSkill::UpdateLogic() {
         if (GameController::g_CurLogicFrame >= m_DieFrame) Release();
         return;
     }
+    if (m_ReadyFrames > 0 && --m_ReadyFrames == 0) StartRun();
     if (move) Moving();
 }
 
@@ -201,8 +243,11 @@ void DrillSkill::DrillOver() {
 void DrillSkill::Release() {
     ClearLineRenderer();
     ShowGhost(false);
+    // Its clips' callbacks go with it: a pooled drill starts its next life without them.
+    if (plat::SkeletonAnimation* s = skeletonAnimation.Get()) s->Initialize(true);
     move = false;
     m_DieFrame = 0;
+    m_ReadyFrames = 0;
     pathData = nullptr;
     SkillObject::Release();
     ObjectPool<DrillSkill>::Release(this);

@@ -13,6 +13,10 @@ class BaseBall;
 class Ghost;
 class PathRenderer;
 class SoundItem;
+namespace plat {
+class SkeletonAnimation;
+class TrackEntry;
+}  // namespace plat
 
 class DrillSkill final : public SkillObject {
 public:
@@ -24,10 +28,15 @@ public:
     void UpdateLogic() override;
     void LateUpdateLogic() override {}
     void Release() override;
-    // The player confirmed: pause the tracks and start the run (only once the prop's move flag
-    // is set).
+    // The player confirmed: pause the tracks, play "ready" and start the run when it ends (only
+    // once the prop's move flag is set).
     void Show();
     bool IsMoving() const { return move; }
+    // Between the confirmation and the run: the logic frames of "ready" still to go.
+    int ReadyFramesLeft() const { return m_ReadyFrames; }
+    // The length of one of the drill's clips in whole logic frames (0 without the clip): the
+    // level counts its waits in logic frames, so a run plays the same with or without a window.
+    int ClipFrames(const char* clip) const;
     // The preview lines of the swept stretch, from the end of the track back to its middle
     // (drawn only). Lines are pooled beside the drill.
     void DrawPreview();
@@ -54,9 +63,14 @@ private:
     void DrillOver();
     void Place();
     void ShowGhost(bool on);
+    void StartRun();
+    // Plays a clip on the drill's skeleton (drawn only); the entry, or nullptr without it.
+    plat::TrackEntry* PlayClip(const char* clip, bool loop);
     static void ShowPart(const plat::Handle<plat::GameObject>& part, bool on);
 
     int m_DieFrame = 0;  // logic frame of the release after the burst; 0 while none is due
+    int m_ReadyFrames = 0;  // logic frames of "ready" left before the run; 0 while not waiting
+    plat::Handle<plat::SkeletonAnimation> skeletonAnimation;
     plat::Handle<Ghost> ghost;
     plat::Handle<plat::GameObject> templateLine;
     plat::Handle<plat::GameObject> spine, boom, trail;
