@@ -37,6 +37,7 @@ constexpr int kJoker = 11;
 constexpr float kBallRadius = 41;
 constexpr float kFlightRadius = 20.5f;
 constexpr float kHalfUiWidth = 540;
+constexpr float kLogicFrameSeconds = 0.02f;  // one logic frame
 
 // The blast of a dying boss scatters where it likes: a generator of its own, never the level's.
 std::minstd_rand& BlastRandom() {
@@ -252,7 +253,8 @@ void BaseBoss::PlayAnim(const std::string& animationName, bool isLoop, std::func
         return;
     }
     m_Anim = def;
-    m_AnimTime = 0;
+    m_AnimFrame = 0;
+    m_AnimFrames = AnimFrames(def->duration);
     m_AnimLoop = isLoop;
     m_AnimDone = std::move(callback);
     m_AnimEvent = std::move(aniEvent);
@@ -267,32 +269,36 @@ std::string_view BaseBoss::PlayingAnim() const {
     return m_Anim ? std::string_view(m_Anim->name) : std::string_view{};
 }
 
-void BaseBoss::StepAnim(float dt) {
+int BaseBoss::AnimFrames(float seconds) {
+    // A clip of 0.5 s is 25 frames, not 26 for the float's last bit.
+    return std::max(1, static_cast<int>(std::ceil(seconds / kLogicFrameSeconds - 1e-3f)));
+}
+
+int BaseBoss::AnimEventFrame(float seconds) {
+    return std::max(1, static_cast<int>(std::ceil(seconds / kLogicFrameSeconds - 1e-3f)));
+}
+
+void BaseBoss::StepAnimFrame() {
+    const plat::SpineAnimationDef* def = m_Anim;
+    if (!def) return;
     if (!skeletonAnimation.Get()) {
         // The skeleton went with its scene (the level was torn down): nothing plays any more.
         m_Anim = nullptr;
         m_AnimDone = nullptr;
         m_AnimEvent = nullptr;
-        colorTweener.active = false;
         return;
     }
-    if (colorTweener.active) {
-        colorTweener.time = std::fmod(colorTweener.time + dt, 0.2f);
-        SetSkeletonAlpha(colorTweener.time / 0.2f * 255.0f > 127.5f ? 1.0f : 0.0f);
-    }
-    const plat::SpineAnimationDef* def = m_Anim;
-    if (!def) return;
-    const float from = m_AnimTime;
-    m_AnimTime += dt;
-    for (const plat::SpineEvent& ev : def->events) {
-        if (ev.time <= from || ev.time > m_AnimTime || !m_AnimEvent) continue;
-        auto call = m_AnimEvent;
-        call(ev);
-        if (m_Anim != def) return;  // the event started another animation
-    }
-    if (m_AnimTime < def->duration) return;
+    m_AnimFrame += 1;
+    if (m_AnimEvent)
+        for (const plat::SpineEvent& ev : def->events) {
+            if (AnimEventFrame(ev.time) != m_AnimFrame) continue;
+            auto call = m_AnimEvent;
+            call(ev);
+            if (m_Anim != def || !m_AnimEvent) return;  // the event started another animation
+        }
+    if (m_AnimFrame < m_AnimFrames) return;
     if (m_AnimLoop) {
-        m_AnimTime = def->duration > 0 ? std::fmod(m_AnimTime, def->duration) : 0;
+        m_AnimFrame = 0;
         if (m_AnimDone) {
             auto call = m_AnimDone;
             call();
@@ -304,6 +310,32 @@ void BaseBoss::StepAnim(float dt) {
     m_AnimDone = nullptr;
     m_AnimEvent = nullptr;
     if (call) call();
+}
+
+void BaseBoss::StepAnim(float dt) {
+    if (!skeletonAnimation.Get()) {
+        m_Anim = nullptr;
+        m_AnimDone = nullptr;
+        m_AnimEvent = nullptr;
+        colorTweener.active = false;
+        return;
+    }
+    if (colorTweener.active) {
+        colorTweener.time = std::fmod(colorTweener.time + dt, 0.2f);
+        SetSkeletonAlpha(colorTweener.time / 0.2f * 255.0f > 127.5f ? 1.0f : 0.0f);
+    }
+    // The level halted itself for the boss's last hit or its leaving: the sequence waits on the
+    // animation while no logic frame runs.
+    const bool leaving = isDied || (m_Live && hp < 1);
+    if (!leaving || GameController::g_GameState == GameState::Playing) {
+        m_LeavingClock = 0;
+        return;
+    }
+    m_LeavingClock += dt;
+    while (m_Anim && m_LeavingClock >= kLogicFrameSeconds) {
+        m_LeavingClock -= kLogicFrameSeconds;
+        StepAnimFrame();
+    }
 }
 
 std::string_view BaseBoss::GetAnimStr() const {

@@ -77,15 +77,25 @@ public:
     bool StateMachine(std::string_view type) const;
 
     // Plays an animation (dropping the callbacks of the one playing). The boss keeps the clock
-    // of its animation itself, on drawn-frame time, and the skeleton only shows it, so what waits
-    // on an animation (the death, the escape) ends the same with or without a window and costs
-    // no allocation. A boss without its skeleton, or a skeleton without the animation, calls
-    // `callback` at once so that a sequence waiting on it still ends.
+    // of its animation itself, in the level's logic frames (the clip's length and its events
+    // counted in 0.02 s frames), and the skeleton only shows it, so what waits on an animation
+    // (a skill's volley, the return to idle, the death, the escape) happens on the same logic
+    // frame at any drawing rate, with or without a window. A boss without its skeleton, or a
+    // skeleton without the animation, calls `callback` at once so that a sequence waiting on it
+    // still ends.
     void PlayAnim(const std::string& animationName, bool isLoop, std::function<void()> callback = {},
                   std::function<void(const plat::SpineEvent&)> aniEvent = {});
-    // One drawn frame of the animation clock and the hurt blink (the boss factory steps every
-    // live boss, also while the level logic is paused).
+    // One logic frame of the animation clock (the boss element steps it while the level plays).
+    void StepAnimFrame();
+    // One drawn frame: the hurt blink, and, while the level is halted for the boss's own leaving
+    // (its last hit, its closing line), the animation clock in logic-frame steps of drawn time,
+    // so that the leaving sequence ends; no logic frame passes meanwhile, so nothing of the
+    // level's play depends on it.
     void StepAnim(float dt);
+    // Logic frames of a clip of `seconds`, and the frame of the clip on which an event at
+    // `seconds` fires (events at 0 fire on the first frame).
+    static int AnimFrames(float seconds);
+    static int AnimEventFrame(float seconds);
     // The name of the animation the boss plays; empty when none.
     std::string_view PlayingAnim() const;
     // The animation suffix of the mechanical boss's light colour; empty for the others.
@@ -169,7 +179,9 @@ private:
     plat::RoutineHandle m_Routine;
     plat::RoutineHandle m_FlyRoutine;
     const plat::SpineAnimationDef* m_Anim = nullptr;
-    float m_AnimTime = 0;
+    int m_AnimFrame = 0;       // logic frames played of the current cycle
+    int m_AnimFrames = 0;      // logic frames of one cycle
+    float m_LeavingClock = 0;  // drawn time not yet stepped while the level is halted
     bool m_AnimLoop = false;
     std::function<void()> m_AnimDone;
     std::function<void(const plat::SpineEvent&)> m_AnimEvent;

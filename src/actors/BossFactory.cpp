@@ -87,6 +87,15 @@ void BossFactory::StepLive(float dt) {
     }
 }
 
+void BossFactory::StepLiveFrame() {
+    for (size_t i = m_LiveList.size(); i > 0;) {
+        i = std::min(i, m_LiveList.size());
+        if (i == 0) break;
+        --i;
+        m_LiveList[i]->StepAnimFrame();
+    }
+}
+
 void BossFactory::Return(BaseBoss* b) {
     if (!b || !b->m_Live) return;
     b->m_Live = false;

@@ -18,8 +18,10 @@ public:
     // Marks a live boss as given back (its class pools it); nothing for one that is not live.
     void Return(BaseBoss* boss);
     int LiveCount() const { return m_Live; }
-    // One drawn frame of every live boss's animation clock.
+    // One drawn frame of every live boss (its blink; its leaving while the level is halted).
     void StepLive(float dt);
+    // One logic frame of every live boss's animation clock, at the end of each logic frame.
+    void StepLiveFrame();
 
 private:
     int m_Live = 0;

@@ -58,7 +58,9 @@ void GameController::Update(float deltaTime) {
         // Frame times arrive as floats: a tenth of a second is 0.1000000015 s, which must not
         // count as the start of a sixth 0.02 s frame. Differences below a microsecond are noise.
         constexpr double kTimeEpsilon = 1e-6;
-        while (g_LogicTime + kTimeEpsilon < g_RealTime) {
+        // A logic frame that halts the level (a boss's last hit, a tutorial) ends the catch-up:
+        // the frames after it run once the level goes on, at any drawing rate alike.
+        while (g_LogicTime + kTimeEpsilon < g_RealTime && g_GameState == GameState::Playing) {
             if (s_LastCatchUp >= MaxCatchUpFrames) {
                 // Drop the backlog of a long stall; drawing shows the latest logic state.
                 g_RealTime = g_LogicTime;

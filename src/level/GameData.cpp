@@ -1,5 +1,6 @@
 #include "level/GameData.h"
 
+#include "actors/BossFactory.h"
 #include "core/EventType.h"
 #include "core/Log.h"
 #include "core/TypeEventSystem.h"
@@ -103,6 +104,8 @@ void GameData::UpdateLogic() {
 }
 void GameData::LateUpdateLogic() {
     for (auto& d : m_GameDataList) d->m_StateMachine.LateUpdate();
+    // Bosses' animations run on logic frames in every state: what waits on them changes play.
+    BossFactory::Instance().StepLiveFrame();
     // The result check decides at the end of a logic frame, whatever the state, so a record
     // and its replay settle on the same frame however engine frames fall.
     ResultElement::StepResultChecks();

@@ -111,6 +111,74 @@ TEST_F(BossLevel, ARecordedBossLevelReplaysIdentically) {
     EXPECT_EQ(hurtsReplayed, hurtsRecorded);
 }
 
+// What a boss's animations change in the fight (its skills' volleys, its return to idle, the
+// strike windows of the storm bird, the ghost fires of the forget boss) follows the level's logic
+// frames, so a fight drawn at another rate replays the record to the same end, on the same
+// logic frame. (The opening before the fight and the win screen after it wait on the interface's
+// clock; the replay draws them at the recording's rate.)
+TEST_F(BossLevel, AFightRecordedAtOneDrawnFrameRateReplaysTheSameAtAnother) {
+    const std::string authored = std::string(GAME_DATA_DIR) + "/levels/Authored/Boss_";
+    struct Case {
+        const char* name;
+        std::string file;  // empty: main level `level`
+        int level;
+    };
+    const Case cases[] = {
+        {"forest", "", 10},
+        {"desert", "", 20},
+        {"forget", authored + "ForgetMonster.json", 0},
+        {"storm bird", authored + "SturmvogelMonster.json", 0},
+        {"mechanical", authored + "MechanicalMonster.json", 0},
+        {"chef", authored + "ChefMonster.json", 0},
+        {"joker", authored + "JokerMonster.json", 0},
+    };
+    struct Outcome {
+        LevelRunResult run;
+        int endFrame = -1;  // the logic frame the level was decided on
+    };
+    auto play = [this](const Case& c, int fightFps) {
+        Outcome o;
+        auto end = TypeEventSystem::Register<EventType::GameOver>(
+            this, std::function<void(const EventType::GameOver&)>(
+                      [&o](const auto&) { o.endFrame = GameController::g_CurLogicFrame; }));
+        std::string error;
+        const bool ok =
+            c.file.empty() ? LevelRunner::LoadByNumber(c.level, error) : LevelRunner::LoadFile(c.file, error);
+        EXPECT_TRUE(ok) << error;
+        if (GameController::g_GameMode != GameMode::Replay) devtools::AutoPlayer::Install();
+        EXPECT_TRUE(TickUntil([&] { return Data()->StateEquals("playing"); }, 60 * 60));
+        plat::Application::SetTargetFrameRate(fightFps);
+        o.run = LevelRunner::Run(30000);
+        plat::Application::SetTargetFrameRate(60);
+        devtools::AutoPlayer::Uninstall();
+        return o;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ActionManager::Instance().BeginRecord(1000);
+        const Outcome recorded = play(c, 60);
+        const std::string record = ActionManager::Instance().RecordText();
+        ASSERT_NE(recorded.run.result, "none");
+        ASSERT_GT(recorded.endFrame, 0);
+        for (int fps : {23, 144}) {
+            SCOPED_TRACE(fps);
+            Restart();
+            ActionManager& am = ActionManager::Instance();
+            ASSERT_TRUE(am.ReadRecordText(record));
+            ASSERT_TRUE(am.RestoreStart());
+            GameController::g_GameMode = GameMode::Replay;
+            const Outcome replayed = play(c, fps);
+            GameController::g_GameMode = GameMode::Single;
+            EXPECT_EQ(replayed.run.result, recorded.run.result);
+            EXPECT_EQ(replayed.endFrame, recorded.endFrame);
+            EXPECT_EQ(replayed.run.score, recorded.run.score);
+            EXPECT_EQ(replayed.run.shots, recorded.run.shots);
+            EXPECT_EQ(replayed.run.cleared, recorded.run.cleared);
+        }
+        Restart();
+    }
+}
+
 TEST_F(BossLevel, TheKneeFlightFollowsItsCurveToTheTargetAndTheStormBirdLandsOnItsPlace) {
     plat::GameObject* bird = plat::GameObject::Create("bird");
     plat::Transform* t = bird->transform();

@@ -240,14 +240,21 @@ TEST_F(BossFixture, TheForgottenRealmBossLightsAsManyFlamesAsItHasAndItsFirstSki
         auto* boss = static_cast<ForgetMonster*>(Make(6, c.id));
         ASSERT_NE(boss, nullptr);
         ASSERT_EQ(boss->guihuo.size(), 5u);
+        // The fires follow one another on logic frames.
+        auto frames = [](int n) {
+            for (int i = 0; i < n; ++i) {
+                ++GameController::g_CurLogicFrame;
+                TimerManager::Instance().LogicUpdate();
+            }
+        };
         TypeEventSystem::Send(EventType::ForgetFire{true, false, 0});
-        for (int i = 0; i < 30; ++i) TimerManager::Instance().Update(0.02f);
+        frames(30);
         int lit = 0;
         for (auto& f : boss->guihuo) lit += f.Get() && f.Get()->activeSelf() ? 1 : 0;
         EXPECT_EQ(lit, c.lit);
         // The fire skill puts them out (each becomes a flight at the shooter).
         TypeEventSystem::Send(EventType::ForgetFire{false, true, 0});
-        for (int i = 0; i < 30; ++i) TimerManager::Instance().Update(0.02f);
+        frames(30);
         for (auto& f : boss->guihuo) EXPECT_FALSE(f.Get()->activeSelf());
         data->m_BossElement->Release();
     }

@@ -41,8 +41,10 @@ void ForgetMonster::isOpenFire(const EventType::ForgetFire& e) {
     const bool isOpen = e.isOpen, attack = e.attack;
     for (size_t k = 0; k < guihuo.size() && static_cast<int>(k) < row.value1; ++k) {
         const int buffId = row.buffID, count = row.value1;
-        m_FlameTimers[k] = TimerManager::Instance().DelayFrame(
-            k == 0 ? 0 : 25,
+        // On logic frames: a fire that attacks makes skill objects, which must come on the same
+        // frame at any drawing rate (the later fires follow about 25 drawn frames after the first).
+        m_FlameTimers[k] = TimerManager::Instance().FixDelay(
+            k == 0 ? 0 : 420,
             [this, k, isOpen, attack, buffId, count] { SetFlame(k, isOpen, attack, buffId, count); });
     }
 }
