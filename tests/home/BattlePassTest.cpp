@@ -2,6 +2,9 @@
 // claims, the home button's red dot, the season end's finish window, and the bank payout.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "HomeFixture.h"
 #include "app/AssetData.h"
 #include "app/AssetDataMgr.h"
@@ -24,6 +27,20 @@ namespace {
 
 class BattlePassTest : public HomeFixture {
 protected:
+    static plat::RectTransform* Rect(plat::GameObject* go) {
+        return go ? go->GetComponent<plat::RectTransform>() : nullptr;
+    }
+    // Bottom and top of a rectangle on the canvas, and its vertical middle.
+    static std::pair<float, float> CanvasSpan(plat::RectTransform* r) {
+        if (!r) return {0, 0};
+        const plat::Rect rc = r->rect();
+        const float a = r->LocalToCanvas({rc.x, rc.y}).y, b = r->LocalToCanvas({rc.x, rc.y + rc.height}).y;
+        return {std::min(a, b), std::max(a, b)};
+    }
+    static float CanvasMiddle(plat::RectTransform* r) {
+        const auto [lo, hi] = CanvasSpan(r);
+        return (lo + hi) / 2;
+    }
     TreasureDataMgr& Pass() { return *TreasureDataMgr::Instance(); }
     int Coins() { return AssetDataMgr::GetAssetData(AssetType::Coin).count(); }
     plat::GameObject* Find(BaseView& v, const std::string& path) { return v.GetGameObject(path); }
@@ -58,20 +75,35 @@ TEST_F(BattlePassTest, TheStartWindowStartsASeasonAndTheWindowClaimsRowOneOnce) 
     Passport* p = window->passport();
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->RowCount(), 30);
-    // The two marker lines frame a row: along its top and its bottom edge.
+    // Each row draws its picture inside its own rectangle, the first one from the list's top,
+    // and the two marker lines frame the picture of the current row (level 2: Row_2) on screen.
+    plat::RectTransform* content = Find(*window, "ScrollView/Viewport/Content")->GetComponent<plat::RectTransform>();
+    EXPECT_NEAR(CanvasSpan(content).second, CanvasSpan(Rect(Find(*window, "ScrollView/Viewport/Content/Row_1"))).second,
+                0.01f);
     int framed = 0;
     for (const auto& h : p->Rows()) {
         Item_TwoPassportReward* row = h.Get();
-        plat::Transform* up = row ? row->transform()->Find("UpLine") : nullptr;
-        plat::Transform* down = row ? row->transform()->Find("ButtonLine") : nullptr;
+        ASSERT_NE(row, nullptr);
+        const auto [rowBottom, rowTop] = CanvasSpan(Rect(row->gameObject()));
+        const auto [bgBottom, bgTop] = CanvasSpan(Rect(row->transform()->Find("Background")->gameObject()));
+        EXPECT_GE(bgBottom, rowBottom - 0.01f) << row->gameObject()->name();
+        EXPECT_LE(bgTop, rowTop + 0.01f) << row->gameObject()->name();
+        plat::Transform* up = row->transform()->Find("UpLine");
+        plat::Transform* down = row->transform()->Find("ButtonLine");
         if (!up && !down) continue;
         ++framed;
         ASSERT_TRUE(up && down) << "both lines mark the same row";
-        const plat::Rect rc = row->gameObject()->GetComponent<plat::RectTransform>()->rect();
-        EXPECT_FLOAT_EQ(up->gameObject()->GetComponent<plat::RectTransform>()->anchoredPosition().y, rc.y + rc.height);
-        EXPECT_FLOAT_EQ(down->gameObject()->GetComponent<plat::RectTransform>()->anchoredPosition().y, rc.y);
+        EXPECT_EQ(row->gameObject()->name(), "Row_2");
+        EXPECT_NEAR(CanvasMiddle(Rect(up->gameObject())), bgTop, 0.01f);
+        EXPECT_NEAR(CanvasMiddle(Rect(down->gameObject())), bgBottom, 0.01f);
     }
     EXPECT_EQ(framed, 1);
+    // The bank section after the last row draws inside its rectangle too.
+    const auto [bankBottom, bankTop] = CanvasSpan(Rect(Find(*window, "ScrollView/Viewport/Content/BonusBank")));
+    const auto [bankBgBottom, bankBgTop] =
+        CanvasSpan(Rect(Find(*window, "ScrollView/Viewport/Content/BonusBank/Background")));
+    EXPECT_GE(bankBgBottom, bankBottom - 0.01f);
+    EXPECT_LE(bankBgTop, bankTop + 0.01f);
     plat::GameObject* claim = Find(*window, "ScrollView/Viewport/Content/Row_1/Left/claim_btn");
     ASSERT_NE(claim, nullptr);
     EXPECT_TRUE(claim->activeInHierarchy()) << "row 1 is reached from the start";

@@ -49,7 +49,7 @@ def row_template():
 
 
 def bonus_bank():
-    return node('BonusBank', [rect((1080, 420), anchor_min=(0.5, 1), anchor_max=(0.5, 1), pivot=(0.5, 1))], [
+    bank = node('BonusBank', [rect((1080, 420), anchor_min=(0.5, 1), anchor_max=(0.5, 1), pivot=(0.5, 1))], [
         image('Background', (1020, 400), (0, -200), (0.4, 0.25, 0.55, 1)),
         label('Title', (900, 70), (0, -50), 48, 'Bonus bank', GOLD),
         image('Icon', (150, 150), (-380, -190), sprite=BP + 'bank.png'),
@@ -63,6 +63,11 @@ def bonus_bank():
         image('Lock', (90, 90), (-300, -260), sprite=BP + 'lock.png',
               extra=[anim([state('lock_shake', 0.4, [scale('', 1.25, 1, 0.4)])])]),
     ])
+    # The section's pieces are placed down from its top edge, so they hang from that edge.
+    for child in bank['children']:
+        child['components'][0]['anchorMin'] = [0.5, 1]
+        child['components'][0]['anchorMax'] = [0.5, 1]
+    return bank
 
 
 def passport_window():

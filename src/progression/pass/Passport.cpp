@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "app/AssetType.h"
 #include "app/TreasureDataMgr.h"
@@ -169,7 +170,9 @@ void Passport::Build() {
     }
     if (plat::GameObject* bank = bonusBank.Get()) bank->transform()->SetAsLastSibling();
     if (AssetContainer* r = progressReward.Get()) r->Initialize(AssetType::Coin, CollectCoinReward);
-    // Rows stack from the top of the list.
+    // Rows stack from the top of the list: each child's top edge where the one before it ends.
+    // A child keeps its own pivot: its pictures are placed around that pivot, so moving the
+    // pivot would leave them standing outside the child's rectangle.
     float y = 0;
     for (int k = 0; k < list->transform()->childCount(); ++k) {
         plat::Transform* c = list->transform()->GetChild(k);
@@ -177,9 +180,9 @@ void Passport::Build() {
         if (!rt) continue;
         rt->SetAnchorMin({0.5f, 1});
         rt->SetAnchorMax({0.5f, 1});
-        rt->SetPivot({0.5f, 1});
-        rt->SetAnchoredPosition({0, -y});
-        y += rt->sizeDelta().y;
+        const float h = rt->sizeDelta().y;
+        rt->SetAnchoredPosition({0, -y - (1 - rt->pivot().y) * h});
+        y += h;
     }
     list->SetSizeDelta({0, y});
     plat::RectTransform* view =
@@ -247,33 +250,41 @@ void Passport::UpdateBonusbankDes() {
     if (plat::Text* d = bonusBankNotReachedDes.Get()) d->gameObject()->SetActive(!reached);
 }
 
+namespace {
+// Top and bottom of what a list entry draws, in the entry's own space: its "Background"
+// picture, or its rectangle when it has none.
+std::pair<float, float> DrawnEdges(plat::Transform* entry) {
+    plat::Transform* frame = entry->Find("Background");
+    if (!frame) frame = entry;
+    auto* r = frame->gameObject()->GetComponent<plat::RectTransform>();
+    if (!r) return {0, 0};
+    const plat::Rect rc = r->rect();
+    const float at = frame == entry ? 0 : frame->localPosition().y;
+    return {at + rc.y + rc.height, at + rc.y};
+}
+
+void PlaceLine(plat::RectTransform* line, plat::Transform* into, float localY) {
+    if (!line) return;
+    line->transform()->SetParent(into, false);
+    line->SetAnchoredPosition({0, 0});
+    const plat::Vector3 p = line->transform()->localPosition();
+    line->transform()->SetLocalPosition({p.x, localY, p.z});
+}
+}  // namespace
+
 void Passport::UpdateLinePosition(int level) {
     plat::Transform* into = nullptr;
-    float up = 125, down = -125;
     if (RowCount() < level) {
         into = bonusBank.Get() ? bonusBank->transform() : nullptr;
-        up = -5;
-        down = -415;
     } else if (level >= 1 && level <= RowCount()) {
         Item_TwoPassportReward* row = twoRewards[static_cast<size_t>(level - 1)].Get();
         into = row ? row->transform() : nullptr;
-        // The lines frame the current row: along its top and its bottom edge, wherever the
-        // list's layout puts the row's pivot.
-        if (auto* r = row ? row->gameObject()->GetComponent<plat::RectTransform>() : nullptr) {
-            const plat::Rect rc = r->rect();
-            up = rc.y + rc.height;
-            down = rc.y;
-        }
     }
     if (!into) return;
-    if (plat::RectTransform* l = upLineRTrans.Get()) {
-        l->transform()->SetParent(into, false);
-        l->SetAnchoredPosition({0, up});
-    }
-    if (plat::RectTransform* l = buttonLineRTrans.Get()) {
-        l->transform()->SetParent(into, false);
-        l->SetAnchoredPosition({0, down});
-    }
+    // The lines run along the top and the bottom edge of the current entry's picture.
+    const auto [up, down] = DrawnEdges(into);
+    PlaceLine(upLineRTrans.Get(), into, up);
+    PlaceLine(buttonLineRTrans.Get(), into, down);
 }
 
 void Passport::OnOpen() {
