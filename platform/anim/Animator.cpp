@@ -7,6 +7,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/LayoutGroup.h"
 
 namespace plat {
 namespace {
@@ -272,7 +273,10 @@ void Animator::ApplyTracks(Layer& l) {
             go = t ? t->gameObject() : nullptr;
             tr.target = MakeHandle(go);
         }
-        if (go) tr.Apply(*go, clipTime);
+        if (go) {
+            tr.Apply(*go, clipTime);
+            LayoutGroup::NotifyAnimationApplied(go);
+        }
     }
     if (!st.loop && l.time >= 1.0f) l.tracksDone = true;
 }

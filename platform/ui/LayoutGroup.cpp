@@ -15,6 +15,7 @@ std::vector<LayoutGroup*>& Groups() {
     static auto* g = new std::vector<LayoutGroup*>();
     return *g;
 }
+bool s_Rebuilding = false;
 int Depth(const Component* c) {
     int d = 0;
     for (const Transform* t = c->transform(); t; t = t->parent()) ++d;
@@ -25,6 +26,8 @@ int Depth(const Component* c) {
 void LayoutGroup::OnEnable() {
     UISystem::EnsureInstalled();
     Groups().push_back(this);
+    RememberShape();
+    SetDirty();
 }
 void LayoutGroup::OnDisable() {
     std::erase(Groups(), this);
@@ -34,7 +37,87 @@ void LayoutGroup::RebuildAll() {
     auto& g = Groups();
     if (g.empty()) return;
     std::sort(g.begin(), g.end(), [](LayoutGroup* a, LayoutGroup* b) { return Depth(a) < Depth(b); });
-    for (size_t i = 0; i < g.size(); ++i) g[i]->Rebuild();
+    s_Rebuilding = true;
+    // By index: a group told of a change may enable or disable others.
+    for (size_t i = 0; i < g.size(); ++i) {
+        LayoutGroup* group = g[i];
+        group->ReportChanges();
+        if (i < g.size() && g[i] == group) group->Rebuild();
+    }
+    s_Rebuilding = false;
+}
+
+bool LayoutGroup::IsRebuildingLayout() {
+    return s_Rebuilding;
+}
+
+void LayoutGroup::MarkLayoutForRebuild(RectTransform* rect) {
+    if (!rect || s_Rebuilding) return;
+    static thread_local std::vector<LayoutGroup*> marked;
+    marked.clear();
+    const Transform* root = rect->transform();
+    for (LayoutGroup* group : Groups())
+        for (const Transform* t = group->transform(); t; t = t->parent())
+            if (t == root) {
+                marked.push_back(group);
+                break;
+            }
+    std::sort(marked.begin(), marked.end(),
+              [](LayoutGroup* a, LayoutGroup* b) { return Depth(a) < Depth(b); });
+    for (LayoutGroup* group : marked) group->Rebuild();
+}
+
+void LayoutGroup::NotifyAnimationApplied(const GameObject* go) {
+    if (!go) return;
+    auto& g = Groups();
+    for (size_t i = 0; i < g.size(); ++i)
+        if (g[i]->gameObject() == go) g[i]->OnDidApplyAnimationProperties();
+}
+
+void LayoutGroup::SetDirty() {
+    if (!isActiveAndEnabled()) return;
+    MarkLayoutForRebuild(GetComponent<RectTransform>());
+}
+
+void LayoutGroup::OnRectTransformDimensionsChange() {
+    if (isRootLayoutGroup()) SetDirty();
+}
+void LayoutGroup::OnTransformChildrenChanged() {
+    SetDirty();
+}
+void LayoutGroup::OnDidApplyAnimationProperties() {
+    SetDirty();
+}
+
+bool LayoutGroup::isRootLayoutGroup() const {
+    const Transform* parent = transform()->parent();
+    return !parent || !parent->gameObject()->GetComponent<LayoutGroup>();
+}
+
+void LayoutGroup::RememberShape() {
+    static thread_local std::vector<RectTransform*> kids;
+    CollectChildren(kids);
+    m_SeenChildren.clear();
+    for (RectTransform* k : kids) m_SeenChildren.push_back(k->transform());
+    const Rect r = OwnRect();
+    m_SeenSize = {r.width, r.height};
+}
+
+void LayoutGroup::ReportChanges() {
+    static thread_local std::vector<RectTransform*> kids;
+    CollectChildren(kids);
+    bool childrenChanged = kids.size() != m_SeenChildren.size();
+    for (size_t i = 0; !childrenChanged && i < kids.size(); ++i)
+        childrenChanged = kids[i]->transform() != m_SeenChildren[i];
+    const Rect r = OwnRect();
+    const Vector2 size{r.width, r.height};
+    const bool resized = size.x != m_SeenSize.x || size.y != m_SeenSize.y;
+    if (!childrenChanged && !resized) return;
+    m_SeenChildren.clear();
+    for (RectTransform* k : kids) m_SeenChildren.push_back(k->transform());
+    m_SeenSize = size;
+    if (resized) OnRectTransformDimensionsChange();
+    if (childrenChanged) OnTransformChildrenChanged();
 }
 
 void LayoutGroup::Deserialize(const nlohmann::json& j) {

@@ -12,24 +12,25 @@
 #include "fx/SpriteFlyAnimation.h"
 #include "fx/UVMove.h"
 #include "fx/UVMove2.h"
-#include "rankings/LeaderboardScrollRect.h"
 #include "home/AntiaddictionTimeLeft.h"
+#include "home/BallGuide.h"
 #include "home/LangUageItem.h"
 #include "home/MainSettingPanel.h"
 #include "home/Profile.h"
-#include "home/BallGuide.h"
+#include "home/StartPanelColorBG.h"
 #include "hud/BossHealth.h"
 #include "hud/CollectItem.h"
+#include "hud/GameDiffictBackground.h"
 #include "hud/GameEffect.h"
+#include "hud/GameSetPos.h"
+#include "hud/GameSetPosScale.h"
 #include "hud/GameTargetItem.h"
 #include "hud/RemainTargetContainer.h"
 #include "hud/TipsSingleItem.h"
-#include "hud/GameDiffictBackground.h"
-#include "hud/GameSetPos.h"
-#include "hud/GameSetPosScale.h"
 #include "platform/anim/AnimComponents.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/ui/UISystem.h"
+#include "rankings/LeaderboardScrollRect.h"
 #include "ui/AnimationHooks.h"
 #include "ui/CanvasMask.h"
 #include "ui/Clock.h"
@@ -40,17 +41,18 @@
 #include "ui/Effect.h"
 #include "ui/FlashAuto.h"
 #include "ui/HandTip.h"
+#include "ui/HyperlinkController.h"
 #include "ui/MoveX.h"
 #include "ui/MultiAlignment.h"
 #include "ui/MultiTextAlignment.h"
-#include "ui/PassportNameTMPSmooth.h"
 #include "ui/OpenChestAnimation.h"
 #include "ui/OpenChestCallFunc.h"
 #include "ui/PanelBackGround.h"
-#include "ui/HyperlinkController.h"
+#include "ui/PassportNameTMPSmooth.h"
 #include "ui/PlotAnimation.h"
 #include "ui/PlotDialog.h"
 #include "ui/ProgressBar.h"
+#include "ui/PromotionVerLayout.h"
 #include "ui/PubRewardsTips.h"
 #include "ui/PublicLableTips.h"
 #include "ui/PublicRewardsTips.h"
@@ -70,7 +72,6 @@
 #include "ui/UICameraAdjustor.h"
 #include "ui/UIHolders.h"
 #include "ui/UIRoot.h"
-#include "home/StartPanelColorBG.h"
 #include "ui/WinningstreakChest.h"
 
 void RegisterGameUIComponents() {
@@ -92,6 +93,7 @@ void RegisterGameUIComponents() {
     ComponentRegistry::Register<HyperlinkController>("HyperlinkController");
     ComponentRegistry::Register<MultiTextAlignment>("MultiTextAlignment");
     ComponentRegistry::Register<MultiAlignment>("MultiAlignment");
+    ComponentRegistry::Register<PromotionVerLayout>("PromotionVerLayout");
     ComponentRegistry::Register<PassportNameTMPSmooth>("PassportNameTMPSmooth");
     ComponentRegistry::Register<QV_OutScreenCulling>("QV_OutScreenCulling");
     ComponentRegistry::Register<AntiaddictionTimeLeft>("AntiaddictionTimeLeft");

@@ -3,13 +3,16 @@
 #include "../home/HomeFixture.h"
 #include "app/PlayerDataMgr.h"
 #include "app/QuvaneSDK.h"
+#include "platform/anim/Animator.h"
 #include "platform/engine/Transform.h"
 #include "platform/sdk/OpsItemState.h"
 #include "platform/sdk/PublisherSdk.h"
+#include "platform/ui/RectTransform.h"
 #include "shop/icons/FreeCoinsIcon.h"
 #include "shop/icons/NoAdsIcon.h"
 #include "shop/icons/PromotionIcon.h"
 #include "shop/icons/PromotionIconBar.h"
+#include "ui/PromotionVerLayout.h"
 
 namespace {
 std::shared_ptr<plat::OpsItemState> Item(const std::string& id, const std::string& ui) {
@@ -103,4 +106,65 @@ TEST_F(OfferColumn, BothColumnsTakeTheScaleThatFitsTheTaller) {
     c->FitColumns(100, 100, 600);
     EXPECT_NEAR(c->Scale(), 1.1f, 1e-4) << "short columns grow to at most 1.1";
     plat::GameObject::DestroyImmediate(root);
+}
+
+// The columns' own layout announces every relayout: icons shown or moved by UpdateUI reach the
+// column's fitting through the layout pass (the event at once, the rebuild a frame later), as do
+// an animation of a column and a dirty mark outside the pass; a hidden column tells nothing.
+TEST_F(OfferColumn, TheColumnsLayoutAnnouncesEachRelayoutAndTheColumnRefits) {
+    plat::PublisherSdk::SetItems("ps_mainRight", {});
+    PromotionIcon* column = Column();
+    ASSERT_NE(column, nullptr);
+    plat::Transform* right = column->transform()->Find("right");
+    ASSERT_NE(right, nullptr);
+    auto* layout = right->gameObject()->GetComponent<PromotionVerLayout>();
+    ASSERT_NE(layout, nullptr) << "the column's template carries the announcing layout";
+    int heard = 0;
+    auto reg = TypeEventSystem::Register<EventType::PromotionIconCountChange>(
+        this,
+        std::function<void(const EventType::PromotionIconCountChange&)>([&heard](const auto&) { ++heard; }));
+    column->UpdateUI();
+    Frames(2);
+    heard = 0;
+    // Six icons on the right column, 1200 units in a column 1100 high: it shrinks to fit.
+    plat::PublisherSdk::SetItems(
+        "ps_mainRight", {Item("a", "subscription"), Item("b", "piggy"), Item("c", "jungleOffer"),
+                         Item("d", "video_ladderCoin"), Item("e", "removeads_pro"), Item("f", "rainbow")});
+    column->UpdateUI();
+    EXPECT_EQ(heard, 0) << "the column hears of it from its layout, not from UpdateUI";
+    Frames(1);
+    EXPECT_GE(heard, 1);
+    const float h = column->gameObject()->GetComponent<plat::RectTransform>()->sizeDelta().y;
+    EXPECT_NEAR(column->Scale(), h / 1200.0f, 1e-3f);
+    // The rebuild asked for inside the pass comes a frame later; the icons stand one under another.
+    Frames(1);
+    auto* first = right->GetChild(0)->gameObject()->GetComponent<plat::RectTransform>();
+    auto* second = right->GetChild(1)->gameObject()->GetComponent<plat::RectTransform>();
+    EXPECT_NEAR(first->anchoredPosition().y - second->anchoredPosition().y, 200, 1e-3f);
+
+    // Marked dirty outside the pass: the event at once.
+    heard = 0;
+    layout->SetDirty();
+    EXPECT_EQ(heard, 1);
+    // An animation moving the column is a relayout too.
+    heard = 0;
+    auto* anim = right->gameObject()->AddComponent<plat::Animator>();
+    anim->AddState("pulse", 1.0f, true);
+    plat::AnimatorTrack track;
+    std::string error;
+    ASSERT_TRUE(plat::AnimatorTrack::FromJson(
+        nlohmann::json::parse(R"({"path": "", "property": "position", "keys": [{"time": 0, "value": [110, 0]},
+                                  {"time": 1, "value": [110, 10]}]})"),
+        track, error))
+        << error;
+    anim->AddTrack("pulse", track);
+    anim->Play("pulse");
+    Frames(1);
+    EXPECT_GE(heard, 1);
+    anim->SetEnabled(false);
+    // A hidden column tells nothing.
+    right->gameObject()->SetActive(false);
+    heard = 0;
+    layout->SetDirty();
+    EXPECT_EQ(heard, 0);
 }

@@ -38,7 +38,7 @@ def pig_icon():
 
 def column(name, x, icons):
     return node(name, [rect((200, 1100), (x, 0), pivot=(0.5, 1), anchor_min=(0.5, 1), anchor_max=(0.5, 1)),
-                       {'type': 'VerticalLayoutGroup', 'spacing': 0, 'childAlignment': 1}], icons)
+                       {'type': 'PromotionVerLayout', 'spacing': 0, 'childAlignment': 1}], icons)
 
 
 def promotion_icon():

@@ -122,8 +122,6 @@ void PromotionIcon::UpdateUI() {
     if (auto* i = IconAt<ChristmasGiftPackIcon>(root, "left/christmasGiftPackIcon"))
         i->Initialize(of("christmas23"));
     if (auto* i = IconAt<TrackSalesIcon>(root, "left/trackSalesIcon")) i->Initialize(of("track_ocean"));
-    // Our layout groups report no rebuild: the column refits after every change of its icons.
-    TypeEventSystem::Send(EventType::PromotionIconCountChange{});
 }
 
 float PromotionIcon::ColumnHeight(plat::GameObject* column) const {
