@@ -3,40 +3,23 @@
 // move the hand on, chests are claimed once and their discount rolls lead to the bird offer, a
 // loss falls back to the level after the last checkpoint in one arc, and the last level earns the
 // bird avatar and the close panel.
-#include <cmath>
-
-#include "HomeFixture.h"
-#include "app/AssetData.h"
-#include "app/AssetDataMgr.h"
-#include "core/TimerManager.h"
-#include "events/EventItem.h"
+#include "EventLadderFixture.h"
 #include "events/EventManager.h"
 #include "events/views/EventClosePanel.h"
 #include "events/views/EventTwoItem.h"
 #include "events/views/EventTwoLevelWindow.h"
 #include "events/views/MainEventPanel.h"
-#include "hud/BoxRewardsPanel.h"
 #include "hud/GameStartPanel.h"
-#include "hud/RewardPannel.h"
 #include "platform/engine/Transform.h"
 #include "platform/sdk/PublisherSdk.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "shop/offers/UpgradeOffers.h"
 
 namespace {
 constexpr int kBirds = 8;
 
-class BirdLadderTest : public HomeFixture {
+class BirdLadderTest : public EventLadderFixture {
 protected:
-    void SetUp() override {
-        HomeFixture::SetUp();
-        DataMgrBase<EventManager>::ReloadData();
-    }
-    void TearDown() override {
-        DataMgrBase<EventManager>::ReloadData();
-        HomeFixture::TearDown();
-    }
     static void SetNow(int64_t t) {
         plat::PublisherSdk::SetTimeOffset(plat::PublisherSdk::TimeOffset() + t - plat::PublisherSdk::LocalTime());
     }
@@ -52,21 +35,8 @@ protected:
             if (level <= passed) e->eventLevel[static_cast<size_t>(level - 1)].reward = 2;
         return *e;
     }
-    EventTwoLevelWindow* Open(EventData& e) {
-        const EventConfigData* row = EventConfig::GetData(e.id);
-        EXPECT_NE(row, nullptr);
-        EXPECT_TRUE(EventItem::OpenEventWindow(e, *row));
-        Run(0.5f);
-        return UIManager::Instance().GetOpenView<EventTwoLevelWindow>().Get();
-    }
-    // Back from an event level: the cached window is shown again without a record.
-    EventTwoLevelWindow* Return() {
-        UIManager::Instance().CloseUI<EventTwoLevelWindow>(false, false);
-        Frames(2);
-        UIManager::Instance().OpenUI<EventTwoLevelWindow>();
-        Frames(1);
-        return UIManager::Instance().GetOpenView<EventTwoLevelWindow>().Get();
-    }
+    EventTwoLevelWindow* Open(EventData& e) { return OpenWindow<EventTwoLevelWindow>(e); }
+    EventTwoLevelWindow* Return() { return ReturnTo<EventTwoLevelWindow>(); }
     // A level of the event played from the window: its level button opens the level start of
     // the next level; the result comes back through the event manager as the level flow gives it.
     EventTwoLevelWindow* Play(EventTwoLevelWindow* w, bool win) {
@@ -83,28 +53,6 @@ protected:
         EventManager::Instance()->EventSetPassLevel(kBirds, win ? level : level + 1, win);
         return Return();
     }
-    void Run(float seconds) {
-        for (float t = 0; t < seconds; t += 1 / 60.0f) {
-            TimerManager::Instance().Update(1 / 60.0f);
-            Frames(1);
-        }
-    }
-    template <class T>
-    bool WaitFor(float seconds) {
-        for (float t = 0; t < seconds && !UIManager::Instance().IsOpen<T>(); t += 1 / 60.0f) Run(1 / 60.0f);
-        return UIManager::Instance().IsOpen<T>();
-    }
-    // Opens the chest panel's chest and takes its contents; false when it never showed.
-    bool TakeChest() {
-        if (!WaitFor<BoxRewardsPanel>(2)) return false;
-        BoxRewardsPanel* p = UIManager::Instance().GetOpenView<BoxRewardsPanel>().Get();
-        Run(1);
-        Tap(p->GetGameObject("background"));
-        Run(0.5f);
-        Tap(p->GetGameObject("background"));
-        Run(0.2f);
-        return !UIManager::Instance().IsOpen<BoxRewardsPanel>();
-    }
     // The bird offer that a chest's roll leads to, closed without buying.
     bool CloseOffer(const std::string& current, const std::string& previous) {
         if (!WaitFor<EventPromotionPanel>(5)) return false;
@@ -115,12 +63,7 @@ protected:
         Run(1.5f);
         return true;
     }
-    static float Alpha(const plat::Handle<plat::Image>& h) { return h.Get() ? h.Get()->color().a : -1; }
     static plat::Vector3 HandAt(EventTwoLevelWindow* w) { return w->HandTransform()->localPosition(); }
-    static bool Near(plat::Vector3 a, plat::Vector3 b) {
-        return std::abs(a.x - b.x) < 0.5f && std::abs(a.y - b.y) < 0.5f;
-    }
-    static int Count(AssetType t) { return AssetDataMgr::GetAssetData(t).count(); }
 };
 }  // namespace
 

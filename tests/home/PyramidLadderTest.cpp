@@ -2,38 +2,21 @@
 // levels: how its steps draw, the hand moving on after a win, falling back after a loss along
 // its curve, a checkpoint chest with a discount roll leading to the offer with its upgrade
 // reference, and the last level leading to the avatar and the close panel.
-#include <cmath>
-
-#include "HomeFixture.h"
-#include "app/AssetData.h"
-#include "app/AssetDataMgr.h"
-#include "core/TimerManager.h"
-#include "events/EventItem.h"
+#include "EventLadderFixture.h"
 #include "events/EventManager.h"
 #include "events/views/EventClosePanel.h"
 #include "events/views/EventDesertWindow.h"
 #include "events/views/EventTwoItem.h"
-#include "hud/BoxRewardsPanel.h"
 #include "hud/GameStartPanel.h"
-#include "hud/RewardPannel.h"
 #include "platform/engine/Transform.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "shop/offers/UpgradeOffers.h"
 
 namespace {
 constexpr int kPyramid = 7;
 
-class PyramidLadderTest : public HomeFixture {
+class PyramidLadderTest : public EventLadderFixture {
 protected:
-    void SetUp() override {
-        HomeFixture::SetUp();
-        DataMgrBase<EventManager>::ReloadData();
-    }
-    void TearDown() override {
-        DataMgrBase<EventManager>::ReloadData();
-        HomeFixture::TearDown();
-    }
     // The pyramid event, open with `passed` levels won.
     static EventData& Pyramid(int passed) {
         EventData* e = EventManager::Instance()->GetEvent(kPyramid);
@@ -45,62 +28,11 @@ protected:
         e->GetLevelData(12);
         return *e;
     }
-    EventDesertWindow* Open(EventData& e) {
-        const EventConfigData* row = EventConfig::GetData(e.id);
-        EXPECT_NE(row, nullptr);
-        EXPECT_TRUE(EventItem::OpenEventWindow(e, *row));
-        Run(0.5f);
-        return UIManager::Instance().GetOpenView<EventDesertWindow>().Get();
-    }
-    // Back from an event level: the cached window is shown again without a record.
-    EventDesertWindow* Return() {
-        UIManager::Instance().CloseUI<EventDesertWindow>(false, false);
-        Frames(2);
-        UIManager::Instance().OpenUI<EventDesertWindow>();
-        Frames(1);
-        return UIManager::Instance().GetOpenView<EventDesertWindow>().Get();
-    }
-    void Run(float seconds) {
-        for (float t = 0; t < seconds; t += 1 / 60.0f) {
-            TimerManager::Instance().Update(1 / 60.0f);
-            Frames(1);
-        }
-    }
-    // Opens the chest panel's chest and takes its contents; false when it never showed.
-    bool TakeChest() {
-        for (int i = 0; i < 120; ++i) {
-            if (BoxRewardsPanel* p = UIManager::Instance().GetOpenView<BoxRewardsPanel>().Get()) {
-                Run(1);
-                Tap(p->GetGameObject("background"));
-                Run(0.5f);
-                Tap(p->GetGameObject("background"));
-                Run(0.2f);
-                return !UIManager::Instance().IsOpen<BoxRewardsPanel>();
-            }
-            Run(1 / 60.0f);
-        }
-        return false;
-    }
-    bool TakeReward() {
-        for (int i = 0; i < 300; ++i) {
-            if (RewardPannel* p = UIManager::Instance().GetOpenView<RewardPannel>().Get()) {
-                Run(0.5f);
-                Tap(p->GetGameObject("background"));
-                Run(2);
-                return true;
-            }
-            Run(1 / 60.0f);
-        }
-        return false;
-    }
-    static float Alpha(const plat::Handle<plat::Image>& h) { return h.Get() ? h.Get()->color().a : -1; }
+    EventDesertWindow* Open(EventData& e) { return OpenWindow<EventDesertWindow>(e); }
+    EventDesertWindow* Return() { return ReturnTo<EventDesertWindow>(); }
     static plat::Vector3 HandAt(EventDesertWindow* w) {
         return w->GetGameObject("Desert/ScrollView/Viewport/Content/Hand")->transform()->localPosition();
     }
-    static bool Near(plat::Vector3 a, plat::Vector3 b) {
-        return std::abs(a.x - b.x) < 0.5f && std::abs(a.y - b.y) < 0.5f;
-    }
-    static int Count(AssetType t) { return AssetDataMgr::GetAssetData(t).count(); }
 };
 }  // namespace
 

@@ -1,31 +1,18 @@
 // The snow ladder as the player reaches it from the events row: its nodes' scroll rule, a
 // checkpoint chest that grants its contents once after the reward panel, and the last chest
 // leading to the snowman avatar and the close panel.
-#include "HomeFixture.h"
-#include "app/AssetData.h"
-#include "app/AssetDataMgr.h"
-#include "core/TimerManager.h"
-#include "events/EventItem.h"
+#include "EventLadderFixture.h"
 #include "events/EventManager.h"
 #include "events/views/EventChristmasBox.h"
 #include "events/views/EventChristmasItem.h"
 #include "events/views/EventChristmasWindow.h"
 #include "events/views/EventClosePanel.h"
 #include "events/views/EventLongWindow.h"
-#include "hud/RewardPannel.h"
 #include "platform/ui/RectTransform.h"
 
 namespace {
-class SnowLadderTest : public HomeFixture {
+class SnowLadderTest : public EventLadderFixture {
 protected:
-    void SetUp() override {
-        HomeFixture::SetUp();
-        DataMgrBase<EventManager>::ReloadData();
-    }
-    void TearDown() override {
-        DataMgrBase<EventManager>::ReloadData();
-        HomeFixture::TearDown();
-    }
     // The snow event, open with three lives and `passed` levels won.
     static EventData& Snow(int passed) {
         EventData* e = EventManager::Instance()->GetEvent(2);
@@ -38,32 +25,11 @@ protected:
         return *e;
     }
     EventChristmasWindow* Open(EventData& e) {
-        const EventConfigData* row = EventConfig::GetData(e.id);
-        EXPECT_NE(row, nullptr);
-        EXPECT_TRUE(EventItem::OpenEventWindow(e, *row));
+        OpenRow(e);
         Frames(30);
         return UIManager::Instance().GetOpenView<EventChristmasWindow>().Get();
     }
-    void Run(float seconds) {
-        for (float t = 0; t < seconds; t += 1 / 60.0f) {
-            TimerManager::Instance().Update(1 / 60.0f);
-            Frames(1);
-        }
-    }
-    static int Coins() { return AssetDataMgr::GetAssetData(AssetType::Coin).count(); }
-    // Taps the reward panel away once it shows; false when it never showed.
-    bool TakeReward() {
-        for (int i = 0; i < 300; ++i) {
-            if (RewardPannel* p = UIManager::Instance().GetOpenView<RewardPannel>().Get()) {
-                Run(0.5f);
-                Tap(p->GetGameObject("background"));
-                Run(2);
-                return true;
-            }
-            Run(1 / 60.0f);
-        }
-        return false;
-    }
+    static int Coins() { return Count(AssetType::Coin); }
 };
 }  // namespace
 
