@@ -37,10 +37,17 @@ void CloseGroupBase::SetDescription(Language_Key key) {
     if (plat::Text* t = m_DectText.Get()) t->SetText(UtilsString::LanguageText(key));
 }
 
-const CloseGroupBase::Item* CloseGroupBase::FirstHolding(std::initializer_list<const Item*> order) {
-    for (const Item* i : order)
-        if (i->holds) return i;
-    return nullptr;
+void CloseGroupBase::ShowFor(const std::vector<const Item*>& all, const std::vector<const Item*>& severalOrder,
+                             int count, int group, bool animate) {
+    if (count == 2 && group != 2) {
+        if (animate) PlayShow();
+        for (auto i = all.rbegin(); i != all.rend(); ++i)
+            if ((*i)->holds) return ShowSingle(**i, all);
+        return;
+    }
+    if (count != 2 && group > 1) return ShowSeveral(severalOrder, count);
+    for (const Item* i : all)
+        if (i->holds) return ShowSingle(*i, all);
 }
 
 void CloseGroupBase::PlayShow() {

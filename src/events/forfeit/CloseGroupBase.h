@@ -2,7 +2,6 @@
 // What the three forfeit blocks of the continue and quit panels share: showing one of their
 // items, or several at once laid out by the block's row table, with the description of what
 // giving up the level would cost.
-#include <initializer_list>
 #include <vector>
 
 #include "app/configs/ConfigKeys.h"
@@ -36,8 +35,12 @@ protected:
     void ShowSingle(const Item& item, const std::vector<const Item*>& all);
     // Shows every item whose condition holds, `n` items in the table's row.
     void ShowSeveral(const std::vector<const Item*>& all, int n);
-    // The first of `order` whose condition holds, or none.
-    static const Item* FirstHolding(std::initializer_list<const Item*> order);
+    // Lays out the block for `count` forfeits in all, `group` of them in this block. Two in all
+    // with this block not holding both: the last holding item of `all` alone, after the show
+    // animation when `animate`. Otherwise, more than one in this block: every holding item laid
+    // out in `severalOrder`. Else the first holding item of `all` alone.
+    void ShowFor(const std::vector<const Item*>& all, const std::vector<const Item*>& severalOrder, int count,
+                 int group, bool animate);
     void PlayShow();
     void SetDescription(Language_Key key);
 

@@ -103,14 +103,7 @@ void CloseGroupOne::SetInfo(int groupOne, int groupTwo, int count) {
     const Item lc{rankCup, LeagueHolds(), Language_Key::GameFail_LeagueScore,
                   Language_Key::LG_GameFail_LeagueScore};
     const std::vector<const Item*> all{&dt, &ws, &lc};
-    if (count == 2 && groupOne != 2) {
-        if (groupTwo == 0) PlayShow();
-        if (const Item* i = FirstHolding({&lc, &ws, &dt})) ShowSingle(*i, all);
-        return;
-    }
-    if (count != 2 && groupOne > 1) {
-        ShowSeveral(all, count);
-        return;
-    }
-    if (const Item* i = FirstHolding({&dt, &ws, &lc})) ShowSingle(*i, all);
+    // Alone beside the second block, the league cup comes first; the animation plays when the
+    // second block shows nothing.
+    ShowFor(all, all, count, groupOne, groupTwo == 0);
 }

@@ -69,15 +69,7 @@ void CloseGroupTwo::SetInfo(int groupTwo, int count) {
     const Item ba{balloonObj, BalloonHolds(), Language_Key::GameFail_TempleRise,
                   Language_Key::LG_GameFail_TempleRise};
     const std::vector<const Item*> all{&mi, &hb, &ba};
-    if (count == 2 && groupTwo != 2) {
-        PlayShow();
-        if (const Item* i = FirstHolding({&ba, &hb, &mi})) ShowSingle(*i, all);
-        return;
-    }
-    if (count != 2 && groupTwo > 1) {
-        // Several at once are laid out in the order balloon, mining, race.
-        ShowSeveral({&ba, &mi, &hb}, count);
-        return;
-    }
-    if (const Item* i = FirstHolding({&mi, &hb, &ba})) ShowSingle(*i, all);
+    // Alone beside the first block, the balloon comes first; several at once are laid out in the
+    // order balloon, mining, race.
+    ShowFor(all, {&ba, &mi, &hb}, count, groupTwo, true);
 }
