@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "ObstacleBallFixture.h"
 #include "level/balls/kinds/ChomperBall.h"
@@ -120,76 +121,77 @@ TEST_F(KindSkeletonTest, TheSkeletonReplacesTheFlatPictureSitsAboveTheBallAndDim
     EXPECT_FLOAT_EQ(SkeletonOf(plant)->GetColor().r, blue.r);
 }
 
-// Each kind through the states its player must tell apart, with the picture of each.
-TEST_F(KindSkeletonTest, EachStateOfAKindShowsItsOwnPicture) {
-    {
-        SCOPED_TRACE("ginger man: one more crack per hit");
-        Path* p = Row(9);
-        BaseBall* man = Put(p, 4, S::GingerManBall);
-        EXPECT_EQ(Shown(man), "GingerMan_cracker_1");
-        Hit(man);
-        EXPECT_EQ(Shown(man), "GingerMan_cracker_2");
-        Hit(man);
-        EXPECT_EQ(Shown(man), "GingerMan_cracker_3");
-    }
-    {
-        SCOPED_TRACE("chomper: closed, opened by a hit, closed again by itself");
-        Path* p = Row(5);
-        BaseBall* plant = Put(p, 2, S::ChomperBall, S::Red);
-        EXPECT_EQ(Shown(plant), "Chomper_closed");
-        Hit(plant);
-        EXPECT_EQ(Shown(plant), "Chomper_open");
-        EXPECT_EQ(Shown(plant, 2), "Chomper_open");
-        Step(ChomperBall::kOpenFrames);
-        EXPECT_EQ(Shown(plant), "Chomper_closed");
-    }
-    {
-        SCOPED_TRACE("dragon: asleep, woken by a hit of its colour, asleep again");
-        Path* p = Row(5);
-        BaseBall* dragon = Put(p, 2, S::DragonEyes, S::Red);
-        EXPECT_EQ(Shown(dragon), "Dragon_asleep");
-        Hit(dragon);
-        EXPECT_EQ(Shown(dragon), "Dragon_awake");
-        EXPECT_EQ(Shown(dragon, 1), "Dragon_awake");  // through "awake" into its idle
-        Step(DragonEyesBall::kAwakeFrames);
-        EXPECT_EQ(Shown(dragon), "Dragon_asleep");
-    }
-    {
-        SCOPED_TRACE("cat box: closed, the cat out, closed again");
-        Path* p = Row(5);
-        BaseBall* box = Put(p, 0, S::Peekaboo);
-        EXPECT_EQ(Shown(box), "Peekaboo_closed");
-        Hit(box);
-        EXPECT_EQ(Shown(box), "Peekaboo_cat");
-        EXPECT_EQ(Shown(box, 1), "Peekaboo_cat");
-        Hit(box);
-        EXPECT_EQ(Shown(box), "Peekaboo_closed");
-    }
-    {
-        SCOPED_TRACE("magic hat: empty, rabbit out, caught, closed");
-        Path* p = Row(5);
-        auto* hat = static_cast<MagicHatBall*>(Put(p, 2, S::MagicHatBall));
-        EXPECT_EQ(Shown(hat), "MagicHat_empty");
-        Hit(hat);
-        EXPECT_EQ(Shown(hat), "MagicHat_rabbit");
-        EXPECT_EQ(Shown(hat, 1), "MagicHat_rabbit");
-        Hit(hat);
-        EXPECT_EQ(Shown(hat), "MagicHat_catch");
-        Step(MagicHatBall::kSecondBeat);
-        EXPECT_EQ(hat->m_Type, MagicHatBall::HatType::Invert);
-        EXPECT_EQ(Shown(hat, 1), "MagicHat_closed");
-    }
-    {
-        SCOPED_TRACE("octopus: idle, squirting when a shot touches it");
-        Path* p = Row(5);
-        BaseBall* octopus = Put(p, 2, S::OctopusBall);
-        EXPECT_EQ(Shown(octopus), "Octopus_idle");
-        octopus->OnCollision(S::Red);
-        EXPECT_EQ(Shown(octopus), "Octopus_squirt");
-        static_cast<OctopusBall*>(octopus)->SetGrabAnimation();
-        EXPECT_EQ(Shown(octopus, 1), "Octopus_angry");
+// Each kind through the states its player must tell apart, with the picture of each: a beat is
+// what happens to the ball, then the picture it shows after `seconds` of display time.
+namespace {
+enum class Act { Look, Hit, Step, Touch, Grab };
+struct Beat {
+    Act act;
+    const char* shown;
+    float seconds = 0;
+    int frames = 0;  // for Step
+    bool (*holds)(BaseBall*) = nullptr;  // also true after the action
+};
+struct KindCase {
+    const char* name;  // a test name
+    const char* story;
+    int row;
+    size_t at;
+    S style, clear;
+    std::vector<Beat> beats;
+};
+const KindCase kKindCases[] = {
+    {"GingerMan", "ginger man: one more crack per hit", 9, 4, S::GingerManBall, S::GingerManBall,
+     {{Act::Look, "GingerMan_cracker_1"}, {Act::Hit, "GingerMan_cracker_2"}, {Act::Hit, "GingerMan_cracker_3"}}},
+    {"Chomper", "chomper: closed, opened by a hit, closed again by itself", 5, 2, S::ChomperBall, S::Red,
+     {{Act::Look, "Chomper_closed"},
+      {Act::Hit, "Chomper_open"},
+      {Act::Look, "Chomper_open", 2},
+      {Act::Step, "Chomper_closed", 0, ChomperBall::kOpenFrames}}},
+    {"Dragon", "dragon: asleep, woken by a hit of its colour, asleep again", 5, 2, S::DragonEyes, S::Red,
+     {{Act::Look, "Dragon_asleep"},
+      {Act::Hit, "Dragon_awake"},
+      {Act::Look, "Dragon_awake", 1},  // through "awake" into its idle
+      {Act::Step, "Dragon_asleep", 0, DragonEyesBall::kAwakeFrames}}},
+    {"CatBox", "cat box: closed, the cat out, closed again", 5, 0, S::Peekaboo, S::Peekaboo,
+     {{Act::Look, "Peekaboo_closed"},
+      {Act::Hit, "Peekaboo_cat"},
+      {Act::Look, "Peekaboo_cat", 1},
+      {Act::Hit, "Peekaboo_closed"}}},
+    {"MagicHat", "magic hat: empty, rabbit out, caught, closed", 5, 2, S::MagicHatBall, S::MagicHatBall,
+     {{Act::Look, "MagicHat_empty"},
+      {Act::Hit, "MagicHat_rabbit"},
+      {Act::Look, "MagicHat_rabbit", 1},
+      {Act::Hit, "MagicHat_catch"},
+      {Act::Step, "MagicHat_closed", 1, MagicHatBall::kSecondBeat,
+       [](BaseBall* b) { return static_cast<MagicHatBall*>(b)->m_Type == MagicHatBall::HatType::Invert; }}}},
+    {"Octopus", "octopus: idle, squirting when a shot touches it", 5, 2, S::OctopusBall, S::OctopusBall,
+     {{Act::Look, "Octopus_idle"}, {Act::Touch, "Octopus_squirt"}, {Act::Grab, "Octopus_angry", 1}}},
+};
+
+class KindStateTest : public KindSkeletonTest, public ::testing::WithParamInterface<KindCase> {};
+}  // namespace
+
+TEST_P(KindStateTest, EachStateOfAKindShowsItsOwnPicture) {
+    const KindCase& c = GetParam();
+    SCOPED_TRACE(c.story);
+    BaseBall* ball = Put(Row(c.row), c.at, c.style, c.clear);
+    for (size_t i = 0; i < c.beats.size(); ++i) {
+        const Beat& beat = c.beats[i];
+        SCOPED_TRACE("beat " + std::to_string(i));
+        switch (beat.act) {
+            case Act::Look: break;
+            case Act::Hit: Hit(ball); break;
+            case Act::Step: Step(beat.frames); break;
+            case Act::Touch: ball->OnCollision(S::Red); break;
+            case Act::Grab: static_cast<OctopusBall*>(ball)->SetGrabAnimation(); break;
+        }
+        if (beat.holds) EXPECT_TRUE(beat.holds(ball));
+        EXPECT_EQ(Shown(ball, beat.seconds), beat.shown);
     }
 }
+INSTANTIATE_TEST_SUITE_P(Kinds, KindStateTest, ::testing::ValuesIn(kKindCases),
+                         [](const ::testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); });
 
 // A hit during the ginger man's cast shows its new cracks when the cast ends, not before.
 TEST_F(KindSkeletonTest, AGingerManHitDuringACastChangesSkinWhenTheCastEnds) {
