@@ -1,5 +1,7 @@
 #include "shop/BuyPropPanel.h"
 
+#include <string>
+
 #include "app/AssetData.h"
 #include "app/AssetDataMgr.h"
 #include "app/AssetLoader.h"
@@ -91,74 +93,62 @@ void BuyPropPanel::OnOpen() {
     Refresh();
 }
 
+namespace {
+// The store nodes of an in-level prop and a pre-level tool bought in a level of a kind of its
+// own, or in an event level of an event group of its own; other levels have the plain nodes,
+// other event groups the birds' nodes.
+struct LevelNodes {
+    LevelType type;
+    QVCString prop, tool;
+};
+constexpr LevelNodes kLevelNodes[] = {
+    {LevelType::MinerChallenge, QVCString::storeNode_propMiner, QVCString::storeNode_tool},
+    {LevelType::Clown, QVCString::storeNode_propClown, QVCString::storeNode_toolClown},
+    {LevelType::Mole, QVCString::storeNode_propMole, QVCString::storeNode_toolMole},
+    {LevelType::Christmas, QVCString::storeNode_propChristmas, QVCString::storeNode_toolChristmas},
+};
+struct GroupNodes {
+    const char* group;
+    QVCString prop, tool;
+};
+constexpr GroupNodes kGroupNodes[] = {
+    {"Boss", QVCString::storeNode_propBOSS, QVCString::storeNode_toolBOSS},
+    {"temple", QVCString::storeNode_propTemple, QVCString::storeNode_toolTemple},
+    {"snow", QVCString::storeNode_propSnow, QVCString::storeNode_toolSnow},
+    {"pyramid", QVCString::storeNode_propPyramid, QVCString::storeNode_toolPyramid},
+};
+QVCString LevelNode(LevelType type, bool prop) {
+    for (const LevelNodes& n : kLevelNodes)
+        if (n.type == type) return prop ? n.prop : n.tool;
+    return prop ? QVCString::storeNode_prop : QVCString::storeNode_tool;
+}
+QVCString GroupNode(const std::string& group, bool prop) {
+    for (const GroupNodes& n : kGroupNodes)
+        if (group == n.group) return prop ? n.prop : n.tool;
+    return prop ? QVCString::storeNode_propBirds : QVCString::storeNode_toolBirds;
+}
+// The node of a prop or a tool bought in the level being played.
+QVCString PlayingNode(bool prop) {
+    if (const EventData* ev = PlayingEvent()) return GroupNode(ev->group, prop);
+    return LevelNode(LevelManager::Instance().playingLevelType, prop);
+}
+}  // namespace
+
 QVCString BuyPropPanel::CounterStoreNode(AssetType t) {
     using Q = QVCString;
     const int v = static_cast<int>(t);
-    LevelManager& lm = LevelManager::Instance();
-    if (v >= 10 && v <= 12) {
-        if (PlayingEvent()) return Q::storeNode_propBirds;
-        switch (lm.playingLevelType) {
-            case LevelType::MinerChallenge:
-                return Q::storeNode_propMiner;
-            case LevelType::Clown:
-                return Q::storeNode_propClown;
-            case LevelType::Mole:
-                return Q::storeNode_propMole;
-            case LevelType::Christmas:
-                return Q::storeNode_propChristmas;
-            default:
-                return Q::storeNode_prop;
-        }
-    }
+    // The counters tell event levels apart only from other levels, and pre-level tools not by
+    // the kind of level.
+    if (v >= 10 && v <= 12)
+        return PlayingEvent() ? Q::storeNode_propBirds : LevelNode(LevelManager::Instance().playingLevelType, true);
     if (v >= 20 && v <= 22) return PlayingEvent() ? Q::storeNode_toolBirds : Q::storeNode_tool;
     return Q::storeNode_other;
 }
 
 QVCString BuyPropPanel::ShortStoreNode(AssetType t) {
-    using Q = QVCString;
-    LevelManager& lm = LevelManager::Instance();
-    const EventData* ev = PlayingEvent();
-    if (InLevel(t)) {
-        if (ev) {
-            if (ev->group == "Boss") return Q::storeNode_propBOSS;
-            if (ev->group == "temple") return Q::storeNode_propTemple;
-            if (ev->group == "snow") return Q::storeNode_propSnow;
-            if (ev->group == "pyramid") return Q::storeNode_propPyramid;
-            return Q::storeNode_propBirds;
-        }
-        switch (lm.playingLevelType) {
-            case LevelType::MinerChallenge:
-                return Q::storeNode_propMiner;
-            case LevelType::Clown:
-                return Q::storeNode_propClown;
-            case LevelType::Mole:
-                return Q::storeNode_propMole;
-            case LevelType::Christmas:
-                return Q::storeNode_propChristmas;
-            default:
-                return Q::storeNode_prop;
-        }
-    }
-    if (PreLevel(t)) {
-        if (ev) {
-            if (ev->group == "Boss") return Q::storeNode_toolBOSS;
-            if (ev->group == "temple") return Q::storeNode_toolTemple;
-            if (ev->group == "snow") return Q::storeNode_toolSnow;
-            if (ev->group == "pyramid") return Q::storeNode_toolPyramid;
-            return Q::storeNode_toolBirds;
-        }
-        switch (lm.playingLevelType) {
-            case LevelType::Clown:
-                return Q::storeNode_toolClown;
-            case LevelType::Mole:
-                return Q::storeNode_toolMole;
-            case LevelType::Christmas:
-                return Q::storeNode_toolChristmas;
-            default:
-                return Q::storeNode_tool;
-        }
-    }
-    return Q::storeNode_other;
+    if (InLevel(t)) return PlayingNode(true);
+    if (PreLevel(t)) return PlayingNode(false);
+    return QVCString::storeNode_other;
 }
 
 void BuyPropPanel::Refresh() {
