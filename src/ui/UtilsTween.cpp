@@ -12,6 +12,17 @@ namespace {
 constexpr float kHalfPi = 1.5707964f;
 constexpr float kPi = 3.1415927f;
 constexpr float kTwoPi = 6.2831855f;
+
+// An elastic ease's swing for a change `c` over `d`: an unset period `p` is `period` of the
+// duration; an unset amplitude `a`, or one below the change, is the change. Returns the phase.
+float ElasticShape(float c, float d, float period, float& a, float& p) {
+    if (p == 0) p = d * period;
+    if (a == 0 || a < std::fabs(c)) {
+        a = c;
+        return p / 4;
+    }
+    return p / kTwoPi * std::asin(c / a);
+}
 }  // namespace
 
 float UtilsTween::GetTime(float time, float d) {
@@ -157,14 +168,7 @@ float UtilsTween::Elastic::easeIn(float t, float b, float c, float d, float a, f
     if (t == 0) return b;
     t /= d;
     if (t == 1) return b + c;
-    if (p == 0) p = d * 0.3f;
-    float s;
-    if (a == 0 || a < std::fabs(c)) {
-        a = c;
-        s = p / 4;
-    } else {
-        s = p / kTwoPi * std::asin(c / a);
-    }
+    const float s = ElasticShape(c, d, 0.3f, a, p);
     t -= 1;
     return -(a * std::pow(2.0f, 10 * t) * std::sin((t * d - s) * kTwoPi / p)) + b;
 }
@@ -173,14 +177,7 @@ float UtilsTween::Elastic::easeOut(float t, float b, float c, float d, float a, 
     if (t == 0) return b;
     t /= d;
     if (t == 1) return b + c;
-    if (p == 0) p = d * 0.3f;
-    float s;
-    if (a == 0 || a < std::fabs(c)) {
-        a = c;
-        s = p / 4;
-    } else {
-        s = p / kTwoPi * std::asin(c / a);
-    }
+    const float s = ElasticShape(c, d, 0.3f, a, p);
     return a * std::pow(2.0f, -10 * t) * std::sin((t * d - s) * kTwoPi / p) + c + b;
 }
 float UtilsTween::Elastic::easeInOut(float t, float b, float c, float d, float a, float p) {
@@ -188,14 +185,7 @@ float UtilsTween::Elastic::easeInOut(float t, float b, float c, float d, float a
     if (t == 0) return b;
     t /= d / 2;
     if (t == 2) return b + c;
-    if (p == 0) p = d * 0.45f;
-    float s;
-    if (a == 0 || a < std::fabs(c)) {
-        a = c;
-        s = p / 4;
-    } else {
-        s = p / kTwoPi * std::asin(c / a);
-    }
+    const float s = ElasticShape(c, d, 0.45f, a, p);
     t -= 1;
     if (t < 0) return -0.5f * (a * std::pow(2.0f, 10 * t) * std::sin((t * d - s) * kTwoPi / p)) + b;
     return a * std::pow(2.0f, -10 * t) * std::sin((t * d - s) * kTwoPi / p) * 0.5f + c + b;

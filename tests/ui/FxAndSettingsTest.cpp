@@ -262,6 +262,30 @@ TEST(UtilsTweenTest, EasesEndAtTheirEndValues) {
     EXPECT_FLOAT_EQ(c.y, 50);
 }
 
+// The elastic eases between their ends, with the default period and amplitude, an amplitude
+// above the change (its phase from the arc sine) and one below it (taken as the change).
+TEST(UtilsTweenTest, ElasticEasesSwingByTheirPeriodAndAmplitude) {
+    using E = UtilsTween::Elastic;
+    struct Case {
+        float t, b, c, d, a, p;
+        float in, out, inOut;
+    };
+    const Case cases[] = {
+        {0.37f, 1, 2, 1, 0, 0, 1.020535f, 2.983914f, 0.854368f},
+        {0.83f, 1, 2, 1, 0, 0, 0.437647f, 2.999337f, 3.010083f},
+        {1.22f, 0, 1, 2, 3, 0.5f, -0.132028f, 1.028734f, 0.709980f},
+        {0.45f, 0, 2, 1, 0.5f, 0.35f, -0.039818f, 2.019668f, -0.111261f},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.t);
+        EXPECT_NEAR(E::easeIn(k.t, k.b, k.c, k.d, k.a, k.p), k.in, 1e-4f);
+        EXPECT_NEAR(E::easeOut(k.t, k.b, k.c, k.d, k.a, k.p), k.out, 1e-4f);
+        EXPECT_NEAR(E::easeInOut(k.t, k.b, k.c, k.d, k.a, k.p), k.inOut, 1e-4f);
+    }
+    EXPECT_FLOAT_EQ(E::easeIn(0, 1, 2, 1, 0, 0), 1.0f);
+    EXPECT_FLOAT_EQ(E::easeInOut(3, 1, 2, 1, 0, 0), 3.0f);
+}
+
 TEST(SpriteAnimationTest, FramesTurnOncePerBallSpacing) {
     EXPECT_EQ(SpriteAnimation::FrameFor(41, 1, 8), 4);
     EXPECT_EQ(SpriteAnimation::FrameFor(82, 1, 8), 0);
