@@ -313,52 +313,39 @@ int TeamInfo::IndexOf(const std::string& userId) const {
     return -1;
 }
 
-void TeamInfo::SetCo_Leader(const std::any& payload) {
+void TeamInfo::ActOnMember(const std::any& payload, void (*ask)(const gp::Player&, NVCommonCallBack),
+                           std::function<void(int)> done) {
     const auto* member = std::any_cast<gp::Player>(&payload);
     if (!member || !isActiveAndEnabled()) return;
     SetLoading(true);
     plat::Handle<plat::GameObject> alive = m_Root;
     const std::string id = member->user_id();
-    NVGuildAgent::addGuildManager(*member, [this, alive, id](bool ok, int32_t code, const std::string&) {
+    ask(*member, [this, alive, id, done = std::move(done)](bool ok, int32_t code, const std::string&) {
         lastMemberAnswer = std::make_pair(ok, code);
         if (!alive) return;
         SetLoading(false);
         const int i = IndexOf(id);
         if (!ok || i < 0) return;
+        done(i);
+    });
+}
+
+void TeamInfo::SetCo_Leader(const std::any& payload) {
+    ActOnMember(payload, &NVGuildAgent::addGuildManager, [this](int i) {
         players[static_cast<size_t>(i)].set_role(3);
         if (scrollRect) scrollRect->UpdateUI(i);
     });
 }
 
 void TeamInfo::CancelCo_Leader(const std::any& payload) {
-    const auto* member = std::any_cast<gp::Player>(&payload);
-    if (!member || !isActiveAndEnabled()) return;
-    SetLoading(true);
-    plat::Handle<plat::GameObject> alive = m_Root;
-    const std::string id = member->user_id();
-    NVGuildAgent::delGuildManager(*member, [this, alive, id](bool ok, int32_t code, const std::string&) {
-        lastMemberAnswer = std::make_pair(ok, code);
-        if (!alive) return;
-        SetLoading(false);
-        const int i = IndexOf(id);
-        if (!ok || i < 0) return;
+    ActOnMember(payload, &NVGuildAgent::delGuildManager, [this](int i) {
         players[static_cast<size_t>(i)].set_role(4);
         if (scrollRect) scrollRect->UpdateUI(i);
     });
 }
 
 void TeamInfo::KickPlayer(const std::any& payload) {
-    const auto* member = std::any_cast<gp::Player>(&payload);
-    if (!member || !isActiveAndEnabled()) return;
-    SetLoading(true);
-    plat::Handle<plat::GameObject> alive = m_Root;
-    const std::string id = member->user_id();
-    NVGuildAgent::kickoutFromGuild(*member, [this, alive, id](bool ok, int32_t code, const std::string&) {
-        lastMemberAnswer = std::make_pair(ok, code);
-        if (!alive) return;
-        SetLoading(false);
-        const int i = IndexOf(id);
-        if (!ok || i < 0) return;
+    ActOnMember(payload, &NVGuildAgent::kickoutFromGuild, [this](int i) {
         players.erase(players.begin() + i);
         if (scrollRect) {
             if (auto* row = dynamic_cast<Item_TeamPlayerInfo*>(scrollRect->GetItem(i))) row->Hide();

@@ -4,6 +4,7 @@
 // own team it offers leave (and edit for a manager) and the member actions of the player's role;
 // for another team it offers join.
 #include <any>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "guild/GuildProto.h"
+#include "guild/NVGuildTypes.h"
 #include "teams/Guild_PlayerExtenInfo.h"
 #include "teams/LoopItem.h"
 #include "ui/IUIData.h"
@@ -101,6 +103,11 @@ private:
     void SetActive(const char* path, bool on);
     void SetText(const char* path, const std::string& text);
     int IndexOf(const std::string& userId) const;
+    // A member action from a member row's menu: `ask` sends it for the member in `payload` with
+    // the loading mark on until the guild answers; `done` gets the member's row index once the
+    // action went through while the panel is alive and the member still listed.
+    void ActOnMember(const std::any& payload, void (*ask)(const gp::Player&, NVCommonCallBack),
+                     std::function<void(int)> done);
     bool m_Bound = false;
     plat::Handle<plat::GameObject> m_Root;
 };
