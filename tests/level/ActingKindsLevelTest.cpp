@@ -34,19 +34,12 @@ TEST_P(ActingKindsLevel, EndsWithAResultAndReplaysIdentically) {
     ActionManager::Instance().BeginRecord(1000);
     const LevelRunResult recorded = Play(path, true);
     const std::string record = ActionManager::Instance().RecordText();
-    EXPECT_NE(recorded.result, "none");
-    EXPECT_LT(recorded.frames, 20000);
-    EXPECT_GT(recorded.shots, 0);
-    for (const std::string& e : errors) EXPECT_EQ(e.find("has no life state"), std::string::npos) << e;
+    ExpectEndedByTheBot(recorded);
     EXPECT_GT(kindClears, 0) << "no ball of the level's kinds went by its own rule";
 
     ASSERT_TRUE(PrepareReplay(record));
     const LevelRunResult replayed = Play(path, false);
-    EXPECT_EQ(replayed.result, recorded.result);
-    EXPECT_EQ(replayed.frames, recorded.frames);
-    EXPECT_EQ(replayed.score, recorded.score);
-    EXPECT_EQ(replayed.shots, recorded.shots);
-    EXPECT_EQ(replayed.cleared, recorded.cleared);
+    ExpectSameRun(replayed, recorded);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -71,17 +71,9 @@ TEST_F(AdornmentLevel, TheSnowmanAndLandmineLevelsEndAfterTheirAdornmentsActedAn
         EXPECT_EQ(recorded.minesLaid, c.minesLaid);
         EXPECT_EQ(recorded.minesLeft, 0) << "every mine blew up";
 
-        Restart();
-        ActionManager& am = ActionManager::Instance();
-        ASSERT_TRUE(am.ReadRecordText(record));
-        ASSERT_TRUE(am.RestoreStart());
-        GameController::g_GameMode = GameMode::Replay;
+        ASSERT_TRUE(PrepareReplay(record));
         const Outcome replayed = Play(path, false);
-        EXPECT_EQ(replayed.run.result, recorded.run.result);
-        EXPECT_EQ(replayed.run.frames, recorded.run.frames);
-        EXPECT_EQ(replayed.run.score, recorded.run.score);
-        EXPECT_EQ(replayed.run.shots, recorded.run.shots);
-        EXPECT_EQ(replayed.run.cleared, recorded.run.cleared);
+        ExpectSameRun(replayed.run, recorded.run);
         EXPECT_EQ(replayed.snowmen, recorded.snowmen);
         EXPECT_EQ(replayed.minesLeft, recorded.minesLeft);
         Restart();

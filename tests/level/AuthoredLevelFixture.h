@@ -32,13 +32,13 @@ protected:
         plat::Debug::SetSink([](plat::LogLevel, const std::string&) {});
         return r;
     }
-    // A fresh state that replays `record` on the next Play; false when the record is refused.
-    bool PrepareReplay(const std::string& record) {
-        Restart();
-        ActionManager& am = ActionManager::Instance();
-        if (!am.ReadRecordText(record) || !am.RestoreStart()) return false;
-        GameController::g_GameMode = GameMode::Replay;
-        return true;
+    // A bot's run of an authored level: it ended with a result within 20000 frames, shot at
+    // least once, and no ball was left without a life state.
+    void ExpectEndedByTheBot(const LevelRunResult& r) {
+        EXPECT_NE(r.result, "none");
+        EXPECT_LT(r.frames, 20000);
+        EXPECT_GT(r.shots, 0);
+        for (const std::string& e : errors) EXPECT_EQ(e.find("has no life state"), std::string::npos) << e;
     }
     std::vector<std::string> errors;
 };

@@ -96,18 +96,10 @@ TEST_F(BossLevel, ARecordedBossLevelReplaysIdentically) {
     ASSERT_NE(recorded.result, "none");
     ASSERT_GT(hurtsRecorded, 0);
 
-    Restart();
-    ActionManager& am = ActionManager::Instance();
-    ASSERT_TRUE(am.ReadRecordText(record));
-    ASSERT_TRUE(am.RestoreStart());
-    GameController::g_GameMode = GameMode::Replay;
+    ASSERT_TRUE(PrepareReplay(record));
     int hurtsReplayed = 0;
     const LevelRunResult replayed = Play(30, false, &hurtsReplayed);
-    EXPECT_EQ(replayed.result, recorded.result);
-    EXPECT_EQ(replayed.frames, recorded.frames);
-    EXPECT_EQ(replayed.score, recorded.score);
-    EXPECT_EQ(replayed.shots, recorded.shots);
-    EXPECT_EQ(replayed.cleared, recorded.cleared);
+    ExpectSameRun(replayed, recorded);
     EXPECT_EQ(hurtsReplayed, hurtsRecorded);
 }
 

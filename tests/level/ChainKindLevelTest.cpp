@@ -53,18 +53,10 @@ TEST_P(ChainKindLevel, EndsWithAResultAndReplaysIdentically) {
     for (BallStyle s : GetParam().announced)
         EXPECT_GT(recordedClears[s], 0) << "style " << static_cast<int>(s) << " took no part";
 
-    Restart();
-    ActionManager& am = ActionManager::Instance();
-    ASSERT_TRUE(am.ReadRecordText(record));
-    ASSERT_TRUE(am.RestoreStart());
-    GameController::g_GameMode = GameMode::Replay;
+    ASSERT_TRUE(PrepareReplay(record));
     std::map<BallStyle, int> replayedClears;
     const LevelRunResult replayed = Play(false, replayedClears);
-    EXPECT_EQ(replayed.result, recorded.result);
-    EXPECT_EQ(replayed.frames, recorded.frames);
-    EXPECT_EQ(replayed.score, recorded.score);
-    EXPECT_EQ(replayed.shots, recorded.shots);
-    EXPECT_EQ(replayed.cleared, recorded.cleared);
+    ExpectSameRun(replayed, recorded);
     EXPECT_EQ(replayedClears, recordedClears);
 }
 

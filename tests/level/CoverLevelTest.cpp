@@ -41,18 +41,13 @@ protected:
             EXPECT_GT(kindsRecorded, 0) << name;
         }
 
-        Restart();
-        ActionManager& am = ActionManager::Instance();
-        ASSERT_TRUE(am.ReadRecordText(record));
-        ASSERT_TRUE(am.RestoreStart());
-        GameController::g_GameMode = GameMode::Replay;
+        ASSERT_TRUE(PrepareReplay(record));
         int kindsReplayed = 0;
         const LevelRunResult replayed = Play(path, false, kindsReplayed);
-        EXPECT_EQ(replayed.result, recorded.result) << name;
-        EXPECT_EQ(replayed.frames, recorded.frames) << name;
-        EXPECT_EQ(replayed.score, recorded.score) << name;
-        EXPECT_EQ(replayed.shots, recorded.shots) << name;
-        EXPECT_EQ(replayed.cleared, recorded.cleared) << name;
+        {
+            SCOPED_TRACE(name);
+            ExpectSameRun(replayed, recorded);
+        }
         EXPECT_EQ(kindsReplayed, kindsRecorded) << name;
     }
 };

@@ -56,6 +56,24 @@ protected:
         Start();
     }
 
+    // A fresh state that replays `record` on the next run; false when the record is refused.
+    bool PrepareReplay(const std::string& record) {
+        Restart();
+        ActionManager& am = ActionManager::Instance();
+        if (!am.ReadRecordText(record) || !am.RestoreStart()) return false;
+        GameController::g_GameMode = GameMode::Replay;
+        return true;
+    }
+    // A replay ends as the recorded run did: the same result on the same frame, with the same
+    // score, shots and cleared balls.
+    static void ExpectSameRun(const LevelRunResult& replayed, const LevelRunResult& recorded) {
+        EXPECT_EQ(replayed.result, recorded.result);
+        EXPECT_EQ(replayed.frames, recorded.frames);
+        EXPECT_EQ(replayed.score, recorded.score);
+        EXPECT_EQ(replayed.shots, recorded.shots);
+        EXPECT_EQ(replayed.cleared, recorded.cleared);
+    }
+
     GameData* Data() const { return GameData::MyGameData(); }
     // Ticks engine frames until pred holds; false when it did not within maxFrames.
     template <typename Pred>

@@ -93,11 +93,7 @@ TEST_F(PropRecord, ALevelWithPropUsesReplaysIdenticallyWithoutThePlayersProps) {
     ASSERT_TRUE(am.RestoreStart());
     GameController::g_GameMode = GameMode::Replay;
     const LevelRunResult replayed = Play(kLevel, false, false);
-    EXPECT_EQ(replayed.result, recorded.result);
-    EXPECT_EQ(replayed.frames, recorded.frames);
-    EXPECT_EQ(replayed.score, recorded.score);
-    EXPECT_EQ(replayed.shots, recorded.shots);
-    EXPECT_EQ(replayed.cleared, recorded.cleared);
+    ExpectSameRun(replayed, recorded);
     EXPECT_EQ(am.MissedActions(GameController::g_CurLogicFrame), 0u);
 }
 

@@ -66,11 +66,7 @@ TEST_F(PropReplay, ARecordedLevelWithBoosterBallsReplaysIdentically) {
     GameController::g_GameMode = GameMode::Replay;
     int firedReplayed = 0;
     const LevelRunResult replayed = Play(kLevel, false, firedReplayed);
-    EXPECT_EQ(replayed.result, recorded.result);
-    EXPECT_EQ(replayed.frames, recorded.frames);
-    EXPECT_EQ(replayed.score, recorded.score);
-    EXPECT_EQ(replayed.shots, recorded.shots);
-    EXPECT_EQ(replayed.cleared, recorded.cleared);
+    ExpectSameRun(replayed, recorded);
     EXPECT_EQ(firedReplayed, firedRecorded);
 }
 }  // namespace

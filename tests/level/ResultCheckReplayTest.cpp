@@ -37,11 +37,7 @@ TEST_F(ResultCheckReplay, ABirdcageLevelRecordedByTheBotReplaysToTheSameFrameAnd
 
         ASSERT_TRUE(PrepareReplay(record));
         const LevelRunResult replayed = Play(path, false);
-        EXPECT_EQ(replayed.result, recorded.result);
-        EXPECT_EQ(replayed.frames, recorded.frames);
-        EXPECT_EQ(replayed.shots, recorded.shots);
-        EXPECT_EQ(replayed.score, recorded.score);
-        EXPECT_EQ(replayed.cleared, recorded.cleared);
+        ExpectSameRun(replayed, recorded);
         Restart();
     }
 }

@@ -72,11 +72,7 @@ TEST_F(SceneCollectorLevel,
 
         ASSERT_TRUE(PrepareReplay(record));
         const Outcome replayed = PlayCounting(Level(c.file), false);
-        EXPECT_EQ(replayed.run.result, recorded.run.result);
-        EXPECT_EQ(replayed.run.frames, recorded.run.frames);
-        EXPECT_EQ(replayed.run.score, recorded.run.score);
-        EXPECT_EQ(replayed.run.shots, recorded.run.shots);
-        EXPECT_EQ(replayed.run.cleared, recorded.run.cleared);
+        ExpectSameRun(replayed.run, recorded.run);
         EXPECT_EQ(replayed.tabletUnits, recorded.tabletUnits);
         EXPECT_EQ(replayed.moleScope, recorded.moleScope);
         EXPECT_EQ(replayed.catTaps, recorded.catTaps);

@@ -71,11 +71,7 @@ TEST_P(SceneObjectLevels, EndWithAResultAfterTheirObjectsActedAndReplayIdentical
 
     ASSERT_TRUE(PrepareReplay(record));
     const Outcome replayed = PlayCounting(path, false);
-    EXPECT_EQ(replayed.run.result, recorded.run.result);
-    EXPECT_EQ(replayed.run.frames, recorded.run.frames);
-    EXPECT_EQ(replayed.run.score, recorded.run.score);
-    EXPECT_EQ(replayed.run.shots, recorded.run.shots);
-    EXPECT_EQ(replayed.run.cleared, recorded.run.cleared);
+    ExpectSameRun(replayed.run, recorded.run);
     EXPECT_EQ(replayed.counted, recorded.counted);
     EXPECT_EQ(replayed.birdcageBreaks, recorded.birdcageBreaks);
 }

@@ -40,10 +40,6 @@ TEST_F(SceneSkillLevel, EndsWithAResultWithTheSkillsAtWorkAndReplaysIdentically)
 
     ASSERT_TRUE(PrepareReplay(record));
     const LevelRunResult replayed = Play(path, false);
-    EXPECT_EQ(replayed.result, recorded.result);
-    EXPECT_EQ(replayed.frames, recorded.frames);
-    EXPECT_EQ(replayed.score, recorded.score);
-    EXPECT_EQ(replayed.shots, recorded.shots);
-    EXPECT_EQ(replayed.cleared, recorded.cleared);
+    ExpectSameRun(replayed, recorded);
 }
 }  // namespace

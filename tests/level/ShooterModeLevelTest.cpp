@@ -67,18 +67,10 @@ TEST_P(ShooterModeLevel, TheModePlaysEndsWithAResultAndReplaysIdentically) {
                   mode == "Claw_1" ? TowerBodyState::Miner : TowerBodyState::Cat);
     }
 
-    Restart();
-    ActionManager& am = ActionManager::Instance();
-    ASSERT_TRUE(am.ReadRecordText(record));
-    ASSERT_TRUE(am.RestoreStart());
-    GameController::g_GameMode = GameMode::Replay;
+    ASSERT_TRUE(PrepareReplay(record));
     Shots replayedShots;
     const LevelRunResult replayed = Play(path, false, replayedShots);
-    EXPECT_EQ(replayed.result, recorded.result);
-    EXPECT_EQ(replayed.frames, recorded.frames);
-    EXPECT_EQ(replayed.score, recorded.score);
-    EXPECT_EQ(replayed.shots, recorded.shots);
-    EXPECT_EQ(replayed.cleared, recorded.cleared);
+    ExpectSameRun(replayed, recorded);
     EXPECT_EQ(replayedShots.darts, recordedShots.darts);
     EXPECT_EQ(replayedShots.landed, recordedShots.landed);
     EXPECT_EQ(replayedShots.caught, recordedShots.caught);

@@ -46,18 +46,10 @@ TEST_F(SpecialBallLevel, TheShotSpecialBallLevelEndsAndReplaysIdentically) {
     ASSERT_NE(recorded.result, "none");
     EXPECT_GT(blastsRecorded, 0);  // the energy and bomb balls of the shooter's queue went off
 
-    Restart();
-    ActionManager& am = ActionManager::Instance();
-    ASSERT_TRUE(am.ReadRecordText(record));
-    ASSERT_TRUE(am.RestoreStart());
-    GameController::g_GameMode = GameMode::Replay;
+    ASSERT_TRUE(PrepareReplay(record));
     int blastsReplayed = 0;
     const LevelRunResult replayed = Play(path, false, blastsReplayed);
-    EXPECT_EQ(replayed.result, recorded.result);
-    EXPECT_EQ(replayed.frames, recorded.frames);
-    EXPECT_EQ(replayed.score, recorded.score);
-    EXPECT_EQ(replayed.shots, recorded.shots);
-    EXPECT_EQ(replayed.cleared, recorded.cleared);
+    ExpectSameRun(replayed, recorded);
     EXPECT_EQ(blastsReplayed, blastsRecorded);
 }
 
