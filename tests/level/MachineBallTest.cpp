@@ -3,6 +3,7 @@
 // sweep, and parameter lists cut short in a level file.
 #include <gtest/gtest.h>
 
+#include "FixedBallsFile.h"
 #include "ObstacleBallFixture.h"
 #include "core/TimerManager.h"
 #include "level/LevelInfo.h"
@@ -156,10 +157,6 @@ TEST_F(MachineBallTest, NothingRunsInTheLevelEndSweepAndTheSweepClearsAPartAtOnc
 }
 
 TEST_F(MachineBallTest, LevelFilesGivingAPartFewerThanThreeParametersAreRefused) {
-    auto track = [](const std::string& fixed) {
-        return R"({"pathInfos":[{"nodeGroups":[{"nodeInfos":[{"x":0,"y":0},{"x":900,"y":0}]}],"fixedBallInfos":[)" +
-               fixed + "]}]}";
-    };
     struct Case {
         std::string fixed;
         bool accepted;
@@ -169,13 +166,6 @@ TEST_F(MachineBallTest, LevelFilesGivingAPartFewerThanThreeParametersAreRefused)
         {R"({"style":129,"extraParams":[1,2,0]})", true},
         {R"({"style":129})", true},
     };
-    for (const Case& c : cases) {
-        std::string error;
-        auto level = LevelInfoReader::ParseLevel(track(c.fixed), "machines.json", error);
-        EXPECT_EQ(static_cast<bool>(level), c.accepted) << c.fixed << ": " << error;
-        if (!c.accepted) {
-            EXPECT_NE(error.find("fixedBallInfos[0].extraParams"), std::string::npos) << error;
-        }
-    }
+    for (const Case& c : cases) ExpectFixedBallsRead("machines.json", c.fixed, c.accepted);
 }
 }  // namespace

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <set>
 
+#include "FixedBallsFile.h"
 #include "ObstacleBallFixture.h"
 #include "level/LevelInfo.h"
 #include "level/balls/kinds/BottleBall.h"
@@ -147,10 +148,6 @@ TEST_F(PotionEggBoxTest, PlacedWithoutParametersBothTakeLevelColours) {
 // The egg box and the stocking read three flight colours together: a level file that gives
 // fewer is refused with the field named, before any ball could read past the list.
 TEST(EggColourParams, ListsCutShortInALevelFileAreRefusedNamingTheField) {
-    auto track = [](const std::string& fixed) {
-        return R"({"pathInfos":[{"nodeGroups":[{"nodeInfos":[{"x":0,"y":0},{"x":900,"y":0}]}],"fixedBallInfos":[{"style":0},)" +
-               fixed + "]}]}";
-    };
     struct Case {
         int style;
         std::string params;
@@ -164,14 +161,10 @@ TEST(EggColourParams, ListsCutShortInALevelFileAreRefusedNamingTheField) {
         {static_cast<int>(S::ChristmasBall), "[0,1,2]", true},
     };
     for (const Case& c : cases) {
-        const std::string fixed = "{\"style\":" + std::to_string(c.style) +
+        // An ordinary ball first: the field named is the second ball's.
+        const std::string fixed = "{\"style\":0},{\"style\":" + std::to_string(c.style) +
                                   (c.params.empty() ? "" : ",\"extraParams\":" + c.params) + "}";
-        std::string error;
-        auto level = LevelInfoReader::ParseLevel(track(fixed), "eggs.json", error);
-        EXPECT_EQ(static_cast<bool>(level), c.accepted) << fixed << ": " << error;
-        if (!c.accepted) {
-            EXPECT_NE(error.find("fixedBallInfos[1].extraParams"), std::string::npos) << error;
-        }
+        ExpectFixedBallsRead("eggs.json", fixed, c.accepted, 1);
     }
 }
 }  // namespace

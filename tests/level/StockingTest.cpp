@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "FixedBallsFile.h"
 #include "ObstacleBallFixture.h"
 #include "level/LevelInfo.h"
 #include "level/balls/kinds/ChristmasBall.h"
@@ -151,10 +152,6 @@ TEST_F(StockingTest, BetweenTwoTouchingBulbsOrWithoutASpotNoBallIsMade) {
 }
 
 TEST(StockingLevelFile, StockingsAndEggBoxesWithFewerThanThreeColoursAreRefused) {
-    auto track = [](const std::string& fixed) {
-        return R"({"pathInfos":[{"nodeGroups":[{"nodeInfos":[{"x":0,"y":0},{"x":900,"y":0}]}],"fixedBallInfos":[)" +
-               fixed + "]}]}";
-    };
     struct Case {
         std::string fixed;
         bool accepted;
@@ -165,13 +162,6 @@ TEST(StockingLevelFile, StockingsAndEggBoxesWithFewerThanThreeColoursAreRefused)
         {R"({"style":151,"extraParams":[1,2,3]})", true},
         {R"({"style":151})", true},
     };
-    for (const Case& c : cases) {
-        std::string error;
-        auto level = LevelInfoReader::ParseLevel(track(c.fixed), "festive.json", error);
-        EXPECT_EQ(static_cast<bool>(level), c.accepted) << c.fixed << ": " << error;
-        if (!c.accepted) {
-            EXPECT_NE(error.find("fixedBallInfos[0].extraParams"), std::string::npos) << error;
-        }
-    }
+    for (const Case& c : cases) ExpectFixedBallsRead("festive.json", c.fixed, c.accepted);
 }
 }  // namespace
