@@ -43,64 +43,40 @@ void PublicLableTips::CanvasEnable(bool isEnable) {
     if (plat::Canvas* c = canvas.Get()) c->SetEnabled(isEnable);
 }
 
-void PublicLableTips::ShowByUGUI(const std::string& str, plat::Vector3 worldPosition, plat::Vector2 offset,
-                                 float centerY, int e_Color, plat::GameObject* clicked) {
-    Bind();
-    if (clicked && clickedObj.Get() == clicked && gameObject()->activeSelf()) return;
-    hideTime = 0;
-    if (colors.empty()) {
-        colors.push_back({0.5803922f, 0.227451f, 0.07058824f, 1});
-        colors.push_back({0.2358304f, 0.1081346f, 0.509434f, 1});
-    }
-    size_t ci = static_cast<size_t>(std::clamp(e_Color, 0, static_cast<int>(colors.size()) - 1));
-    if (plat::Text* txt = lableTMP.Get()) txt->SetColor(colors[ci]);
-    gameObject()->SetActive(true);
-    if (auto* anim = GetComponent<plat::Animator>(); anim && anim->HasState("PubRewardsTipsIn"))
-        anim->Play("PubRewardsTipsIn", 0, 0);
-    transform()->SetPosition(worldPosition);
+plat::Vector2 PublicLableTips::RootPoint(plat::Vector3 worldPosition, plat::Vector2 offset) {
     UIRoot* root = UIRoot::Instance();
     plat::Vector2 p{worldPosition.x, worldPosition.y};
     if (root) {
         if (auto* rootRect = root->GetComponent<plat::RectTransform>())
             p = root->ScreenPointToLocalPointInRectangle(*rootRect, root->WorldToScreenPoint(worldPosition));
     }
-    p = {p.x + offset.x, p.y + offset.y};
-    CanvasEnable(true);
-    clickedObj = clicked ? clicked->handle() : plat::Handle<plat::GameObject>();
-    UpdateContentUI(str);
-    plat::RectTransform* body = contentRTrans.Get();
-    if (!body) return;
+    return {p.x + offset.x, p.y + offset.y};
+}
+
+void PublicLableTips::PlaceBody(plat::RectTransform* body, plat::Transform* arrow, plat::RectTransform* self,
+                                plat::Vector2 p, plat::Vector2 offset, bool above, float aboveY, float belowY,
+                                float screenLeft, float screenRight) {
+    UIRoot* root = UIRoot::Instance();
     float w = plat::Canvas::designResolution().x;
     if (root && root->ViewRootRect()) w = root->ViewRootRect()->rect().width;
-    float shift = ShiftInside(p.x, body->sizeDelta().x, w, screenLeft, screenRight);
-    auto* self = GetComponent<plat::RectTransform>();
-    plat::Transform* arrow = arrowImg ? arrowImg->transform() : nullptr;
-    if (p.y < centerY) {
-        if (arrow) arrow->SetLocalEulerAngles({0, 0, 180});
-        body->SetAnchorMin({0.5f, 0});
-        body->SetAnchorMax({0.5f, 0});
-        body->SetPivot({0.5f, 0});
-        body->SetAnchoredPosition({shift, 20});
-        if (self)
-            self->SetAnchoredPosition(
-                {self->anchoredPosition().x + offset.x, self->anchoredPosition().y + offset.y});
-    } else {
-        if (arrow) arrow->SetLocalEulerAngles({0, 0, 0});
-        body->SetAnchorMin({0.5f, 1});
-        body->SetAnchorMax({0.5f, 1});
-        body->SetPivot({0.5f, 1});
-        body->SetAnchoredPosition({shift, -31});
-        if (self)
-            self->SetAnchoredPosition(
-                {self->anchoredPosition().x - offset.x, self->anchoredPosition().y - offset.y});
+    const float shift = ShiftInside(p.x, body->sizeDelta().x, w, screenLeft, screenRight);
+    const float edge = above ? 0.0f : 1.0f;
+    if (arrow) arrow->SetLocalEulerAngles({0, 0, above ? 180.0f : 0.0f});
+    body->SetAnchorMin({0.5f, edge});
+    body->SetAnchorMax({0.5f, edge});
+    body->SetPivot({0.5f, edge});
+    body->SetAnchoredPosition({shift, above ? aboveY : belowY});
+    if (self) {
+        const float sign = above ? 1.0f : -1.0f;
+        self->SetAnchoredPosition(
+            {self->anchoredPosition().x + sign * offset.x, self->anchoredPosition().y + sign * offset.y});
     }
 }
 
-void PublicLableTips::Hor_ShowByUGUI(const std::string& str, plat::Vector3 worldPosition,
-                                     plat::Vector2 offset, bool isLeft, int e_Color,
-                                     plat::GameObject* clicked) {
+bool PublicLableTips::Open(const std::string& str, plat::Vector3 worldPosition, int e_Color,
+                           plat::GameObject* clicked) {
     Bind();
-    if (clicked && clickedObj.Get() == clicked && gameObject()->activeSelf()) return;
+    if (clicked && clickedObj.Get() == clicked && gameObject()->activeSelf()) return false;
     hideTime = 0;
     if (colors.empty()) {
         colors.push_back({0.5803922f, 0.227451f, 0.07058824f, 1});
@@ -115,6 +91,23 @@ void PublicLableTips::Hor_ShowByUGUI(const std::string& str, plat::Vector3 world
     CanvasEnable(true);
     clickedObj = clicked ? clicked->handle() : plat::Handle<plat::GameObject>();
     UpdateContentUI(str);
+    return true;
+}
+
+void PublicLableTips::ShowByUGUI(const std::string& str, plat::Vector3 worldPosition, plat::Vector2 offset,
+                                 float centerY, int e_Color, plat::GameObject* clicked) {
+    if (!Open(str, worldPosition, e_Color, clicked)) return;
+    plat::RectTransform* body = contentRTrans.Get();
+    if (!body) return;
+    const plat::Vector2 p = RootPoint(worldPosition, offset);
+    PlaceBody(body, arrowImg ? arrowImg->transform() : nullptr, GetComponent<plat::RectTransform>(), p, offset,
+              p.y < centerY, 20, -31, screenLeft, screenRight);
+}
+
+void PublicLableTips::Hor_ShowByUGUI(const std::string& str, plat::Vector3 worldPosition,
+                                     plat::Vector2 offset, bool isLeft, int e_Color,
+                                     plat::GameObject* clicked) {
+    if (!Open(str, worldPosition, e_Color, clicked)) return;
     plat::RectTransform* body = contentRTrans.Get();
     if (!body) return;
     auto* arrow = arrowImg ? arrowImg->GetComponent<plat::RectTransform>() : nullptr;

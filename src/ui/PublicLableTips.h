@@ -15,6 +15,7 @@ class GameObject;
 class Image;
 class RectTransform;
 class Text;
+class Transform;
 }  // namespace plat
 
 class PublicLableTips final : public plat::ComponentT<PublicLableTips> {
@@ -41,6 +42,14 @@ public:
 
     // The horizontal shift that keeps a body of width s at p.x inside a view root of width w.
     static float ShiftInside(float px, float s, float w, float screenLeft, float screenRight);
+    // The point of the view root under `worldPosition`, moved by `offset`.
+    static plat::Vector2 RootPoint(plat::Vector3 worldPosition, plat::Vector2 offset);
+    // Lays a tip's body out at the view root point `p`: above it with the arrow turned down when
+    // `above` (the body's bottom at `aboveY`), else below it (its top at `belowY`); shifted to
+    // stay inside the view root, and the tip `self` moved by `offset` away from the point.
+    static void PlaceBody(plat::RectTransform* body, plat::Transform* arrow, plat::RectTransform* self,
+                          plat::Vector2 p, plat::Vector2 offset, bool above, float aboveY, float belowY,
+                          float screenLeft, float screenRight);
 
     plat::RectTransform* Content() const { return contentRTrans.Get(); }
     plat::Image* Arrow() const { return arrowImg.Get(); }
@@ -57,6 +66,9 @@ public:
 
 private:
     void Bind();
+    // Shows `str` in the colour `e_Color` at `worldPosition`, bound to `clicked`; false when the
+    // tip already shows for `clicked`.
+    bool Open(const std::string& str, plat::Vector3 worldPosition, int e_Color, plat::GameObject* clicked);
 
     bool m_Bound = false;
     plat::Handle<plat::RectTransform> contentRTrans;

@@ -55,40 +55,13 @@ void TipsBase::ShowByUGUI(plat::Vector3 worldPosition, plat::Vector2 offset, flo
     if (clicked && clickedObj.Get() == clicked && gameObject()->activeSelf()) return;
     gameObject()->SetActive(true);
     transform()->SetPosition(worldPosition);
-    UIRoot* root = UIRoot::Instance();
-    plat::Vector2 p{worldPosition.x, worldPosition.y};
-    if (root)
-        if (auto* rootRect = root->GetComponent<plat::RectTransform>())
-            p = root->ScreenPointToLocalPointInRectangle(*rootRect, root->WorldToScreenPoint(worldPosition));
-    p = {p.x + offset.x, p.y + offset.y};
+    const plat::Vector2 p = PublicLableTips::RootPoint(worldPosition, offset);
     if (auto* c = GetComponent<plat::Canvas>()) c->SetEnabled(true);
     clickedObj = clicked ? clicked->handle() : plat::Handle<plat::GameObject>();
     plat::RectTransform* body = Body();
     if (!body) return;
-    float w = plat::Canvas::designResolution().x;
-    if (root && root->ViewRootRect()) w = root->ViewRootRect()->rect().width;
-    float shift = PublicLableTips::ShiftInside(p.x, body->sizeDelta().x, w, screenLeft, screenRight);
-    auto* self = GetComponent<plat::RectTransform>();
-    plat::Transform* arrow = m_Arrow ? m_Arrow->transform() : nullptr;
-    if (up == 1 || p.y < centerY) {
-        if (arrow) arrow->SetLocalEulerAngles({0, 0, 180});
-        body->SetAnchorMin({0.5f, 0});
-        body->SetAnchorMax({0.5f, 0});
-        body->SetPivot({0.5f, 0});
-        body->SetAnchoredPosition({shift, 21});
-        if (self)
-            self->SetAnchoredPosition(
-                {self->anchoredPosition().x + offset.x, self->anchoredPosition().y + offset.y});
-    } else {
-        if (arrow) arrow->SetLocalEulerAngles({0, 0, 0});
-        body->SetAnchorMin({0.5f, 1});
-        body->SetAnchorMax({0.5f, 1});
-        body->SetPivot({0.5f, 1});
-        body->SetAnchoredPosition({shift, -32});
-        if (self)
-            self->SetAnchoredPosition(
-                {self->anchoredPosition().x - offset.x, self->anchoredPosition().y - offset.y});
-    }
+    PublicLableTips::PlaceBody(body, m_Arrow ? m_Arrow->transform() : nullptr, GetComponent<plat::RectTransform>(),
+                               p, offset, up == 1 || p.y < centerY, 21, -32, screenLeft, screenRight);
 }
 
 std::vector<int> PublicRewardsTips::RowsFor(int n) {
