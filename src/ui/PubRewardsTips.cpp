@@ -12,27 +12,13 @@
 #include "platform/ui/Input.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/PubRewards_Item.h"
+#include "ui/PublicRewardsTips.h"
 #include "ui/Res_0.h"
 #include "ui/Res_1.h"
 
 std::vector<int> PubRewardsTips::RowLengths(int n) {
-    switch (n) {
-        case 1:
-        case 2:
-        case 3:
-        case 4:
-            return {n};
-        case 5:
-            return {3, 2};
-        case 6:
-            return {3, 3};
-        case 7:
-            return {4, 3};
-        case 8:
-            return {4, 4};
-        default:
-            return {};
-    }
+    // The reward tip's rows, for at most eight rewards.
+    return n > 8 ? std::vector<int>{} : PublicRewardsTips::RowsFor(n);
 }
 
 plat::Vector2 PubRewardsTips::ContainerSize(const std::vector<int>& rows) {
