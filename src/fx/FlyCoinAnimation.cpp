@@ -6,6 +6,7 @@
 
 #include "core/Utils.h"
 #include "fx/EffectMgr.h"
+#include "fx/MoneyShake.h"
 #include "fx/SoundManager.h"
 #include "home/MainExplorePanel.h"
 #include "home/MainWindow.h"
@@ -181,20 +182,7 @@ void FlyCoinAnimation::Shake(ResPanel* panel) {
 }
 
 plat::Routine FlyCoinAnimation::RepeatMoneyShakeAnimation(plat::Handle<plat::Animator> animator) {
-    while (true) {
-        plat::Animator* a = animator.Get();
-        if (!a) co_return;
-        a->SetEnabled(true);
-        if (a->HasState("MoneyShake")) a->Play("MoneyShake", 0, 0);
-        co_await plat::WaitSeconds(1.0f / 6);
-        a = animator.Get();
-        if (!a) co_return;
-        if (!nextMoneyShakeAnimation) {
-            a->SetEnabled(false);
-            co_return;
-        }
-        nextMoneyShakeAnimation = false;
-    }
+    return fx::RepeatMoneyShake(std::move(animator), nextMoneyShakeAnimation);
 }
 
 plat::Routine FlyCoinAnimation::DestroyLater(plat::Handle<plat::GameObject> go, float seconds) {

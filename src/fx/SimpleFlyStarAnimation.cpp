@@ -9,6 +9,7 @@
 #include "core/Utils.h"
 #include "fx/EffectManager.h"
 #include "fx/FlyXinXinAnimation.h"
+#include "fx/MoneyShake.h"
 #include "fx/SoundManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/Engine.h"
@@ -169,20 +170,7 @@ void SimpleFlyStarAnimation::Arrive(plat::GameObject* star, plat::GameObject* ta
 }
 
 plat::Routine SimpleFlyStarAnimation::RepeatMoneyShakeAnimation(plat::Handle<plat::Animator> animator) {
-    while (true) {
-        plat::Animator* a = animator.Get();
-        if (!a) co_return;
-        a->SetEnabled(true);
-        if (a->HasState("MoneyShake")) a->Play("MoneyShake", 0, 0);
-        co_await plat::WaitSeconds(1.0f / 6);
-        a = animator.Get();
-        if (!a) co_return;
-        if (!nextMoneyShakeAnimation) {
-            a->SetEnabled(false);
-            co_return;
-        }
-        nextMoneyShakeAnimation = false;
-    }
+    return fx::RepeatMoneyShake(std::move(animator), nextMoneyShakeAnimation);
 }
 
 void SimpleFlyStarAnimation::FlyDailyIcon(int iconTyoe, int addStarCount, plat::Transform* targetRTrans,
