@@ -3,6 +3,7 @@
 
 #include <numeric>
 
+#include "FlightFixture.h"
 #include "fx/FlyCoinAnimation.h"
 #include "fx/FlyXinXinAnimation.h"
 #include "platform/engine/Engine.h"
@@ -11,7 +12,6 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/Text.h"
 #include "ui/ResPanel.h"
-#include "ui/UIComponents.h"
 
 namespace {
 TEST(BezierFunctions, PascalRowsAndTheCurvesEnds) {
@@ -56,15 +56,10 @@ TEST(CoinFlight, CoinsByAmountAndSharesThatAddUp) {
     }
 }
 
-class CoinFlightRun : public ::testing::Test {
+class CoinFlightRun : public FlightFixture {
 protected:
     void SetUp() override {
-        plat::Application::SetDataPath(GAME_DATA_DIR);
-        plat::Engine::Options eo;
-        eo.headless = true;
-        eo.virtualClock = true;
-        plat::Engine::Init(eo);
-        RegisterGameUIComponents();
+        FlightFixture::SetUp();
         bar = plat::GameObject::Create("CoinBar");
         count = plat::GameObject::Create("Count");
         count->transform()->SetParent(bar->transform(), false);
@@ -75,10 +70,6 @@ protected:
         panel->isUpdateUI = false;
         panel->RefreshUI();
         count->GetComponent<plat::Text>()->SetText("500");
-    }
-    void TearDown() override {
-        plat::Engine::Reset();
-        plat::Application::SetDataPath("");
     }
     std::string Count() const { return count->GetComponent<plat::Text>()->text(); }
     plat::GameObject* bar = nullptr;

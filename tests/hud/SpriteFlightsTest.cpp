@@ -2,6 +2,7 @@
 // ball's landing in its storage icon, and the tuning ball flight's low point and end.
 #include <gtest/gtest.h>
 
+#include "FlightFixture.h"
 #include "core/VornObject.h"
 #include "fx/GameGetBallAnimation.h"
 #include "fx/GetGainBallAnimation.h"
@@ -12,23 +13,13 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/routines/Routines.h"
-#include "ui/UIComponents.h"
 
 namespace {
-class SpriteFlights : public ::testing::Test {
+class SpriteFlights : public FlightFixture {
 protected:
     void SetUp() override {
-        plat::Application::SetDataPath(GAME_DATA_DIR);
-        plat::Engine::Options eo;
-        eo.headless = true;
-        eo.virtualClock = true;
-        plat::Engine::Init(eo);
-        RegisterGameUIComponents();
+        FlightFixture::SetUp();
         root = plat::GameObject::Create("Flights");
-    }
-    void TearDown() override {
-        plat::Engine::Reset();
-        plat::Application::SetDataPath("");
     }
     static void Frames(int n) {
         for (int i = 0; i < n; ++i) plat::Engine::Tick();

@@ -3,6 +3,7 @@
 // flight keeping its depth, and the punch's dip length.
 #include <gtest/gtest.h>
 
+#include "FlightFixture.h"
 #include "fx/FlyXinXinAnimation.h"
 #include "fx/GetPropAnimation.h"
 #include "fx/SimpleFlyStarAnimation.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "ui/UIComponents.h"
 
 namespace {
 TEST(StarFlightRules, AnchorsDipsAndDailyCounts) {
@@ -28,15 +28,10 @@ TEST(StarFlightRules, AnchorsDipsAndDailyCounts) {
     for (int t : {302, 305}) EXPECT_TRUE(SimpleFlyStarAnimation::DailyShowsCount(t)) << t;
 }
 
-class StarFlight : public ::testing::Test {
+class StarFlight : public FlightFixture {
 protected:
     void SetUp() override {
-        plat::Application::SetDataPath(GAME_DATA_DIR);
-        plat::Engine::Options eo;
-        eo.headless = true;
-        eo.virtualClock = true;
-        plat::Engine::Init(eo);
-        RegisterGameUIComponents();
+        FlightFixture::SetUp();
         root = plat::GameObject::Create("Flights");
         fly = root->AddComponent<SimpleFlyStarAnimation>();
         fly->time = 0.5f;
@@ -56,10 +51,6 @@ protected:
         counter->transform()->SetPosition({300, 800, 0});
         text = plat::GameObject::Create("Count", counterParent->transform())->AddComponent<plat::Text>();
         text->SetText("7");
-    }
-    void TearDown() override {
-        plat::Engine::Reset();
-        plat::Application::SetDataPath("");
     }
     static void Seconds(float s) {
         for (int i = 0; i < static_cast<int>(s * 60) + 1; ++i) plat::Engine::Tick();
