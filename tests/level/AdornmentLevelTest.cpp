@@ -12,11 +12,6 @@
 namespace {
 class AdornmentLevel : public LevelRun {
 protected:
-    void TearDown() override {
-        devtools::AutoPlayer::Uninstall();
-        GameController::g_GameMode = GameMode::Single;
-        LevelRun::TearDown();
-    }
     struct Outcome {
         LevelRunResult run;
         int snowmen = 0;     // completed snowmen
@@ -43,9 +38,7 @@ protected:
                       [&o, this](const EventType::GameStart&) { o.minesLaid = Mines(); }));
         std::string error;
         EXPECT_TRUE(LevelRunner::LoadFile(path, error)) << error;
-        if (bot) devtools::AutoPlayer::Install();
-        o.run = LevelRunner::Run(30000);
-        devtools::AutoPlayer::Uninstall();
+        o.run = RunLoaded(bot);
         return o;
     }
 };

@@ -14,11 +14,6 @@ public:
     }
 
 protected:
-    void TearDown() override {
-        devtools::AutoPlayer::Uninstall();
-        GameController::g_GameMode = GameMode::Single;
-        LevelRun::TearDown();
-    }
     // Plays the level to its end (the bot shooting when `bot`), collecting error lines.
     LevelRunResult Play(const std::string& path, bool bot) {
         plat::Debug::SetSink([this](plat::LogLevel level, const std::string& line) {
@@ -26,9 +21,7 @@ protected:
         });
         std::string error;
         EXPECT_TRUE(LevelRunner::LoadFile(path, error)) << error;
-        if (bot) devtools::AutoPlayer::Install();
-        LevelRunResult r = LevelRunner::Run(30000);
-        devtools::AutoPlayer::Uninstall();
+        LevelRunResult r = RunLoaded(bot);
         plat::Debug::SetSink([](plat::LogLevel, const std::string&) {});
         return r;
     }

@@ -20,11 +20,6 @@
 namespace {
 class BossLevel : public LevelRun {
 protected:
-    void TearDown() override {
-        devtools::AutoPlayer::Uninstall();
-        GameController::g_GameMode = GameMode::Single;
-        LevelRun::TearDown();
-    }
     LevelRunResult Play(int n, bool bot, int* hurts = nullptr, int* bossStyle = nullptr) {
         int seen = 0;
         auto reg = TypeEventSystem::Register<EventType::BossHurt>(
@@ -39,9 +34,7 @@ protected:
             }));
         std::string error;
         EXPECT_TRUE(LevelRunner::LoadByNumber(n, error)) << error;
-        if (bot) devtools::AutoPlayer::Install();
-        LevelRunResult r = LevelRunner::Run(30000);
-        devtools::AutoPlayer::Uninstall();
+        LevelRunResult r = RunLoaded(bot);
         if (hurts) *hurts = seen;
         if (bossStyle) *bossStyle = style;
         return r;

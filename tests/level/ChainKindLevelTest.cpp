@@ -22,11 +22,6 @@ struct AuthoredKinds {
 
 class ChainKindLevel : public LevelRun, public ::testing::WithParamInterface<AuthoredKinds> {
 protected:
-    void TearDown() override {
-        devtools::AutoPlayer::Uninstall();
-        GameController::g_GameMode = GameMode::Single;
-        LevelRun::TearDown();
-    }
     LevelRunResult Play(bool bot, std::map<BallStyle, int>& cleared) {
         cleared.clear();
         auto reg = TypeEventSystem::Register<EventType::ClearBall>(
@@ -36,9 +31,7 @@ protected:
         EXPECT_TRUE(LevelRunner::LoadFile(
             std::string(GAME_DATA_DIR) + "/levels/Authored/" + GetParam().name + ".json", error))
             << error;
-        if (bot) devtools::AutoPlayer::Install();
-        LevelRunResult r = LevelRunner::Run(30000);
-        devtools::AutoPlayer::Uninstall();
+        LevelRunResult r = RunLoaded(bot);
         return r;
     }
 };

@@ -10,11 +10,6 @@
 namespace {
 class CoverLevel : public LevelRun {
 protected:
-    void TearDown() override {
-        devtools::AutoPlayer::Uninstall();
-        GameController::g_GameMode = GameMode::Single;
-        LevelRun::TearDown();
-    }
     // Plays a level file to its end; `styles` counts the clears of balls of the watched styles.
     LevelRunResult Play(const std::string& path, bool bot, int& watched) {
         watched = 0;
@@ -24,9 +19,7 @@ protected:
             }));
         std::string error;
         EXPECT_TRUE(LevelRunner::LoadFile(path, error)) << error;
-        if (bot) devtools::AutoPlayer::Install();
-        LevelRunResult r = LevelRunner::Run(30000);
-        devtools::AutoPlayer::Uninstall();
+        LevelRunResult r = RunLoaded(bot);
         return r;
     }
     void EndsAndReplays(const char* name, bool expectKinds) {

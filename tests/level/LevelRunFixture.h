@@ -9,6 +9,7 @@
 #include "app/BaseConfig.h"
 #include "core/EngineRandom.h"
 #include "core/ObjectPool.h"
+#include "devtools/AutoPlayer.h"
 #include "level/GameController.h"
 #include "level/GameData.h"
 #include "level/LevelManager.h"
@@ -22,7 +23,12 @@
 class LevelRun : public ::testing::Test {
 protected:
     void SetUp() override { Start(); }
-    void TearDown() override { Stop(); }
+    void TearDown() override {
+        // A bot left shooting or a replay left on would reach the next test.
+        devtools::AutoPlayer::Uninstall();
+        GameController::g_GameMode = GameMode::Single;
+        Stop();
+    }
 
     void Start() {
         plat::Debug::SetSink([](plat::LogLevel, const std::string&) {});
@@ -72,6 +78,14 @@ protected:
         EXPECT_EQ(replayed.score, recorded.score);
         EXPECT_EQ(replayed.shots, recorded.shots);
         EXPECT_EQ(replayed.cleared, recorded.cleared);
+    }
+
+    // Runs the loaded level to its end (at most 30000 frames), the bot shooting when `bot`.
+    static LevelRunResult RunLoaded(bool bot) {
+        if (bot) devtools::AutoPlayer::Install();
+        LevelRunResult r = LevelRunner::Run(30000);
+        devtools::AutoPlayer::Uninstall();
+        return r;
     }
 
     GameData* Data() const { return GameData::MyGameData(); }

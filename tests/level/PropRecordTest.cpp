@@ -21,8 +21,6 @@ namespace {
 class PropRecord : public LevelRun {
 protected:
     void TearDown() override {
-        devtools::AutoPlayer::Uninstall();
-        GameController::g_GameMode = GameMode::Single;
         Stock(0);
         LevelRun::TearDown();
     }

@@ -16,8 +16,6 @@ namespace {
 class PropReplay : public LevelRun {
 protected:
     void TearDown() override {
-        devtools::AutoPlayer::Uninstall();
-        GameController::g_GameMode = GameMode::Single;
         Boosters(0);
         LevelRun::TearDown();
     }
@@ -39,9 +37,7 @@ protected:
             }));
         std::string error;
         EXPECT_TRUE(LevelRunner::LoadByNumber(n, error)) << error;
-        if (bot) devtools::AutoPlayer::Install();
-        LevelRunResult r = LevelRunner::Run(30000);
-        devtools::AutoPlayer::Uninstall();
+        LevelRunResult r = RunLoaded(bot);
         return r;
     }
 };

@@ -71,12 +71,6 @@ bool Same(const LevelRunResult& a, const LevelRunResult& b) {
 
 class RepeatPlay : public LevelRun {
 protected:
-    void TearDown() override {
-        devtools::AutoPlayer::Uninstall();
-        GameController::g_GameMode = GameMode::Single;
-        LevelRun::TearDown();
-    }
-
     // What the retry button does before it loads the level again: the level released. The
     // level bench also puts the clock back at its start (frame 0); the button keeps it running.
     void Retry() const {

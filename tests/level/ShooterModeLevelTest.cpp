@@ -24,20 +24,13 @@ protected:
         void OnOver(const EventType::ShootingOver&) { ++landed; }
         void OnGroup(const EventType::ClearGroupBall& e) { caught += e.clearType == ClearType::Gold ? 1 : 0; }
     };
-    void TearDown() override {
-        devtools::AutoPlayer::Uninstall();
-        GameController::g_GameMode = GameMode::Single;
-        LevelRun::TearDown();
-    }
     LevelRunResult Play(const std::string& path, bool bot, Shots& shots) {
         auto reg = TypeEventSystem::Register<EventType::ShootBall>(&shots, &Shots::On);
         auto over = TypeEventSystem::Register<EventType::ShootingOver>(&shots, &Shots::OnOver);
         auto group = TypeEventSystem::Register<EventType::ClearGroupBall>(&shots, &Shots::OnGroup);
         std::string error;
         EXPECT_TRUE(LevelRunner::LoadFile(path, error)) << error;
-        if (bot) devtools::AutoPlayer::Install();
-        LevelRunResult r = LevelRunner::Run(30000);
-        devtools::AutoPlayer::Uninstall();
+        LevelRunResult r = RunLoaded(bot);
         return r;
     }
 };

@@ -13,11 +13,6 @@
 namespace {
 class SpecialBallLevel : public LevelRun {
 protected:
-    void TearDown() override {
-        devtools::AutoPlayer::Uninstall();
-        GameController::g_GameMode = GameMode::Single;
-        LevelRun::TearDown();
-    }
     // Plays a level file to its end; `blasts` counts the balls cleared by special-ball blasts.
     LevelRunResult Play(const std::string& path, bool bot, int& blasts) {
         blasts = 0;
@@ -27,9 +22,7 @@ protected:
             }));
         std::string error;
         EXPECT_TRUE(LevelRunner::LoadFile(path, error)) << error;
-        if (bot) devtools::AutoPlayer::Install();
-        LevelRunResult r = LevelRunner::Run(30000);
-        devtools::AutoPlayer::Uninstall();
+        LevelRunResult r = RunLoaded(bot);
         return r;
     }
     static std::string Authored(const char* name) {
