@@ -376,6 +376,14 @@ def interface():
     d.line((22, 22, 50, 50), fill=(255, 255, 255, 255), width=8)
     d.line((50, 22, 22, 50), fill=(255, 255, 255, 255), width=8)
     out(u + 'close.png', close, palette=32)
+    # The continue offer's "chain pushed back" item.
+    icon(u + 'push_back.png', (90, 170, 220), 'REV', 'circle', 128)
+    # The lose banner's pictures of why the level was lost (the banner's title says it in words):
+    # out of moves, a chain at the end of its track, a forbidden ball, the ninja.
+    for name, label, colour in (('NoStop', 'STEP', (240, 140, 60)), ('ToEnd', 'RIP', (150, 150, 160)),
+                                ('BadFood', 'FOOD', (200, 60, 60)), ('CycloneNinjaDog', 'NINJ', (90, 90, 110))):
+        fn = art_symbols.symbol_for(label) or art_symbols.BALL_SYMBOLS[label]
+        out(TEX + 'UI/Lose/' + name + '.png', art_symbols.mark(fn, 192, colour), palette=64)
 
 
 def icon(rel, colour, label, shape='circle', size=96, variant=0):

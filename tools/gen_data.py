@@ -491,8 +491,10 @@ def presentation():
         return dict(type=1, intensity=0, isPause=pause, simulateClickType=click, path=paths, desc=desc,
                     arrowType=1, arrowOffset=list(offset), touchRange=rng, descOffset=-420.0)
 
-    def ui_step(paths, desc, intensity=0, arrow_dir=0, offset=(0.0, 120.0, 0.0), desc_offset=-200.0):
-        # An interface object lifted and pointed at with the arrow.
+    def ui_step(paths, desc, intensity=0, arrow_dir=0, offset=(0.0, 120.0, 0.0), desc_offset=280.0):
+        # An interface object lifted and pointed at with the arrow. The box is placed from the
+        # arrow, on the far side from the object (above a downward arrow, below an upward one),
+        # clear of the arrow's 110 units: the lifted object is drawn over the box.
         return dict(type=0, intensity=intensity, isPause=True, simulateClickType=0, path=paths, desc=desc,
                     arrowType=0, arrowOffset=list(offset), arrowDir=arrow_dir, touchRange=0, descOffset=desc_offset)
 
@@ -500,24 +502,24 @@ def presentation():
         'Main_LevelBtn': ui_step([ui + 'MainWindow/center/Content/Page2/MainExplorePanel/Conetent/LevelBtn'], 'Tutorial_backhome', 1),
         'StartPanel_StartBtn': ui_step([ui + 'GameStartPanel/Content/start_btn'], 'Tutorial_Booster', 1),
         'Game_Clear': scene([ball], 'Tutorial_BasicMatch'),
-        'Game_Target': ui_step([game + 'top/target'], 'Tutorial_LevelTarget', 0, 1, (0.0, -130.0, 0.0), 150.0),
+        'Game_Target': ui_step([game + 'top/target'], 'Tutorial_LevelTarget', 0, 1, (0.0, -130.0, 0.0), -280.0),
         'Game_Tower': scene([tower], 'Tutorial_SwitchBall', offset=(40.0, -50.0, 0.0)),
         'Game_Clear2': scene([ball], 'Tutorial_combo'),
-        'Game_Energy': ui_step([game + 'bottom/energy_bottle'], 'Tutorial_Energy', 0, 0, (0.0, 130.0, 0.0), 0.0),
+        'Game_Energy': ui_step([game + 'bottom/energy_bottle'], 'Tutorial_Energy', 0, 0, (0.0, 130.0, 0.0), 280.0),
         'Game_Clear4': scene([ball], 'Tutorial_combo'),
-        'Game_Step': ui_step([game + 'top/step'], 'Tutorial_move', 0, 1, (0.0, -130.0, 0.0), 150.0),
+        'Game_Step': ui_step([game + 'top/step'], 'Tutorial_move', 0, 1, (0.0, -130.0, 0.0), -280.0),
         'Game_Tower2': scene([tower], 'Tutorial_SwitchBall', offset=(40.0, -50.0, 0.0)),
         'Game_Clear6': scene([ball], 'Tutorial_combo'),
-        'Game_Target2': ui_step([game + 'top/target'], 'Tutorial_LevelTarget', 0, 1, (0.0, -130.0, 0.0), 150.0),
-        'Game_TargetWave': ui_step([game + 'top/target'], 'Tutorial_LevelTarget', 0, 1, (0.0, -130.0, 0.0), 150.0),
-        'Game_RanseBtn': ui_step([game + 'bottom/prop_2'], 'Tutorial_Item02', 2, 0, (0.0, 130.0, 0.0), 0.0),
+        'Game_Target2': ui_step([game + 'top/target'], 'Tutorial_LevelTarget', 0, 1, (0.0, -130.0, 0.0), -280.0),
+        'Game_TargetWave': ui_step([game + 'top/target'], 'Tutorial_LevelTarget', 0, 1, (0.0, -130.0, 0.0), -280.0),
+        'Game_RanseBtn': ui_step([game + 'bottom/prop_2'], 'Tutorial_Item02', 2, 0, (0.0, 130.0, 0.0), 280.0),
         'Game_Ranse': scene([ball], 'Tutorial_Item02'),
-        'Game_HammerBtn': ui_step([game + 'bottom/prop_3'], 'Tutorial_Item04', 2, 0, (0.0, 130.0, 0.0), 0.0),
+        'Game_HammerBtn': ui_step([game + 'bottom/prop_3'], 'Tutorial_Item04', 2, 0, (0.0, 130.0, 0.0), 280.0),
         'Game_Hammer': scene([ball], 'Tutorial_Item04'),
-        'Game_DrillBtn': ui_step([game + 'bottom/prop_4'], 'Tutorial_TapDrill', 2, 0, (0.0, 130.0, 0.0), 0.0),
+        'Game_DrillBtn': ui_step([game + 'bottom/prop_4'], 'Tutorial_TapDrill', 2, 0, (0.0, 130.0, 0.0), 280.0),
         'Game_Drill': scene([ball], 'Tutorial_TapDrill'),
         'Boss_Clear': scene(['GameRoot/PlayerRoot0/BossRoot'], 'Tutorial_BOSS', click=0, rng=6),
-        'Boss_Hp': ui_step([game + 'top/target'], 'Tutorial_BOSStarget', 0, 1, (0.0, -130.0, 0.0), 150.0),
+        'Boss_Hp': ui_step([game + 'top/target'], 'Tutorial_BOSStarget', 0, 1, (0.0, -130.0, 0.0), -280.0),
         'Main_TreasureBtn': ui_step([ui + 'MainWindow/center/Content/Page2/MainExplorePanel/Conetent/TreasureBtn'], 'Tutorial_battlepassreward', 1),
         'FreeRevive': ui_step([ui + 'ContinuePanel/Content'], 'Tutorial_BasicMatch', 0, 0, (0.0, 200.0, 0.0), -500.0),
         # The balloon window's first checkpoint chest; the race map's top block, prize, first pad

@@ -22,6 +22,7 @@
 #include "home/LifePanel.h"
 #include "hud/GameDiffictBackground.h"
 #include "hud/GameStartPanel.h"
+#include "platform/ui/Text.h"
 #include "hud/PropRewardsPanel.h"
 #include "hud/PropSelectItem.h"
 #include "hud/ViewParts.h"
@@ -72,6 +73,11 @@ void GameLosePanel::OnAwake() {
     viewparts::OnClick(*this, "Content/btn_layout/start_btn", [this] { OnClickStart(); });
     viewparts::OnClick(*this, "Content/btn_layout/retry_btn", [this] { OnClickRetry(); });
     viewparts::OnClick(*this, "Content/Btn_Help", [this] { OnClickHelp(); });
+    viewparts::OnClick(*this, "Content/MagnificationTips", [this] {
+        GameStartPanel::ShowMagnificationTip(GetGameObject("Content/MagnificationTips"),
+                                             GetComponent<plat::Text>("Content/MagnificationTips/TMP_Count"),
+                                             levelInfo ? levelInfo->difficulty : 0);
+    });
     viewparts::OnClick(*this, "Turntable/turntableButton", [this] { OpenTrantable(); });
     const AssetType kinds[] = {AssetType::AimLine, AssetType::Landmine, AssetType::ThreeBombs};
     for (int i = 0; i < 3; ++i) {

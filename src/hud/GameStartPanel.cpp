@@ -33,6 +33,7 @@
 #include "platform/ui/Text.h"
 #include "progression/DailyTaskDataMgr.h"
 #include "progression/turntable/TurntablePanel.h"
+#include "app/TreasureDataMgr.h"
 #include "rankings/ChristmasRankingDataMgr.h"
 #include "rankings/ClownRankingDataMgr.h"
 #include "rankings/MineMissoinDataMgr.h"
@@ -45,6 +46,7 @@
 #include "shop/ShopPanel.h"
 #include "shop/ShopPanelData.h"
 #include "ui/UIManager.h"
+#include "ui/UIRoot.h"
 
 void GameStartPanel::OnInit() {
     m_AssetAddress = "Assets/Arts/Prefabs/UI/GameStartPanel.prefab";
@@ -81,6 +83,30 @@ void GameStartPanel::OnAwake() {
     bind("Content/start_btn", [this] { OnClickStart(); });
     bind("Content/close_btn", [this] { OnClickClose(); });
     bind("Content/prop_content/Btn_Help", [this] { OnClickHelp(); });
+    bind("Content/MagnificationTips", [this] {
+        const LevelInfo* info = m_Data ? m_Data->levelInfo : nullptr;
+        ShowMagnificationTip(magnificationTips.Get(), magnificationTMP.Get(), info ? info->difficulty : 0);
+    });
+}
+
+GameStartPanel::MultiplierRewards GameStartPanel::MagnificationRewards(int difficulty) {
+    const int a = 2 * difficulty + 1;
+    MultiplierRewards r;
+    r.coins = 10 * a;
+    const TreasureDataMgr* pass = TreasureDataMgr::Instance();
+    r.passport = pass && pass->isStart && !pass->IsCollectCoinFull(-1) ? a : 0;
+    const RankingDataInfoMgr* league = RankingDataInfoMgr::Instance();
+    r.cups = league && league->isExpire == 0 ? a : 0;
+    r.keys = LevelManager::CurrentPlusPassLevel() >= 17 ? a : 0;
+    return r;
+}
+
+void GameStartPanel::ShowMagnificationTip(plat::GameObject* badge, plat::Text* badgeText, int difficulty) {
+    UIRoot* root = UIRoot::Ensure();
+    if (!root || !badgeText) return;
+    const MultiplierRewards r = MagnificationRewards(difficulty);
+    root->ShowTips_1(r.coins, r.passport, r.stars, r.cups, r.keys, badgeText->transform()->position(), {0, -50},
+                     badge);
 }
 
 PropSelectItem* GameStartPanel::Slot(int i) const {

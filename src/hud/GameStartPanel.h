@@ -43,6 +43,14 @@ public:
     void RefreshUI();
     // The multiplier badge's text: "x5" on difficulty 2, "x3" otherwise.
     static std::string MagnificationText(int difficulty);
+    // What a win at this difficulty brings, as the badge's tip lists it (the start and lose
+    // panels share it): coins, pass points, stars, cups, keys.
+    struct MultiplierRewards {
+        int coins = 0, passport = 0, stars = 0, cups = 0, keys = 0;
+    };
+    static MultiplierRewards MagnificationRewards(int difficulty);
+    // The badge's tip: the five-currency bubble of the interface root under the badge's text.
+    static void ShowMagnificationTip(plat::GameObject* badge, plat::Text* badgeText, int difficulty);
     // The title of a level as the panel shows it.
     static std::string TitleText(LevelType type, const LevelInfo* info, int theme);
     PropSelectItem* Slot(int i) const;

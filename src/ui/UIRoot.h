@@ -77,6 +77,7 @@ public:
     PubRewardsTips_1* ShowTips_1(int coinCount, int passportCount, int starCount, int cupCount, int keyCount,
                                  plat::Vector3 worldPosition, plat::Vector2 offsetUGUIPoint,
                                  plat::GameObject* clicked = nullptr);
+    PubRewardsTips_1* RewardsTips_1() const { return m_RewardsTips_1.Get(); }
 
 private:
     void Bind() const;

@@ -6,7 +6,10 @@
 #include "hud/GameLosePanel.h"
 #include "hud/GameStartPanel.h"
 #include "level/LevelInfo.h"
+#include "platform/ui/Text.h"
 #include "shop/HowUsePropsPanel.h"
+#include "ui/PublicRewardsTips.h"
+#include "ui/UIRoot.h"
 
 namespace {
 
@@ -39,5 +42,49 @@ TEST_F(BoosterHelp, TheHelpButtonsOpenTheBoosterHelpWhichItsCloseButtonAndItsBac
     ASSERT_NE(lose, nullptr);
     ASSERT_TRUE(Tap(lose->GetGameObject("Content/Btn_Help")));
     EXPECT_NE(WaitOpen<HowUsePropsPanel>(120), nullptr);
+}
+
+// The multiplier badge of a hard level tells what a win there brings: 10 coins times 2 x
+// difficulty + 1, and no stars.
+TEST_F(BoosterHelp, TheMultiplierBadgesOfTheStartAndLosePanelsShowTheirWinsCoins) {
+    BootIntoFirstLevel();
+    // {difficulty, badge text, coins}
+    const struct {
+        int difficulty;
+        const char* badge;
+        const char* coins;
+    } cases[] = {{1, "x3", "30"}, {2, "x5", "50"}};
+    for (const auto& c : cases) {
+        LevelInfo info;
+        info.levelTargetInfos = {{0, 0, 0}};
+        info.difficulty = c.difficulty;
+        UIManager::Instance().OpenUI<GameStartPanel>(
+            std::make_shared<GameStartPanelData>(LevelType::Theme, 0, &info, false, nullptr));
+        GameStartPanel* start = WaitOpen<GameStartPanel>(120);
+        ASSERT_NE(start, nullptr);
+        plat::GameObject* badge = start->GetGameObject("Content/MagnificationTips");
+        ASSERT_TRUE(Tap(badge)) << c.difficulty << ": the badge shows on a hard level";
+        EXPECT_EQ(start->GetComponent<plat::Text>("Content/MagnificationTips/TMP_Count")->text(), c.badge);
+        PubRewardsTips_1* tip = UIRoot::Ensure()->RewardsTips_1();
+        ASSERT_NE(tip, nullptr) << c.difficulty;
+        EXPECT_TRUE(tip->gameObject()->activeSelf());
+        EXPECT_EQ(tip->CountText(0)->text(), c.coins);
+        EXPECT_FALSE(tip->CountText(2)->gameObject()->activeSelf()) << "no stars";
+        UIRoot::Ensure()->HideTip();
+        UIManager::Instance().CloseUI<GameStartPanel>(false, false);
+        TicksUntil([] { return false; }, 5);
+    }
+    // The lose panel's badge (shown on hard main levels; the first level is not one).
+    UIManager::Instance().OpenUI<GameLosePanel>();
+    GameLosePanel* lose = WaitOpen<GameLosePanel>(240);
+    ASSERT_NE(lose, nullptr);
+    plat::GameObject* badge = lose->GetGameObject("Content/MagnificationTips");
+    ASSERT_NE(badge, nullptr);
+    badge->SetActive(true);
+    ASSERT_TRUE(Tap(badge));
+    PubRewardsTips_1* tip = UIRoot::Ensure()->RewardsTips_1();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(tip->gameObject()->activeSelf());
+    EXPECT_EQ(tip->CountText(0)->text(), "10");
 }
 }  // namespace

@@ -226,15 +226,20 @@ def skill_panel():
     return node('SkillPanel', [stretch(), {'type': 'Canvas', 'overrideSorting': True}, {'type': 'CanvasGroup'}], [
         node('background', [stretch(), {'type': 'Image', 'color': [0, 0, 0, 0.25]}]),
         node('camera', [{'type': 'Camera', 'depth': 4, 'cullingMask': 1 << 14}], active=False),
-        node('top', [rect((900, 300), (0, 650)), {'type': 'Image', 'color': [0.98, 0.93, 0.8, 1],
-                                                  'raycastTarget': False}], [
+        # The card hangs from the screen's top edge just below the HUD's top bar (300 high), and
+        # the use button stands on the bottom bar (260 high), so neither covers the HUD's boxes;
+        # the close button sits in the card's corner beside its texts.
+        node('top', [rect((900, 300), (0, -320), anchor_min=(0.5, 1), anchor_max=(0.5, 1), pivot=(0.5, 1)),
+                     {'type': 'Image', 'color': [0.98, 0.93, 0.8, 1], 'raycastTarget': False}], [
             image('icon', (160, 160), (-330, 0), (0.75, 0.55, 0.3, 1)),
-            label('name', (600, 70), (90, 80), 50, '', (0.35, 0.2, 0.1, 1)),
+            label('name', (520, 70), (50, 80), 50, '', (0.35, 0.2, 0.1, 1)),
             label('desc', (530, 150), (55, -40), 34, '', (0.35, 0.2, 0.1, 1))]),
-        node('useBtn', [rect((360, 130), (0, -650)), {'type': 'Image', 'color': [0.35, 0.75, 0.3, 1]},
+        node('useBtn', [rect((360, 130), (0, 330), anchor_min=(0.5, 0), anchor_max=(0.5, 0)),
+                        {'type': 'Image', 'color': [0.35, 0.75, 0.3, 1]},
                         {'type': 'CustomButton'}], [label('Text (TMP)', (300, 100), font=50, text='Use')],
              active=False),
-        node('close_btn', [rect((120, 120), (420, 650)), {'type': 'Image', 'color': [0.8, 0.3, 0.3, 1]},
+        node('close_btn', [rect((120, 120), (390, -390), anchor_min=(0.5, 1), anchor_max=(0.5, 1)),
+                           {'type': 'Image', 'color': [0.8, 0.3, 0.3, 1]},
                            {'type': 'CustomButton'}], [label('Text', (120, 120), font=60, text='X')])])
 
 

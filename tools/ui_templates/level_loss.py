@@ -14,14 +14,15 @@ HEART = 'Assets/Arts/Textures/Single/AssetIcon/0-0.png'
 CLOSE = 'Assets/Arts/Textures/UI/Common/close.png'
 GIFT = 'Assets/Arts/Textures/UI/Common/Gift.png'
 COIN = 'Assets/Arts/Textures/Single/AssetIcon/1-0.png'
+STEPS = 'Assets/Arts/Textures/Single/AssetIcon/15-0.png'
+BOMB_BALL = 'Assets/Arts/Textures/Scene/Ball/201.png'
+PUSH_BACK = 'Assets/Arts/Textures/UI/Common/push_back.png'
 
 
 def lose_banner():
-    pics = [image(n, (240, 240), (0, -50), c, active=False,
-                  children=[label('Text', (260, 80), (0, 0), 36, t, (1, 1, 1, 1))])
-            for n, c, t in (('NoStop', (0.9, 0.5, 0.2, 1), 'No moves'), ('ToEnd', (0.85, 0.2, 0.2, 1), 'Too far'),
-                            ('BadFood', (0.5, 0.3, 0.6, 1), 'Bad ball'),
-                            ('CycloneNinjaDog', (0.3, 0.3, 0.3, 1), 'Ninja'))]
+    # One picture per reason under the title, which names the reason in words.
+    pics = [image(n, (240, 240), (0, -50), sprite='Assets/Arts/Textures/UI/Lose/%s.png' % n, active=False)
+            for n in ('NoStop', 'ToEnd', 'BadFood', 'CycloneNinjaDog')]
     content = node('Content', [rect((1080, 600))],
                    [node('BackgroundA', [rect((1080, 460)), {'type': 'Image', 'color': [0.45, 0.12, 0.15, 0.95]}]),
                     label('title_text', (1000, 120), (0, 170), 70)] + pics)
@@ -32,15 +33,24 @@ def lose_banner():
 
 
 def continue_panel():
-    item = lambda n, pos, c, t: image(n, (170, 170), pos, c, children=[label('Text', (170, 60), (0, 0), 40, t)])
-    bomb = item('bomb_img', (220, 0), (0.2, 0.2, 0.25, 1), 'Bomb')
-    bomb['children'].append(label('TMP_Count', (120, 50), (50, -60), 36, 'x1'))
-    row = node('Content', [rect((800, 220))], [
-        node('end2', [rect((800, 220))], [item('step_img', (-100, 0), (0.3, 0.6, 0.9, 1), '+10')]),
-        label('and1', (60, 60), (60, 0), 50, '+'), label('and2', (60, 60), (110, 0), 50, '+', active=False)])
-    row['children'][0]['children'].append(bomb)
+    # What a revive gives, in a centred row: the chain pushed back (always), ten more moves (on
+    # levels with a move limit) and the bomb balls (when there are any). The row closes up over the
+    # hidden items; "and1" joins a row of two, "and2" the two gaps of a row of three.
+    def item(name, icon, text_name='', text=''):
+        kids = [image('icon', (160, 160), (0, 30), sprite=icon)]
+        if text_name:
+            kids.append(label(text_name, (170, 60), (0, -85), 44, text, (0.35, 0.2, 0.1, 1)))
+        return node(name, [rect((170, 230))], kids)
+    plus = lambda name, x: label(name, (60, 60), (x, 30), 60, '+', (0.35, 0.2, 0.1, 1))
+    row = node('Content', [rect((800, 260))], [
+        node('end2', [rect((800, 260)), {'type': 'HorizontalLayoutGroup', 'spacing': 100, 'childAlignment': 4}], [
+            item('back_img', PUSH_BACK),
+            item('step_img', STEPS, 'Text', '+10'),
+            item('bomb_img', BOMB_BALL, 'TMP_Count', 'x1')]),
+        plus('and1', 0),
+        node('and2', [rect((800, 260))], [plus('left', -135), plus('right', 135)], active=False)])
     main = node('main', [rect((860, 500), (0, 120))], [
-        node('Center', [rect((860, 260), (0, -40))], [row]),
+        node('Center', [rect((860, 260), (0, -60))], [row]),
         close_group(1), close_group(2), close_group(3)])
     bottom = node('Bottom', [rect((860, 200), (0, -330))], [
         button('buy_btn', (460, 150), children=[label('continue_text', (300, 60), (-60, 20), 44, 'Continue'),

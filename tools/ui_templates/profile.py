@@ -106,9 +106,11 @@ def dialogue_bubble():
                          {'type': 'Text', 'fontSize': 34, 'color': [1, 1, 1, 1], 'raycastTarget': False,
                           'alignment': 3}]),
         image('next', (30, 24), (0, 4), sprite='Assets/Arts/Textures/UI/TipsArrow.png')])
-    arrow = image('arrow', (48, 32), sprite='Assets/Arts/Textures/UI/TipsArrow.png')
+    # The arrow stands at the anchor and the body's bottom edge 43 below it: the arrow's picture
+    # hangs under that edge (drawn first, tucked 4 under the body), pointing down, clear of the text.
+    arrow = node('arrow', [rect((48, 32))], [image('img', (48, 32), (0, -55), sprite='Assets/Arts/Textures/UI/TipsArrow.png')])
     return node('DialogueBubbletTips', [stretch(), {'type': 'Canvas', 'overrideSorting': True}, {'type': 'CanvasGroup'}], [
-        node('background', [stretch(), {'type': 'Image', 'color': [0, 0, 0, 0]}, {'type': 'Button'}]), body, arrow])
+        node('background', [stretch(), {'type': 'Image', 'color': [0, 0, 0, 0]}, {'type': 'Button'}]), arrow, body])
 
 
 def profile_panel():

@@ -1,0 +1,161 @@
+// Layout rules of the level's screens, measured on the canvas in a running level: a panel, box or
+// button laid over the HUD or over a text leaves what the player must read uncovered.
+#include <string>
+#include <vector>
+
+#include "AppBootFixture.h"
+#include "home/GuideTips.h"
+#include "hud/ContinuePanel.h"
+#include "hud/DialogueBubbletTips.h"
+#include "hud/GameWindow.h"
+#include "hud/SkillPanel.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+struct Box {
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // canvas units
+    bool Overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+    float cx() const { return (x0 + x1) / 2; }
+};
+
+std::ostream& operator<<(std::ostream& os, const Box& b) {
+    return os << "(" << b.x0 << "," << b.y0 << " - " << b.x1 << "," << b.y1 << ")";
+}
+
+Box CanvasBox(plat::GameObject* go) {
+    auto* r = go ? go->GetComponent<plat::RectTransform>() : nullptr;
+    if (!r) return {};
+    const plat::Rect rc = r->rect();
+    const plat::Vector2 a = r->LocalToCanvas({rc.x, rc.y});
+    const plat::Vector2 b = r->LocalToCanvas({rc.x + rc.width, rc.y + rc.height});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+class ScreenLayout : public AppBoot {
+protected:
+    GameWindow* Hud() { return UIManager::Instance().GetOpenView<GameWindow>().Get(); }
+    void Settle() {
+        TicksUntil([] { return false; }, 40);
+    }
+};
+
+TEST_F(ScreenLayout, ThePropPanelsCardAndButtonsLeaveTheHudsBoxesAndTheCardsTextsUncovered) {
+    BootIntoFirstLevel();
+    GameWindow* hud = Hud();
+    ASSERT_NE(hud, nullptr);
+    auto panel = UIManager::Instance().OpenUI<SkillPanel>(std::make_shared<SkillPanelData>(SkillType::Drill, true));
+    ASSERT_TRUE(panel.Get());
+    Settle();
+    const char* hudParts[] = {"top/step", "top/target", "bottom/prop_1", "bottom/prop_2", "bottom/prop_3",
+                              "bottom/prop_4", "bottom/energy_bottle", "bottom/option_btn"};
+    const char* panelParts[] = {"top", "close_btn", "useBtn"};
+    for (const char* p : panelParts) {
+        plat::GameObject* go = panel->GetGameObject(p);
+        ASSERT_NE(go, nullptr) << p;
+        ASSERT_TRUE(go->activeInHierarchy()) << p << " shows for the drill";
+        for (const char* h : hudParts) {
+            plat::GameObject* hg = hud->GetGameObject(h);
+            ASSERT_NE(hg, nullptr) << h;
+            EXPECT_FALSE(CanvasBox(go).Overlaps(CanvasBox(hg))) << p << " " << CanvasBox(go) << " covers the HUD's " << h
+                                                                << " " << CanvasBox(hg);
+        }
+    }
+    const Box close = CanvasBox(panel->GetGameObject("close_btn"));
+    for (const char* t : {"top/name", "top/desc"})
+        EXPECT_FALSE(close.Overlaps(CanvasBox(panel->GetGameObject(t)))) << "the close button covers " << t;
+    EXPECT_FALSE(CanvasBox(panel->GetGameObject("useBtn")).Overlaps(CanvasBox(panel->GetGameObject("top"))));
+}
+
+TEST_F(ScreenLayout, ATutorialsBoxLeavesTheLiftedHudObjectAndItsArrowUncovered) {
+    BootIntoFirstLevel();
+    // Tutorials whose first step points at a HUD box: the moves box, the target row, the energy
+    // bottle and a prop button (two at the top with an arrow pointing up, two at the bottom).
+    for (int id : {4, 8, 3, 9}) {
+        ASSERT_TRUE(GuideManager::Begin(id, true)) << id;
+        ASSERT_GT(TicksUntil(
+                      [] {
+                          GuideTips* t = UIManager::Instance().GetOpenView<GuideTips>().Get();
+                          return t && t->IsShowed();
+                      },
+                      600),
+                  0)
+            << id;
+        GuideTips* tips = UIManager::Instance().GetOpenView<GuideTips>().Get();
+        Settle();
+        const std::vector<plat::GameObject*> lifted = tips->LiftedObjects();
+        ASSERT_EQ(lifted.size(), 1u) << id;
+        const Box box = CanvasBox(tips->GetGameObject("main"));
+        const Box object = CanvasBox(lifted.front());
+        const Box arrow = CanvasBox(tips->GetGameObject("arrow/Arrow"));
+        EXPECT_FALSE(box.Overlaps(object)) << id << ": the box " << box << " lies under " << lifted.front()->name()
+                                           << " " << object;
+        EXPECT_FALSE(box.Overlaps(arrow)) << id << ": the arrow " << arrow << " lies on the box " << box;
+        EXPECT_FALSE(arrow.Overlaps(object)) << id;
+        tips->GetGameObject("main/leftBtn")->SetActive(true);
+        ASSERT_TRUE(Tap(tips->GetGameObject("main/leftBtn"))) << id;  // skip
+        ASSERT_GT(TicksUntil([] { return !UIManager::Instance().IsOpen<GuideTips>(); }, 120), 0) << id;
+    }
+}
+
+TEST_F(ScreenLayout, ABossSpeechBubblesArrowHangsBelowItsTextPointingAtTheAnchor) {
+    BootIntoFirstLevel();
+    // Anchored in the middle, and near the right edge where the body is moved in.
+    for (float x : {0.0f, 480.0f}) {
+        auto view = UIManager::Instance().OpenUI<DialogueBubbletTips>(
+            std::make_shared<DialogueBubbletTipsData>(1, plat::Vector2{x, 1.0f}, nullptr, 0.0f));
+        ASSERT_TRUE(view.Get());
+        Tap(view->GetGameObject("background"));  // the whole line at once
+        Settle();
+        const Box text = CanvasBox(view->GetGameObject("rect/content"));
+        const Box body = CanvasBox(view->GetGameObject("rect"));
+        const Box arrow = CanvasBox(view->GetGameObject("arrow/img"));
+        EXPECT_FALSE(arrow.Overlaps(text)) << x << ": the arrow " << arrow << " lies on the text " << text;
+        EXPECT_LT(arrow.y0, body.y0) << x << ": the arrow's tip stands out below the body";
+        EXPECT_GT(arrow.y1, body.y0) << x << ": the arrow joins the body";
+        UIManager::Instance().CloseUI<DialogueBubbletTips>();
+        Settle();
+    }
+}
+
+TEST_F(ScreenLayout, TheContinueOffersReviveRowIsCentredWithItsPlusSignsBetweenTheItems) {
+    BootIntoFirstLevel();
+    auto panel = UIManager::Instance().OpenUI<ContinuePanel>(std::make_shared<ContinuePanelData>(FailType::ToEnd));
+    ASSERT_TRUE(panel.Get());
+    Settle();
+    const std::string row = "Content/Content/main/Center/Content/";
+    plat::GameObject* back = panel->GetGameObject(row + "end2/back_img");
+    plat::GameObject* steps = panel->GetGameObject(row + "end2/step_img");
+    plat::GameObject* bombs = panel->GetGameObject(row + "end2/bomb_img");
+    plat::GameObject* and1 = panel->GetGameObject(row + "and1");
+    plat::GameObject* and2 = panel->GetGameObject(row + "and2");
+    ASSERT_TRUE(back && steps && bombs && and1 && and2);
+    EXPECT_TRUE(back->activeInHierarchy()) << "the chain pushed back is always given";
+    const Box centre = CanvasBox(panel->GetGameObject(row + "end2"));
+    // {steps shown, bombs shown}
+    const std::pair<bool, bool> cases[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+    for (const auto& [s, b] : cases) {
+        steps->SetActive(s);
+        bombs->SetActive(b);
+        const int shown = 1 + s + b;
+        and1->SetActive(shown == 2);
+        and2->SetActive(shown == 3);
+        Settle();
+        std::vector<Box> items;
+        for (plat::GameObject* go : {back, steps, bombs})
+            if (go->activeSelf()) items.push_back(CanvasBox(go->transform()->Find("icon")->gameObject()));
+        ASSERT_EQ(static_cast<int>(items.size()), shown);
+        EXPECT_NEAR((items.front().x0 + items.back().x1) / 2, centre.cx(), 1) << shown << " items centred";
+        std::vector<Box> pluses;
+        if (shown == 2) pluses.push_back(CanvasBox(and1));
+        if (shown == 3)
+            for (const char* n : {"left", "right"}) pluses.push_back(CanvasBox(and2->transform()->Find(n)->gameObject()));
+        ASSERT_EQ(pluses.size(), items.size() - 1);
+        for (size_t i = 0; i < pluses.size(); ++i) {
+            EXPECT_GE(pluses[i].x0, items[i].x1) << shown << ": plus " << i << " " << pluses[i];
+            EXPECT_LE(pluses[i].x1, items[i + 1].x0) << shown << ": plus " << i << " " << pluses[i];
+        }
+    }
+}
+
+}  // namespace
