@@ -418,20 +418,20 @@ void Leaderboard::SlideRowsIn() {
 }
 
 void Leaderboard::RequstLatestData(bool world) {
-    LumatraSdkTool::GetTopInfo(world, [handle = plat::MakeHandle(this),
-                                       world](const std::optional<std::vector<QVRankingInfo>>& list) {
-        Leaderboard* page = handle.Get();
-        if (!page) return;
-        // A failed or empty answer leaves the board as it was; while it has no rows the loading
-        // sign says the service could not be reached.
-        const bool current = page->id == 1 && page->SubKind(1) == (world ? 0 : 1);
-        if (!list) {
-            Log::I("排行榜请求无数据 world=", world);
-            if (current && page->infoss[world ? 0 : 1].empty()) page->ShowOffline(true);
-            return;
-        }
-        page->AnalysisData(*list, world);
-    });
+    LumatraSdkTool::FetchTopInfo(
+        world, [handle = plat::MakeHandle(this), world](bool ok, const std::optional<std::vector<QVRankingInfo>>& list) {
+            if (Leaderboard* page = handle.Get()) page->OnTopInfo(world, ok, list);
+        });
+}
+
+void Leaderboard::OnTopInfo(bool world, bool ok, const std::optional<std::vector<QVRankingInfo>>& list) {
+    if (!list) {
+        Log::I(ok ? "排行榜为空 world=" : "排行榜请求失败 world=", world);
+        const bool current = id == 1 && SubKind(1) == (world ? 0 : 1);
+        if (current && infoss[world ? 0 : 1].empty()) ShowOffline(!ok);
+        return;
+    }
+    AnalysisData(*list, world);
 }
 
 void Leaderboard::AnalysisData(const std::vector<QVRankingInfo>& list, bool world) {

@@ -71,6 +71,10 @@ public:
     void UpdateScrollContent(int kind, int subKind);
     void OnScrollMove(bool force = false);
     void RequstLatestData(bool world);
+    // A fetch's answer: rows go to AnalysisData; none leaves the board as it was, and while it
+    // has no rows the loading sign stays, saying the service could not be reached only when the
+    // request failed (not when the board simply has no entries yet).
+    void OnTopInfo(bool world, bool ok, const std::optional<std::vector<QVRankingInfo>>& list);
     // Parses a fetched board off the main thread; the rows replace the list on a later frame.
     void AnalysisData(const std::vector<QVRankingInfo>& list, bool world);
     const PlayerLeaderboardInfo* GetPlayerLeaderboardInfo(const std::string& playerId) const;

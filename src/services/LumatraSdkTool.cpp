@@ -175,15 +175,22 @@ void LumatraSdkTool::SaveNewestUserData() {
 
 void LumatraSdkTool::GetTopInfo(
     bool isWorld, std::function<void(const std::optional<std::vector<QVRankingInfo>>&)> callFunc) {
+    if (!callFunc) return FetchTopInfo(isWorld, nullptr);
+    FetchTopInfo(isWorld, [callFunc = std::move(callFunc)](
+                              bool, const std::optional<std::vector<QVRankingInfo>>& list) { callFunc(list); });
+}
+
+void LumatraSdkTool::FetchTopInfo(
+    bool isWorld, std::function<void(bool ok, const std::optional<std::vector<QVRankingInfo>>&)> callFunc) {
     VEVozudARU::Instance().FetchRanking(
         GetRankingId(isWorld), 0, 1000,
-        [callFunc = std::move(callFunc)](bool, int, const VEVozudARU::Message&,
+        [callFunc = std::move(callFunc)](bool ok, int, const VEVozudARU::Message&,
                                          const std::optional<std::vector<QVRankingInfo>>& list) {
             if (!callFunc) return;
             if (!list || list->empty())
-                callFunc(std::nullopt);
+                callFunc(ok, std::nullopt);
             else
-                callFunc(list);
+                callFunc(ok, list);
         });
 }
 

@@ -48,6 +48,10 @@ public:
     static void SaveNewestUserData();
     static void GetTopInfo(bool isWorld,
                            std::function<void(const std::optional<std::vector<QVRankingInfo>>&)> callFunc);
+    // The same fetch for a caller that tells a failed request (ok false) from an answer without
+    // entries (ok true); both pass none.
+    static void FetchTopInfo(
+        bool isWorld, std::function<void(bool ok, const std::optional<std::vector<QVRankingInfo>>&)> callFunc);
     static void HallOfFameQuery(
         std::function<void(const std::optional<std::vector<std::vector<PlayerLeaderboardInfoAndId>>>&)>
             queryFunc);

@@ -1,6 +1,9 @@
 // The daily tasks' rules and popups and the daily sign-in, and the milestone panel's one grant.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -18,6 +21,7 @@
 #include "hud/RewardPannel.h"
 #include "platform/sdk/PublisherSdk.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "progression/DailyTaskDataMgr.h"
@@ -123,6 +127,70 @@ TEST_F(DailyTaskTest, TheSignInShowsTheDayAndClaimsItOnceRollingOverAfterTheSeve
     EXPECT_EQ(again->content()->days[6]->State(), DailySignIn_Day::E_State::Now);
     again->content()->OnClick_Claim();
     EXPECT_EQ(player->dailySignInCount, 0);
+}
+
+namespace {
+struct CanvasBox {
+    float x0, y0, x1, y1;
+    bool Overlaps(const CanvasBox& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+};
+CanvasBox BoxOf(plat::GameObject* go) {
+    auto* r = go->GetComponent<plat::RectTransform>();
+    const plat::Rect rc = r->rect();
+    const plat::Vector2 a = r->LocalToCanvas({rc.x, rc.y}), b = r->LocalToCanvas({rc.x + rc.width, rc.y + rc.height});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+// Every shown picture and text under t (t itself left out).
+void Drawn(plat::Transform* t, std::vector<plat::GameObject*>& out) {
+    for (int i = 0; i < t->childCount(); ++i) {
+        plat::GameObject* c = t->GetChild(i)->gameObject();
+        if (!c->activeInHierarchy()) continue;
+        if (c->GetComponent<plat::RectTransform>() && (c->GetComponent<plat::Image>() || c->GetComponent<plat::Text>()))
+            out.push_back(c);
+        Drawn(c->transform(), out);
+    }
+}
+}  // namespace
+
+// Whichever day is next, the come-tomorrow tag covers none of that day's rewards, counts or
+// label, and every reward count is dark ink on the light cells.
+TEST_F(DailyTaskTest, TheSignInsTomorrowTagCoversNothingOfItsDayAndTheCountsAreReadable) {
+    OpenHome();
+    for (int c = 0; c <= 5; ++c) {
+        PlayerDataMgr::Instance()->dailySignInCount = c;
+        auto panel =
+            UIManager::Instance().OpenUI<DailySignInPanel>(std::make_shared<DailySignInPanelData>(std::nullopt));
+        Frames(40);
+        ASSERT_TRUE(panel.Get());
+        DailySignIn* content = panel->content();
+        ASSERT_NE(content, nullptr);
+        ASSERT_EQ(content->days.size(), 7u);
+        plat::GameObject* marker = panel->GetGameObject("Content/comeTomorrow");
+        ASSERT_TRUE(marker && marker->activeSelf());
+        const CanvasBox tag = BoxOf(marker);
+        std::vector<plat::GameObject*> next;
+        Drawn(content->days[static_cast<size_t>(c + 1)]->transform(), next);
+        ASSERT_FALSE(next.empty());
+        for (plat::GameObject* go : next)
+            EXPECT_FALSE(tag.Overlaps(BoxOf(go)))
+                << "day " << c + 2 << ": " << go->name() << " y " << BoxOf(go).y0 << ".." << BoxOf(go).y1 << " x "
+                << BoxOf(go).x0 << ".." << BoxOf(go).x1 << ", tag y " << tag.y0 << ".." << tag.y1;
+        for (const auto& day : content->days)
+            for (int j = 0; j < DailySignIn_Day::kSlots; ++j) {
+                plat::Transform* slot = day->transform()->Find("reward_" + std::to_string(j));
+                if (!slot || !slot->gameObject()->activeSelf()) continue;
+                std::vector<plat::GameObject*> drawn;
+                Drawn(slot, drawn);
+                for (plat::GameObject* go : drawn)
+                    if (auto* t = go->GetComponent<plat::Text>()) {
+                        const plat::Color k = t->color();
+                        EXPECT_LT(0.3f * k.r + 0.59f * k.g + 0.11f * k.b, 0.5f)
+                            << day->gameObject()->name() << " " << go->name() << " '" << t->text() << "'";
+                    }
+            }
+        UIManager::Instance().CloseUI<DailySignInPanel>(false, true);
+        Frames(40);
+    }
 }
 
 // The shipped sign-in comes once a day: on the first home visit of a new day it pops, claims the

@@ -1,10 +1,12 @@
 // The home screen's buttons as laid out on the explore page: the collection button stands clear
 // of every other button a player can tap there.
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "HomeFixture.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 
 namespace {
 struct Box {
@@ -64,6 +66,58 @@ TEST_F(HomeLayoutTest, TheCollectionButtonOverlapsNoOtherButtonOfTheExplorePage)
     }
     EXPECT_TRUE(chapters) << "the chapters button is among those checked";
 }
+// The icons around the next-level card (offer columns, race icons, event icons) stand clear of
+// the card and of each other, and the theme selector's viewport draws no box over the card.
+TEST_F(HomeLayoutTest, TheIconsAroundTheNextLevelCardCoverNeitherItNorEachOther) {
+    MainWindow* w = OpenHome();
+    ASSERT_NE(w, nullptr);
+    Frames(120);
+    plat::GameObject* page = w->GetGameObject("center/Content/Page2/MainExplorePanel");
+    ASSERT_NE(page, nullptr);
+    auto boxOf = [](const std::string& path, plat::Transform* t) {
+        auto* r = t->gameObject()->GetComponent<plat::RectTransform>();
+        const plat::Rect rc = r->rect();
+        const plat::Vector2 a = r->LocalToCanvas({rc.x, rc.y});
+        const plat::Vector2 b = r->LocalToCanvas({rc.x + rc.width, rc.y + rc.height});
+        return Box{path, t, std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    };
+    auto apart = [](const Box& a, const Box& b) {
+        const float e = 0.5f;  // neighbours in one column touch
+        return a.x1 <= b.x0 + e || b.x1 <= a.x0 + e || a.y1 <= b.y0 + e || b.y1 <= a.y0 + e;
+    };
+    plat::Transform* root = page->transform();
+    ASSERT_NE(root->Find("Conetent/MainMap"), nullptr);
+    const Box card = boxOf("card", root->Find("Conetent/MainMap"));
+    std::vector<Box> icons;
+    for (const char* column : {"PromotionIcon/right", "PromotionIcon/left", "RaceIcons"}) {
+        plat::Transform* c = root->Find(column);
+        ASSERT_NE(c, nullptr) << column;
+        for (int i = 0; i < c->childCount(); ++i)
+            if (c->GetChild(i)->gameObject()->activeInHierarchy())
+                icons.push_back(boxOf(std::string(column) + "/" + c->GetChild(i)->gameObject()->name(), c->GetChild(i)));
+    }
+    for (const char* path : {"Conetent/TreasureBtn", "Conetent/LevelKeyBtn", "Conetent/BalloonIcon/icon",
+                             "Conetent/HundredBattlesIcon/icon"})
+        if (plat::Transform* t = root->Find(path); t && t->gameObject()->activeInHierarchy())
+            icons.push_back(boxOf(path, t));
+    auto has = [&](const std::string& path) {
+        return std::any_of(icons.begin(), icons.end(), [&](const Box& b) { return b.path == path; });
+    };
+    ASSERT_TRUE(has("PromotionIcon/left/turntableIcon"));
+    ASSERT_TRUE(has("RaceIcons/seaMissionIcon"));
+    ASSERT_TRUE(has("PromotionIcon/right/freeCoinsIcon"));
+    for (size_t i = 0; i < icons.size(); ++i) {
+        const Box& a = icons[i];
+        EXPECT_TRUE(apart(a, card)) << a.path << " lies over the card (" << a.x0 << "," << a.y0 << " - " << a.x1
+                                    << "," << a.y1 << ")";
+        for (size_t j = i + 1; j < icons.size(); ++j)
+            EXPECT_TRUE(apart(a, icons[j])) << a.path << " lies over " << icons[j].path;
+    }
+    plat::Transform* viewport = root->Find("Conetent/MainSandTablePanel/center");
+    ASSERT_NE(viewport, nullptr);
+    EXPECT_LE(viewport->gameObject()->GetComponent<plat::Image>()->color().a, 0.05f);
+}
+
 TEST_F(HomeLayoutTest, TheCollectionButtonShowsOnTheHomePageOnly) {
     MainWindow* w = OpenHome();
     ASSERT_NE(w, nullptr);

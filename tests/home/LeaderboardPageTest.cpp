@@ -87,6 +87,41 @@ TEST_F(LeaderboardPage, WithoutDataTheListIsHiddenBehindTheLoadingSign) {
     EXPECT_FALSE(page->gameObject()->transform()->Find("Page/Tabs/tab_1")->gameObject()->activeSelf());
 }
 
+// The players board says the ranking service is out of reach only after a failed request; a
+// board that answers without entries keeps its loading sign without that text.
+TEST_F(LeaderboardPage, OnlyAFailedRequestSaysTheServiceIsOutOfReach) {
+    page->OnClick_Theme(0);
+    ASSERT_EQ(page->id, 1);
+    ASSERT_EQ(page->SubKind(1), 0);
+    struct Step {
+        bool world, ok;
+        bool offline;
+        const char* what;
+    };
+    const Step steps[] = {
+        {true, false, true, "a failed request"},
+        {true, true, false, "an empty board after a failure"},
+        {true, true, false, "an empty board"},
+        {true, false, true, "a failed request after an empty board"},
+        {false, true, true, "the country board's answer leaves the world board's sign"},
+        {true, true, false, "an empty board again"},
+        {false, false, false, "a failed country request leaves the world board's sign"},
+    };
+    for (const Step& st : steps) {
+        page->OnTopInfo(st.world, st.ok, std::nullopt);
+        EXPECT_TRUE(page->IsLoadingShown()) << st.what;
+        EXPECT_FALSE(page->IsListShown()) << st.what;
+        EXPECT_EQ(page->IsOfflineShown(), st.offline) << st.what;
+    }
+    // Rows arrive: the list shows; a later failed refresh keeps them, without the offline text.
+    Deliver(Board(5, 30), true);
+    EXPECT_FALSE(page->IsLoadingShown());
+    EXPECT_TRUE(page->IsListShown());
+    page->OnTopInfo(true, false, std::nullopt);
+    EXPECT_FALSE(page->IsOfflineShown());
+    EXPECT_FALSE(page->ShownRows().empty());
+}
+
 TEST_F(LeaderboardPage, RowsInRankOrderWithTheOwnRowMergedAndPinned) {
     page->OnClick_Kind(1, true);
     Deliver(Board(600, 700), true);

@@ -43,28 +43,32 @@ def task_list_panel():
     return panel_root('DailyTaskTopPopPanel', [content])
 
 
-def day_label(size, text):
+def day_label(size, pos, text):
     # The day label's gradient preset: the day's code turns it on for today's label only.
-    t = label('day', (240, 56), (0, size[1] / 2 - 36), 36, text, DARK)
+    t = label('day', (240, 50), pos, 36, text, DARK)
     t['components'][1].update({'gradientTop': [0.92, 0.32, 0.1, 1], 'gradientBottom': [0.55, 0.12, 0.04, 1]})
     return t
 
 
 def day(i):
-    # Days 1..6 in two rows of three, day 7 wide below.
+    # Days 1..6 in two rows of three, day 7 wide below. The come-tomorrow tag's middle lands 60
+    # units above a day's middle (30 to 90) (over day 7 also right of it), so the label keeps to the top
+    # edge (to the left on day 7) and the rewards stand below the tag.
     if i < 6:
-        pos = (-270 + (i % 3) * 270, 250 - (i // 3) * 300)
+        pos = (-270 + (i % 3) * 270, 290 - (i // 3) * 300)
         size = (250, 280)
+        label_pos = (0, size[1] / 2 - 25)
     else:
-        pos = (0, -330)
+        pos = (0, -290)
         size = (790, 260)
-    slots = [node('reward_%d' % j, [rect((130, 130), ((j - 1) * 140 if i == 6 else (j - 1) * 70, 0))]) for j in range(3)]
+        label_pos = (-260, size[1] / 2 - 36)
+    slots = [node('reward_%d' % j, [rect((130, 130), ((j - 1) * 140 if i == 6 else (j - 1) * 70, -50))]) for j in range(3)]
     anim = {'type': 'Animator', 'states': [{'name': 'today', 'length': 1, 'loop': True, 'tracks': [
         {'path': '', 'property': 'scale', 'keys': [{'time': 0, 'value': [1, 1]}, {'time': 0.5, 'value': [1.05, 1.05]},
                                                   {'time': 1, 'value': [1, 1]}]}]}]}
     return node('Day_%d' % (i + 1), [rect(size, pos), {'type': 'Image', 'sprite': SI + 'day_plain.png', 'color': [1, 1, 1, 1]},
                                      anim], slots + [
-        day_label(size, 'Day %d' % (i + 1)),
+        day_label(size, label_pos, 'Day %d' % (i + 1)),
         image('ok', (80, 80), (size[0] / 2 - 44, -size[1] / 2 + 44), sprite='Assets/Arts/Textures/Single/BattlePass/tick.png',
               active=False)])
 
@@ -73,7 +77,8 @@ def sign_in_panel():
     content = node('Content', [rect((900, 1300))], [
         image('bg', (900, 1300), color=(0.98, 0.93, 0.8, 1)),
         label('title', (800, 100), (0, 560), 64, 'Daily bonus', DARK),
-        node('Days', [rect((900, 1000), (0, 40))], [day(i) for i in range(7)]),
+        # The days sit at the content's own coordinates, the come-tomorrow tag's too.
+        node('Days', [rect((900, 1000))], [day(i) for i in range(7)]),
         image('comeTomorrow', (200, 60), (0, 0), (0.3, 0.55, 0.9, 1),
               children=[label('Text', (190, 56), font=30, text='Tomorrow')]),
         button('claim_btn', (400, 140), (0, -560), text='Claim'),

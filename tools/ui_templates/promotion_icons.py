@@ -51,7 +51,9 @@ def promotion_icon():
     left = column('left', -110, [
         icon('weekendIcon'), icon('turntableIcon'), icon('trackSalesIcon', [mark()]), icon('newPlayerIcon'),
         icon('christmasGiftPackIcon')])
-    return node('PromotionIcon', [rect((420, 1100), (-200, -60), anchor_min=(1, 0.5), anchor_max=(1, 0.5),
+    # From under the top counters down to the daily task bar; the columns fit their scale to
+    # this height, and the next-level card stands left of the right column.
+    return node('PromotionIcon', [rect((420, 920), (-200, 290), anchor_min=(1, 0.5), anchor_max=(1, 0.5),
                                        pivot=(0.5, 0.5))], [right, left])
 
 

@@ -135,12 +135,13 @@ def race_icons():
                   image('effYellow', (180, 180), (0, 20), (1, 0.85, 0.2, 0.3), active=False),
                   image('effPurple', (180, 180), (0, 20), (0.7, 0.3, 1, 0.3), active=False)]
     mine = race_icon('mineMissoinIcon', MINE + 'icon_stage_1.png', mine_extra)
-    mine['components'][0] = rect((200, 200), (0, 110))
+    # Placed on the explore page's own coordinates: the mining and sailing races in the strip
+    # under the top counters, above the next-level card; the frog in the left column.
+    mine['components'][0] = rect((200, 200), (-230, 655))
     sea = race_icon('seaMissionIcon', RACE + 'sailing_icon.png')
-    sea['components'][0] = rect((200, 200), (0, -110))
+    sea['components'][0] = rect((200, 200), (0, 655))
     frog = frog_icon()
-    # Right of the page, below the offer column's right icons (the other races stand left).
-    return node('RaceIcons', [rect((200, 420), (440, -430))], [mine, sea, frog])
+    return node('RaceIcons', [rect((200, 420))], [mine, sea, frog])
 
 
 def frog_icon():
@@ -156,7 +157,7 @@ def frog_icon():
                  label('mu3', (80, 30), (0, -30), 22, '')], active=False)]
     icon = race_icon('frogIcon', 'Assets/Arts/Textures/FrogRanking/icon.png', extra)
     # In the left column, below the balloon and 100-player race icons (the right one is full).
-    icon['components'][0] = rect((200, 200), (-890, 150))
+    icon['components'][0] = rect((200, 200), (-450, -280))
     pop = lambda n, k: {'name': n, 'length': 0.6, 'loop': False, 'tracks': [
         {'path': '', 'property': 'scale', 'keys': [{'time': 0, 'value': [1, 1]}, {'time': 0.3, 'value': [k, k]},
                                                    {'time': 0.6, 'value': [1, 1]}]},

@@ -28,6 +28,12 @@ plat::GameObject* Child(plat::Transform* t, const std::string& path) {
     plat::Transform* c = t->Find(path);
     return c ? c->gameObject() : nullptr;
 }
+// The cells are light: their reward counts take the day label's dark ink to stay readable.
+constexpr plat::Color kCountInk{0.35f, 0.2f, 0.1f, 1};
+void InkTexts(plat::Transform* t) {
+    if (auto* text = t->gameObject()->GetComponent<plat::Text>()) text->SetColor(kCountInk);
+    for (int i = 0; i < t->childCount(); ++i) InkTexts(t->GetChild(i));
+}
 std::vector<int> DayRewards(int index) {
     const DailySignInConfigData* row = DailySignInConfig::GetData(index);
     return row ? row->rewards : std::vector<int>();
@@ -45,6 +51,24 @@ void DailySignIn_Day::Initialize(const std::vector<int>& rewards) {
         auto* a = slot->GetComponent<AssetContainer>();
         if (!a) a = slot->AddComponent<AssetContainer>();
         a->Initialize(static_cast<AssetType>(rewards[at]), rewards[at + 1] == 1, rewards[at + 2]);
+        InkTexts(slot->transform());
+    }
+    // The shown rewards stand centred in the cell, as far apart as the template's slots.
+    auto* first = Child(transform(), "reward_0");
+    auto* second = Child(transform(), "reward_1");
+    auto* r0 = first ? first->GetComponent<plat::RectTransform>() : nullptr;
+    auto* r1 = second ? second->GetComponent<plat::RectTransform>() : nullptr;
+    const int shown = ShownSlots();
+    if (r0 && r1 && shown > 0) {
+        const float step = r1->anchoredPosition().x - r0->anchoredPosition().x;
+        int k = 0;
+        for (int j = 0; j < kSlots; ++j) {
+            plat::GameObject* slot = Child(transform(), "reward_" + std::to_string(j));
+            auto* r = slot && slot->activeSelf() ? slot->GetComponent<plat::RectTransform>() : nullptr;
+            if (!r) continue;
+            r->SetAnchoredPosition({(k - (shown - 1) / 2.0f) * step, r->anchoredPosition().y});
+            ++k;
+        }
     }
     if (auto* anim = gameObject()->GetComponent<plat::Animator>()) anim->SetEnabled(false);
 }
