@@ -498,22 +498,24 @@ def props():
     ImageDraw.Draw(arrow).polygon([(24, 2), (46, 30), (34, 30), (34, 46), (14, 46), (14, 30), (2, 30)],
                                   fill=(240, 250, 255, 230), outline=(80, 140, 200, 255))
     out(s + 'DrillArrow.png', arrow, palette=16)
-    # The drill's poses on its skeleton: "ready" glows and sparks at the bit before it runs,
-    # "animation" (the run) trails speed streaks behind it.
+    # The drill's poses on its skeleton, the bit pointing up its picture (the way it runs): at
+    # rest; "ready" glowing and sparking at the bit before it runs; "animation" (the run) with
+    # speed streaks behind it.
     drill = art_symbols.draw('DRILL', 80, (150, 150, 160), 0)
     if drill is not None:
+        out(s + 'DrillBody.png', drill.rotate(90), palette=48)
         ready = soft_disc(80, (255, 220, 90), 8)
         ready.alpha_composite(drill)
         d = ImageDraw.Draw(ready)
         for (x0, y0), (x1, y1) in (((66, 40), (78, 40)), ((62, 28), (72, 18)), ((62, 52), (72, 62))):
             d.line((x0, y0, x1, y1), fill=(255, 240, 120, 255), width=3)
-        out(s + 'DrillReady.png', ready, palette=48)
+        out(s + 'DrillReady.png', ready.rotate(90), palette=48)
         run = Image.new('RGBA', (80, 80), (0, 0, 0, 0))
         d = ImageDraw.Draw(run)
         for y, length in ((30, 18), (40, 26), (50, 18)):
             d.line((2, y, 2 + length, y), fill=(220, 235, 255, 200), width=3)
         run.alpha_composite(drill)
-        out(s + 'DrillRun.png', run, palette=48)
+        out(s + 'DrillRun.png', run.rotate(90), palette=48)
 
 
 def disc(rel, size, colour, ring=None):
