@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "LevelRunFixture.h"
+#include "app/DataManager.h"
 #include "devtools/AutoPlayer.h"
 
 namespace {
@@ -89,9 +90,29 @@ protected:
         return ok;
     }
 
+    // Every recorded run starts from the saved progress the first one started from. A won level
+    // is no longer new, so a new level's own draws (its seasonal snowflakes) differ on purpose
+    // the next time: the save decides them, they are nothing the first run left behind.
+    void KeepProgress() {
+        std::vector<int> passed;
+        for (int theme = 0; theme < kThemes; ++theme)
+            passed.push_back(LevelManager::GetLevelThemeData(theme).passLevel);
+        passed.push_back(DataManager::GetIntData(DataInt::ChristmasProgress, 0));
+        if (m_Progress.empty()) {
+            m_Progress = passed;
+            return;
+        }
+        for (int theme = 0; theme < kThemes; ++theme)
+            LevelManager::GetLevelThemeData(theme).passLevel = m_Progress[static_cast<size_t>(theme)];
+        DataManager::SaveIntData(DataInt::ChristmasProgress, m_Progress.back());
+    }
+    static constexpr int kThemes = 3;
+    std::vector<int> m_Progress;
+
     // The bot plays the level with the game's seed while its shots are recorded.
     LevelRunResult Record(const Target& t, std::string& record) {
         Retry();
+        KeepProgress();
         LevelRunner::Seed(1000);
         ActionManager& am = ActionManager::Instance();
         am.BeginRecord(1000);

@@ -161,6 +161,37 @@ TEST_F(ReplayRecordTest, TheBonusBallStockRidesOnTheStartItemAndOnlyAReplayReads
     EXPECT_FALSE(am().ReplayGrant().has_value());
 }
 
+// Whether the level planned its snowflakes rests on the saved progress (a new level, the event
+// not completed) and the operations items: the record keeps the decision for its replay.
+TEST_F(ReplayRecordTest, TheSnowflakePlanRidesOnTheStartItemAndOnlyAReplayReadsIt) {
+    am().BeginRecord(5);
+    am().NoteGrant({{2, 0, 1, 0}, 4, 0});
+    am().NoteCollectPlan({true, 1, 3});
+    const std::string text = am().RecordText();
+    EXPECT_EQ(text.substr(0, text.find('|')),
+              "S$0$" + std::to_string(am().Start()->randomState) + "$5$2,0,1,0,4,0$C1,1,3");
+    EXPECT_FALSE(am().ReplayCollectPlan().has_value());
+
+    ASSERT_TRUE(am().ReadRecordText(text));
+    GameController::g_GameMode = GameMode::Replay;
+    ASSERT_TRUE(am().ReplayCollectPlan().has_value());
+    EXPECT_EQ(*am().ReplayCollectPlan(), (CollectPlan{true, 1, 3}));
+    EXPECT_EQ(*am().ReplayGrant(), (GrantStock{{2, 0, 1, 0}, 4, 0}));
+    am().NoteCollectPlan({false, 0, 0});  // a replay never rewrites what it replays
+    EXPECT_TRUE(am().ReplayCollectPlan()->open);
+    // A closed plan is kept too: the replay plans none even where the event is open now.
+    am().BeginRecord(5);
+    GameController::g_GameMode = GameMode::Single;
+    am().NoteCollectPlan({false, 0, 0});
+    ASSERT_TRUE(am().ReadRecordText(am().RecordText()));
+    GameController::g_GameMode = GameMode::Replay;
+    ASSERT_TRUE(am().ReplayCollectPlan().has_value());
+    EXPECT_FALSE(am().ReplayCollectPlan()->open);
+    // An older record without it decides from the player's own progress.
+    ASSERT_TRUE(am().ReadRecordText("S$1$2$3|4$0$0$1,1,0,1"));
+    EXPECT_FALSE(am().ReplayCollectPlan().has_value());
+}
+
 TEST_F(ReplayRecordTest, BrokenRecordsStopAtTheBadItem) {
     struct Case {
         const char* text;
@@ -177,6 +208,14 @@ TEST_F(ReplayRecordTest, BrokenRecordsStopAtTheBadItem) {
         {"S$1$2$3$1,0,0,0,-1,0|4$0$0$1,1,0,1", true, 1},  // with the bonus-ball stock
         {"S$1$2$3$1,0,x,0,-1,0|4$0$0$1,1,0,1", false, 0},
         {"S$1$2$3$1,0,0|4$0$0$1,1,0,1", false, 0},
+        // with the snowflake plan, after the stock or alone; its counts are bounded
+        {"S$1$2$3$1,0,0,0,-1,0$C1,1,3|4$0$0$1,1,0,1", true, 1},
+        {"S$1$2$3$C0,0,0|4$0$0$1,1,0,1", true, 1},
+        {"S$1$2$3$C2,1,3|4$0$0$1,1,0,1", false, 0},
+        {"S$1$2$3$C1,1|4$0$0$1,1,0,1", false, 0},
+        {"S$1$2$3$C1,1,2000000000|4$0$0$1,1,0,1", false, 0},
+        {"S$1$2$3$C1,-1,3|4$0$0$1,1,0,1", false, 0},
+        {"S$1$2$3$C1,1,3$1,0,0,0,-1,0|4$0$0$1,1,0,1", false, 0},  // the stock comes first
     };
     for (const auto& c : cases) {
         EXPECT_EQ(am().ReadRecordText(c.text), c.ok) << c.text;

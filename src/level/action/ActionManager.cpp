@@ -24,6 +24,8 @@ static_assert(sizeof(SRandom) == sizeof(uint64_t) && std::is_trivially_copyable_
 constexpr std::string_view kStartTag = "S";
 constexpr std::string_view kLevelTag = "L$";
 constexpr std::string_view kEndTag = "E$";
+constexpr std::string_view kCollectTag = "C";
+constexpr int kMaxCollectCount = 1000;
 
 // A level name goes into the record text as it is, so it may hold none of its separators.
 bool IsPlainLevelName(std::string_view s) {
@@ -166,6 +168,15 @@ std::string ActionManager::RecordText() const {
             s += ',';
             s += std::to_string(g->streak);
         }
+        if (const auto& c = m_Start->collect) {
+            s += '$';
+            s += kCollectTag;
+            s += c->open ? '1' : '0';
+            s += ',';
+            s += std::to_string(c->minCount);
+            s += ',';
+            s += std::to_string(c->maxCount);
+        }
     }
     const bool named = m_Start && !m_Level.empty();
     if (named) {
@@ -238,17 +249,33 @@ bool ActionManager::ReadRecordText(std::string_view text) {
             if (ok && hasOutcome) m_Outcome = std::string(e[1]);
         } else if (ok && item == 0 && f[0] == kStartTag) {
             ReplayStart st;
-            std::string_view seed[2];
-            const bool hasGrant = Split(f[3], '$', seed, 2) == 2;
+            // The engine seed, then the optional grant stock and snowflake plan ("C..."), in
+            // that order.
+            std::string_view seed[3];
+            const int parts = Split(f[3], '$', seed, 3);
             ok = ParseInt(f[1], st.frame) && ParseInt(f[2], st.randomState) &&
                  ParseInt(seed[0], st.engineSeed);
-            if (ok && hasGrant) {
+            for (int i = 1; ok && i < parts; ++i) {
+                if (seed[i].substr(0, kCollectTag.size()) == kCollectTag && !st.collect) {
+                    std::string_view c[3];
+                    CollectPlan plan;
+                    int open = 0;
+                    ok = Split(seed[i].substr(kCollectTag.size()), ',', c, 3) == 3 && ParseInt(c[0], open) &&
+                         (open == 0 || open == 1) && ParseInt(c[1], plan.minCount) &&
+                         ParseInt(c[2], plan.maxCount);
+                    plan.open = open == 1;
+                    // Outside input: counts a level could plan, nothing that would run away.
+                    ok = ok && plan.minCount >= 0 && plan.maxCount >= 0 && plan.minCount <= kMaxCollectCount &&
+                         plan.maxCount <= kMaxCollectCount;
+                    if (ok) st.collect = plan;
+                    continue;
+                }
                 std::string_view g[6];
                 GrantStock stock;
-                ok = Split(seed[1], ',', g, 6) == 6 && ParseInt(g[4], stock.retryProp) &&
+                ok = i == 1 && Split(seed[i], ',', g, 6) == 6 && ParseInt(g[4], stock.retryProp) &&
                      ParseInt(g[5], stock.streak);
-                for (size_t i = 0; ok && i < stock.boosters.size(); ++i)
-                    ok = ParseInt(g[i], stock.boosters[i]);
+                for (size_t k = 0; ok && k < stock.boosters.size(); ++k)
+                    ok = ParseInt(g[k], stock.boosters[k]);
                 if (ok) st.grant = stock;
             }
             // A start frame near the counter's limit would overflow it during the level.
@@ -321,6 +348,15 @@ void ActionManager::NoteGrant(const GrantStock& stock) {
 std::optional<GrantStock> ActionManager::ReplayGrant() const {
     if (!m_Start || GameController::g_GameMode != GameMode::Replay) return std::nullopt;
     return m_Start->grant;
+}
+
+void ActionManager::NoteCollectPlan(const CollectPlan& plan) {
+    if (m_Start && GameController::g_GameMode != GameMode::Replay) m_Start->collect = plan;
+}
+
+std::optional<CollectPlan> ActionManager::ReplayCollectPlan() const {
+    if (!m_Start || GameController::g_GameMode != GameMode::Replay) return std::nullopt;
+    return m_Start->collect;
 }
 
 bool ActionManager::CheckReplay(const std::string& level, std::string& error, std::string& warning) const {

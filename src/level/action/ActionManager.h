@@ -43,12 +43,22 @@ struct GrantStock {
     bool operator==(const GrantStock&) const = default;
 };
 
+// Whether the level planned the seasonal snowflakes, and the counts it drew from: decided from
+// the saved progress and the operations items, which a replay may no longer have.
+struct CollectPlan {
+    bool open = false;
+    int minCount = 0;
+    int maxCount = 0;
+    bool operator==(const CollectPlan&) const = default;
+};
+
 // Where a recording began: what a replay needs to restore before it loads the level.
 struct ReplayStart {
     int32_t frame = 0;
     uint64_t randomState = 0;
     uint32_t engineSeed = 0;
     std::optional<GrantStock> grant;  // set once the recorded level handed out its bonus balls
+    std::optional<CollectPlan> collect;  // set once the recorded level decided its snowflakes
     bool operator==(const ReplayStart&) const = default;
 };
 
@@ -99,6 +109,9 @@ public:
     void NoteGrant(const GrantStock& stock);
     // While replaying a record that carries it: the stock the recorded level handed out from.
     std::optional<GrantStock> ReplayGrant() const;
+    // The same for the level's snowflake plan.
+    void NoteCollectPlan(const CollectPlan& plan);
+    std::optional<CollectPlan> ReplayCollectPlan() const;
     // The level the read record names (empty: the record does not name one).
     const std::string& RecordLevel() const { return m_Level; }
     // Whether the read record can reproduce its run on `level`: false with the reason when it

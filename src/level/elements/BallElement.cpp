@@ -11,6 +11,7 @@
 #include "core/UtilsMath.h"
 #include "level/GameData.h"
 #include "level/LevelManager.h"
+#include "level/action/ActionManager.h"
 #include "level/balls/BaseBall.h"
 #include "level/balls/UtilsCore.h"
 #include "level/balls/kinds/CrystalBall.h"
@@ -265,18 +266,35 @@ void BallElement::GenerateAllBallVo(bool first) {
     BallWaves::GenerateAllBallVo(*this, first);
 }
 
-void BallElement::GenerateSpecialCollect() {
-    // Snowflakes of the seasonal event: spread over the tracks of a new main level from level 15
-    // on while the event's collection is open and its last step is not reached.
+bool BallElement::SpecialCollectOpen(int& minCount, int& maxCount) {
+    minCount = maxCount = 0;
     LevelManager& lm = LevelManager::Instance();
     if (lm.playingLevelType != LevelType::Theme || lm.PlayingPlusLevel() < 15 || !lm.PlayingIsNewLevel())
-        return;
-    int type = -1, minCount = 0, maxCount = 0;
-    if (!ActivityManager::Instance().IsOpenSpecialCollect(type, minCount, maxCount)) return;
+        return false;
+    int type = -1;
+    if (!ActivityManager::Instance().IsOpenSpecialCollect(type, minCount, maxCount)) return false;
     if (const ActivityConfigData* row = ActivityConfig::GetData(Activity_Key::Christmas);
         row && !row->progress.empty() &&
         DataManager::GetIntData(DataInt::ChristmasProgress, 0) >= row->progress.back())
-        return;
+        return false;
+    return true;
+}
+
+void BallElement::GenerateSpecialCollect() {
+    // Snowflakes of the seasonal event: spread over the tracks of a new main level from level 15
+    // on while the event's collection is open and its last step is not reached.
+    // The decision rests on the saved progress and the operations items: a record keeps it, so
+    // that its replay plans the same draws after the level has been won or the event has ended.
+    ActionManager& actions = ActionManager::Instance();
+    CollectPlan plan;
+    if (std::optional<CollectPlan> recorded = actions.ReplayCollectPlan()) {
+        plan = *recorded;
+    } else {
+        plan.open = SpecialCollectOpen(plan.minCount, plan.maxCount);
+        actions.NoteCollectPlan(plan);
+    }
+    if (!plan.open) return;
+    const int minCount = plan.minCount, maxCount = plan.maxCount;
     const int n = minCount < maxCount ? GameData::g_Random.Range(minCount, maxCount) : maxCount;
     const int queues = static_cast<int>(ballVoPool.size());
     if (queues == 0) return;

@@ -94,6 +94,9 @@ public:
     bool IsInfiniteBall() const;
     void GenerateAllBallVo(bool first);
     void GenerateSpecialCollect();
+    // Whether a level loaded now plans the seasonal snowflakes (a new main level from the 15th
+    // on, the collection open and not completed), with the counts to draw between.
+    static bool SpecialCollectOpen(int& minCount, int& maxCount);
     void GenerateTowerBallVo();
 
     // Level-end predicates.
