@@ -807,9 +807,10 @@ def adornments():
                      'components': [{'type': 'ParticleSystem', 'startLifetime': 4, 'startSpeed': 120,
                                      'startSize': 10, 'emissionRate': 4, 'startColor': colour}]}])
     # The hole light: the end hole's looping glow, its "lz" dots quicken while the chain is near.
+    # On the game layer, with the hole it lights.
     out_json('Assets/Arts/Effects/Prefabs/effect_hole_light.prefab.json',
-             {'name': 'effect_hole_light', 'layer': 0,
-              'children': [{'name': 'lz', 'layer': 0,
+             {'name': 'effect_hole_light', 'layer': 9,
+              'children': [{'name': 'lz', 'layer': 9,
                             'components': [{'type': 'ParticleSystem', 'startLifetime': 3, 'startSpeed': 40,
                                             'startSize': 14, 'emissionRate': 6, 'loop': True,
                                             'startColor': [1, 0.85, 0.4, 0.9], 'sortingOrder': 3}]}]})

@@ -416,6 +416,8 @@ EFFECT_IDS = sorted(set(EFFECT_IDS) | set(range(10168, 10172)) | set(range(10148
 EFFECT_IDS = sorted(set(EFFECT_IDS) | set(range(10630, 10635)))
 # The trick box lock's burst when its last ball lands, one per ball colour (10400 + colour).
 EFFECT_IDS = sorted(set(EFFECT_IDS) | set(range(10400, 10410)))
+# The bread oven's later stage puff (the first is 10097).
+EFFECT_IDS = sorted(set(EFFECT_IDS) | {10098})
 
 
 def effect_row(i):

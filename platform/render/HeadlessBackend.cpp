@@ -7,7 +7,8 @@ namespace plat {
 
 class HeadlessBackend::Context final : public RenderContext {
 public:
-    explicit Context(std::vector<DrawRecord>& out) : m_Out(out) {}
+    Context(std::vector<DrawRecord>& out, std::vector<const Camera*>& clears)
+        : m_Out(out), m_Clears(clears) {}
     void FillRect(Vector2, Vector2, float, Color) override {}
     void FillCircle(Vector2, float, Color) override {}
     void Polyline(const Vector2*, size_t, float, Color, bool) override {}
@@ -24,6 +25,7 @@ public:
         Sprites::Resolve(material);
     }
     void BeginCamera(const Camera* camera) override { m_Camera = camera; }
+    void ClearView(Color) override { m_Clears.push_back(m_Camera); }
     void SetScreenSpace(bool on) override { m_Screen = on; }
     void SetClip(const Rect* r) override {
         m_Clipped = r != nullptr;
@@ -36,6 +38,7 @@ public:
 
 private:
     std::vector<DrawRecord>& m_Out;
+    std::vector<const Camera*>& m_Clears;
     const Camera* m_Camera = nullptr;
     bool m_Screen = false, m_Clipped = false;
     Rect m_Clip;
@@ -44,7 +47,8 @@ private:
 void HeadlessBackend::RenderFrame() {
     m_List.Collect();
     m_Draws.clear();
-    Context ctx(m_Draws);
+    m_Clears.clear();
+    Context ctx(m_Draws, m_Clears);
     // Draw must not enable or disable drawables.
     m_Pass.Draw(m_List, ctx);
 }

@@ -2,7 +2,7 @@
 // Draws nothing, but does the work of a render pass (collect, sort, cameras, clips, call every
 // drawable with a context that discards the primitives), so headless runs and benchmarks cost
 // what a frame costs. drawOrder() holds the last frame's order and draws() what each camera
-// and clip drew, for tests.
+// and clip drew and clears() which cameras cleared the view, for tests.
 #include <vector>
 
 #include "platform/engine/Math.h"
@@ -30,12 +30,15 @@ public:
     void RenderFrame() override;
     const std::vector<Drawable*>& drawOrder() const { return m_List.items(); }
     const std::vector<DrawRecord>& draws() const { return m_Draws; }
+    // The cameras that cleared the view in the last frame, in order.
+    const std::vector<const Camera*>& clears() const { return m_Clears; }
 
 private:
     class Context;
     DrawList m_List;
     RenderPass m_Pass;
     std::vector<DrawRecord> m_Draws;
+    std::vector<const Camera*> m_Clears;
 };
 
 }  // namespace plat

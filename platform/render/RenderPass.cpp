@@ -42,6 +42,7 @@ void RenderPass::Draw(const DrawList& list, RenderContext& ctx) {
         const Camera* cam = m_Cameras.empty() ? nullptr : m_Cameras[v];
         if (cam && cam->overScreenOrder != Camera::kNoOverScreen) continue;
         ctx.BeginCamera(cam);
+        if (cam && cam->clearFlags == Camera::ClearFlags::SolidColor) ctx.ClearView(cam->backgroundColor);
         for (size_t i = 0; i < firstScreen; ++i) {
             Drawable* d = entries[i].drawable;
             if (cam && !cam->Culls(d->gameObject()->layer())) continue;

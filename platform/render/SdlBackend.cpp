@@ -134,6 +134,12 @@ public:
         m_PixelsPerUnit = Canvas::viewportRect().height * 0.5f / std::max(1e-6f, m_Ortho);
     }
     void SetScreenSpace(bool on) override { m_Screen = on; }
+    void ClearView(Color color) override {
+        SDL_Color c = ToSdl(color);
+        SDL_RenderSetClipRect(m.renderer, &m.viewClip);
+        SDL_SetRenderDrawColor(m.renderer, c.r, c.g, c.b, 255);
+        SDL_RenderFillRect(m.renderer, &m.viewClip);
+    }
 
     // Canvas rectangle to window pixels, inside the letterboxed view.
     void SetClip(const Rect* r) override {

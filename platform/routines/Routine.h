@@ -15,6 +15,7 @@
 // is over. co_await another Routine runs it nested (until it ends); co_await a RoutineHandle
 // waits for a routine started separately. Awaiting is only valid inside a Routine.
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -43,6 +44,10 @@ public:
         FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
+        // Frames come from the runner's free lists, so routines started during play reuse the
+        // memory of routines that ended.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* p, std::size_t size) noexcept;
     };
     using Handle = std::coroutine_handle<promise_type>;
 

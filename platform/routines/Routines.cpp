@@ -3,8 +3,10 @@
 // may stop itself or its host.
 #include "platform/routines/Routines.h"
 
+#include <algorithm>
 #include <exception>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -40,6 +42,7 @@ struct Task {
 namespace {
 struct Runner {
     std::vector<std::unique_ptr<Task>> tasks;
+    std::vector<std::unique_ptr<Task>> spare;  // ended tasks kept for the next starts
     uint64_t nextId = 1;
     int systemId = 0;
     int updating = 0;
@@ -70,7 +73,35 @@ void DestroyFrame(Task& t) {
 void Compact() {
     auto& r = R();
     if (r.updating > 0) return;
-    std::erase_if(r.tasks, [](const std::unique_ptr<Task>& t) { return t->dead; });
+    size_t kept = 0;
+    for (size_t i = 0; i < r.tasks.size(); ++i) {
+        if (r.tasks[i]->dead) {
+            *r.tasks[i] = Task{};
+            r.spare.push_back(std::move(r.tasks[i]));
+        } else {
+            if (kept != i) r.tasks[kept] = std::move(r.tasks[i]);
+            ++kept;
+        }
+    }
+    r.tasks.resize(kept);
+}
+
+// Coroutine frames by size class of 64 bytes up to 2 KiB; a freed frame heads its class's list.
+constexpr std::size_t kFrameStep = 64, kFrameClasses = 32;
+struct FreeFrame {
+    FreeFrame* next;
+};
+struct FramePool {
+    std::mutex lock;  // frames are made on the main thread, but nothing forbids another
+    FreeFrame* heads[kFrameClasses] = {};
+};
+FramePool& Frames() {
+    // Never destroyed: frames released during static destruction still come back.
+    static auto* p = new FramePool();
+    return *p;
+}
+std::size_t FrameClass(std::size_t size) {
+    return (std::max<std::size_t>(size, 1) + kFrameStep - 1) / kFrameStep - 1;
 }
 
 // Stops now, or after the task's own code returns when it is running.
@@ -168,6 +199,34 @@ using namespace routine_detail;
 
 // Coroutine plumbing.
 
+void* Routine::promise_type::operator new(std::size_t size) {
+    const std::size_t c = FrameClass(size);
+    if (c >= kFrameClasses) return ::operator new(size);
+    FramePool& pool = Frames();
+    {
+        std::lock_guard<std::mutex> hold(pool.lock);
+        if (FreeFrame* f = pool.heads[c]) {
+            pool.heads[c] = f->next;
+            return f;
+        }
+    }
+    return ::operator new((c + 1) * kFrameStep);
+}
+
+void Routine::promise_type::operator delete(void* p, std::size_t size) noexcept {
+    if (!p) return;
+    const std::size_t c = FrameClass(size);
+    if (c >= kFrameClasses) {
+        ::operator delete(p);
+        return;
+    }
+    FramePool& pool = Frames();
+    std::lock_guard<std::mutex> hold(pool.lock);
+    auto* f = static_cast<FreeFrame*>(p);
+    f->next = pool.heads[c];
+    pool.heads[c] = f;
+}
+
 std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
     std::coroutine_handle<promise_type> h) noexcept {
     promise_type& p = h.promise();
@@ -217,7 +276,12 @@ RoutineHandle Routines::StartOn(Routine routine, const void* key, Component* com
     auto& r = R();
     EnsureSystem();
     Routine::Handle h = routine.Release();
-    r.tasks.push_back(std::make_unique<Task>());
+    if (r.spare.empty()) {
+        r.tasks.push_back(std::make_unique<Task>());
+    } else {
+        r.tasks.push_back(std::move(r.spare.back()));
+        r.spare.pop_back();
+    }
     Task& t = *r.tasks.back();
     t.id = r.nextId++;
     t.root = h;

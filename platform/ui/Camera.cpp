@@ -30,7 +30,9 @@ void Camera::OnDisable() {
 Camera* Camera::main() {
     for (Camera* c : Cameras())
         if (c->gameObject()->tag() == "MainCamera") return c;
-    return Cameras().empty() ? nullptr : Cameras().front();
+    for (Camera* c : Cameras())
+        if (c->gameObject()->tag() != kUiCameraTag) return c;
+    return nullptr;
 }
 
 void Camera::AllByDepth(std::vector<Camera*>& out) {
@@ -93,6 +95,8 @@ void Camera::Deserialize(const nlohmann::json& j) {
     depth = ReadFloat(j, "depth", depth);
     backgroundColor = ReadColor(j, "backgroundColor", backgroundColor);
     cullingMask = ReadInt(j, "cullingMask", cullingMask);
+    clearFlags = ReadInt(j, "clearFlags", static_cast<int>(clearFlags)) == 1 ? ClearFlags::Nothing
+                                                                             : ClearFlags::SolidColor;
     overScreenOrder = ReadInt(j, "overScreenOrder", overScreenOrder);
 }
 

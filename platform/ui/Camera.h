@@ -31,6 +31,12 @@ public:
     Color backgroundColor{0.08f, 0.09f, 0.13f, 1};
     // Bit n set: the camera draws world objects on layer n (-1: every layer).
     int cullingMask = -1;
+    // What the camera does to the frame before drawing: paint it with backgroundColor (covering
+    // the world objects of the cameras before it), or leave it as it is. Overlays never clear.
+    enum class ClearFlags { SolidColor, Nothing };
+    ClearFlags clearFlags = ClearFlags::SolidColor;
+    // A camera tagged so draws the interface's world objects: it is never the main camera.
+    static constexpr const char* kUiCameraTag = "UICamera";
     // Set (not kNoOverScreen): an overlay camera. It draws the world objects of its layers as the
     // main camera sees them, above the canvases sorted below this order (a tutorial lifts level
     // objects above its dark layer so).
@@ -41,7 +47,7 @@ public:
                (layer >= 0 && layer < 32 && ((static_cast<unsigned>(cullingMask) >> layer) & 1u));
     }
 
-    // The main camera, or nullptr when none is enabled.
+    // The main camera, or nullptr when none but the interface's camera is enabled.
     static Camera* main();
     // Every enabled camera by depth (equal depths in the order they were enabled).
     static void AllByDepth(std::vector<Camera*>& out);

@@ -87,7 +87,9 @@ int GlobalInt(Global_Key key) {
     const GlobalConfigData* row = GlobalConfig::GetData(key);
     int v = row ? row->value_int : 0;
     const GlobalRange* r = RangeOf(key);
-    return r ? Clamp(KeyText(key), v, r->lo, r->hi) : v;
+    // The key's text only for the log line of a value out of range.
+    if (!r || (v >= r->lo && v <= r->hi)) return v;
+    return Clamp(KeyText(key), v, r->lo, r->hi);
 }
 
 std::vector<int> GlobalInts(Global_Key key) {

@@ -1,6 +1,7 @@
 #include "hud/GameWindow_Time.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "core/EventType.h"
 #include "core/Tool.h"
@@ -14,8 +15,8 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "rankings/RankingDataInfoMgr.h"
 #include "platform/ui/Text.h"
+#include "rankings/RankingDataInfoMgr.h"
 
 namespace {
 template <typename T>
@@ -80,6 +81,7 @@ void GameWindow_Time::OnOpen(int totalSeconds) {
     isWin = false;
     isHoldOn = true;
     totalTime = totalSeconds;
+    m_ShownLeft = INT_MIN;
     if (plat::RectTransform* h = headRTrans.Get()) h->SetAnchoredPosition({kBarLeft, 16});
     if (plat::RectTransform* b = holdOnRTrans.Get()) {
         b->gameObject()->SetActive(false);
@@ -112,8 +114,11 @@ void GameWindow_Time::Update(float) {
             b->SetAnchoredPosition({0, -258});
         }
     }
-    if (plat::Text* t = clockText.Get())
-        t->SetText(TargetItem::ClockText(totalTime - static_cast<int>(playing)));
+    if (plat::Text* t = clockText.Get()) {
+        const int left = totalTime - static_cast<int>(playing);
+        if (left != m_ShownLeft) t->SetText(TargetItem::ClockText(left));
+        m_ShownLeft = left;
+    }
     if (isWin) return;
     const float progress = Progress(playing, totalTime);
     SetProgress(progress);

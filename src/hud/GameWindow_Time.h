@@ -3,9 +3,10 @@
 // travels along a bar past four time marks, and a hold-on banner shows 12 s before the end.
 // Dragon eyes cleared meanwhile fly into the clock.
 #include <array>
+#include <climits>
 
-#include "platform/engine/Component.h"
 #include "core/TypeEventSystem.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
 
 namespace EventType {
@@ -51,6 +52,7 @@ private:
     TypeEventUnregister<EventType::BallFlyTarget> m_OnEye;
     bool isHoldOn = false;
     int totalTime = 0;
+    int m_ShownLeft = INT_MIN;  // the seconds the clock text shows
     bool isWin = false;
     bool m_Bound = false;
 };

@@ -2,21 +2,21 @@
 
 #include <string>
 
+#include "actors/BaseAdornment.h"
 #include "core/EventType.h"
 #include "core/Log.h"
 #include "core/UtilsString.h"
 #include "home/GuideManager.h"
 #include "level/GameController.h"
-#include "actors/BaseAdornment.h"
 #include "level/GameData.h"
 #include "level/GameRoot.h"
 #include "level/PlayerRoot.h"
 #include "level/balls/BaseBall.h"
 #include "level/chain/Chain.h"
-#include "level/track/Path.h"
-#include "level/track/PathElement.h"
 #include "level/elements/BallElement.h"
 #include "level/elements/SkillElement.h"
+#include "level/track/Path.h"
+#include "level/track/PathElement.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
@@ -87,7 +87,8 @@ void SkillPanel::OnOpen() {
     const SkillType type = data ? data->skillType : SkillType::Hammer;
     isFree = data && data->isFree;
     // The aimed-at things are lifted to the highlight layer, which the panel's own camera draws
-    // over the panel's dimmed background.
+    // over the panel's dimmed background; the game camera keeps only the game layer under it.
+    if (GameRoot* root = GameRoot::Instance()) root->SetCullingMask({GameRoot::kGameLayer});
     if (plat::Camera* cam = camera.Get()) {
         if (auto* canvas = gameObject.Get() ? gameObject.Get()->GetComponent<plat::Canvas>() : nullptr)
             cam->overScreenOrder = canvas->sortingOrder() + 1;
@@ -164,6 +165,8 @@ void SkillPanel::OnClickClose() {
 
 void SkillPanel::OnClose() {
     GameData* level = Level();
+    if (GameRoot* root = GameRoot::Instance())
+        root->SetCullingMask({GameRoot::kGameLayer, GameRoot::kBodyLayer, GameRoot::kBallLayer});
     DropLifted();
     if (level && skillType != SkillType::Hammer) {
         level->m_BallElement->ObstacleBallSetGrey(false);

@@ -4,6 +4,7 @@
 
 #include "app/configs/ConfigKeys.h"
 #include "core/EventType.h"
+#include "core/LanguageText.h"
 #include "core/TimerManager.h"
 #include "core/UtilsString.h"
 #include "core/UtilsTime.h"
@@ -71,8 +72,24 @@ std::string TargetItem::IconPath(int type, int subType) {
            ".png";
 }
 
-std::string TargetItem::ClockText(int left) {
-    return UtilsString::LanguageText(Language_Key::Ingame_Surive, std::max(left, 0));
+const std::string& TargetItem::ClockText(int left) {
+    static std::vector<std::string> texts;
+    static std::vector<bool> made;
+    static LangUageEnum language = LanguageText::CurrentLanguage();
+    if (language != LanguageText::CurrentLanguage()) {
+        language = LanguageText::CurrentLanguage();
+        made.assign(made.size(), false);
+    }
+    const size_t i = static_cast<size_t>(std::max(left, 0));
+    if (i >= texts.size()) {
+        texts.resize(i + 1);
+        made.resize(i + 1, false);
+    }
+    if (!made[i]) {
+        texts[i] = UtilsString::LanguageText(Language_Key::Ingame_Surive, static_cast<int>(i));
+        made[i] = true;
+    }
+    return texts[i];
 }
 
 void TargetItem::InitData(const std::vector<TargetInfo>& list, bool isStartTargetPanel) {

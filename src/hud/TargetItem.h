@@ -57,8 +57,9 @@ public:
     // The skin of an eye of a clear colour; empty for colours outside the six (the template's).
     static const char* EyeSkin(int clearStyle);
     void RefreshClock();
-    // The survival clock's text for `left` seconds: never negative.
-    static std::string ClockText(int left);
+    // The survival clock's text for `left` seconds: never negative. Kept per second and
+    // language, so the clock shown every frame formats each text once.
+    static const std::string& ClockText(int left);
     // The picture of a target of a kind (0 clear all ... 6 waves) and sub kind.
     static std::string IconPath(int type, int subType);
 

@@ -59,10 +59,28 @@ GameRoot* GameRoot::CreateScene(int players) {
     root->GameCamera = plat::MakeHandle(cam->AddComponent<plat::Camera>());
     root->GameCamera->SetEnabled(false);
     root->cameraAnimator = plat::MakeHandle(AddShakeAnimator(*cam));
+    // The top camera rides on the game camera, so a shake moves both pictures alike.
+    plat::GameObject* top = plat::GameObject::Create("GameTopCamera", cam->transform());
+    auto* topCam = top->AddComponent<plat::Camera>();
+    topCam->depth = 1;
+    topCam->cullingMask = CullingMask({kGameTopLayer});
+    topCam->clearFlags = plat::Camera::ClearFlags::Nothing;
+    topCam->SetEnabled(false);
+    root->GameTopCamera = plat::MakeHandle(topCam);
+    // The interface's camera sees the canvas at its design size, whatever the level camera's zoom.
+    plat::GameObject* ui = plat::GameObject::Create("UiCamera", go->transform());
+    ui->SetTag(plat::Camera::kUiCameraTag);
+    ui->transform()->SetLocalPosition({0, 0, -10});
+    auto* uiCam = ui->AddComponent<plat::Camera>();
+    uiCam->depth = 2;
+    uiCam->orthographicSize = plat::Canvas::designResolution().y / 2;
+    uiCam->cullingMask = CullingMask({kUiLayer});
+    root->UiCamera = plat::MakeHandle(uiCam);
     // The level view spans the design height; the interface's screen adaptation
     // (QV_Adaptation::AdaptUI) refits it to the view root once the interface is laid out.
     root->orthographicSize = plat::Canvas::designResolution().y / 2 / LevelUnitsPerCameraUnit;
     root->SetCameraSize(root->orthographicSize);
+    topCam->orthographicSize = root->orthographicSize * LevelUnitsPerCameraUnit;
     for (int i = 0; i < players; ++i)
         root->PlayerRoots.push_back(plat::MakeHandle(PlayerRoot::Create(go->transform(), i)));
     root->EffectRoot =
@@ -75,6 +93,8 @@ GameRoot* GameRoot::CreateScene(int players) {
         rain->SetActive(false);
         root->RainObj = plat::MakeHandle(rain);
     }
+    root->HideGame();
+    root->Start();
     return root;
 }
 
@@ -85,6 +105,10 @@ void GameRoot::Awake() {
     m_CameraSize = orthographicSize;
     TypeEventSystem::Register<EventType::OpeningStageChange>(this, &GameRoot::OnOpeningStageChange)
         .AddTo(m_Events);
+}
+
+void GameRoot::Start() {
+    SetCullingMask({kGameLayer, kBodyLayer, kBallLayer});
 }
 
 void GameRoot::OnDestroy() {
@@ -104,10 +128,14 @@ void GameRoot::SetCameraSize(float size) {
 void GameRoot::ShowGame() {
     m_Shown = true;
     if (plat::Camera* cam = GameCamera.Get()) cam->SetEnabled(true);
+    if (plat::Camera* cam = GameTopCamera.Get()) cam->SetEnabled(true);
+    if (plat::Camera* cam = UiCamera.Get()) cam->clearFlags = plat::Camera::ClearFlags::Nothing;
 }
 void GameRoot::HideGame() {
     m_Shown = false;
     if (plat::Camera* cam = GameCamera.Get()) cam->SetEnabled(false);
+    if (plat::Camera* cam = GameTopCamera.Get()) cam->SetEnabled(false);
+    if (plat::Camera* cam = UiCamera.Get()) cam->clearFlags = plat::Camera::ClearFlags::SolidColor;
 }
 
 void GameRoot::InitGameCameraSize() {
@@ -221,8 +249,18 @@ void GameRoot::Update(float) {
     }
 }
 
-int GameRoot::CullingMask(const std::vector<int>& layers) {
-    int mask = 0;
-    for (int l : layers) mask += 1 << (l & 31);
-    return mask;
+int GameRoot::CullingMask(std::initializer_list<int> layers) {
+    // Summed in unsigned arithmetic: layer 31 sets the sign bit without overflowing.
+    unsigned mask = 0;
+    for (int l : layers) mask += 1u << (l & 31);
+    return static_cast<int>(mask);
+}
+
+void GameRoot::SetCullingMask(std::initializer_list<int> layers) {
+    if (plat::Camera* cam = GameCamera.Get()) cam->cullingMask = CullingMask(layers);
+}
+
+int GameRoot::GameCullingMask() const {
+    const plat::Camera* cam = GameCamera.Get();
+    return cam ? cam->cullingMask : -1;
 }

@@ -3,6 +3,7 @@
 // the game camera's size rule and the opening zoom, and the switches level code reads. One
 // instance, created with the level scene.
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include "core/Disposable.h"
@@ -27,9 +28,14 @@ public:
     static GameRoot* CreateScene(int players = 1);
 
     void Awake() override;
+    // Once the scene's cameras exist: the game camera draws the level's layers (game, body, ball).
+    void Start();
     void OnDestroy() override;
     std::unique_ptr<plat::Component> Clone() const override { return nullptr; }
 
+    // A level on screen: the game and game-top cameras draw, and the interface's camera keeps
+    // their picture (it clears nothing). Between levels both are off and the interface's camera
+    // paints its background colour first.
     void ShowGame();
     void HideGame();
     bool IsGameShown() const { return m_Shown; }
@@ -66,10 +72,21 @@ public:
     // Level objects are laid out in level units (a ball is 82 across); the camera sizes above are
     // in camera units of 100 level units.
     static constexpr float LevelUnitsPerCameraUnit = 100;
-    // The game camera's culling mask: 1 << (layer & 31) summed over the layers.
-    static int CullingMask(const std::vector<int>& layers);
+    // The game camera's culling mask: 1 << (layer & 31) summed over the layers. The prop panel
+    // narrows it to the game layer while it lifts the aimed-at objects above its background.
+    static int CullingMask(std::initializer_list<int> layers);
+    void SetCullingMask(std::initializer_list<int> layers);
+    int GameCullingMask() const;
+    // The layers the game camera draws during play, and the one of each other camera.
+    static constexpr int kGameLayer = 9, kBodyLayer = 10, kBallLayer = 12;
+    static constexpr int kGameTopLayer = 13, kUiLayer = 5;
 
     plat::Handle<plat::Camera> GameCamera;
+    // Draws the level's top layer (birds flying off) over the game camera; it follows the game
+    // camera's shake but keeps the base size while the opening zooms.
+    plat::Handle<plat::Camera> GameTopCamera;
+    // Draws the interface's world objects (effects on the UI layer) in canvas units.
+    plat::Handle<plat::Camera> UiCamera;
     plat::Handle<plat::Animator> cameraAnimator;
     plat::Handle<plat::GameObject> clickToGameSuccessPanel;
     // The rain over the level (hidden; the adornment set-up shows it on a boss event's first level).

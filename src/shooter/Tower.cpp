@@ -878,7 +878,7 @@ void Tower::CheckBallStyle() {
     if (!p0 || p0->IsOver() || !playerData || !playerData->m_BallElement) return;
     // A collect level whose collect targets are all met keeps its queue.
     if (const ResultElement* result = playerData->m_ResultElement.get();
-        result && result->targetType == TargetType::Collect && result->UnfinishedCollect().empty())
+        result && result->targetType == TargetType::Collect && !result->HasUnfinishedCollect())
         return;
     BallElement& be = *playerData->m_BallElement;
     for (size_t i = 0; i < balls.size(); ++i) {

@@ -155,5 +155,7 @@ void QV_Adaptation::AdaptUI() {
         float uiHeight = plat::Canvas::designResolution().y;
         float viewHeight = view->rect().height;
         root->SetOrthographicSize(BaseCameraSize(uiHeight, viewHeight) / GameRoot::LevelUnitsPerCameraUnit);
+        if (plat::Camera* top = root->GameTopCamera.Get())
+            top->orthographicSize = root->OrthographicSize() * GameRoot::LevelUnitsPerCameraUnit;
     }
 }

@@ -158,10 +158,13 @@ TEST_F(PropButtons, EachButtonShowsItsLockCountPlusOrInfinity) {
 TEST_F(PropButtons, TheHammerGoesFromItsButtonThroughThePanelToItsBlow) {
     AssetDataMgr::GetAssetData(AssetType::Hammer).SetCount(1);
     ASSERT_TRUE(Play(16));
+    EXPECT_EQ(GameRoot::Instance()->GameCullingMask(), 5632);
     Tap(kBottom + "prop_3");
     ASSERT_TRUE(UIManager::Instance().IsOpen<SkillPanel>());
     EXPECT_TRUE(Data()->StateEquals("skill"));
     EXPECT_EQ(GameController::g_GameState, GameState::Pausing);
+    // Under the panel the game camera keeps the game layer; the lifted shooter is the panel's.
+    EXPECT_EQ(GameRoot::Instance()->GameCullingMask(), 1 << 9);
     const int frame = GameController::g_CurLogicFrame;
     for (int i = 0; i < 20; ++i) plat::Engine::Tick();
     EXPECT_EQ(GameController::g_CurLogicFrame, frame);  // paused while the prop is aimed
@@ -176,6 +179,7 @@ TEST_F(PropButtons, TheHammerGoesFromItsButtonThroughThePanelToItsBlow) {
     const int cleared = Data()->m_ResultElement->clearCount;
     TapScreen(ScreenOf(head->m_LogicPosition));
     EXPECT_FALSE(UIManager::Instance().IsOpen<SkillPanel>());
+    EXPECT_EQ(GameRoot::Instance()->GameCullingMask(), 5632) << "the level's layers again";
     EXPECT_EQ(Count(AssetType::Hammer), 0);
     EXPECT_EQ(GameController::g_GameState, GameState::Playing);
     ASSERT_TRUE(TickUntil([this] { return !Data()->m_SkillElement->isReleasing; }, 400));

@@ -216,6 +216,40 @@ TEST_F(RenderPassTest, CamerasDrawTheirLayersInDepthOrder) {
     EXPECT_EQ(hb->draws().size(), 4u);
 }
 
+TEST_F(RenderPassTest, ACameraClearsTheViewBeforeItDrawsUnlessItClearsNothing) {
+    auto* game = GameObject::Create("GameCam")->AddComponent<Camera>();
+    auto* ui = GameObject::Create("UiCam")->AddComponent<Camera>();
+    ui->depth = 2;
+    auto* overlay = GameObject::Create("Overlay")->AddComponent<Camera>();
+    overlay->overScreenOrder = 5;
+    Engine::Tick();
+    // Both paint the view in depth order (the interface's would cover the game's picture);
+    // an overlay draws among the canvases and never clears.
+    EXPECT_EQ(hb->clears(), (std::vector<const Camera*>{game, ui}));
+
+    ui->clearFlags = Camera::ClearFlags::Nothing;
+    Engine::Tick();
+    EXPECT_EQ(hb->clears(), (std::vector<const Camera*>{game}));
+
+    game->SetEnabled(false);
+    ui->clearFlags = Camera::ClearFlags::SolidColor;
+    Engine::Tick();
+    EXPECT_EQ(hb->clears(), (std::vector<const Camera*>{ui}));
+}
+
+TEST_F(RenderPassTest, TheInterfacesCameraIsNeverTheMainCamera) {
+    GameObject* uiGo = GameObject::Create("UiCam");
+    uiGo->SetTag(Camera::kUiCameraTag);
+    uiGo->AddComponent<Camera>();
+    EXPECT_EQ(Camera::main(), nullptr);
+    auto* other = GameObject::Create("Other")->AddComponent<Camera>();
+    EXPECT_EQ(Camera::main(), other) << "an untagged camera is main when no main camera is on";
+    GameObject* mainGo = GameObject::Create("Main");
+    mainGo->SetTag("MainCamera");
+    auto* tagged = mainGo->AddComponent<Camera>();
+    EXPECT_EQ(Camera::main(), tagged);
+}
+
 namespace {
 // Notes the order of world drawing, the camera's own post-process and canvas drawing.
 std::vector<std::string> g_Order;

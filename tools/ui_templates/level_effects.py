@@ -68,6 +68,7 @@ def push_effects():
 
 
 def templates():
+    # Scene bursts on the game layer, which the level camera draws; interface bursts on the UI layer.
     bursts = [('Assets/Arts/Effects/Prefabs/' + name, tree) for name, tree in (
-        ('effect_burst', effect('effect_burst', 0, 30)), ('effect_ui_burst', effect('effect_ui_burst', 5, 40)))]
+        ('effect_burst', effect('effect_burst', 9, 30)), ('effect_ui_burst', effect('effect_ui_burst', 5, 40)))]
     return bursts + [('Assets/Arts/Prefabs/Effects/' + name, tree) for name, tree in pop_texts() + push_effects()]

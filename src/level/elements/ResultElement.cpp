@@ -650,6 +650,12 @@ std::vector<BallStyle> ResultElement::UnfinishedCollect() const {
     return keys;
 }
 
+bool ResultElement::HasUnfinishedCollect() const {
+    for (const auto& [k, v] : collectBallDict)
+        if (v >= 1) return true;
+    return false;
+}
+
 void ResultElement::DoubleRewards(int ratio) {
     isDoubleRewards = true;
     rewards *= ratio;

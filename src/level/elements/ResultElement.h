@@ -55,6 +55,8 @@ public:
     bool ExtraObstacleTypeIsNeed(ExtraObstacleType type) const;
     int RemainTime() const;
     std::vector<BallStyle> UnfinishedCollect() const;
+    // Whether UnfinishedCollect() would name any kind, without building the list.
+    bool HasUnfinishedCollect() const;
     bool IsHasStep() const { return hasUnlimitedStep || remainStep > 0; }
     bool IsHasReviveCount() const { return true; }
     void Revive(FailType failType, ReviveWay reviveWay);
