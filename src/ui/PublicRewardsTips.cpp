@@ -1,5 +1,7 @@
 #include "ui/PublicRewardsTips.h"
 
+#include "platform/engine/Engine.h"
+
 #include "app/widgets/AssetContainer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/store/Addressables.h"
@@ -39,20 +41,21 @@ void TipsBase::Hide() {
 }
 
 void TipsBase::Update(float) {
+    // The press blanks the bubble and its release removes it; a quick tap brings both in one
+    // frame, the press first.
+    if (plat::Time::frameCount() == m_ShownFrame) return;
     auto* c = GetComponent<plat::Canvas>();
-    if (plat::Input::GetMouseButtonUp(0)) {
-        if (c && !c->enabled()) {
-            gameObject()->SetActive(false);
-            clickedObj.Reset();
-        }
-    } else if (plat::Input::GetMouseButtonDown(0)) {
-        if (c) c->SetEnabled(false);
+    if (plat::Input::GetMouseButtonDown(0) && c) c->SetEnabled(false);
+    if (plat::Input::GetMouseButtonUp(0) && c && !c->enabled()) {
+        gameObject()->SetActive(false);
+        clickedObj.Reset();
     }
 }
 
 void TipsBase::ShowByUGUI(plat::Vector3 worldPosition, plat::Vector2 offset, float centerY, int,
                           plat::GameObject* clicked, int up) {
     if (clicked && clickedObj.Get() == clicked && gameObject()->activeSelf()) return;
+    m_ShownFrame = plat::Time::frameCount();
     gameObject()->SetActive(true);
     transform()->SetPosition(worldPosition);
     const plat::Vector2 p = PublicLableTips::RootPoint(worldPosition, offset);
@@ -191,13 +194,23 @@ void PubRewardsTips_1::ShowByUGUI(int coinCount, int passportCount, int starCoun
                                   plat::GameObject* clicked) {
     if (clicked && clickedObj.Get() == clicked && gameObject()->activeSelf()) return;
     clickedObj = clicked ? clicked->handle() : plat::Handle<plat::GameObject>();
+    m_ShownFrame = plat::Time::frameCount();
     gameObject()->SetActive(true);
     if (auto* c = GetComponent<plat::Canvas>()) c->SetEnabled(true);
     const int counts[] = {coinCount, passportCount, starCount, cupCount, keyCount};
+    int shown = 0;
+    float rows = 0;
     for (int i = 0; i < 5; ++i) {
         plat::Text* t = CountText(i);
         if (!t) continue;
         t->gameObject()->SetActive(counts[i] > 0);
-        if (counts[i] > 0) t->SetText(i == 0 ? std::to_string(counts[i]) : Times(counts[i]));
+        if (counts[i] > 0) {
+            t->SetText(i == 0 ? std::to_string(counts[i]) : Times(counts[i]));
+            ++shown;
+            if (auto* r = t->GetComponent<plat::RectTransform>()) rows += r->sizeDelta().y;
+        }
     }
+    // The body fits the shown rows (its layout stacks them from the top) with its margins.
+    if (auto* body = UtilsUI::GetComponent<plat::RectTransform>(transform(), "Content"); body && shown > 0)
+        body->SetSizeDelta({body->sizeDelta().x, rows + 30});
 }

@@ -35,6 +35,7 @@ protected:
     plat::Handle<plat::GameObject> clickedObj;
     plat::Handle<plat::RectTransform> m_Content;
     plat::Handle<plat::RectTransform> m_Arrow;
+    int m_ShownFrame = -1;  // the tap that showed the bubble does not also take it away
 };
 
 class PublicRewardsTips final : public TipsBase {

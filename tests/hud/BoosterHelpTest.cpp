@@ -6,6 +6,7 @@
 #include "hud/GameLosePanel.h"
 #include "hud/GameStartPanel.h"
 #include "level/LevelInfo.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "shop/HowUsePropsPanel.h"
 #include "ui/PublicRewardsTips.h"
@@ -70,7 +71,18 @@ TEST_F(BoosterHelp, TheMultiplierBadgesOfTheStartAndLosePanelsShowTheirWinsCoins
         EXPECT_TRUE(tip->gameObject()->activeSelf());
         EXPECT_EQ(tip->CountText(0)->text(), c.coins);
         EXPECT_FALSE(tip->CountText(2)->gameObject()->activeSelf()) << "no stars";
-        UIRoot::Ensure()->HideTip();
+        for (int i = 0; i < 5; ++i) {
+            plat::Text* count = tip->CountText(i);
+            if (!count->gameObject()->activeSelf()) continue;
+            plat::Transform* icon = count->transform()->Find("icon");
+            ASSERT_NE(icon, nullptr) << i << ": a count is written beside the picture of what it counts";
+            auto* img = icon->gameObject()->GetComponent<plat::Image>();
+            EXPECT_TRUE(img && !img->sprite().empty()) << i;
+        }
+        // A quick tap anywhere (press and release in one frame) takes the bubble away.
+        ASSERT_TRUE(Tap(start->GetGameObject("Content/title_text")));
+        TicksUntil([] { return false; }, 2);
+        EXPECT_FALSE(tip->gameObject()->activeSelf()) << c.difficulty;
         UIManager::Instance().CloseUI<GameStartPanel>(false, false);
         TicksUntil([] { return false; }, 5);
     }

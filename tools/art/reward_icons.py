@@ -18,3 +18,7 @@ def draw(art):
             picture = base + folder + '%d.png' % kind
             art.icon(picture, colour, label, shape, 120)
             art.out_json(base + folder + '%d.prefab.json' % kind, template('Icon', picture, 120))
+        # The reward widgets' and flights' pictures of the same kind, counted ("ResIcon/0") and
+        # timed ("ResIcon/1").
+        for folder in ('0/', '1/'):
+            art.icon('Assets/Arts/ResIcon/' + folder + '%d.png' % kind, colour, label, shape, 120)

@@ -59,12 +59,27 @@ def reward_item():
                                                                'raycastTarget': False}])])
 
 
+# The five-currency tip's rows: each count with the picture of what it counts.
+CURRENCY_ICONS = [('Coin', 'Assets/Arts/Textures/UI/Win/Coin.png'),
+                  ('Passport', 'Assets/Arts/Textures/Single/BattlePass/pass_free.png'),
+                  ('Star', 'Assets/Arts/Textures/UI/Win/Star.png'), ('Cup', 'Assets/Arts/Textures/UI/Win/Cup.png'),
+                  ('Key', 'Assets/Arts/Textures/UI/Win/Key.png')]
+
+
 def currency_tips():
-    counts = [node(n, [rect((200, 50), pos=(0, 80 - 40 * i)), {'type': 'Text', 'fontSize': 34,
-                                                               'raycastTarget': False}])
-              for i, n in enumerate(['Coin', 'Passport', 'Star', 'Cup', 'Key'])]
-    body = node('Content', [rect((260, 230)), {'type': 'Image', 'sprite': 'Assets/Arts/Textures/UI/TipsBg.png',
-                                               'color': [1, 0.96, 0.86, 1], 'raycastTarget': False}], counts)
+    # The body hangs from the point it is shown at; its rows stack from the top, the hidden ones
+    # closing up, each count written to the right of its picture.
+    counts = [node(n, [rect((200, 50)), {'type': 'Text', 'fontSize': 34, 'alignment': 3, 'raycastTarget': False}],
+                   [node('icon', [rect((44, 44), pos=(-20, 0), anchor_min=(0, 0.5), anchor_max=(0, 0.5)),
+                                  {'type': 'Image', 'sprite': icon, 'raycastTarget': False}])])
+              for n, icon in CURRENCY_ICONS]
+    for c in counts:
+        c['components'][0].update({'sizeDelta': [140, 50]})
+    body = node('Content', [rect((260, 230), pivot=(0.5, 1)),
+                            {'type': 'Image', 'sprite': 'Assets/Arts/Textures/UI/TipsBg.png',
+                             'color': [1, 0.96, 0.86, 1], 'raycastTarget': False},
+                            {'type': 'VerticalLayoutGroup', 'spacing': 0, 'childAlignment': 1, 'padding': [40, 0, 15, 15]}],
+                counts)
     return node('PubRewardsTips_1', [rect((10, 10)), {'type': 'Canvas', 'overrideSorting': True, 'sortingOrder': 90},
                                      {'type': 'PubRewardsTips_1'}], [body], active=False)
 
