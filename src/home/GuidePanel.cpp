@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "core/UtilsString.h"
+#include "core/VornObject.h"
+#include "home/GuideItem.h"
 #include "level/GameController.h"
+#include "level/LevelManager.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -12,6 +15,9 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/UIManager.h"
+
+GuidePanel::GuidePanel() = default;
+GuidePanel::~GuidePanel() = default;
 
 void GuidePanel::OnInit() {
     m_AssetAddress = "Assets/Arts/Prefabs/UI/GuidePanel.prefab";
@@ -26,6 +32,8 @@ void GuidePanel::OnAwake() {
     closeBtn = plat::MakeHandle(GetGameObject("main/close_btn"));
     m_bg = plat::MakeHandle(GetComponent<plat::RectTransform>("mainBG"));
     m_Main = plat::MakeHandle(GetComponent<plat::RectTransform>("main"));
+    if (plat::GameObject* root = GetGameObject("main/effectRoot"))
+        effectTransform = MakeTransformHandle(root->transform());
     if (auto* b = GetComponent<plat::Button>("main/close_btn"))
         b->onClick().AddListener([this] { OnClickClose(); });
 }
@@ -70,8 +78,14 @@ void GuidePanel::OnOpen() {
     closeCall = data ? data->closeCall : nullptr;
     m_Closed = false;
     eventIndex = 0;
-    // TODO(GuideItem): the element's looping demo scene goes under "main/effectRoot", its
-    // effects restarted in step with the model's animation events.
+    // The element's demo scene, made for this type, behind the model.
+    LevelManager::Instance().guidePanelType = static_cast<int>(type);
+    ReleaseDemo();
+    m_GuideItem = GuideItem::Get();
+    if (m_GuideItem) {
+        m_GuideItem->SetParent(effectTransform.Get(), false);
+        m_GuideItem->CollectEffects(effects);
+    }
     const GuidePanelEntry& entry = GuidePanelCatalogue(type);
     const Layout layout = LayoutOf(type);
     if (plat::RectTransform* bg = m_bg.Get()) {
@@ -99,9 +113,20 @@ void GuidePanel::OnOpen() {
             model->size = {side, side};
             model->skeleton().SetSkin(entry.skin);
         }
-        model->state().ClearTracks();
-        if (!entry.animation.empty() && !model->HasAnimation(entry.animation))
-            model->AddAnimation(entry.animation, 2.0f);
+        // A fresh state: the callbacks of an earlier opening go with it.
+        model->state().Reset();
+        if (!entry.animation.empty() && !model->HasAnimation(entry.animation)) {
+            // The stand-in of the element's animation keys the demo's beats as its events.
+            model->AddAnimation(entry.animation, GuideItem::kLoopSeconds);
+            for (float beat : GuideItem::kBeats) {
+                plat::SpineEvent ev;
+                ev.name = "effect";
+                ev.time = beat;
+                model->data().AddEvent(entry.animation, ev);
+            }
+        }
+        model->state().Complete.Add([this](plat::TrackEntry&) { eventIndex = 0; });
+        model->state().Event.Add([this](plat::TrackEntry&, const plat::SpineEvent&) { OnModelEvent(); });
         model->state().SetAnimation(0, entry.animation, true);
     }
     if (plat::Text* t = descText.Get()) t->SetText(UtilsString::LanguageText(std::string_view(entry.desc)));
@@ -120,16 +145,31 @@ plat::Routine GuidePanel::ShowCloseButton() {
     plat::Tween::Scale(btn->transform(), 1.0f, 0.5f).SetEase(plat::Ease::OutBack).SetUpdate(true);
 }
 
+void GuidePanel::OnModelEvent() {
+    if (eventIndex >= static_cast<int>(effects.size())) return;
+    GuideItem::Restart(effects[static_cast<size_t>(eventIndex)].Get());
+    ++eventIndex;
+}
+
+void GuidePanel::ReleaseDemo() {
+    GuideItem::Release(m_GuideItem);
+    effects.clear();
+}
+
 void GuidePanel::OnClickClose() {
     if (m_Closed) return;
     m_Closed = true;
     std::function<void()> call = std::move(closeCall);
     closeCall = nullptr;
+    // Closing destroys the demo (OnClose); the continuation runs once both are gone.
     UIManager::Instance().CloseUI(this);
     if (call) call();
 }
 
 void GuidePanel::OnClose() {
+    ReleaseDemo();
+    if (plat::SkeletonAnimation* m = skeletonGraphic.Get()) m->state().Reset();
+    if (plat::SkeletonAnimation* m = skeletonGraphic2.Get()) m->state().Reset();
     // The level goes on, unless the card's continuation already started a tutorial over it.
     if (!UIManager::Instance().IsOpen("GuideTips")) GameController::GameContinue();
 }

@@ -135,6 +135,8 @@ public:
     TowerBodyState towerBodyState = TowerBodyState::Tower;
     TowerShootState towerShootState = TowerShootState::None;
     MainFailType mainFail = MainFailType::None;
+    // The intro-card type (GuidePanelType) whose demo scene the next demo loads.
+    int guidePanelType = 0;
     TargetType targetType = TargetType::ClearAll;
     int minerRankingDiffict = 0, minerRankingCount = 0;
     int clownRankingDiffict = 0, clownRankingCount = 0;

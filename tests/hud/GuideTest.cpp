@@ -7,9 +7,12 @@
 #include "app/configs/GuideItemConfig.h"
 #include "core/EventType.h"
 #include "core/TypeEventSystem.h"
+#include "home/GuideItem.h"
 #include "home/GuidePanel.h"
+#include "home/GuidePanelType.h"
 #include "home/GuideTips.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "rankings/ChristmasRankingDataMgr.h"
 #include "rankings/MinerRankingDataMgr.h"
 
@@ -153,6 +156,62 @@ TEST_F(Guide, AnIntroCardKeepsItsCloseButtonBackASecondAndRunsItsCallOnce) {
     EXPECT_FALSE(GuideManager::PopGuide(3, [] {})) << "no card at a level without a new element";
 }
 
+// The card shows the element's demo behind its model: the demo of the element's own guide folder
+// (the shared one for an element without), the element's picture riding its chain, looping while
+// the level is paused, its effects restarted one by one on the model's events and counted again
+// from the first at each loop; closing destroys the demo before the call runs.
+TEST_F(Guide, AnIntroCardLoopsTheElementsDemoInStepWithItsModel) {
+    BootIntoFirstLevel();
+    struct Case {
+        GuidePanelType type;
+        bool ownDemo;
+    };
+    for (const Case& c : {Case{GuidePanelType::Boss, true}, Case{GuidePanelType::CatBall, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        bool demoGoneAtCall = false;
+        plat::Handle<plat::GameObject> demoObject;
+        auto data = std::make_shared<GuidePanelData>();
+        data->type = c.type;
+        data->closeCall = [&] { demoGoneAtCall = !demoObject.Get() || demoObject.Get()->isDestroying(); };
+        UIManager::Instance().OpenUI<GuidePanel>(data);
+        GuidePanel* card = UIManager::Instance().GetOpenView<GuidePanel>().Get();
+        ASSERT_NE(card, nullptr);
+        GuideItem* demo = card->Demo();
+        ASSERT_NE(demo, nullptr);
+        EXPECT_EQ(LevelManager::Instance().guidePanelType, static_cast<int>(c.type));
+        EXPECT_EQ(demo->AssetAddress(),
+                  c.ownDemo ? GuideItem::AddressOf(static_cast<int>(c.type)) : GuideItem::kSharedAddress);
+        demoObject = plat::MakeHandle(demo->GetGameObjectRaw());
+        ASSERT_TRUE(demoObject.Get());
+        EXPECT_EQ(demoObject.Get()->transform()->parent(),
+                  card->GetGameObject("main/effectRoot")->transform());
+        auto* element = demo->GetComponent<plat::Image>("chain/element");
+        ASSERT_NE(element, nullptr);
+        EXPECT_EQ(element->sprite(), GuideElementPicture(c.type).sprite);
+        ASSERT_EQ(card->Effects().size(), 3u);
+        EXPECT_EQ(card->Effects()[1].Get()->name(), "hit");
+        EXPECT_FALSE(card->Effects()[1].Get()->activeSelf()) << "the hit waits for its beat";
+
+        // Past the beat of the hit: the effects so far are on; the element rode along the chain.
+        const float x0 = element->transform()->localPosition().x;
+        TicksUntil([] { return false; }, 72);  // 1.2 s
+        EXPECT_EQ(card->EventIndex(), 3);
+        EXPECT_TRUE(card->Effects()[1].Get()->activeSelf());
+        EXPECT_GT(element->transform()->localPosition().x, x0 + 100);
+        // The next loop counts the effects from the first again.
+        TicksUntil([] { return false; }, 60);  // 2.2 s
+        EXPECT_EQ(card->EventIndex(), 1);
+        EXPECT_EQ(GameController::g_GameState, GameState::Pausing);
+
+        TicksUntil([] { return false; }, 30);
+        ASSERT_TRUE(Tap(card->GetGameObject("main/close_btn")));
+        TicksUntil([] { return !UIManager::Instance().IsOpen<GuidePanel>(); }, 60);
+        EXPECT_TRUE(demoGoneAtCall);
+        TicksUntil([] { return false; }, 2);
+        EXPECT_FALSE(demoObject.Get());
+    }
+}
+
 TEST_F(Guide, UsedUpTriggersAreGivenBackOnceUnlessTheirTutorialWasRecorded) {
     GuideManager* guide = GuideManager::Instance();
     PlayerDataMgr* player = PlayerDataMgr::Instance();
@@ -181,13 +240,16 @@ TEST(GuideTipsPath, TheShooterIsFoundByItsSkinOrItsGoldenBody) {
         const char* want;
     };
     const Case cases[] = {
-        {"GameRoot/PlayerRoot0/TowerRoot/Tower(Clone)", 0, 0, "GameRoot/PlayerRoot0/TowerRoot/Tower_0(Clone)"},
-        {"GameRoot/PlayerRoot0/TowerRoot/Tower(Clone)", 0, 3, "GameRoot/PlayerRoot0/TowerRoot/Tower_3(Clone)"},
+        {"GameRoot/PlayerRoot0/TowerRoot/Tower(Clone)", 0, 0,
+         "GameRoot/PlayerRoot0/TowerRoot/Tower_0(Clone)"},
+        {"GameRoot/PlayerRoot0/TowerRoot/Tower(Clone)", 0, 3,
+         "GameRoot/PlayerRoot0/TowerRoot/Tower_3(Clone)"},
         {"GameRoot/PlayerRoot0/TowerRoot/Tower(Clone)/body", 1, 3,
          "GameRoot/PlayerRoot0/TowerRoot/Tower_0_golden(Clone)/body"},
         {"GameRoot/PlayerRoot0/TowerRoot/Tower", 1, 3, "GameRoot/PlayerRoot0/TowerRoot/Tower"},
     };
-    for (const Case& c : cases) EXPECT_EQ(GuideTips::ShooterPath(c.path, c.subState, c.skin), c.want) << c.path;
+    for (const Case& c : cases)
+        EXPECT_EQ(GuideTips::ShooterPath(c.path, c.subState, c.skin), c.want) << c.path;
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 """The tutorial overlay (dark layer, description box with two buttons, the arrow and the hand,
-and the camera that lifts level objects), the scene hand of level steps, and the new-element
-intro card."""
+and the camera that lifts level objects), the scene hand of level steps, the new-element
+intro card, and the looping demo scene of each element the intro cards list."""
+import json
+import math
+import os
+
 from ui_templates.common import node, rect, stretch, label, image, panel_root
 
 UI = 'Assets/Arts/Prefabs/UI/'
@@ -74,6 +78,76 @@ def guide_panel():
     return panel_root('GuidePanel', body)
 
 
+DEMO = 'Assets/Arts/Prefabs/Guide/'
+BALL = 'Assets/Arts/Textures/Scene/Ball/'
+LOOP = 2.0  # seconds; the card's model animation loops at the same length
+
+
+def chain_point(x):
+    """The demo's track: a shallow curve under the element's model, 215 units below its centre."""
+    return [round(x, 2), round(-215 - 0.00012 * x * x + 8 * math.sin(x / 90.0), 2)]
+
+
+def demo_scene(name):
+    """A chain of seven balls rolls 240 units to the right over one loop with the element as its
+    fourth ball (its picture set by the game); a ball flies in from the lower right and lands beside
+    the element as it passes the middle (1 s), the element bounces, and the hit bursts. The chain
+    fades in and out at the ends of the loop, so the loop starts over unseen. The children are the
+    effects the model's animation events restart in order: the chain, the hit and its sparkle."""
+    steps = 8
+    tracks = [{'path': '', 'property': 'alpha', 'keys': [
+        {'time': 0, 'value': [0]}, {'time': 0.2, 'value': [1]}, {'time': 1.75, 'value': [1]},
+        {'time': LOOP, 'value': [0]}]}]
+    balls = []
+    for i in range(7):
+        path = 'element' if i == 3 else 'ball%d' % i
+        start = -480 + 120 * i
+        keys = [{'time': round(LOOP * k / steps, 3), 'value': chain_point(start + 240 * k / steps)}
+                for k in range(steps + 1)]
+        tracks.append({'path': path, 'property': 'position', 'keys': keys})
+        if i == 3:
+            balls.append(image('element', (96, 96), chain_point(start), sprite=BALL + 'white_ball.png'))
+        else:
+            balls.append(image(path, (76, 76), chain_point(start), sprite=BALL + '%d.png' % (i % 6)))
+    tracks.append({'path': 'element', 'property': 'scale', 'keys': [
+        {'time': 0, 'value': [1, 1]}, {'time': 1.0, 'value': [1, 1]}, {'time': 1.08, 'value': [1.3, 1.3]},
+        {'time': 1.25, 'value': [1, 1]}, {'time': LOOP, 'value': [1, 1]}]})
+    landing = chain_point(0)
+    tracks.append({'path': 'shot', 'property': 'position', 'keys': [
+        {'time': 0, 'value': [420, -300]}, {'time': 0.65, 'value': [420, -300]},
+        {'time': 1.0, 'value': [landing[0] + 60, landing[1] - 20]}, {'time': LOOP, 'value': [420, -300]}]})
+    tracks.append({'path': 'shot', 'property': 'scale', 'keys': [
+        {'time': 0, 'value': [0, 0]}, {'time': 0.64, 'value': [0, 0]}, {'time': 0.66, 'value': [1, 1]},
+        {'time': 1.0, 'value': [1, 1]}, {'time': 1.02, 'value': [0, 0]}, {'time': LOOP, 'value': [0, 0]}]})
+    balls.append(image('shot', (76, 76), (420, -300), sprite=BALL + '2.png'))
+    roll = {'type': 'Animator', 'useUnscaledTime': True, 'defaultState': 'roll',
+            'states': [{'name': 'roll', 'length': LOOP, 'loop': True, 'tracks': tracks}]}
+    chain = node('chain', [rect((10, 10)), {'type': 'CanvasGroup', 'alpha': 0}, roll], balls)
+
+    # The bursts wait hidden until the model's events first restart them.
+    def burst(child, colour, speed, size, lifetime, rate, duration):
+        return node(child, [rect((10, 10), landing), {
+            'type': 'ParticleSystem', 'duration': duration, 'loop': False, 'playOnAwake': True,
+            'useUnscaledTime': True, 'startLifetime': lifetime, 'startSpeed': speed, 'startSize': size,
+            'emissionRate': rate, 'maxParticles': 24, 'startColor': list(colour)}], active=False)
+    hit = burst('hit', (1, 0.85, 0.35, 1), 320, 24, 0.45, 60, 0.25)
+    sparkle = burst('sparkle', (1, 1, 1, 0.9), 110, 14, 0.7, 30, 0.4)
+    return node(name, [rect((10, 10))], [chain, hit, sparkle])
+
+
+def listed_types():
+    """The elements the intro cards list (GuidePanelConfig, written by tools/gen_data.py)."""
+    path = os.path.join('data', 'Configs', 'GuidePanelConfig.json')
+    try:
+        with open(path) as f:
+            rows = json.load(f)
+    except (OSError, ValueError):
+        return []
+    return sorted({int(r['id']) for r in rows if isinstance(r, dict) and isinstance(r.get('id'), int)})
+
+
 def templates():
+    demos = [(DEMO + '%d/GuideItem' % t, demo_scene('GuideItem')) for t in listed_types()]
     return [(UI + 'GuideTips', guide_tips()), (UI + 'GuidePanel', guide_panel()),
-            ('Assets/Arts/Prefabs/Scene/GuideHand', guide_hand())]
+            ('Assets/Arts/Prefabs/Scene/GuideHand', guide_hand()),
+            (DEMO + 'GuideItem', demo_scene('GuideItem'))] + demos
