@@ -18,6 +18,25 @@ inline void Int64(const nlohmann::json& j, const char* k, int64_t& v) {
 inline void Text(const nlohmann::json& j, const char* k, std::string& v) {
     if (auto it = j.find(k); it != j.end() && it->is_string()) v = it->get<std::string>();
 }
+// The player's look every entry carries, read from any entry kind.
+template <class Info>
+void ReadLook(const nlohmann::json& j, Info& r) {
+    Text(j, "name", r.name);
+    Int(j, "headPortraitId", r.headPortraitId);
+    Int(j, "nameIndex", r.nameIndex);
+    Int(j, "headFrameId", r.headFrameId);
+}
+// An entry's first keys: its score under `scoreKey`, then the name, portrait and name index
+// (the frame comes last, after any field of the kind's own).
+template <class Info>
+nlohmann::ordered_json Head(const char* scoreKey, int score, const Info& r) {
+    nlohmann::ordered_json j;
+    j[scoreKey] = score;
+    j["name"] = r.name;
+    j["headPortraitId"] = r.headPortraitId;
+    j["nameIndex"] = r.nameIndex;
+    return j;
+}
 }  // namespace RankingJson
 
 // The Christmas, circus, gold and mole races: one score (gold, seconds or moles).
@@ -31,21 +50,14 @@ struct MinerRankingInfo {
     int Score() const { return goldCount; }
     void SetScore(int v) { goldCount = v; }
     nlohmann::ordered_json ToJson() const {
-        nlohmann::ordered_json j;
-        j["goldCount"] = goldCount;
-        j["name"] = name;
-        j["headPortraitId"] = headPortraitId;
-        j["nameIndex"] = nameIndex;
+        nlohmann::ordered_json j = RankingJson::Head("goldCount", goldCount, *this);
         j["headFrameId"] = headFrameId;
         return j;
     }
     static MinerRankingInfo FromJson(const nlohmann::json& j) {
         MinerRankingInfo r;
         RankingJson::Int(j, "goldCount", r.goldCount);
-        RankingJson::Text(j, "name", r.name);
-        RankingJson::Int(j, "headPortraitId", r.headPortraitId);
-        RankingJson::Int(j, "nameIndex", r.nameIndex);
-        RankingJson::Int(j, "headFrameId", r.headFrameId);
+        RankingJson::ReadLook(j, r);
         return r;
     }
 };
@@ -63,11 +75,7 @@ struct SeaMissionRankingInfo {
     int Score() const { return levelCount; }
     void SetScore(int v) { levelCount = v; }
     nlohmann::ordered_json ToJson() const {
-        nlohmann::ordered_json j;
-        j["levelCount"] = levelCount;
-        j["name"] = name;
-        j["headPortraitId"] = headPortraitId;
-        j["nameIndex"] = nameIndex;
+        nlohmann::ordered_json j = RankingJson::Head("levelCount", levelCount, *this);
         j["time"] = time;
         j["headFrameId"] = headFrameId;
         return j;
@@ -75,11 +83,8 @@ struct SeaMissionRankingInfo {
     static SeaMissionRankingInfo FromJson(const nlohmann::json& j) {
         SeaMissionRankingInfo r;
         RankingJson::Int(j, "levelCount", r.levelCount);
-        RankingJson::Text(j, "name", r.name);
-        RankingJson::Int(j, "headPortraitId", r.headPortraitId);
-        RankingJson::Int(j, "nameIndex", r.nameIndex);
+        RankingJson::ReadLook(j, r);
         RankingJson::Int64(j, "time", r.time);
-        RankingJson::Int(j, "headFrameId", r.headFrameId);
         return r;
     }
 };
@@ -95,21 +100,14 @@ struct StarRankingInfo {
     int Score() const { return count; }
     void SetScore(int v) { count = v; }
     nlohmann::ordered_json ToJson() const {
-        nlohmann::ordered_json j;
-        j["count"] = count;
-        j["name"] = name;
-        j["headPortraitId"] = headPortraitId;
-        j["nameIndex"] = nameIndex;
+        nlohmann::ordered_json j = RankingJson::Head("count", count, *this);
         j["headFrameId"] = headFrameId;
         return j;
     }
     static StarRankingInfo FromJson(const nlohmann::json& j) {
         StarRankingInfo r;
         RankingJson::Int(j, "count", r.count);
-        RankingJson::Text(j, "name", r.name);
-        RankingJson::Int(j, "headPortraitId", r.headPortraitId);
-        RankingJson::Int(j, "nameIndex", r.nameIndex);
-        RankingJson::Int(j, "headFrameId", r.headFrameId);
+        RankingJson::ReadLook(j, r);
         return r;
     }
 };
