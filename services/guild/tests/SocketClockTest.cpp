@@ -108,27 +108,54 @@ bool Eventually(P pred) {
     return pred();
 }
 
-}  // namespace
-
-TEST(ChatSocketClock, HeartbeatSendTimeOutAndSilenceDrop) {
-    auto dir = std::filesystem::path(TEST_TMP_DIR) / "clock";
+// Opens the test's chat store in a fresh folder `name` of the test directory.
+bool OpenStore(DatabaseManager& db, const char* name) {
+    auto dir = std::filesystem::path(TEST_TMP_DIR) / name;
     std::filesystem::remove_all(dir);
-    DatabaseManager db;
-    ASSERT_TRUE(db.Open((dir / "chat.db").string()));
-    MessageDao dao(db);
+    return db.Open((dir / "chat.db").string());
+}
 
-    SilentServer server;
+// Member "ann" of guild "g1", signed in.
+MsgSocket::Identity Ann() {
+    return {[] { return std::string("ann"); }, [] { return std::string("g1"); }, [] { return true; },
+            [] { return false; }};
+}
+
+// The chat service is at `port` on this machine.
+void ServiceAt(uint16_t port) {
     SocketConfigs::SetSociketIP("127.0.0.1");
-    SocketConfigs::SetPort(server.port());
-    std::atomic<int64_t> now{1'000'000};
-    auto ev = std::make_shared<Events>();
-    MsgSocket::Identity id{[] { return std::string("ann"); }, [] { return std::string("g1"); },
-                           [] { return true; }, [] { return false; }};
-    MsgSocket socket(NVGuildConfig("key", false), dao, id);
-    socket.SetClock([&] { return now.load(); });
+    SocketConfigs::SetPort(port);
+}
+
+// Connects `socket` on the test's clock `now`, ticking every 2 ms, `ev` hearing its reports.
+void ConnectOnClock(MsgSocket& socket, std::atomic<int64_t>& now, const std::shared_ptr<Events>& ev) {
+    socket.SetClock([&now] { return now.load(); });
     socket.SetTickPeriodMs(2);
     socket.SetConnectListener(ev).AddMessageListener(ev);
     socket.StartConnect(true);
+}
+
+// Sends `text` from ann to guild g1, stamped `now`.
+NVMessagePtr SayToGuild(MsgSocket& socket, const char* text, int64_t now) {
+    auto line = std::make_shared<NVMessage>(text);
+    line->fid = "ann", line->tid = line->guildid = "g1", line->ctime = line->stime = now;
+    socket.Send(line);
+    return line;
+}
+
+}  // namespace
+
+TEST(ChatSocketClock, HeartbeatSendTimeOutAndSilenceDrop) {
+    DatabaseManager db;
+    ASSERT_TRUE(OpenStore(db, "clock"));
+    MessageDao dao(db);
+
+    SilentServer server;
+    ServiceAt(server.port());
+    std::atomic<int64_t> now{1'000'000};
+    auto ev = std::make_shared<Events>();
+    MsgSocket socket(NVGuildConfig("key", false), dao, Ann());
+    ConnectOnClock(socket, now, ev);
     ASSERT_TRUE(Eventually([&] { return ev->Has("connected"); }));
 
     const std::string heartbeat("\x08\x03", 2);
@@ -138,9 +165,7 @@ TEST(ChatSocketClock, HeartbeatSendTimeOutAndSilenceDrop) {
     now += 1;
     ASSERT_TRUE(Eventually([&] { return server.Count(heartbeat) == 1; }));
 
-    auto line = std::make_shared<NVMessage>("anyone?");
-    line->fid = "ann", line->tid = line->guildid = "g1", line->ctime = line->stime = now;
-    socket.Send(line);
+    auto line = SayToGuild(socket, "anyone?", now);
     ASSERT_TRUE(Eventually([&] { return socket.SendingCount() == 1; }));
     now += 15'001;
     ASSERT_TRUE(Eventually([&] { return ev->Has("failed 103"); }));
@@ -152,10 +177,8 @@ TEST(ChatSocketClock, HeartbeatSendTimeOutAndSilenceDrop) {
 }
 
 TEST(ChatSocketClock, NoGuildFailsAtOnceAndThreeFailedAttemptsReportOnce) {
-    auto dir = std::filesystem::path(TEST_TMP_DIR) / "attempts";
-    std::filesystem::remove_all(dir);
     DatabaseManager db;
-    ASSERT_TRUE(db.Open((dir / "chat.db").string()));
+    ASSERT_TRUE(OpenStore(db, "attempts"));
     MessageDao dao(db);
     auto ev = std::make_shared<Events>();
     {
@@ -172,12 +195,9 @@ TEST(ChatSocketClock, NoGuildFailsAtOnceAndThreeFailedAttemptsReportOnce) {
         asio::ip::tcp::acceptor a(io, {asio::ip::make_address("127.0.0.1"), 0});
         closedPort = a.local_endpoint().port();
     }
-    SocketConfigs::SetSociketIP("127.0.0.1");
-    SocketConfigs::SetPort(closedPort);
+    ServiceAt(closedPort);
     auto ev2 = std::make_shared<Events>();
-    MsgSocket::Identity id{[] { return std::string("ann"); }, [] { return std::string("g1"); },
-                           [] { return true; }, [] { return false; }};
-    MsgSocket socket(NVGuildConfig("key", false), dao, id);
+    MsgSocket socket(NVGuildConfig("key", false), dao, Ann());
     socket.SetConnectListener(ev2);
     socket.StartConnect(true);
     ASSERT_TRUE(Eventually([&] { return ev2->Has("connectFailed 204"); }));
@@ -186,29 +206,19 @@ TEST(ChatSocketClock, NoGuildFailsAtOnceAndThreeFailedAttemptsReportOnce) {
 }
 
 TEST(ChatSocketClock, ALateAcknowledgementKeepsTheReportedFailure) {
-    auto dir = std::filesystem::path(TEST_TMP_DIR) / "late";
-    std::filesystem::remove_all(dir);
     DatabaseManager db;
-    ASSERT_TRUE(db.Open((dir / "chat.db").string()));
+    ASSERT_TRUE(OpenStore(db, "late"));
     MessageDao dao(db);
 
     SilentServer server;
-    SocketConfigs::SetSociketIP("127.0.0.1");
-    SocketConfigs::SetPort(server.port());
+    ServiceAt(server.port());
     std::atomic<int64_t> now{1'000'000};
     auto ev = std::make_shared<Events>();
-    MsgSocket::Identity id{[] { return std::string("ann"); }, [] { return std::string("g1"); },
-                           [] { return true; }, [] { return false; }};
-    MsgSocket socket(NVGuildConfig("key", false), dao, id);
-    socket.SetClock([&] { return now.load(); });
-    socket.SetTickPeriodMs(2);
-    socket.SetConnectListener(ev).AddMessageListener(ev);
-    socket.StartConnect(true);
+    MsgSocket socket(NVGuildConfig("key", false), dao, Ann());
+    ConnectOnClock(socket, now, ev);
     ASSERT_TRUE(Eventually([&] { return ev->Has("connected") && server.accepted; }));
 
-    auto line = std::make_shared<NVMessage>("late?");
-    line->fid = "ann", line->tid = line->guildid = "g1", line->ctime = line->stime = now;
-    socket.Send(line);
+    auto line = SayToGuild(socket, "late?", now);
     ASSERT_TRUE(Eventually([&] { return socket.SendingCount() == 1; }));
     now += 15'001;
     ASSERT_TRUE(Eventually([&] { return ev->Has("failed 103"); }));
@@ -243,29 +253,17 @@ TEST(ChatSocketClock, AListenerThatThrowsMissesNoReport) {
             return static_cast<size_t>(std::count(log.begin(), log.end(), "failed 103"));
         }
     };
-    auto dir = std::filesystem::path(TEST_TMP_DIR) / "throwing";
-    std::filesystem::remove_all(dir);
     DatabaseManager db;
-    ASSERT_TRUE(db.Open((dir / "chat.db").string()));
+    ASSERT_TRUE(OpenStore(db, "throwing"));
     MessageDao dao(db);
     SilentServer server;
-    SocketConfigs::SetSociketIP("127.0.0.1");
-    SocketConfigs::SetPort(server.port());
+    ServiceAt(server.port());
     std::atomic<int64_t> now{1'000'000};
     auto ev = std::make_shared<Throwing>();
-    MsgSocket::Identity id{[] { return std::string("ann"); }, [] { return std::string("g1"); },
-                           [] { return true; }, [] { return false; }};
-    MsgSocket socket(NVGuildConfig("key", false), dao, id);
-    socket.SetClock([&] { return now.load(); });
-    socket.SetTickPeriodMs(2);
-    socket.SetConnectListener(ev).AddMessageListener(ev);
-    socket.StartConnect(true);
+    MsgSocket socket(NVGuildConfig("key", false), dao, Ann());
+    ConnectOnClock(socket, now, ev);
     ASSERT_TRUE(Eventually([&] { return ev->Has("connected") && server.accepted; }));
-    for (const char* text : {"one", "two"}) {
-        auto line = std::make_shared<NVMessage>(text);
-        line->fid = "ann", line->tid = line->guildid = "g1", line->ctime = line->stime = now;
-        socket.Send(line);
-    }
+    for (const char* text : {"one", "two"}) SayToGuild(socket, text, now);
     ASSERT_TRUE(Eventually([&] { return socket.SendingCount() == 2; }));
     now += 15'001;
     ASSERT_TRUE(Eventually([&] { return ev->Failures() == 2; })) << "the second report was dropped";
