@@ -80,8 +80,9 @@ protected:
         ASSERT_GT(TicksUntil(LevelPlaying, 2000), 0);
         ASSERT_TRUE(TicksUntil([] { return GameData::MyGameData()->StateEquals("playing"); }, 3000) > 0);
     }
-    // A returning player whose next main level is `level`: boots home, taps play and Start.
-    void BootIntoLevel(int level) {
+    // A returning player whose next main level is `level`, saved and booted until the home
+    // screen opens; false when it never did.
+    bool BootReturningPlayerHome(int level) {
         PlayerDataMgr::Instance()->notFirstLogin = true;
         PlayerDataMgr::Instance()->isFirstFail = false;
         LevelManager::GetLevelThemeData(0).passLevel = level - 1;
@@ -95,7 +96,11 @@ protected:
         plat::RegisterUIComponents();
         AppScenes::Boot();
         SkipTutorials();
-        ASSERT_GT(TicksUntil([] { return UIManager::Instance().IsOpen<MainWindow>(); }, 2000), 0);
+        return TicksUntil([] { return UIManager::Instance().IsOpen<MainWindow>(); }, 2000) > 0;
+    }
+    // A returning player whose next main level is `level`: boots home, taps play and Start.
+    void BootIntoLevel(int level) {
+        ASSERT_TRUE(BootReturningPlayerHome(level));
         TicksUntil(
             [] {
                 return MainExplorePanel::passLevelActionsNull() &&

@@ -83,19 +83,7 @@ protected:
     }
     template <class Wanted>
     Wanted* BootHomeUntil(int level, const std::string& node) {
-        PlayerDataMgr::Instance()->notFirstLogin = true;
-        PlayerDataMgr::Instance()->isFirstFail = false;
-        LevelManager::GetLevelThemeData(0).passLevel = level - 1;
-        PlayerDataMgr::Instance()->Save();
-        GuideManager::Instance()->isTriggersGivenBack = true;
-        GuideManager::Instance()->Save();
-        LevelDataMgr::Instance()->Save();
-        Restart();
-        plat::Engine::Init({});
-        plat::RegisterUIComponents();
-        AppScenes::Boot();
-        SkipTutorials();
-        if (TicksUntil([] { return UIManager::Instance().IsOpen<MainWindow>(); }, 2000) < 0) return nullptr;
+        if (!BootReturningPlayerHome(level)) return nullptr;
         CloseReturnPopups();
         // The round's item arrives with the operations data; the explore page opens again.
         Place(node);
