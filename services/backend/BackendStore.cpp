@@ -171,25 +171,8 @@ BackendStore::SaveResult BackendStore::Save(const std::string& project, const st
 
 int64_t BackendStore::PruneGroups(int64_t nowSeconds, int64_t keepSeconds) {
     std::lock_guard<std::mutex> lock(m_Db.mutex());
-    std::string err;
-    if (!m_Db.Exec("BEGIN IMMEDIATE", err)) return -1;
     // The game sends milliseconds; smaller values are taken as seconds.
-    const std::string expired =
-        "end_time > 0 AND (CASE WHEN end_time > 100000000000 THEN end_time / 1000 ELSE end_time END) < ?1";
-    svc::Statement members(m_Db.handle(), ("DELETE FROM group_member WHERE " + expired).c_str());
-    members.Bind(1, nowSeconds - keepSeconds);
-    svc::Statement groups(m_Db.handle(), ("DELETE FROM event_group WHERE " + expired).c_str());
-    groups.Bind(1, nowSeconds - keepSeconds);
-    if (!members.Run() || !groups.Run()) {
-        m_Db.Exec("ROLLBACK", err);
-        return -1;
-    }
-    int64_t deleted = sqlite3_changes(m_Db.handle());
-    if (!m_Db.Exec("COMMIT", err)) {
-        m_Db.Exec("ROLLBACK", err);
-        return -1;
-    }
-    return deleted;
+    return m_Db.DeleteEnded({"group_member", "event_group"}, nowSeconds - keepSeconds);
 }
 
 }  // namespace backend

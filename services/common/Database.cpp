@@ -92,4 +92,25 @@ bool Database::Exec(const char* sql, std::string& error) {
     return true;
 }
 
+int64_t Database::DeleteEnded(std::initializer_list<const char*> tables, int64_t beforeSeconds) {
+    std::string err;
+    if (!Exec("BEGIN IMMEDIATE", err)) return -1;
+    const std::string ended =
+        " WHERE end_time > 0 AND (CASE WHEN end_time > 100000000000 THEN end_time / 1000 ELSE end_time END) < ?1";
+    for (const char* table : tables) {
+        Statement del(m_Db, (std::string("DELETE FROM ") + table + ended).c_str());
+        del.Bind(1, beforeSeconds);
+        if (!del.Run()) {
+            Exec("ROLLBACK", err);
+            return -1;
+        }
+    }
+    const int64_t deleted = sqlite3_changes(m_Db);
+    if (!Exec("COMMIT", err)) {
+        Exec("ROLLBACK", err);
+        return -1;
+    }
+    return deleted;
+}
+
 }  // namespace svc

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -43,6 +44,10 @@ public:
     // Opens (creating when needed) the file and switches it to WAL; false with a reason on failure.
     bool Open(const std::string& path, std::string& error);
     bool Exec(const char* sql, std::string& error);
+    // Deletes in one transaction, table by table, the rows whose end_time (seconds, or
+    // milliseconds when that large; 0 for none) lies before `beforeSeconds`. The rows the last
+    // table lost, or -1 when the transaction failed. The caller holds the lock.
+    int64_t DeleteEnded(std::initializer_list<const char*> tables, int64_t beforeSeconds);
     sqlite3* handle() const { return m_Db; }
     std::mutex& mutex() { return m_Mutex; }
 

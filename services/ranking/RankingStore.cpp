@@ -369,25 +369,8 @@ std::vector<RankingStore::Period> RankingStore::TopHistory(const std::string& bu
 
 int64_t RankingStore::PruneRooms(int64_t nowSeconds, int64_t keepSeconds) {
     std::lock_guard<std::mutex> lock(m_Db.mutex());
-    std::string err;
-    if (!m_Db.Exec("BEGIN IMMEDIATE", err)) return -1;
     // End times are seconds, or milliseconds when they are that large; 0 means none given.
-    const char* expired =
-        "end_time > 0 AND (CASE WHEN end_time > 100000000000 THEN end_time / 1000 ELSE end_time END) < ?1";
-    svc::Statement members(m_Db.handle(), (std::string("DELETE FROM room_member WHERE ") + expired).c_str());
-    members.Bind(1, nowSeconds - keepSeconds);
-    svc::Statement rooms(m_Db.handle(), (std::string("DELETE FROM room WHERE ") + expired).c_str());
-    rooms.Bind(1, nowSeconds - keepSeconds);
-    if (!members.Run() || !rooms.Run()) {
-        m_Db.Exec("ROLLBACK", err);
-        return -1;
-    }
-    int64_t deleted = sqlite3_changes(m_Db.handle());
-    if (!m_Db.Exec("COMMIT", err)) {
-        m_Db.Exec("ROLLBACK", err);
-        return -1;
-    }
-    return deleted;
+    return m_Db.DeleteEnded({"room_member", "room"}, nowSeconds - keepSeconds);
 }
 
 }  // namespace ranking
