@@ -6,6 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/store/Resources.h"
+#include "platform/store/Sprites.h"
 #include "platform/ui/Image.h"
 
 std::unique_ptr<GuideItem> GuideItem::Get() {
@@ -37,7 +38,9 @@ void GuideItem::Awake() {
     // The element riding the chain is the element's own picture.
     if (auto* image = GetComponent<plat::Image>("chain/element")) {
         const GuideElementLook look = GuideElementPicture(static_cast<GuidePanelType>(m_Type));
-        image->SetSprite(look.sprite);
+        // A ball's picture may be a strip of frames: the chain shows its first one.
+        const std::string first = look.sprite + "#0";
+        image->SetSprite(plat::Sprites::Exists(first) ? first : look.sprite);
         image->SetColor(look.tint);
     }
 }

@@ -187,7 +187,7 @@ TEST_F(Guide, AnIntroCardLoopsTheElementsDemoInStepWithItsModel) {
                   card->GetGameObject("main/effectRoot")->transform());
         auto* element = demo->GetComponent<plat::Image>("chain/element");
         ASSERT_NE(element, nullptr);
-        EXPECT_EQ(element->sprite(), GuideElementPicture(c.type).sprite);
+        EXPECT_EQ(element->sprite().substr(0, element->sprite().find('#')), GuideElementPicture(c.type).sprite);
         ASSERT_EQ(card->Effects().size(), 3u);
         EXPECT_EQ(card->Effects()[1].Get()->name(), "hit");
         EXPECT_FALSE(card->Effects()[1].Get()->activeSelf()) << "the hit waits for its beat";

@@ -108,7 +108,8 @@ def demo_scene(name):
         if i == 3:
             balls.append(image('element', (96, 96), chain_point(start), sprite=BALL + 'white_ball.png'))
         else:
-            balls.append(image(path, (76, 76), chain_point(start), sprite=BALL + '%d.png' % (i % 6)))
+            # The colour balls' pictures are strips of frames: the first frame is the ball at rest.
+            balls.append(image(path, (76, 76), chain_point(start), sprite=BALL + '%d.png#0' % (i % 6)))
     tracks.append({'path': 'element', 'property': 'scale', 'keys': [
         {'time': 0, 'value': [1, 1]}, {'time': 1.0, 'value': [1, 1]}, {'time': 1.08, 'value': [1.3, 1.3]},
         {'time': 1.25, 'value': [1, 1]}, {'time': LOOP, 'value': [1, 1]}]})
@@ -119,7 +120,7 @@ def demo_scene(name):
     tracks.append({'path': 'shot', 'property': 'scale', 'keys': [
         {'time': 0, 'value': [0, 0]}, {'time': 0.64, 'value': [0, 0]}, {'time': 0.66, 'value': [1, 1]},
         {'time': 1.0, 'value': [1, 1]}, {'time': 1.02, 'value': [0, 0]}, {'time': LOOP, 'value': [0, 0]}]})
-    balls.append(image('shot', (76, 76), (420, -300), sprite=BALL + '2.png'))
+    balls.append(image('shot', (76, 76), (420, -300), sprite=BALL + '2.png#0'))
     roll = {'type': 'Animator', 'useUnscaledTime': True, 'defaultState': 'roll',
             'states': [{'name': 'roll', 'length': LOOP, 'loop': True, 'tracks': tracks}]}
     chain = node('chain', [rect((10, 10)), {'type': 'CanvasGroup', 'alpha': 0}, roll], balls)
