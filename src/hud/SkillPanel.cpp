@@ -87,8 +87,11 @@ void SkillPanel::OnOpen() {
     const SkillType type = data ? data->skillType : SkillType::Hammer;
     isFree = data && data->isFree;
     // The aimed-at things are lifted to the highlight layer, which the panel's own camera draws
-    // over the panel's dimmed background; the game camera keeps only the game layer under it.
-    if (GameRoot* root = GameRoot::Instance()) root->SetCullingMask({GameRoot::kGameLayer});
+    // over the panel's dimmed background. The game camera keeps the game, body and ball layers
+    // under it: the scene stands on the game layer and the riding balls on the ball layer, and
+    // the balls are what the hammer aims at, so they stay in sight.
+    if (GameRoot* root = GameRoot::Instance())
+        root->SetCullingMask({GameRoot::kGameLayer, GameRoot::kBodyLayer, GameRoot::kBallLayer});
     if (plat::Camera* cam = camera.Get()) {
         if (auto* canvas = gameObject.Get() ? gameObject.Get()->GetComponent<plat::Canvas>() : nullptr)
             cam->overScreenOrder = canvas->sortingOrder() + 1;

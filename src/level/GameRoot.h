@@ -73,7 +73,7 @@ public:
     // in camera units of 100 level units.
     static constexpr float LevelUnitsPerCameraUnit = 100;
     // The game camera's culling mask: 1 << (layer & 31) summed over the layers. The prop panel
-    // narrows it to the game layer while it lifts the aimed-at objects above its background.
+    // sets it while it lifts the aimed-at objects above its background.
     static int CullingMask(std::initializer_list<int> layers);
     void SetCullingMask(std::initializer_list<int> layers);
     int GameCullingMask() const;

@@ -163,8 +163,10 @@ TEST_F(PropButtons, TheHammerGoesFromItsButtonThroughThePanelToItsBlow) {
     ASSERT_TRUE(UIManager::Instance().IsOpen<SkillPanel>());
     EXPECT_TRUE(Data()->StateEquals("skill"));
     EXPECT_EQ(GameController::g_GameState, GameState::Pausing);
-    // Under the panel the game camera keeps the game layer; the lifted shooter is the panel's.
-    EXPECT_EQ(GameRoot::Instance()->GameCullingMask(), 1 << 9);
+    // Under the panel the balls the hammer aims at stay drawn, on whatever layer they ride.
+    for (BaseBall* b = Data()->m_PathElement->m_Paths[0]->GetChain()->Head(); b; b = b->next)
+        if (b->GetTransform())
+            EXPECT_TRUE(GameRoot::Instance()->GameCamera->Culls(b->GetTransform()->gameObject()->layer()));
     const int frame = GameController::g_CurLogicFrame;
     for (int i = 0; i < 20; ++i) plat::Engine::Tick();
     EXPECT_EQ(GameController::g_CurLogicFrame, frame);  // paused while the prop is aimed
