@@ -1,5 +1,8 @@
 // Layout rules of the level's screens, measured on the canvas in a running level: a panel, box or
 // button laid over the HUD or over a text leaves what the player must read uncovered.
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -9,6 +12,7 @@
 #include "hud/DialogueBubbletTips.h"
 #include "hud/GameWindow.h"
 #include "hud/SkillPanel.h"
+#include "platform/store/DataPath.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -156,6 +160,33 @@ TEST_F(ScreenLayout, TheContinueOffersReviveRowIsCentredWithItsPlusSignsBetweenT
             EXPECT_LE(pluses[i].x1, items[i + 1].x0) << shown << ": plus " << i << " " << pluses[i];
         }
     }
+}
+
+// The lose panel's prize wheel shows each of its six prizes by a picture of its own that exists,
+// never by a name written on a coloured box.
+TEST(PrizeWheel, EachSlotIsAPictureOfItsPrize) {
+    const std::filesystem::path data = plat::DataPath::Locate();
+    std::ifstream in(data / "Assets/Arts/Prefabs/UI/PropRewardsPanel.prefab.json");
+    ASSERT_TRUE(in.good());
+    const auto root = nlohmann::json::parse(in);
+    const nlohmann::json* strip = nullptr;
+    for (const auto& c : root["children"])
+        if (c["name"] == "Content")
+            for (const auto& g : c["children"])
+                if (g["name"] == "prop") strip = &g;
+    ASSERT_NE(strip, nullptr);
+    ASSERT_EQ((*strip)["children"].size(), 6u);
+    std::vector<std::string> seen;
+    for (const auto& slot : (*strip)["children"]) {
+        std::string sprite;
+        for (const auto& comp : slot["components"])
+            if (comp.value("type", "") == "Image") sprite = comp.value("sprite", "");
+        EXPECT_TRUE(!sprite.empty() && std::filesystem::exists(data / sprite)) << slot["name"] << ": " << sprite;
+        EXPECT_FALSE(slot.contains("children") && !slot["children"].empty()) << slot["name"] << " carries no label";
+        seen.push_back(sprite);
+    }
+    std::sort(seen.begin(), seen.end());
+    EXPECT_EQ(std::unique(seen.begin(), seen.end()), seen.end()) << "every prize has a look of its own";
 }
 
 }  // namespace

@@ -6,11 +6,11 @@ UI = 'Assets/Arts/Prefabs/UI/'
 
 
 def prop_rewards_panel():
-    colors = [(0.8, 0.3, 0.2, 1), (0.2, 0.2, 0.25, 1), (0.3, 0.7, 0.3, 1), (0.9, 0.3, 0.2, 1),
-              (0.9, 0.6, 0.2, 1), (0.6, 0.3, 0.9, 1)]
-    names = ['Landmine', 'ThreeBombs', 'Boomerang', 'GainBomb', 'GainRocket', 'ColoursBall']
-    slots = [image('prop_%d' % i, (220, 220), color=c, children=[label('Text', (220, 60), font=34, text=n)])
-             for i, (c, n) in enumerate(zip(colors, names))]
+    # The wheel's six prizes, each by its own picture: the Landmine and ThreeBombs boosters, then
+    # the Boomerang, GainBomb, GainRocket and ColoursBall balls.
+    pictures = ['Assets/Arts/Textures/Single/AssetIcon/21-0.png', 'Assets/Arts/Textures/Single/AssetIcon/22-0.png'] + \
+               ['Assets/Arts/Textures/Scene/Ball/%d.png' % s for s in (117, 118, 119, 158)]
+    slots = [image('prop_%d' % i, (220, 220), sprite=p) for i, p in enumerate(pictures)]
     content = node('Content', [rect((900, 900))], [
         node('prop', [rect((240, 240)), {'type': 'Animator', 'states': [{'name': 'loop', 'length': 0.3, 'loop': True},
                                                                        {'name': 'out', 'length': 0.3}]}], slots),
