@@ -376,6 +376,14 @@ def interface():
     d.line((22, 22, 50, 50), fill=(255, 255, 255, 255), width=8)
     d.line((50, 22, 22, 50), fill=(255, 255, 255, 255), width=8)
     out(u + 'close.png', close, palette=32)
+    # The push and gap-clear energy: a white ring for the burst and a soft round glow for the
+    # spark, tinted green or blue by their templates.
+    fx = TEX + 'Effects/Energy/'
+    ring = Image.new('RGBA', (160, 160), (255, 255, 255, 0))
+    d = ImageDraw.Draw(ring)
+    d.ellipse((10, 10, 149, 149), outline=(255, 255, 255, 255), width=14)
+    out(fx + 'push_ring.png', ring.filter(ImageFilter.GaussianBlur(3)))
+    out(fx + 'push_glow.png', soft_disc(96, (255, 255, 255), 10))
     # The continue offer's "chain pushed back" item.
     icon(u + 'push_back.png', (90, 170, 220), 'REV', 'circle', 128)
     # The lose banner's pictures of why the level was lost (the banner's title says it in words):

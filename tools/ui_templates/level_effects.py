@@ -2,6 +2,7 @@
 from ui_templates.common import node, rect, label, image
 
 UI = 'Assets/Arts/Prefabs/UI/'
+ENERGY = 'Assets/Arts/Textures/Effects/Energy/'
 
 
 # The floating texts of a level: each pops up and fades in its "show" state (the
@@ -53,15 +54,15 @@ def push_effects():
     (1, 3) and a spark with a glow that flies into the energy bottle (2, 4)."""
     def burst(name, colour):
         return node(name, [rect((10, 10))], [
-            image('ring', (160, 160), color=colour[:3] + (0.55,)),
+            image('ring', (160, 160), color=colour[:3] + (0.55,), sprite=ENERGY + 'push_ring.png'),
             node('Particles', [{'type': 'ParticleSystem', 'duration': 0.4, 'startLifetime': 0.5,
                                 'startSpeed': 260, 'startSize': 26, 'emissionRate': 50,
                                 'startColor': list(colour)}])])
 
     def spark(name, colour):
         return node(name, [rect((10, 10))], [
-            image('glow', (90, 90), color=colour[:3] + (0.4,)),
-            image('core', (44, 44), color=(1, 1, 1, 0.95))])
+            image('glow', (90, 90), color=colour[:3] + (0.4,), sprite=ENERGY + 'push_glow.png'),
+            image('core', (44, 44), color=(1, 1, 1, 0.95), sprite=ENERGY + 'push_glow.png')])
     green, blue = (0.45, 1, 0.55, 1), (0.45, 0.8, 1, 1)
     return [('Effect_push1', burst('Effect_push1', green)), ('Effect_push2', spark('Effect_push2', green)),
             ('Effect_push3', burst('Effect_push3', blue)), ('Effect_push4', spark('Effect_push4', blue))]
