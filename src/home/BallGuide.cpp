@@ -5,11 +5,14 @@
 #include <string>
 
 #include "core/UtilsString.h"
+#include "core/VornObject.h"
+#include "home/GuideItem.h"
 #include "home/GuidePanelType.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/RectTransform.h"
+#include "level/LevelManager.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -21,6 +24,9 @@ plat::Handle<T> At(plat::Transform* root, const char* path) {
 }
 }  // namespace
 
+BallGuide::BallGuide() = default;
+BallGuide::~BallGuide() = default;
+
 void BallGuide::Bind() {
     if (m_Bound) return;
     m_Bound = true;
@@ -31,6 +37,20 @@ void BallGuide::Bind() {
     descText = At<plat::Text>(self, "main/desc_text");
     m_bg = At<plat::RectTransform>(self, "bg");
     m_main = At<plat::RectTransform>(self, "main");
+    if (plat::Transform* t = self ? self->Find("main/effectRoot") : nullptr) m_effectTrans = MakeTransformHandle(t);
+}
+
+void BallGuide::Unsubscribe() {
+    plat::SkeletonAnimation* model = skeletonGraphic.Get();
+    if (model && m_CompleteSub) model->state().Complete.Remove(m_CompleteSub);
+    if (model && m_EventSub) model->state().Event.Remove(m_EventSub);
+    m_CompleteSub = m_EventSub = 0;
+}
+
+void BallGuide::OnModelEvent() {
+    if (eventIndex >= static_cast<int>(effects.size())) return;
+    GuideItem::Restart(effects[static_cast<size_t>(eventIndex)].Get());
+    ++eventIndex;
 }
 
 BallGuide::Layout BallGuide::RowLayout(GuidePanelType type) {
@@ -76,6 +96,17 @@ void BallGuide::SetBallGuide(GuidePanelType type) {
     m_Type = type;
     plat::SkeletonAnimation* model = skeletonGraphic.Get();
     if (model) model->gameObject()->SetActive(false);
+    Unsubscribe();
+    // The row filled for another element shows that element's demo only.
+    GuideItem::Release(m_GuideItem);
+    effects.clear();
+    eventIndex = 0;
+    LevelManager::Instance().guidePanelType = static_cast<int>(type);
+    m_GuideItem = GuideItem::Get();
+    if (m_GuideItem) {
+        m_GuideItem->SetParent(m_effectTrans.Get(), false);
+        m_GuideItem->CollectEffects(effects);
+    }
     const Layout l = RowLayout(type);
     if (plat::RectTransform* bg = m_bg.Get()) bg->SetSizeDelta(l.bgSize);
     if (plat::RectTransform* main = m_main.Get()) main->SetSizeDelta(l.mainSize);
@@ -104,6 +135,17 @@ void BallGuide::SetBallGuide(GuidePanelType type) {
     model->size = {kModelPictureSide, kModelPictureSide};
     model->skeleton().SetSkin(e.skin);
     const char* anim = AnimationOf(e.skin.c_str());
-    if (!model->HasAnimation(anim)) model->AddAnimation(anim, 2.0f);
+    if (!model->HasAnimation(anim)) {
+        // The stand-in of the element's animation keys the demo's beats as its events.
+        model->AddAnimation(anim, GuideItem::kLoopSeconds);
+        for (float beat : GuideItem::kBeats) {
+            plat::SpineEvent ev;
+            ev.name = "effect";
+            ev.time = beat;
+            model->data().AddEvent(anim, ev);
+        }
+    }
+    m_CompleteSub = model->state().Complete.Add([this](plat::TrackEntry&) { eventIndex = 0; });
+    m_EventSub = model->state().Event.Add([this](plat::TrackEntry&, const plat::SpineEvent&) { OnModelEvent(); });
     model->state().SetAnimation(0, anim, true);
 }

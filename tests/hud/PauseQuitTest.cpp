@@ -10,6 +10,7 @@
 #include "app/QVCResGetFrom.h"
 #include "core/UtilsString.h"
 #include "home/BallGuide.h"
+#include "home/GuideItem.h"
 #include "home/GuidePanelType.h"
 #include "home/MainWindow.h"
 #include "hud/GameOptionPanel.h"
@@ -178,6 +179,83 @@ TEST_F(PauseQuit, TheGuideButtonListsTheLevelsSpecialBallsAndClosingTheListResum
     ASSERT_TRUE(Tap(guide->GetGameObject("close_btn")));
     ASSERT_GT(TicksUntil([] { return !UIManager::Instance().IsOpen<LevelBallGuidePanel>(); }, 120), 0);
     EXPECT_EQ(GameController::g_GameState, GameState::Playing);
+}
+
+// Each row shows its element's demo behind its model, its effects restarted on the model's
+// events; a row filled again for another element shows that element's demo only, and however
+// often a row is filled (the list fills its rows at each opening) one event restarts one effect.
+TEST_F(PauseQuit, AListRowShowsItsElementsDemoAndARefilledRowOnlyTheNewOne) {
+    BootIntoFirstLevel();
+    GameData::MyGameData()->m_BallElement->SetGuideBall(101);
+    GameOptionPanel* pause = Pause();
+    ASSERT_NE(pause, nullptr);
+    ASSERT_TRUE(Tap(pause->GetGameObject("Content/RightVerLayout/guide_btn")));
+    LevelBallGuidePanel* guide = WaitOpen<LevelBallGuidePanel>();
+    ASSERT_NE(guide, nullptr);
+    auto* row = guide->Card(0)->GetComponent<BallGuide>();
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(row->Demo(), nullptr);
+    EXPECT_EQ(row->Demo()->Type(), static_cast<int>(GuidePanelType::Stone));
+    plat::Handle<plat::GameObject> first = plat::MakeHandle(row->Demo()->GetGameObjectRaw());
+    ASSERT_TRUE(first.Get());
+    plat::Transform* root = guide->Card(0)->transform()->Find("main/effectRoot");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(first.Get()->transform()->parent(), root);
+    ASSERT_EQ(row->Effects().size(), 3u);
+    EXPECT_FALSE(row->Effects()[1].Get()->activeSelf()) << "the hit waits for its beat";
+    TicksUntil([] { return false; }, 72);  // past the hit's beat
+    EXPECT_EQ(row->EventIndex(), 3);
+    EXPECT_TRUE(row->Effects()[1].Get()->activeSelf());
+
+    // Filled again and again, with elements without a row model among them.
+    for (int i = 0; i < 12; ++i)
+        row->SetBallGuide(i % 3 == 0 ? GuidePanelType::SwitchTower
+                                     : (i % 2 ? GuidePanelType::Stone : GuidePanelType::Bubble));
+    row->SetBallGuide(GuidePanelType::Bubble);
+    TicksUntil([] { return false; }, 2);
+    EXPECT_FALSE(first.Get()) << "the stone's demo went with the refill";
+    ASSERT_NE(row->Demo(), nullptr);
+    EXPECT_EQ(row->Demo()->Type(), static_cast<int>(GuidePanelType::Bubble));
+    int demos = 0;
+    for (plat::Transform* t : root->children()) demos += t->gameObject()->isDestroying() ? 0 : 1;
+    EXPECT_EQ(demos, 1);
+    // One event of the model restarts one effect; one completion counts from the first again.
+    plat::SkeletonAnimation* model = row->Model();
+    ASSERT_TRUE(model->state().GetCurrent(0));
+    plat::TrackEntry& entry = *model->state().GetCurrent(0);
+    const int before = row->EventIndex();
+    ASSERT_LT(before, 3);
+    model->state().Event(entry, plat::SpineEvent{});
+    EXPECT_EQ(row->EventIndex(), before + 1);
+    model->state().Complete(entry);
+    EXPECT_EQ(row->EventIndex(), 0);
+    model->state().Event(entry, plat::SpineEvent{});
+    EXPECT_EQ(row->EventIndex(), 1);
+
+    // Closing and opening the list again fills the same row once more: still one restart per event.
+    ASSERT_TRUE(Tap(guide->GetGameObject("close_btn")));
+    ASSERT_GT(TicksUntil([] { return !UIManager::Instance().IsOpen<LevelBallGuidePanel>(); }, 120), 0);
+    for (int i = 0; i < 3; ++i) {
+        pause = Pause();
+        ASSERT_NE(pause, nullptr);
+        ASSERT_TRUE(Tap(pause->GetGameObject("Content/RightVerLayout/guide_btn")));
+        guide = WaitOpen<LevelBallGuidePanel>();
+        ASSERT_NE(guide, nullptr);
+        ASSERT_TRUE(Tap(guide->GetGameObject("close_btn")));
+        ASSERT_GT(TicksUntil([] { return !UIManager::Instance().IsOpen<LevelBallGuidePanel>(); }, 120), 0);
+    }
+    pause = Pause();
+    ASSERT_NE(pause, nullptr);
+    ASSERT_TRUE(Tap(pause->GetGameObject("Content/RightVerLayout/guide_btn")));
+    guide = WaitOpen<LevelBallGuidePanel>();
+    ASSERT_NE(guide, nullptr);
+    row = guide->Card(0)->GetComponent<BallGuide>();
+    EXPECT_EQ(row->Demo()->Type(), static_cast<int>(GuidePanelType::Stone));
+    model = row->Model();
+    ASSERT_TRUE(model->state().GetCurrent(0));
+    model->state().Complete(*model->state().GetCurrent(0));
+    model->state().Event(*model->state().GetCurrent(0), plat::SpineEvent{});
+    EXPECT_EQ(row->EventIndex(), 1);
 }
 
 TEST(BallGuideRows, LayoutByTypeAndTheModelsAnimation) {
