@@ -2,6 +2,10 @@
 // raw id), show a multiwave level as its titled wave row, and wear the level's difficulty skin.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 
 #include "AppBootFixture.h"
@@ -67,6 +71,31 @@ TEST_F(TargetList, EntriesShowIconsAndWordsForEveryKindOfTarget) {
     EXPECT_NE(UtilsString::LanguageText("Bossname_3"), "") << "every boss has a name";
     EXPECT_EQ(NGameTargetItem::EntryFor({1, 0, 60}, 0).iconY, 55);
     EXPECT_EQ(NGameTargetItem::EntryFor({3, 10008, 12}, 0).textY, -20);
+}
+
+// Every target a shipped level asks for has its own picture: a missing one draws as a plain
+// white box on the start panel and in the level's top bar.
+TEST_F(TargetList, EveryShippedLevelsTargetsHaveTheirPicture) {
+    namespace fs = std::filesystem;
+    const fs::path data = GAME_DATA_DIR;
+    std::set<std::string> missing;
+    int targets = 0;
+    for (const auto& f : fs::recursive_directory_iterator(data / "levels")) {
+        if (!f.is_regular_file() || f.path().extension() != ".json") continue;
+        std::ifstream in(f.path());
+        nlohmann::json level = nlohmann::json::parse(in, nullptr, false);
+        if (!level.is_object() || !level.contains("levelTargetInfos")) continue;
+        for (const auto& t : level["levelTargetInfos"]) {
+            TargetInfo target{t.value("type", 0), t.value("subType", 0), t.value("value", 0)};
+            if (target.type == 6) continue;  // multiwave levels show their wave row, not an icon
+            ++targets;
+            const std::string icon = NGameTargetItem::EntryFor(target, level.value("pathStyle", 0)).icon;
+            if (!fs::exists(data / icon))
+                missing.insert(icon + " (" + f.path().filename().string() + ")");
+        }
+    }
+    EXPECT_GT(targets, 100);
+    for (const std::string& m : missing) ADD_FAILURE() << "no picture " << m;
 }
 
 TEST_F(TargetList, TheStartPanelListsTheTargetsOrTheWaveRowAndWearsTheDifficultySkin) {

@@ -303,6 +303,8 @@ def targets(art):
         art.icon(t + '3_%d.png' % style, colour, label, 'circle', 80)
     art.icon(t + '3_10015_1.png', (190, 130, 70), 'ARR', 'circle', 80)
     art.icon(t + '4_0.png', (250, 200, 60), 'GIFT', 'star', 80)
+    # save-the-birds: the birds left in their cages
+    art.icon(t + '5_0.png', (240, 190, 70), 'BIRD', 'circle', 80)
     b = TEX + 'Scene/Ball/'
     for style, colour, label in ((134, (240, 150, 180), 'DNT'), (135, (220, 170, 100), 'BRD'),
                                  (136, (250, 230, 240), 'CAKE'), (137, (120, 220, 150), 'JLY'),
