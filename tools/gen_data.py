@@ -523,11 +523,13 @@ def presentation():
         'Boss_Clear': scene(['GameRoot/PlayerRoot0/BossRoot'], 'Tutorial_BOSS', click=0, rng=6),
         'Boss_Hp': ui_step([game + 'top/target'], 'Tutorial_BOSStarget', 0, 1, (0.0, -130.0, 0.0), -280.0),
         'Main_TreasureBtn': ui_step([ui + 'MainWindow/center/Content/Page2/MainExplorePanel/Conetent/TreasureBtn'], 'Tutorial_battlepassreward', 1),
-        'FreeRevive': ui_step([ui + 'ContinuePanel/Content'], 'Tutorial_BasicMatch', 0, 0, (0.0, 200.0, 0.0), -500.0),
+        # The continue offer's free revive button, pressed to end the step (and take the revive).
+        'FreeRevive': ui_step([ui + 'ContinuePanel/Content/Content/Bottom/relFree_btn'], 'GameFail_FirstRevive', 1, 0,
+                              (0.0, 130.0, 0.0), 280.0),
         # The balloon window's first checkpoint chest; the race map's top block, prize, first pad
         # and player count.
         'Balloon_ClickTips': ui_step([ui + 'RedezoBalloonPanel/Content/ScrollView/Viewport/Content/BoxReward/box_0'],
-                                     'Event_TempleRiseTutorial03', 0, 0, (0.0, 140.0, 0.0), -300.0),
+                                     'Event_TempleRiseTutorial03', 0, 0, (0.0, 140.0, 0.0), 280.0),
         'HundredBattle': ui_step([ui + 'HundredBattlesPanel/Top/normal'], 'DayEvent_MarshQuestTutorial01', 0, 1,
                                  (0.0, -200.0, 0.0), -350.0),
         'HundredBattle_1': ui_step([ui + 'HundredBattlesPanel/Content/ScrollView/Viewport/Content/RawImage/winImg'],

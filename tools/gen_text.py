@@ -343,7 +343,7 @@ TEXTS.update({
     'Banner_Survive': ('Survive!', '坚持住！'), 'Banner_BOSS': ('Defeat the boss!', '击败BOSS！'),
     # Lose panel and revive.
     'GamelFail_Outmove_Continue': ('Get extra moves and keep playing!', '获得额外步数，继续游戏！'),
-    'GameFail_FirstRevive': ('Revive and keep playing!', '复活并继续游戏！'),
+    'GameFail_FirstRevive': ('Your first revive is free! Tap Free to keep playing.', '首次复活免费！点击“免费”继续游戏。'),
     'GameFail_SecondRevive': ('Last chance! Revive now!', '最后的机会！立即复活！'),
     'GameFail_Outmove_VideoRevive': ('Watch a video for extra moves!', '观看视频获得额外步数！'),
     # Formatted with the videos watched today and the daily limit.

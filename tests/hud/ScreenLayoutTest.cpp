@@ -2,17 +2,23 @@
 // button laid over the HUD or over a text leaves what the player must read uncovered.
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "AppBootFixture.h"
+#include "app/PlayerDataMgr.h"
+#include "core/UtilsString.h"
+#include "events/balloon/RedezoBalloonPanel.h"
 #include "home/GuideTips.h"
 #include "hud/ContinuePanel.h"
 #include "hud/DialogueBubbletTips.h"
 #include "hud/GameWindow.h"
 #include "hud/SkillPanel.h"
 #include "platform/store/DataPath.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -99,6 +105,61 @@ TEST_F(ScreenLayout, ATutorialsBoxLeavesTheLiftedHudObjectAndItsArrowUncovered) 
         tips->GetGameObject("main/leftBtn")->SetActive(true);
         ASSERT_TRUE(Tap(tips->GetGameObject("main/leftBtn"))) << id;  // skip
         ASSERT_GT(TicksUntil([] { return !UIManager::Instance().IsOpen<GuideTips>(); }, 120), 0) << id;
+    }
+}
+
+// Tutorials started by a panel as it opens (the free first revive of the continue offer, the
+// balloon climb's first chest): the box stands on the screen beyond its arrow, clear of the
+// lifted object, and says the step's own text, not the first level's "match 3".
+TEST_F(ScreenLayout, APanelTutorialsBoxLeavesItsLiftedObjectUncoveredAndSaysItsOwnText) {
+    BootIntoFirstLevel();
+    GuideManager::Instance()->toggle = true;
+    struct Case {
+        const char* name;
+        int id;
+        std::function<void()> open;
+    } cases[] = {
+        {"free revive", 10200,
+         [] {
+             PlayerDataMgr::Instance()->isFirstFail = true;
+             UIManager::Instance().OpenUI<ContinuePanel>(std::make_shared<ContinuePanelData>(FailType::ToEnd));
+         }},
+        {"balloon", 10808, [] { UIManager::Instance().OpenUI<RedezoBalloonPanel>(); }},
+    };
+    const plat::Vector2 screen = plat::Canvas::designResolution();
+    const Box onScreen{-screen.x / 2, -screen.y / 2, screen.x / 2, screen.y / 2};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.open();
+        ASSERT_GT(TicksUntil(
+                      [] {
+                          GuideTips* t = UIManager::Instance().GetOpenView<GuideTips>().Get();
+                          return t && t->IsShowed();
+                      },
+                      600),
+                  0);
+        EXPECT_TRUE(GuideManager::Instance()->IsFinished(c.id));
+        GuideTips* tips = UIManager::Instance().GetOpenView<GuideTips>().Get();
+        Settle();
+        const std::vector<plat::GameObject*> lifted = tips->LiftedObjects();
+        ASSERT_EQ(lifted.size(), 1u);
+        const Box box = CanvasBox(tips->GetGameObject("main"));
+        const Box object = CanvasBox(lifted.front());
+        const Box arrow = CanvasBox(tips->GetGameObject("arrow/Arrow"));
+        EXPECT_FALSE(box.Overlaps(object)) << "the box " << box << " lies on " << lifted.front()->name() << " "
+                                           << object;
+        EXPECT_FALSE(box.Overlaps(arrow)) << "the arrow " << arrow << " lies on the box " << box;
+        EXPECT_FALSE(arrow.Overlaps(object));
+        EXPECT_TRUE(box.x0 >= onScreen.x0 && box.x1 <= onScreen.x1 && box.y0 >= onScreen.y0 && box.y1 <= onScreen.y1)
+            << "the box " << box << " leaves the screen";
+        const std::string text = tips->GetGameObject("main/desc")->GetComponent<plat::Text>()->text();
+        EXPECT_FALSE(text.empty());
+        EXPECT_NE(text, UtilsString::LanguageText("Tutorial_BasicMatch"));
+        // Ended as the player would: the step waits for a tap on its button, or anywhere.
+        TicksUntil([] { return false; }, 70);
+        plat::Button* button = lifted.front()->GetComponent<plat::Button>();
+        ASSERT_TRUE(Tap(button ? lifted.front() : tips->GetGameObject("background")));
+        ASSERT_GT(TicksUntil([] { return !UIManager::Instance().IsOpen<GuideTips>(); }, 120), 0);
     }
 }
 
