@@ -893,7 +893,7 @@ def bosses():
                                             active=False, pos=(0, -100, 0)))
         # The stand-in's own box stays hidden behind the picture, which blinks with it.
         skeleton = {'type': 'SkeletonAnimation', 'skeleton': name, 'animations': anims, 'size': [110, 110],
-                    'sortingOrder': 29}
+                    'sortingOrder': 29, 'label': False}
         children = [boss_node('model', [skeleton], model_children)]
         if name == 'ForgetMonster':
             for i in range(5):

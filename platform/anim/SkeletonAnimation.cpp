@@ -30,6 +30,7 @@ SkeletonAnimation::SkeletonAnimation(const SkeletonAnimation& o)
       timeScale(o.timeScale),
       useUnscaledTime(o.useUnscaledTime),
       size(o.size),
+      placeholderLabel(o.placeholderLabel),
       skinSprites(o.skinSprites),
       animationSprites(o.animationSprites),
       m_Data(o.m_Data),
@@ -113,7 +114,7 @@ void SkeletonAnimation::Draw(DrawContext& ctx) {
         m_Label = m_LabelName.empty() ? m_LabelAnim : m_LabelName + ": " + m_LabelAnim;
         m_LabelBuilt = true;
     }
-    if (!m_Label.empty())
+    if (placeholderLabel && !m_Label.empty())
         ctx.Text(m_Label, at, std::max(box.y * 0.15f, 0.01f), Color(1, 1, 1, c.a), TextAlign::Center);
 }
 
@@ -147,6 +148,7 @@ void SkeletonAnimation::Deserialize(const nlohmann::json& j) {
     initialSkinName = Str(j, "skin", initialSkinName);
     startingAnimation = Str(j, "animation", startingAnimation);
     startingLoop = Bool(j, "loop", startingLoop);
+    placeholderLabel = Bool(j, "label", placeholderLabel);
     timeScale = Num(j, "timeScale", timeScale);
     useUnscaledTime = Bool(j, "useUnscaledTime", useUnscaledTime);
     size = Vec2At(j, "size", size);

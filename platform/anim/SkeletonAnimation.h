@@ -43,6 +43,9 @@ public:
     float timeScale = 1;
     bool useUnscaledTime = false;
     Vector2 size{1, 1};  // placeholder box, world units before scale
+    // Whether the placeholder box writes "skeleton: animation" on itself; a template whose
+    // own pictures cover the box turns it off, so a long name cannot show around them.
+    bool placeholderLabel = true;
     // Pictures standing in for the skins' art: with one for the current skin the placeholder
     // draws it (popping in over the first part of the track-0 animation) instead of the box.
     std::vector<std::pair<std::string, std::string>> skinSprites;

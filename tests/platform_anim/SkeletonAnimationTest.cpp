@@ -318,3 +318,41 @@ TEST_F(SkeletonTest, ThePictureDrawnFollowsThePoseThenTheSkin) {
     ASSERT_NE(sk2->SkinSprite(), nullptr);
     EXPECT_EQ(*sk2->SkinSprite(), "blue_open.png");
 }
+
+// The placeholder box writes "skeleton: animation" on itself unless its template turns that off
+// (a boss whose own picture covers the box: a long name would show around the picture).
+TEST_F(SkeletonTest, ThePlaceholderLabelCanBeTurnedOffAndStaysOffInCopies) {
+    struct Texts : DrawContext {
+        std::vector<std::string> texts;
+        int boxes = 0;
+        void FillRect(Vector2, Vector2, float, Color) override { ++boxes; }
+        void FillCircle(Vector2, float, Color) override {}
+        void Polyline(const Vector2*, size_t, float, Color, bool) override {}
+        void Text(std::string_view t, Vector2, float, Color, TextAlign) override { texts.emplace_back(t); }
+        void Sprite(std::string_view, Vector2, Vector2, float, Color, bool, bool) override {}
+    };
+    RegisterAnimComponents();
+    for (bool label : {true, false}) {
+        SCOPED_TRACE(label ? "label" : "no label");
+        auto node = nlohmann::json::parse(R"({"name": "Boss", "components": [
+            {"type": "SkeletonAnimation", "skeleton": "MechanicalMonster", "size": [110, 110],
+             "animations": [{"name": "idle_green", "duration": 1.0}], "animation": "idle_green"}]})");
+        node["components"][0]["label"] = label;
+        GameObject* go = Template::Instantiate(node);
+        GameObject* copy = GameObject::Instantiate(*go);
+        for (GameObject* g : {go, copy}) {
+            auto* sk = g->GetComponent<SkeletonAnimation>();
+            ASSERT_NE(sk, nullptr);
+            sk->state().SetAnimation(0, "idle_green", true);
+            Texts ctx;
+            sk->Draw(ctx);
+            EXPECT_EQ(ctx.boxes, 1);
+            if (label) {
+                ASSERT_EQ(ctx.texts.size(), 1u);
+                EXPECT_EQ(ctx.texts[0], "MechanicalMonster: idle_green");
+            } else {
+                EXPECT_TRUE(ctx.texts.empty());
+            }
+        }
+    }
+}
