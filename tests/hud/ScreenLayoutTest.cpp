@@ -15,6 +15,8 @@
 #include "hud/ContinuePanel.h"
 #include "hud/DialogueBubbletTips.h"
 #include "hud/GameWindow.h"
+#include "hud/LevelBallGuidePanel.h"
+#include "level/elements/BallElement.h"
 #include "hud/SkillPanel.h"
 #include "platform/store/DataPath.h"
 #include "platform/ui/Button.h"
@@ -160,6 +162,46 @@ TEST_F(ScreenLayout, APanelTutorialsBoxLeavesItsLiftedObjectUncoveredAndSaysItsO
         plat::Button* button = lifted.front()->GetComponent<plat::Button>();
         ASSERT_TRUE(Tap(button ? lifted.front() : tips->GetGameObject("background")));
         ASSERT_GT(TicksUntil([] { return !UIManager::Instance().IsOpen<GuideTips>(); }, 120), 0);
+    }
+}
+
+// A row of the in-level ball guide keeps its element's demo on its card: over a whole loop every
+// ball of the demo (the chain, the element riding it and the shot) stays inside the card's
+// background and off the name and description texts.
+TEST_F(ScreenLayout, TheBallGuidesDemoStaysOnItsCardAndOffItsTexts) {
+    BootIntoFirstLevel();
+    // The stone's default row, the stone tablet's (its model to the right), the miner's (taller)
+    // and the pirate bucket's (its model lower).
+    for (int ball : {101, 10014, 132, 178}) GameData::MyGameData()->m_BallElement->SetGuideBall(ball);
+    auto panel = UIManager::Instance().OpenUI<LevelBallGuidePanel>();
+    ASSERT_TRUE(panel.Get());
+    Settle();
+    LevelBallGuidePanel* guide = UIManager::Instance().GetOpenView<LevelBallGuidePanel>().Get();
+    ASSERT_NE(guide, nullptr);
+    ASSERT_EQ(guide->ShownCount(), 4);
+    for (int frame = 0; frame < 120; frame += 10) {
+        for (int i = 0; i < guide->ShownCount(); ++i) {
+            plat::Transform* card = guide->Card(i)->transform();
+            const Box bg = CanvasBox(card->Find("bg")->gameObject());
+            const Box name = CanvasBox(card->Find("main/name_text")->gameObject());
+            const Box desc = CanvasBox(card->Find("main/desc_text")->gameObject());
+            plat::Transform* root = card->Find("main/effectRoot");
+            ASSERT_NE(root, nullptr);
+            ASSERT_EQ(root->childCount(), 1);
+            plat::Transform* chain = root->GetChild(0)->Find("chain");
+            ASSERT_NE(chain, nullptr);
+            for (plat::Transform* ball : chain->children()) {
+                const Box b = CanvasBox(ball->gameObject());
+                if (b.x1 - b.x0 < 1) continue;  // the shot before it is fired
+                EXPECT_TRUE(b.x0 >= bg.x0 && b.x1 <= bg.x1 && b.y0 >= bg.y0 && b.y1 <= bg.y1)
+                    << "card " << i << " frame " << frame << ": " << ball->gameObject()->name() << " " << b
+                    << " leaves the card " << bg;
+                EXPECT_FALSE(b.Overlaps(name) || b.Overlaps(desc))
+                    << "card " << i << " frame " << frame << ": " << ball->gameObject()->name() << " " << b
+                    << " lies on the texts " << name << " " << desc;
+            }
+        }
+        TicksUntil([] { return false; }, 10);
     }
 }
 

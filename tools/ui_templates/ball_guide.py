@@ -22,8 +22,10 @@ def card():
         node('main', [rect((906, 874), **top)], [
             node('name_text', [rect((800, 70), (0, -60), **top), text(50, (0.45, 0.25, 0.1, 1))]),
             node('desc_text', [rect((800, 260), (0, -130), **top), text(38, (0.35, 0.2, 0.1, 1))]),
-            # The element's demo scene, behind the model, drawn smaller so its chain stays on the card.
-            dict(node('effectRoot', [rect((10, 10), (0, -610), **top)]), scale=[0.7, 0.7, 1]),
+            # The element's demo scene, behind the model, drawn smaller: its chain (215 units below
+            # the root) rolls behind the model's lower half and its shot flies in from under it, all
+            # on the card's background and below the texts.
+            dict(node('effectRoot', [rect((10, 10), (0, -470), **top)]), scale=[0.7, 0.7, 1]),
             model])], active=False)
 
 
