@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -96,6 +97,31 @@ TEST_F(TargetList, EveryShippedLevelsTargetsHaveTheirPicture) {
     }
     EXPECT_GT(targets, 100);
     for (const std::string& m : missing) ADD_FAILURE() << "no picture " << m;
+}
+
+// The level's top bar and the goal intro carry a counter root per target kind; the kinds whose
+// icon is not set by code (clear all, save the birds) keep a picture of their own in the template.
+TEST(TargetCounter, TheFixedKindIconsOfEveryCounterTemplateHaveTheirPicture) {
+    namespace fs = std::filesystem;
+    const fs::path data = GAME_DATA_DIR;
+    int checked = 0;
+    std::function<void(const nlohmann::json&, const std::string&)> walk = [&](const nlohmann::json& n,
+                                                                              const std::string& parent) {
+        const std::string name = n.value("name", "");
+        if (name == "icon" && (parent == "clearall" || parent == "savebird")) {
+            std::string sprite;
+            for (const auto& c : n.value("components", nlohmann::json::array()))
+                if (c.value("type", "") == "Image") sprite = c.value("sprite", "");
+            ++checked;
+            EXPECT_TRUE(!sprite.empty() && fs::exists(data / sprite)) << parent << "/icon: '" << sprite << "'";
+        }
+        for (const auto& ch : n.value("children", nlohmann::json::array())) walk(ch, name);
+    };
+    for (const char* file : {"GameWindow.prefab.json", "GameTargetPanel.prefab.json"}) {
+        std::ifstream in(data / "Assets/Arts/Prefabs/UI" / file);
+        walk(nlohmann::json::parse(in), "");
+    }
+    EXPECT_EQ(checked, 4);
 }
 
 TEST_F(TargetList, TheStartPanelListsTheTargetsOrTheWaveRowAndWearsTheDifficultySkin) {

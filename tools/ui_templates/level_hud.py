@@ -39,7 +39,7 @@ def target_item():
         node('reward', [rect((400, 140)), bump('reward')], [image('icon', (100, 100), (-80, 0)),
                                                             label('num', (200, 80), (70, 0), 56, '0'),
                                                             check_mark('bingo')], active=False),
-        node('savebird', [rect((400, 140)), bump('bird')], [image('icon', (100, 100), (-80, 0)),
+        node('savebird', [rect((400, 140)), bump('bird')], [image('icon', (100, 100), (-80, 0), sprite='Assets/Arts/Textures/Single/TargetIcon/5_0.png'),
                                                             label('num', (200, 80), (70, 0), 56),
                                                             check_mark('bingo')], active=False),
         node('multiwave', [rect((600, 140))], [multiwave_row(), check_mark('bingo', (260, -40))], active=False)]
