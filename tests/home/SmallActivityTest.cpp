@@ -3,6 +3,8 @@
 // the mining block leading into the race screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <memory>
 
 #include "HomeFixture.h"
@@ -10,6 +12,7 @@
 #include "events/races/MineMissoinPanel.h"
 #include "events/races/SmallActivityRows.h"
 #include "events/races/SmallActivityWindow.h"
+#include "events/races/SmallActivity_Frog.h"
 #include "events/races/SmallActivity_MineMission.h"
 #include "events/races/SmallActivity_Player.h"
 #include "events/races/SmallActivity_SeaMission.h"
@@ -17,6 +20,8 @@
 #include "platform/engine/Transform.h"
 #include "platform/sdk/OpsItemState.h"
 #include "platform/sdk/PublisherSdk.h"
+#include "platform/store/Resources.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "rankings/MineMissoinDataMgr.h"
@@ -148,6 +153,47 @@ TEST_F(SmallActivity, ASailingGroupStandsFromTheRightWithTheFinishedRightOfTheLi
     EXPECT_FLOAT_EQ(RowX(block->players, 2), -29);
     EXPECT_FLOAT_EQ(RowX(block->players, 4), -431);
     EXPECT_EQ(block->players.Existing(2)->progressTMP.Get()->text(), "9/15") << "the player's own row";
+}
+
+// Each race block lies on its own colour, and a full sailing group stands on the race's sea:
+// every row and the finish post inside the sea picture, which is one the game ships.
+TEST_F(SmallActivity, TheRaceBlocksShowTheirColoursAndTheSailingRowsStandOnTheirSea) {
+    mine->_isExpire = 2;
+    sea->_isExpire = 0;
+    sea->infoAndIds = {Entry("me", 9), Entry("a", 15, 5), Entry("b", 3), Entry("c", 1), Entry("d", 0)};
+    SmallActivityWindow* w = OpenStart(20);
+    ASSERT_NE(w, nullptr);
+    SmallActivity_SeaMission* block = w->seaMissionActivity.Get();
+    ASSERT_TRUE(block && block->startContent.Get()->activeSelf());
+    for (plat::Component* race : std::initializer_list<plat::Component*>{block, w->mineMissionActivity.Get(),
+                                                                          w->frogActivity.Get()}) {
+        ASSERT_NE(race, nullptr);
+        plat::Transform* bg = race->transform()->Find("bg");
+        ASSERT_NE(bg, nullptr) << race->gameObject()->name();
+        const plat::Color c = bg->gameObject()->GetComponent<plat::Image>()->color();
+        EXPECT_FALSE(c.r == 1 && c.g == 1 && c.b == 1) << race->gameObject()->name() << "'s block is drawn plain white";
+    }
+    plat::Transform* water = block->startContent.Get()->transform()->Find("sea");
+    ASSERT_NE(water, nullptr) << "the started race has no picture of its own";
+    auto* picture = water->gameObject()->GetComponent<plat::Image>();
+    ASSERT_TRUE(picture && water->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(plat::Resources::Exists(picture->sprite())) << picture->sprite();
+    const auto box = [](plat::GameObject* go) {
+        auto* r = go->GetComponent<plat::RectTransform>();
+        const plat::Rect rc = r->rect();
+        const plat::Vector2 a = r->LocalToCanvas({rc.x, rc.y}), b = r->LocalToCanvas({rc.x + rc.width, rc.y + rc.height});
+        return std::array<float, 4>{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    };
+    const auto inside = [&](plat::GameObject* go) {
+        const auto o = box(water->gameObject()), i = box(go);
+        return i[0] >= o[0] - 0.5f && i[1] >= o[1] - 0.5f && i[2] <= o[2] + 0.5f && i[3] <= o[3] + 0.5f;
+    };
+    for (int i = 0; i < 5; ++i) {
+        SmallActivity_Player* row = block->players.Existing(i);
+        ASSERT_NE(row, nullptr) << i;
+        EXPECT_TRUE(inside(row->gameObject())) << "row " << i << " at x " << RowX(block->players, i);
+    }
+    EXPECT_TRUE(inside(block->finishingLineRTrans.Get()->gameObject()));
 }
 
 TEST_F(SmallActivity, NoOpenEventHidesTheWindowAndOtherLevelsHideIt) {

@@ -130,7 +130,7 @@ def finish_line(w=1008, h=16):
     img = Image.new('RGBA', (w, h), (0, 0, 0, 0))
     d = ImageDraw.Draw(img)
     for i in range(0, w, 16):
-        for j in (0, 8):
+        for j in range(0, h, 8):
             on = ((i // 16) + (j // 8)) % 2 == 0
             d.rectangle((i, j, i + 15, j + 7), fill=(245, 245, 245, 255) if on else (25, 25, 25, 255))
     return img
@@ -219,6 +219,8 @@ def draw(art):
     art.out(RACE + 'sailing_icon.png', boat((200, 90, 40), (250, 245, 230), 150), palette=64)
     # drawn at half the screen's size (pictures stay within 1024 px); the window stretches it
     art.out(RACE + 'sea.jpg', sea(540, 960), quality=70)
+    # the level start panel's sailing block: a strip of the same sea, at half its size too
+    art.out(RACE + 'sea_strip.jpg', sea(540, 135), quality=70)
     for p, colour in enumerate(((240, 190, 40), (190, 190, 200), (200, 130, 70), (90, 110, 140), (90, 110, 140)), 1):
         art.out(RACE + 'tag_%d.png' % p, tag(p, colour), palette=32)
     # The chest picture of a stage without one of its own (the stage chests 151, 152 and 154 are
@@ -230,7 +232,7 @@ def draw(art):
     # the frog stages' backgrounds, the mining stages' join pictures.
     for k, colour in enumerate(((120, 120, 140), (250, 200, 60))):
         art.out(RACE + 'tab_%d.png' % k, tag(0, colour, 460, 96), palette=32)
-        art.out(RACE + 'row_%d.png' % k, tag(0, ((235, 225, 205), (255, 225, 150))[k], 188, 240), palette=32)
+        art.out(RACE + 'row_%d.png' % k, tag(0, ((235, 225, 205), (255, 225, 150))[k], 186, 240), palette=32)
         art.out(RACE + 'progress_%d.png' % k, tag(0, ((110, 130, 160), (230, 130, 40))[k], 140, 44), palette=32)
     art.out(RACE + 'head_box.png', ring((200, 150, 60), 112, 6), palette=32)
     art.out(RACE + 'finish_post.png', finish_line(12, 250), palette=8)

@@ -174,11 +174,11 @@ def left_rect(size, pos):
 
 
 def small_player():
-    return node('SmallActivity_Player', [rect((188, 240)), {'type': 'Image', 'sprite': RACE + 'row_0.png', 'raycastTarget': False}], [
+    return node('SmallActivity_Player', [rect((186, 240)), {'type': 'Image', 'sprite': RACE + 'row_0.png', 'raycastTarget': False}], [
         image('rankBg', (56, 56), (-62, 92), sprite=RACE + 'tag_1.png', children=[label('rankTMP', (56, 50), font=32, text='1', color=DARK)]),
         image('head', (100, 100), (0, 30), sprite='Leaderboard/HeadPortrait/1.png',
               children=[image('box', (112, 112), sprite=RACE + 'head_box.png')]),
-        label('nameTMP', (184, 40), (0, -45), 28, 'Player', DARK),
+        label('nameTMP', (182, 40), (0, -45), 28, 'Player', DARK),
         image('progressBox', (140, 44), (0, -92), sprite=RACE + 'progress_0.png',
               children=[label('progressTMP', (140, 40), font=30, text='0/3')])])
 
@@ -189,37 +189,40 @@ def tab(i):
         label('nameTMP', (440, 50), (0, 18), 36, ''), label('progressTMP', (440, 40), (0, -22), 28, '')], active=(i == 0))
 
 
+# A race block spans the screen's width: the sailing rows stand from x 540 (the right edge) leftwards.
 def block(name, children, colour=(0.98, 0.93, 0.8, 1)):
-    return node(name, [rect((1000, 270), (0, -60))], [image('bg', (1000, 270), colour)] + list(children), active=False)
+    return node(name, [rect((1080, 270), (0, -60))], [image('bg', (1080, 270), color=colour)] + list(children), active=False)
 
 
 def small_activity_window():
     five = dict(five_wins('FiveWins', (0, -60)), active=False)
     sea = block('SeaMission', [
-        node('noStartContent', [rect((1000, 270))], [
+        node('noStartContent', [rect((1080, 270))], [
             image('map', (220, 220), (-330, 0), sprite='Assets/Arts/Textures/Single/ActivityBackgrounds/pic_SeaMissionMap.png'),
             node('join_btn', [rect((420, 120), (150, 0)), {'type': 'Image', 'color': [0.3, 0.7, 0.3, 1]}, {'type': 'Button'}], [
                 label('des', (400, 100), font=40, text='Join the race!'),
                 image('loading', (90, 90), sprite=RACE + 'loading.png', active=False)])]),
-        node('startContent', [rect((1000, 270))], [image('finishingLine', (12, 250), (510, 0), sprite=RACE + 'finish_post.png')],
+        # The race's stretch of sea, sailed towards the finish post on the right.
+        node('startContent', [rect((1080, 270))], [image('sea', (1080, 270), sprite=RACE + 'sea_strip.jpg'),
+                                                   image('finishingLine', (12, 250), (510, 0), sprite=RACE + 'finish_post.png')],
              active=False)], (0.75, 0.88, 0.98, 1))
     mine = block('MineMission', [
-        node('noStartContent', [rect((1000, 270))], [
+        node('noStartContent', [rect((1080, 270))], [
             image('icon', (200, 200), (-330, 0), sprite='Assets/UI3.0/crystal _mission_1.png'),
             label('missionJoinTMP', (560, 60), (120, 55), 36, '', DARK),
             node('join_btn', [rect((320, 100), (120, -45)), {'type': 'Image', 'color': [0.3, 0.7, 0.3, 1]}, {'type': 'Button'}],
                  [label('Text', (300, 90), font=40, text='Go!')])]),
-        node('startContent', [rect((1000, 270))], [], active=False)], (0.9, 0.84, 0.74, 1))
+        node('startContent', [rect((1080, 270))], [], active=False)], (0.9, 0.84, 0.74, 1))
     frog = block('Frog', [
-        node('noStartContent', [rect((1000, 270))], [
-            image('background', (1000, 270), sprite=RACE + 'frog_bg_1.png'),
+        node('noStartContent', [rect((1080, 270))], [
+            image('background', (1080, 270), sprite=RACE + 'frog_bg_1.png'),
             label('desTMP', (800, 60), (0, 70), 36, ''),
             node('start_btn', [rect((360, 100), (0, -50)), {'type': 'Image', 'color': [0.3, 0.7, 0.3, 1]}, {'type': 'Button'}], [
                 node('startTmp', [left_rect((240, 80), (60, 0)), {'type': 'Text', 'fontSize': 40, 'raycastTarget': False,
                                                                   'color': [1, 1, 1, 1], 'text': 'Start'}]),
                 node('lifeIcon', [left_rect((70, 70), (270, 0)),
                                   {'type': 'Image', 'sprite': 'Assets/Arts/Textures/Single/AssetIcon/0-0.png', 'raycastTarget': False}])])]),
-        node('startContent', [rect((1000, 270))], [], active=False)], (0.8, 0.92, 0.72, 1))
+        node('startContent', [rect((1080, 270))], [], active=False)], (0.8, 0.92, 0.72, 1))
     anim = {'type': 'Animator', 'states': [{'name': 'SmallActivityWindow_In', 'length': 0.35, 'loop': False, 'tracks': [
         {'path': '', 'property': 'scale', 'keys': [{'time': 0, 'value': [0.6, 0.6]}, {'time': 0.35, 'value': [1, 1]}]},
         {'path': '', 'property': 'alpha', 'keys': [{'time': 0, 'value': [0]}, {'time': 0.35, 'value': [1]}]}]}]}
