@@ -12,6 +12,7 @@
 #include "events/balloon/BalloonHelpPanel.h"
 #include "events/balloon/BalloonIcon.h"
 #include "events/balloon/RedezoBalloonPanel.h"
+#include "platform/ui/Text.h"
 #include "events/balloon/RedezoBalloonTarget.h"
 #include "events/views/EventLongItem.h"
 #include "hud/RewardPannel.h"
@@ -91,6 +92,10 @@ TEST_F(BalloonRunTest, AWholeRunFromTheFirstWindowToTheTopsClaimAll) {
     ASSERT_NE(Window(), nullptr);
     EXPECT_EQ(Window()->items().size(), 20u) << "one node per step of the shipped table";
     EXPECT_EQ(Window()->targets().size(), 5u);
+    // The window speaks of the balloon's climb (its keys carry the event's old "TempleRise" name).
+    const std::string des = Window()->GetComponent<plat::Text>("Content/Des")->text();
+    EXPECT_NE(des.find("balloon"), std::string::npos) << des;
+    EXPECT_EQ(des.find("temple"), std::string::npos) << des;
     Tap(Window()->GetGameObject("Content/Btn_Help"));
     Run(0.5f);
     auto help = UIManager::Instance().GetOpenView<BalloonHelpPanel>();

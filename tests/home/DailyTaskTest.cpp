@@ -17,6 +17,7 @@
 #include "app/configs/DailySignInConfig.h"
 #include "hud/MilepostPannel.h"
 #include "core/LanguageText.h"
+#include "core/UtilsString.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "hud/RewardPannel.h"
 #include "platform/sdk/PublisherSdk.h"
@@ -52,6 +53,14 @@ TEST_F(DailyTaskTest, TheIntroductionLooksByTheChainsFirstKind) {
         EXPECT_EQ(look.desc, c.desc) << c.kind;
         EXPECT_EQ(look.title, c.title) << c.kind;
         EXPECT_EQ(look.background, c.bg) << c.kind;
+    }
+    // The popups show the description without arguments: every text the table names reads whole.
+    for (int kind : {0, 3, 6, 301, 302, 303, 304}) {
+        const DailyTaskPopPanel::Look look = DailyTaskPopPanel::LookFor(kind);
+        ASSERT_GE(look.desc, 0) << kind;
+        const std::string text = UtilsString::LanguageText(static_cast<Language_Key>(look.desc));
+        EXPECT_FALSE(text.empty()) << kind << ": the description does not format without a count";
+        EXPECT_EQ(text.find('{'), std::string::npos) << kind << ": " << text;
     }
 }
 
