@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "HomeFixture.h"
 #include "app/AssetData.h"
@@ -21,7 +22,10 @@
 #include "progression/pass/Item_TwoPassportReward.h"
 #include "progression/pass/Passport.h"
 #include "progression/pass/PassportWindow.h"
+#include "platform/store/Resources.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 namespace {
 
@@ -131,6 +135,52 @@ TEST_F(BattlePassTest, TheStartWindowStartsASeasonAndTheWindowClaimsRowOneOnce) 
     Tap(Find(*window, "close_btn"));
     Frames(40);
     EXPECT_FALSE(UIManager::Instance().IsOpen<PassportWindow>());
+}
+
+// Every cell draws its reward from a shipped picture (row 1's premium cell shows the golden pass,
+// kind 200) and writes its count in dark ink on the light cell.
+TEST_F(BattlePassTest, EveryCellsRewardIsAShippedPictureWithAReadableCount) {
+    auto start = UIManager::Instance().OpenUI<TreasureStartWindow>();
+    Frames(30);
+    ASSERT_TRUE(start.Get());
+    Tap(Find(*start, "Content/confirm_btn"));
+    Frames(30);
+    auto window = UIManager::Instance().GetOpenView<PassportWindow>();
+    ASSERT_TRUE(window.Get());
+    Passport* p = window->passport();
+    ASSERT_NE(p, nullptr);
+    ASSERT_GT(p->RowCount(), 0);
+    int counts = 0;
+    for (const auto& h : p->Rows()) {
+        Item_TwoPassportReward* row = h.Get();
+        ASSERT_NE(row, nullptr);
+        for (const char* side : {"Left/AssetContainer", "Right/AssetContainer"}) {
+            plat::Transform* cell = row->transform()->Find(side);
+            ASSERT_NE(cell, nullptr) << row->gameObject()->name() << " " << side;
+            std::vector<plat::Transform*> todo{cell};
+            int pictures = 0;
+            while (!todo.empty()) {
+                plat::Transform* t = todo.back();
+                todo.pop_back();
+                for (int i = 0; i < t->childCount(); ++i) todo.push_back(t->GetChild(i));
+                plat::GameObject* go = t->gameObject();
+                if (!go->activeInHierarchy()) continue;
+                if (auto* img = go->GetComponent<plat::Image>(); img && !img->sprite().empty()) {
+                    ++pictures;
+                    EXPECT_TRUE(plat::Resources::Exists(img->sprite()))
+                        << row->gameObject()->name() << " " << side << ": " << img->sprite();
+                }
+                if (auto* text = go->GetComponent<plat::Text>(); text && !text->text().empty()) {
+                    ++counts;
+                    const plat::Color k = text->color();
+                    EXPECT_LT(0.3f * k.r + 0.59f * k.g + 0.11f * k.b, 0.5f)
+                        << row->gameObject()->name() << " " << side << " '" << text->text() << "'";
+                }
+            }
+            EXPECT_GT(pictures, 0) << row->gameObject()->name() << " " << side;
+        }
+    }
+    EXPECT_GT(counts, 0);
 }
 
 TEST_F(BattlePassTest, WonExpIsShownOnTheNextOpeningAndTheBankFillsPastTheLastRow) {

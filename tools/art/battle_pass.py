@@ -95,6 +95,14 @@ def draw(art):
     bp = art.TEX + 'Single/BattlePass/'
     art.out(bp + 'pass_free.png', treasure_map(160, (200, 225, 250), (60, 100, 170)), palette=64)
     art.out(bp + 'pass_gold.png', treasure_map(160, (250, 220, 120), (170, 120, 30)), palette=64)
+    # Row 1's premium cell holds the golden pass itself: the reward icon of kind 200 (shown
+    # without a count), the same gold map.
+    icon = 'Assets/Arts/AssetContainer/Icons/200.png'
+    art.out(icon, treasure_map(120, (250, 220, 120), (170, 120, 30)), palette=64)
+    art.out_json('Assets/Arts/AssetContainer/Icons/200.prefab.json', {'name': 'Icon', 'layer': 5, 'components': [
+        {'type': 'RectTransform', 'anchorMin': [0.5, 0.5], 'anchorMax': [0.5, 0.5], 'pivot': [0.5, 0.5],
+         'sizeDelta': [120, 120], 'anchoredPosition': [0, 0]},
+        {'type': 'Image', 'color': [1, 1, 1, 1], 'sprite': icon, 'raycastTarget': False}], 'children': []})
     art.out(bp + 'lock.png', lock(96), palette=48)
     art.out(bp + 'tick.png', tick(96), palette=48)
     art.out(bp + 'badge_reached.png', badge(128, (240, 190, 60), (150, 100, 20)), palette=48)

@@ -20,6 +20,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "progression/TreasureManager.h"
 #include "progression/pass/Passport.h"
 #include "ui/PublicLableTips.h"
@@ -29,6 +30,12 @@ namespace {
 constexpr int kClaimed = 2;
 const int* First(const std::vector<int>& v) {
     return v.empty() ? nullptr : &v.front();
+}
+// The cells are light: the reward's count takes the pass's dark ink to stay readable.
+constexpr plat::Color kCountInk{0.25f, 0.12f, 0.35f, 1};
+void InkTexts(plat::Transform* t) {
+    if (auto* text = t->gameObject()->GetComponent<plat::Text>()) text->SetColor(kCountInk);
+    for (int i = 0; i < t->childCount(); ++i) InkTexts(t->GetChild(i));
 }
 }  // namespace
 
@@ -100,6 +107,7 @@ void Item_PassportReward::Initialize(int rowId, bool gold) {
         const int* c = First(gold ? config->goldRewardCount : config->normalRewardCount);
         const int kind = IsPassCell() ? 200 : (k ? *k : 0);
         a->Initialize(static_cast<AssetType>(kind), u && *u == 1, c ? *c : 0);
+        InkTexts(a->transform());
     }
     UpdateButtonState();
     rewards = RewardsOf(rowId, gold);
