@@ -64,6 +64,7 @@ void ChangeHeadPanel::OnAwake() {
             first = false;
         }
     if (cell) cell->SetActive(false);
+    selectMarker = plat::MakeHandle(GetGameObject("Content/Select"));
     viewparts::OnClick(*this, "Content/close_btn", [this] { OnClickClose(); });
     viewparts::OnClick(*this, "Content/NamePanel/Image", [this] { OnClick_Name(); });
     viewparts::OnClick(*this, "Content/Save", [this] { OnClick_Save(); });
@@ -101,7 +102,7 @@ void ChangeHeadPanel::Select(int id) {
     }
     selectId = id;
     plat::GameObject* cell = it != headIcons.end() ? it->second.Get() : nullptr;
-    if (plat::GameObject* marker = GetGameObject("Content/Select"); marker && cell) {
+    if (plat::GameObject* marker = selectMarker.Get(); marker && cell) {
         marker->transform()->SetParent(cell->transform(), false);
         if (auto* r = marker->GetComponent<plat::RectTransform>()) r->SetAnchoredPosition({0, -5});
         marker->SetActive(true);

@@ -38,6 +38,9 @@ protected:
 private:
     void RefreshName(const EventType::ChangeName&);
     std::map<int, plat::Handle<plat::GameObject>> headIcons;
+    // The frame around the chosen avatar; it moves into the chosen cell, so it is kept by handle
+    // rather than found again by its first path.
+    plat::Handle<plat::GameObject> selectMarker;
     int firstId = 0;
     int selectId = 0;
 };

@@ -114,8 +114,16 @@ TEST_F(ProfileTest, HeadPickerSavesOnlyOnSaveAndFallsBackToTheFirstAvatar) {
     Frames(30);
     ASSERT_TRUE(view.Get());
     EXPECT_EQ(view->SelectId(), 2);
+    EXPECT_TRUE(Shows(view.Get(), "Content/Scroll View/HeadIcon_2/Select"));
     Tap(view->GetGameObject("Content/Scroll View/HeadIcon_5"));
     EXPECT_EQ(view->SelectId(), 5);
+    // The frame moves to the tapped avatar (each tap after the first too).
+    EXPECT_TRUE(Shows(view.Get(), "Content/Scroll View/HeadIcon_5/Select"));
+    EXPECT_EQ(view->GetGameObject("Content/Scroll View/HeadIcon_2")->transform()->Find("Select"), nullptr);
+    Tap(view->GetGameObject("Content/Scroll View/HeadIcon_1"));
+    EXPECT_TRUE(Shows(view.Get(), "Content/Scroll View/HeadIcon_1/Select"));
+    Tap(view->GetGameObject("Content/Scroll View/HeadIcon_5"));
+    EXPECT_TRUE(Shows(view.Get(), "Content/Scroll View/HeadIcon_5/Select"));
     EXPECT_EQ(view->GetComponent<plat::Image>("Content/Head")->sprite(), "Leaderboard/HeadPortrait/5.png");
     EXPECT_EQ(RankingDataInfoMgr::Instance()->headIconId, 2);
     view->Select(999);
