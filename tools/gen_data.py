@@ -522,7 +522,10 @@ def presentation():
         'Game_Drill': scene([ball], 'Tutorial_TapDrill'),
         'Boss_Clear': scene(['GameRoot/PlayerRoot0/BossRoot'], 'Tutorial_BOSS', click=0, rng=6),
         'Boss_Hp': ui_step([game + 'top/target'], 'Tutorial_BOSStarget', 0, 1, (0.0, -130.0, 0.0), -280.0),
-        'Main_TreasureBtn': ui_step([ui + 'MainWindow/center/Content/Page2/MainExplorePanel/Conetent/TreasureBtn'], 'Tutorial_battlepassreward', 1),
+        # The pass button stands near the top of the home screen: the arrow points up at it and the
+        # box stands below.
+        'Main_TreasureBtn': ui_step([ui + 'MainWindow/center/Content/Page2/MainExplorePanel/Conetent/TreasureBtn'],
+                                    'Tutorial_battlepassreward', 1, 1, (0.0, -130.0, 0.0), -280.0),
         # The continue offer's free revive button, pressed to end the step (and take the revive).
         'FreeRevive': ui_step([ui + 'ContinuePanel/Content/Content/Bottom/relFree_btn'], 'GameFail_FirstRevive', 1, 0,
                               (0.0, 130.0, 0.0), 280.0),

@@ -12,6 +12,8 @@
 #include "core/UtilsString.h"
 #include "events/balloon/RedezoBalloonPanel.h"
 #include "home/GuideTips.h"
+#include "home/MainExplorePanel.h"
+#include "home/MainTreasureBtn.h"
 #include "hud/ContinuePanel.h"
 #include "hud/DialogueBubbletTips.h"
 #include "hud/GameWindow.h"
@@ -168,6 +170,45 @@ TEST_F(ScreenLayout, APanelTutorialsBoxLeavesItsLiftedObjectUncoveredAndSaysItsO
 // A row of the in-level ball guide keeps its element's demo on its card: over a whole loop every
 // ball of the demo (the chain, the element riding it and the shot) stays inside the card's
 // background and off the name and description texts.
+// The home screen's tutorials (the play button near the bottom, the pass button near the top):
+// the box stays on the screen, beyond its arrow, clear of the lifted button.
+TEST_F(ScreenLayout, AHomeTutorialsBoxStaysOnTheScreenClearOfItsButtonAndArrow) {
+    ASSERT_TRUE(BootReturningPlayerHome(12));
+    TicksUntil([] { return UIManager::Instance().TopIsView("MainWindow"); }, 600);
+    // The pass button shows while a pass season runs; the layout is the template's either way.
+    ASSERT_TRUE(MainExplorePanel::Instance() && MainExplorePanel::Instance()->treasureBtn());
+    MainExplorePanel::Instance()->treasureBtn()->gameObject()->SetActive(true);
+    const plat::Vector2 screen = plat::Canvas::designResolution();
+    for (int id : {10001, 10103}) {
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(GuideManager::Begin(id, true));
+        ASSERT_GT(TicksUntil(
+                      [] {
+                          GuideTips* t = UIManager::Instance().GetOpenView<GuideTips>().Get();
+                          return t && t->IsShowed();
+                      },
+                      600),
+                  0);
+        GuideTips* tips = UIManager::Instance().GetOpenView<GuideTips>().Get();
+        Settle();
+        const std::vector<plat::GameObject*> lifted = tips->LiftedObjects();
+        ASSERT_EQ(lifted.size(), 1u);
+        const Box box = CanvasBox(tips->GetGameObject("main"));
+        const Box object = CanvasBox(lifted.front());
+        const Box arrow = CanvasBox(tips->GetGameObject("arrow/Arrow"));
+        EXPECT_TRUE(box.x0 >= -screen.x / 2 && box.x1 <= screen.x / 2 && box.y0 >= -screen.y / 2 &&
+                    box.y1 <= screen.y / 2)
+            << "the box " << box << " leaves the screen";
+        EXPECT_FALSE(box.Overlaps(object)) << "the box " << box << " lies on " << lifted.front()->name() << " "
+                                           << object;
+        EXPECT_FALSE(box.Overlaps(arrow)) << "the arrow " << arrow << " lies on the box " << box;
+        EXPECT_FALSE(arrow.Overlaps(object));
+        // Closed without pressing the button (which would leave the home screen).
+        UIManager::Instance().CloseUI(tips);
+        ASSERT_GT(TicksUntil([] { return !UIManager::Instance().IsOpen<GuideTips>(); }, 120), 0);
+    }
+}
+
 TEST_F(ScreenLayout, TheBallGuidesDemoStaysOnItsCardAndOffItsTexts) {
     BootIntoFirstLevel();
     // The stone's default row, the stone tablet's (its model to the right), the miner's (taller)
