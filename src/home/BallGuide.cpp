@@ -25,7 +25,10 @@ plat::Handle<T> At(plat::Transform* root, const char* path) {
 }  // namespace
 
 BallGuide::BallGuide() = default;
-BallGuide::~BallGuide() = default;
+// The model goes with the row, but its callbacks must never outlive the row's own state.
+BallGuide::~BallGuide() {
+    Unsubscribe();
+}
 
 void BallGuide::Bind() {
     if (m_Bound) return;
