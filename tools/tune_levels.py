@@ -44,6 +44,9 @@ SPEED_MIN, SPEED_SOFT, SPEED_MAX = -92, -80, 60
 NEAR_MIN = -60
 UNTOUCHED_FIRST, UNTOUCHED_MIN = 4600, 2350  # logic frames of an untouched level (with a margin)
 BALLS_PER_LENGTH = 1.0  # a track's first chain holds about as many balls as fit along it
+# Levels whose fast push-in at the start was shortened after measuring: on their short tracks the
+# usual push-in left too little track between the chain and its end hole for a person's pace.
+PUSH_IN = {21: 2, 28: 2}
 
 
 def path_of(number):
@@ -77,7 +80,7 @@ def points(level):
             yield from g["nodeInfos"]
 
 
-def lay_shape(level, name):
+def lay_shape(level, name, number=None):
     """Gives a level the tracks of a shape (as many tracks as the shape has, each a copy of the
     level's first track's balls and covers when the level had fewer) and puts the shooter in the
     shape's open pocket. Ball counts follow each track's length."""
@@ -91,7 +94,7 @@ def lay_shape(level, name):
         per = max(4, round(length / 82 * BALLS_PER_LENGTH / max(1, colours_of(p))))
         # The fast push-in at the start brings the chain a fifth of the way in (the default, ten
         # balls, would run a short track's chain into its end hole).
-        p["accelerateCount"] = max(3, min(10, round(0.2 * length / 82)))
+        p["accelerateCount"] = PUSH_IN.get(number, max(3, min(10, round(0.2 * length / 82))))
         # So does the first push-in, which a short track's chain would otherwise fill.
         p["startCount"] = max(2, min(8, round(0.1 * length / 82)))
         for b in p["ballInfos"]:
@@ -144,7 +147,7 @@ def cmd_shapes(a):
         level = load(number)
         name = track_shapes.PLAN.get(number)
         if name:
-            lay_shape(level, name)
+            lay_shape(level, name, number)
             print(f"level {number}: {name}")
         else:
             sx, sy = fit_in_sight(level)
