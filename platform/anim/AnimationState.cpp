@@ -177,10 +177,10 @@ TrackEntryRef AnimationState::SetAnimation(int track, const std::string& animati
     TrackEntryRef ref = MakeHandle(raw);
     Track& tr = TrackAt(track);
     std::unique_ptr<TrackEntry> old = std::move(tr.current);
-    std::vector<std::unique_ptr<TrackEntry>> queued = std::move(tr.queue);
+    // Disposing fires nothing, so the queue is emptied in place and keeps its memory.
+    for (auto& q : tr.queue) Dispose(std::move(q));  // never started: no End
     tr.queue.clear();
     tr.current.reset(raw);
-    for (auto& q : queued) Dispose(std::move(q));  // never started: no End
     EndEntry(std::move(old));
     return ref;
 }
@@ -216,9 +216,8 @@ void AnimationState::ClearTrack(int track) {
     Depth depth(m_Depth, m_Disposed);
     Track& tr = m_Tracks[static_cast<size_t>(track)];
     std::unique_ptr<TrackEntry> old = std::move(tr.current);
-    std::vector<std::unique_ptr<TrackEntry>> queued = std::move(tr.queue);
+    for (auto& q : tr.queue) Dispose(std::move(q));
     tr.queue.clear();
-    for (auto& q : queued) Dispose(std::move(q));
     EndEntry(std::move(old));
 }
 
@@ -239,7 +238,8 @@ void AnimationState::Reset() {
         for (auto& q : tr.queue) Dispose(std::move(q));
         tr.queue.clear();
     }
-    m_Tracks.clear();
+    // The emptied tracks stay, with their queues' memory: the next clip queued after a reset
+    // needs none.
     Complete.Clear();
     End.Clear();
     Event.Clear();

@@ -1,7 +1,9 @@
 #pragma once
 // The look of the energy a push or gap-clear text earns: a burst where the text stood and a
 // spark that curves into the energy bottle. The energy itself is counted by the level when
-// the text showed; the spark only tells the bottle to refresh when it lands.
+// the text showed; the spark only tells the bottle to refresh when it lands. Bursts and sparks
+// are pooled: one that has played out is hidden under the view root and shown again for the
+// next text, so a level's frames make no new objects once each kind has played.
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Math.h"
@@ -29,10 +31,17 @@ public:
     // A burst only waits out its time; a spark flies first.
     bool flying = false;
     bool landed = false;
+    // Hidden and waiting in its pool.
+    bool pooled = false;
+    int number = 0;  // which of the effect templates it shows
     float flightTime = 0;
     float elapsed = 0;
     plat::Vector3 p0{}, p1{}, p2{};
 
+    // The objects of one template waiting to be shown again (tests look at them).
+    static size_t PooledCount(int number);
+
 private:
+    static PushEnergyFlight* Take(int number, plat::Transform* parent, plat::Vector3 worldPosition);
     void Release();
 };

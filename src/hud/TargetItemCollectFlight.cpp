@@ -5,6 +5,7 @@
 // next level is dropped: its effect goes back to the pool and it never counts there.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app/AssetPreload.h"
 #include "app/Sprite.h"
@@ -155,6 +156,44 @@ void ResetSkeleton(GameObject* root, const char* child) {
         sk->Evaluate(0);
         sk->state().ClearTracks();
     }
+}
+
+// The dragon eyes on their way to the panel. The timer and merge callbacks carry only a slot's
+// index (small enough to be stored in the callback itself), so a flight allocates nothing once
+// the list has grown to the number in the air at once.
+struct EyeFlight {
+    enum class Phase { Free, Waiting, Merging } phase = Phase::Free;
+    plat::Handle<BaseEffect> effect;
+    plat::Handle<FlyTargetAnimation> fly;
+    plat::Handle<GameObject> to;
+};
+std::vector<EyeFlight>& EyeFlights() {
+    static std::vector<EyeFlight> flights = [] {
+        std::vector<EyeFlight> v;
+        v.reserve(16);
+        return v;
+    }();
+    return flights;
+}
+// A free slot; one left merging by an animation that is gone (its callback went with it) is
+// free again. A waiting one always hears from its timer.
+size_t TakeEyeFlight() {
+    auto& flights = EyeFlights();
+    for (size_t i = 0; i < flights.size(); ++i) {
+        EyeFlight& f = flights[i];
+        if (f.phase == EyeFlight::Phase::Free || (f.phase == EyeFlight::Phase::Merging && !f.fly.Get()))
+            return i;
+    }
+    flights.emplace_back();
+    return flights.size() - 1;
+}
+void EndEyeFlight(size_t slot) {
+    EyeFlight& f = EyeFlights()[slot];
+    if (BaseEffect* done = f.effect.Get()) {
+        ResetSkeleton(done->GameObject(), "effect_CupidTarget");
+        done->Release();
+    }
+    f = EyeFlight{};
 }
 }  // namespace
 
@@ -416,26 +455,30 @@ bool TargetItem::FlyDragonEye(const EventType::BallFlyTarget& e, FlyTargetAnimat
     const float u = UiPerGameUnit();
     go->transform()->SetLocalScale({u, u, 1});
     go->transform()->SetLocalPosition({start.x, start.y, 0});
-    plat::Handle<FlyTargetAnimation> flyHandle = plat::MakeHandle(fly);
-    plat::Handle<GameObject> to = target->gameObject()->handle();
+    const size_t slot = TakeEyeFlight();
+    EyeFlight& flight = EyeFlights()[slot];
+    flight.phase = EyeFlight::Phase::Waiting;
+    flight.effect = effect;
+    flight.fly = plat::MakeHandle(fly);
+    flight.to = target->gameObject()->handle();
     TimerManager::Instance()
         .Delay(500,
-               [effect, flyHandle, to] {
-                   BaseEffect* f = effect.Get();
-                   GameObject* g = f ? f->GameObject() : nullptr;
-                   FlyTargetAnimation* a = flyHandle.Get();
-                   if (!g) return;
-                   if (!a || !to.Get()) {
-                       ResetSkeleton(g, "effect_CupidTarget");
-                       f->Release();
+               [slot] {
+                   EyeFlight& f = EyeFlights()[slot];
+                   BaseEffect* fx = f.effect.Get();
+                   GameObject* g = fx ? fx->GameObject() : nullptr;
+                   FlyTargetAnimation* a = f.fly.Get();
+                   GameObject* to = f.to.Get();
+                   if (!g) {
+                       f = EyeFlight{};
                        return;
                    }
-                   a->Merge(g->transform(), to.Get()->transform(), [effect] {
-                       if (BaseEffect* done = effect.Get()) {
-                           ResetSkeleton(done->GameObject(), "effect_CupidTarget");
-                           done->Release();
-                       }
-                   });
+                   if (!a || !to) {
+                       EndEyeFlight(slot);
+                       return;
+                   }
+                   f.phase = EyeFlight::Phase::Merging;
+                   a->Merge(g->transform(), to->transform(), [slot] { EndEyeFlight(slot); });
                })
         .Detach();
     return true;

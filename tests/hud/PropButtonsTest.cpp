@@ -279,12 +279,22 @@ TEST_F(PropButtons, TheBottleFillsInTenthsAndItsLaunchHandsTheShooterTheEnergyBa
 }  // namespace
 
 namespace {
+// The shown object of that name under the view root (pooled ones wait there hidden).
 plat::GameObject* UnderViewRoot(const std::string& name) {
     plat::GameObject* view = At("UIRoot/ViewRoot");
     if (!view) return nullptr;
     for (plat::Transform* c : view->transform()->children())
-        if (c->gameObject()->name() == name) return c->gameObject();
+        if (c->gameObject()->name() == name && c->gameObject()->activeSelf()) return c->gameObject();
     return nullptr;
+}
+// Every object of that name under the view root, shown or hidden.
+int CountUnderViewRoot(const std::string& name) {
+    plat::GameObject* view = At("UIRoot/ViewRoot");
+    int n = 0;
+    if (view)
+        for (plat::Transform* c : view->transform()->children())
+            if (c->gameObject()->name() == name) ++n;
+    return n;
 }
 }  // namespace
 
@@ -324,9 +334,26 @@ TEST_F(PropButtons, PushAndGapEnergyFlyTheirOwnSparkIntoTheBottleAndCountOnce) {
         EXPECT_NEAR(at.y, target.y, 1);
         TickUntil([] { return false; }, 30);
         EXPECT_NE(bottle->WaterY(), emptyY);
-        // Both pieces go once their time is out; the energy was not added again on landing.
+        // Both pieces go once their time is out, hidden and still (they wait to be shown again);
+        // the energy was not added again on landing.
         ASSERT_TRUE(TickUntil([&] { return !UnderViewRoot(spark) && !UnderViewRoot(burst); }, 300));
+        EXPECT_TRUE(flight->pooled);
+        EXPECT_FALSE(s->activeSelf());
         EXPECT_EQ(energy->Energy(), start + gain);
+        EXPECT_EQ(PushEnergyFlight::PooledCount(type == 0 ? 2 : 4), 1u);
+
+        // The next text of the kind shows the same two objects again, flying afresh: none is
+        // made or left behind.
+        energy->CountBonus(pop, {0, 0, 0});
+        ASSERT_TRUE(TickUntil([&] { return UnderViewRoot(spark) != nullptr; }, 200)) << spark;
+        EXPECT_EQ(UnderViewRoot(spark), s);
+        EXPECT_FALSE(flight->landed);
+        EXPECT_FALSE(flight->pooled);
+        EXPECT_EQ(PushEnergyFlight::PooledCount(type == 0 ? 2 : 4), 0u);
+        ASSERT_TRUE(TickUntil([&] { return !UnderViewRoot(spark) && !UnderViewRoot(burst); }, 300));
+        EXPECT_EQ(CountUnderViewRoot(spark), 1);
+        EXPECT_EQ(CountUnderViewRoot(burst), 1);
+        EXPECT_EQ(energy->Energy(), start + 2 * gain);
     }
 }
 

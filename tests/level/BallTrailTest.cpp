@@ -123,4 +123,38 @@ TEST_F(BallTrailTest, APickedBallGlowsInItsClearColourAndPulsesUntilLetGo) {
     b->SetLight(true);
     EXPECT_EQ(b->LightObj.Get(), glow);
 }
+
+// A glow put out goes to whichever ball is lit next, in that ball's colour and layer, so lighting
+// other balls later in a level makes no new glow; two balls lit at once each wear their own.
+TEST_F(BallTrailTest, AGlowPutOutLightsTheNextBallInsteadOfANewOne) {
+    NormalBall* a = Shot(BallStyle::Green);
+    NormalBall* b = Shot(BallStyle::Red);
+    ASSERT_TRUE(a->IsLoaded() && b->IsLoaded());
+    a->SetLight(true);
+    plat::GameObject* glow = a->LightObj.Get();
+    ASSERT_NE(glow, nullptr);
+    const size_t freeBefore = NormalBall::FreeGlowCount();
+    a->SetLight(false);
+    EXPECT_EQ(a->LightObj.Get(), nullptr);
+    EXPECT_EQ(NormalBall::FreeGlowCount(), freeBefore + 1);
+
+    b->SetLayer(20);
+    b->SetLight(true);
+    ASSERT_EQ(b->LightObj.Get(), glow);
+    EXPECT_EQ(NormalBall::FreeGlowCount(), freeBefore);
+    EXPECT_EQ(glow->transform()->parent(), b->GetTransform());
+    EXPECT_TRUE(glow->activeSelf());
+    ASSERT_FALSE(b->particleSystems.empty());
+    EXPECT_EQ(b->particleSystems[0]->sortingOrder, 19);
+    EXPECT_TRUE(a->particleSystems.empty());
+    EXPECT_EQ(b->particleSystems[0]->startColor, NormalBall::LightColor(BallStyle::Red));
+
+    // While b glows, a lit again gets a glow of its own.
+    a->SetLight(true);
+    ASSERT_NE(a->LightObj.Get(), nullptr);
+    EXPECT_NE(a->LightObj.Get(), glow);
+    EXPECT_EQ(a->LightObj.Get()->transform()->parent(), a->GetTransform());
+    a->SetLight(false);
+    b->SetLight(false);
+}
 }  // namespace

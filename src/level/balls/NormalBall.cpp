@@ -200,11 +200,51 @@ void NormalBall::SetTailActive(bool active) {
     chosen->SetActive(true);
 }
 
+namespace {
+// Glows put out, hidden (under the ball that last wore them), with their parts. Which ball
+// objects a level lights differs from run to run, so a glow kept per ball would be made again
+// mid-level; a shared one goes to whichever ball is lit next.
+struct FreeGlow {
+    plat::Handle<plat::GameObject> glow;
+    std::vector<plat::Handle<plat::ParticleSystem>> particles;
+    std::vector<plat::Handle<plat::Drawable>> drawn;
+};
+std::vector<FreeGlow>& FreeGlows() {
+    static std::vector<FreeGlow> glows = [] {
+        std::vector<FreeGlow> v;
+        v.reserve(32);
+        return v;
+    }();
+    return glows;
+}
+}  // namespace
+
+size_t NormalBall::FreeGlowCount() {
+    size_t n = 0;
+    for (const FreeGlow& g : FreeGlows()) n += g.glow.Get() != nullptr;
+    return n;
+}
+
 void NormalBall::SetLight(bool isOpen) {
     plat::Transform* root = transform.Get();
     if (!IsLoaded() || !root) return;
     if (!LightObj.Get()) {
         if (!isOpen) return;  // nothing to put out
+        // A glow another ball put out is taken first (the parts swap in, no list is copied).
+        auto& free = FreeGlows();
+        while (!LightObj.Get() && !free.empty()) {
+            FreeGlow& top = free.back();
+            if (plat::GameObject* go = top.glow.Get()) {
+                go->transform()->SetParent(root, false);
+                go->transform()->SetLocalPosition(plat::Vector3{});
+                LightObj = top.glow;
+                particleSystems.swap(top.particles);
+                effects.swap(top.drawn);
+            }
+            free.pop_back();
+        }
+    }
+    if (!LightObj.Get()) {
         plat::GameObject* go =
             AssetLoader::InstantiateSync("Assets/Arts/Prefabs/Scene/BallTail/colors.prefab", root);
         if (!go) return;
@@ -224,6 +264,12 @@ void NormalBall::SetLight(bool isOpen) {
     if (!isOpen) {
         if (plat::Animator* a = m_animator.Get()) a->SetEnabled(false);
         root->SetLocalScale(plat::Vector3{1, 1, 1});
+        // Put out: the glow goes back for the next ball to light.
+        FreeGlow& back = FreeGlows().emplace_back();
+        back.glow = LightObj;
+        back.particles.swap(particleSystems);
+        back.drawn.swap(effects);
+        LightObj = {};
         return;
     }
     if (!particleSystems.empty())

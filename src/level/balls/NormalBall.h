@@ -65,7 +65,9 @@ public:
     std::array<plat::Handle<plat::GameObject>, 7> tailRenderer_1{};
     std::array<plat::Handle<plat::GameObject>, 4> tailRenderer_2to5{};
     plat::Handle<plat::GameObject> tailRenderer_6;
-    // The highlight glow, made on first use, and the root's pulse animator.
+    // The highlight glow while lit (made on first use, put back for any ball once out: see
+    // FreeGlowCount), and the root's pulse animator.
+    static size_t FreeGlowCount();
     plat::Handle<plat::GameObject> LightObj;
     plat::Handle<plat::Animator> m_animator;
     std::vector<plat::Handle<plat::ParticleSystem>> particleSystems;

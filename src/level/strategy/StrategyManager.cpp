@@ -148,6 +148,7 @@ void StrategyManager::GenerateAllPathBallVo(const LevelInfo& levelInfo,
     // Scratch lists kept across calls (a later wave is generated in a logic frame): groups that
     // end a pass go back to `spare` with their storage, so a wave like an earlier one allocates
     // nothing. Not re-entered.
+    static constexpr size_t kGroupRoom = 32;
     static std::vector<BallVo> temp;
     static std::vector<BallStyle> colours;
     static std::vector<Group> groups;
@@ -161,6 +162,10 @@ void StrategyManager::GenerateAllPathBallVo(const LevelInfo& levelInfo,
             spare.pop_back();
             g.clear();
         }
+        // Every group gets room for the longest combo at once: which spare group a wave takes
+        // changes from run to run, so groups grown only as far as their last use would still
+        // grow now and then mid-level.
+        if (g.capacity() < kGroupRoom) g.reserve(kGroupRoom);
         return g;
     };
     auto recycle = [](std::vector<Group>& list) {

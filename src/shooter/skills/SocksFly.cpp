@@ -65,9 +65,12 @@ void SocksFly::InitData() {
     }
     SetLocalEulerAngles(plat::Vector3{0, 0, turn});
     const int c = static_cast<int>(m_ColorStyle);
-    for (auto& slot : m_tuowei)
-        if (plat::GameObject* go = slot.Get()) go->SetActive(false);
-    plat::GameObject* trail = c >= 0 && c < 7 ? TrailObject(m_tuowei[c], GetEffStr(m_ColorStyle)) : nullptr;
+    // Every colour's trail is made with the flight's first use and kept with the pooled flight,
+    // so a later flight of another colour makes nothing mid-level.
+    for (int k = 0; k < 7; ++k)
+        if (plat::GameObject* go = TrailObject(m_tuowei[k], GetEffStr(static_cast<BallStyle>(k))))
+            go->SetActive(false);
+    plat::GameObject* trail = c >= 0 && c < 7 ? m_tuowei[c].Get() : nullptr;
     ShowLook("Assets/Arts/Textures/Scene/Ball/Kinds/ChristmasBall.png", NormalBall::StyleColor(m_ColorStyle),
              trail);
 }
