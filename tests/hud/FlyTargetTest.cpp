@@ -4,6 +4,7 @@
 // ever downwards, and flights of a level that has ended never landing in the next one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -204,6 +205,17 @@ TEST_F(CollectFlights, ADragonEyeFliesIntoTheCounterAndCountsNothing) {
     EXPECT_EQ(Num(0), "5");
     EXPECT_EQ(item.CollectCount(0), 5);
     EXPECT_EQ(EffectManager::Instance().PooledCount(10578), pooled + 1) << "the eye went back to its pool";
+    // Two eyes in the air at once each go back, and so do the next two.
+    for (int round = 0; round < 2; ++round) {
+        const size_t before = EffectManager::Instance().PooledCount(10578);
+        TypeEventSystem::Send(EventType::BallFlyTarget{BallStyle::DragonEyes, BallStyle::Red, {100, -200}});
+        TypeEventSystem::Send(EventType::BallFlyTarget{BallStyle::DragonEyes, BallStyle::Green, {-100, 200}});
+        ASSERT_TRUE(TickUntil([] { return FlyTargetAnimation::FlightsInAir() == 2; }, 120)) << round;
+        ASSERT_TRUE(TickUntil([] { return FlyTargetAnimation::FlightsInAir() == 0; }, 400)) << round;
+        for (int i = 0; i < 5; ++i) plat::Engine::Tick();
+        EXPECT_EQ(EffectManager::Instance().PooledCount(10578), std::max<size_t>(before, 2)) << round;
+    }
+    EXPECT_EQ(item.CollectCount(0), 5);
     // Skins by the cleared colour; other colours keep the template's.
     const std::pair<int, std::string> skins[] = {{0, "orange"}, {1, "yellow"}, {2, "blue"}, {3, "red"},
                                                  {4, "green"}, {5, "purple"}, {6, ""}, {-1, ""}};
