@@ -42,7 +42,10 @@ void LayoutGroup::RebuildAll() {
     for (size_t i = 0; i < g.size(); ++i) {
         LayoutGroup* group = g[i];
         group->ReportChanges();
-        if (i < g.size() && g[i] == group) group->Rebuild();
+        if (i < g.size() && g[i] == group) {
+            group->Rebuild();
+            group->m_HasPassRect = false;
+        }
     }
     s_Rebuilding = false;
 }
@@ -112,7 +115,13 @@ void LayoutGroup::ReportChanges() {
     const Rect r = OwnRect();
     const Vector2 size{r.width, r.height};
     const bool resized = size.x != m_SeenSize.x || size.y != m_SeenSize.y;
-    if (!childrenChanged && !resized) return;
+    if (!childrenChanged && !resized) {
+        // Nothing runs between here and this group's rebuild in the pass, and the groups above
+        // it are laid out already: its rebuild finds the same rectangle.
+        m_PassRect = r;
+        m_HasPassRect = true;
+        return;
+    }
     m_SeenChildren.clear();
     for (RectTransform* k : kids) m_SeenChildren.push_back(k->transform());
     m_SeenSize = size;
@@ -130,6 +139,7 @@ void LayoutGroup::Deserialize(const nlohmann::json& j) {
 }
 
 Rect LayoutGroup::OwnRect() const {
+    if (m_HasPassRect) return m_PassRect;
     auto* rt = GetComponent<RectTransform>();
     return rt ? rt->rect() : Rect{};
 }

@@ -78,6 +78,10 @@ private:
     void ReportChanges();
     std::vector<const Transform*> m_SeenChildren;
     Vector2 m_SeenSize;
+    // The rectangle the layout pass worked out for this group when it found nothing changed,
+    // kept for the group's rebuild that follows in the same pass (and only for it).
+    Rect m_PassRect;
+    bool m_HasPassRect = false;
 };
 
 // Children in a row (horizontal) or a column (vertical).

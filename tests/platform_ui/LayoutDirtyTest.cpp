@@ -113,3 +113,38 @@ TEST_F(UITest, OnlyAGroupWithoutALayoutAboveItIsARootLayoutAndHearsItsResize) {
     EXPECT_TRUE(nested->heard.empty()) << "a nested group's size is its parent's business";
     EXPECT_EQ(root->heard.size(), 1u);
 }
+
+// A group's children follow its rectangle however the group is laid out: by the pass (a nested
+// group sized by its parent in the same pass) or at once when marked dirty after an unchanged
+// pass, where no rectangle of an earlier pass may linger.
+TEST_F(UITest, AGroupLaysOutAgainstItsCurrentRectangleInAndAfterThePass) {
+    RectTransform* outer = MakeRect("Outer", nullptr, {0, 0}, {300, 400});
+    auto* column = outer->gameObject()->AddComponent<VerticalLayoutGroup>();
+    column->childControlWidth = column->childForceExpandWidth = true;
+    RectTransform* inner = MakeRect("Inner", outer->transform(), {0, 0}, {100, 100});
+    auto* row = inner->gameObject()->AddComponent<VerticalLayoutGroup>();
+    row->childControlWidth = row->childForceExpandWidth = true;
+    RectTransform* cell = MakeRect("Cell", inner->transform(), {0, 0}, {10, 20});
+    auto width = [](RectTransform* r) { return r->sizeDelta().x; };
+
+    LayoutGroup::RebuildAll();
+    EXPECT_FLOAT_EQ(width(inner), 300);
+    EXPECT_FLOAT_EQ(width(cell), 300) << "the nested group used the width its parent gave it";
+    LayoutGroup::RebuildAll();  // nothing changed
+    EXPECT_FLOAT_EQ(width(cell), 300);
+
+    // Outside the pass: the outer group resized and laid out at once, then the inner one.
+    outer->SetSizeDelta({500, 400});
+    column->SetDirty();
+    EXPECT_FLOAT_EQ(width(inner), 500);
+    row->SetDirty();
+    EXPECT_FLOAT_EQ(width(cell), 500);
+    LayoutGroup::RebuildAll();
+    EXPECT_FLOAT_EQ(width(cell), 500);
+
+    // Resized between passes: the next pass lays both out against the new width.
+    outer->SetSizeDelta({240, 400});
+    LayoutGroup::RebuildAll();
+    EXPECT_FLOAT_EQ(width(inner), 240);
+    EXPECT_FLOAT_EQ(width(cell), 240);
+}
