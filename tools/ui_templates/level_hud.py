@@ -4,6 +4,7 @@ from ui_templates.difficulty import SKIN, band_skin
 from ui_templates.common import node, rect, stretch, label, image, check_mark, bump, view_animator, TICK, CROSS
 
 UI = 'Assets/Arts/Prefabs/UI/'
+GLOW = 'Assets/Arts/Textures/Effects/Energy/push_glow.png'
 
 
 def multiwave_row():
@@ -203,7 +204,7 @@ def energy_bottle():
                                                                                   'loop': True}]}], [
         image('glass', (130, 160), color=(0.25, 0.2, 0.4, 0.9)), bar,
         node('LaunchPoint', [rect((10, 10), (0, 80))]),
-        image('effect_nengliangqiu_man', (150, 180), color=(1, 0.9, 0.4, 0.35), active=False),
+        image('effect_nengliangqiu_man', (150, 180), color=(1, 0.9, 0.4, 0.35), sprite=GLOW, active=False),
         node('spine', [rect((60, 30), (0, 85)),
                        {'type': 'SkeletonAnimation', 'skeleton': 'launcher', 'color': [1, 1, 1, 0], 'size': [60, 30],
                         'animations': [{'name': 'open', 'duration': 0.3}, {'name': 'close', 'duration': 0.3},
@@ -214,7 +215,8 @@ def energy_bottle():
     lock = image('lock', (130, 160), color=(0.35, 0.35, 0.4, 1), active=False,
                  children=[image('sign', (90, 90), sprite=LOCK)])
     anim = {'type': 'Animator', 'states': [{'name': 'PingziFull', 'length': 0.5, 'loop': False}]}
-    sphere = image('EnergySphereAniamtion', (70, 70), color=(0.8, 0.5, 1, 1), active=False)
+    # The energy ball leaving the full bottle for the shooter: a soft lilac glow.
+    sphere = image('EnergySphereAniamtion', (70, 70), color=(0.8, 0.5, 1, 1), sprite=GLOW, active=False)
     return node('energy_bottle', [rect((150, 180), (300, -10)), {'type': 'Image', 'color': [0, 0, 0, 0]},
                                   {'type': 'Button'}, anim],
                 [unlock, lock, image('Hand', (80, 80), (40, -60), (1, 0.9, 0.8, 1), active=False), sphere])
