@@ -30,6 +30,7 @@ SkeletonAnimation::SkeletonAnimation(const SkeletonAnimation& o)
       timeScale(o.timeScale),
       useUnscaledTime(o.useUnscaledTime),
       size(o.size),
+      maskInteraction(o.maskInteraction),
       placeholderLabel(o.placeholderLabel),
       skinSprites(o.skinSprites),
       animationSprites(o.animationSprites),

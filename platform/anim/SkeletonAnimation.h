@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/anim/AnimationState.h"
+#include "platform/anim/SpriteRenderer.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Drawing.h"
 
@@ -43,6 +44,8 @@ public:
     float timeScale = 1;
     bool useUnscaledTime = false;
     Vector2 size{1, 1};  // placeholder box, world units before scale
+    // How the animation meets sprite masks, as a sprite's does.
+    SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
     // Whether the placeholder box writes "skeleton: animation" on itself; a template whose
     // own pictures cover the box turns it off, so a long name cannot show around them.
     bool placeholderLabel = true;

@@ -50,6 +50,10 @@ void DrillSkill::OnDisable() {
 }
 
 void DrillSkill::InitData() {
+    SetDrawOrder(kOpenOrder);
+    beforOrder = kOpenOrder;
+    currentIndex = -1;
+    SetOutsideMasks(false);
     ShowPart(boom, false);
     ShowPart(trail, false);
     ShowPart(spine, true);
@@ -72,6 +76,7 @@ void DrillSkill::InitData() {
     m_LastPosition = m_LogicPosition;
     SetLocalPosition(m_LogicPosition);
     SoundManager::PlayAudioEffect("PropDrill_in");
+    BuildLayerRecords();
     DrawPreview();
     // The arrow preview races along the lines once the drill has come in. It is drawn only, and
     // the level is paused while the player decides, so the clip's own clock starts it.
@@ -106,6 +111,70 @@ int DrillSkill::ClipFrames(const char* clip) const {
     const plat::SpineAnimationDef* def = s ? s->data().FindAnimation(clip) : nullptr;
     if (!def || !(def->duration > 0)) return 0;
     return static_cast<int>(std::ceil(def->duration / 0.02f - 1e-3f));
+}
+
+void DrillSkill::BuildLayerRecords() {
+    NodeLayerRecordList.clear();
+    if (!pathData) return;
+    const auto& records = pathData->NodeLayerRecordList();
+    const size_t n = records.size();
+    NodeLayerRecordList.reserve(n);
+    for (size_t k = n; k-- > 0;) {
+        // Pairs (0, 1), (2, 3), ...: each takes its partner's layer; a last one alone keeps its own.
+        const size_t partner = k % 2 == 0 ? (k + 1 < n ? k + 1 : k) : k - 1;
+        NodeLayerRecordList.push_back({records[k].progress, records[partner].layer});
+    }
+}
+
+void DrillSkill::ApplyLayerRecord() {
+    for (size_t k = 0; k < NodeLayerRecordList.size(); ++k) {
+        const int i = static_cast<int>(k);
+        const NodeLayerRecord& r = NodeLayerRecordList[k];
+        if (i <= currentIndex || r.progress < currentProgress - kReach) continue;
+        int order;
+        if (i % 2 == 0) {
+            order = r.layer <= 4 ? r.layer : kOpenOrder;
+        } else {
+            // The end of a layer: only once the drill is a reach past it.
+            if (currentProgress + kReach > r.progress) return;
+            order = kOpenOrder;
+        }
+        SetDrawOrder(order);
+        beforOrder = order;
+        currentIndex = i;
+        return;
+    }
+}
+
+void DrillSkill::ApplyJoint() {
+    if (!pathData) return;
+    for (float g : pathData->GroupHeadProgressList())
+        if (currentProgress >= g - kJointBefore && currentProgress <= g + kJointAfter) {
+            SetDrawOrder(kJointOrder);
+            SetOutsideMasks(true);
+            return;
+        }
+    if (DrawOrder() != beforOrder) SetDrawOrder(beforOrder);
+    SetOutsideMasks(false);
+}
+
+void DrillSkill::SetDrawOrder(int order) {
+    if (plat::SkeletonAnimation* s = skeletonAnimation.Get()) s->sortingOrder = order;
+}
+
+int DrillSkill::DrawOrder() const {
+    const plat::SkeletonAnimation* s = skeletonAnimation.Get();
+    return s ? s->sortingOrder : kOpenOrder;
+}
+
+void DrillSkill::SetOutsideMasks(bool on) {
+    if (plat::SkeletonAnimation* s = skeletonAnimation.Get())
+        s->maskInteraction = on ? plat::SpriteMaskInteraction::VisibleOutsideMask : plat::SpriteMaskInteraction::None;
+}
+
+bool DrillSkill::DrawnOutsideMasks() const {
+    const plat::SkeletonAnimation* s = skeletonAnimation.Get();
+    return s && s->maskInteraction == plat::SpriteMaskInteraction::VisibleOutsideMask;
 }
 
 void DrillSkill::ShowGhost(bool on) {
@@ -209,20 +278,28 @@ void DrillSkill::UpdateLogic() {
 }
 
 void DrillSkill::Moving() {
-    if (!(currentProgress > endProgress) || !pathData) {
+    if (!pathData) {
         move = false;
         DrillOver();
         return;
     }
-    Place();
-    BaseBall* b = pathData->GetChain()->Head();
-    while (b && b->beClearOnce) b = b->next;
-    if (b && b->progress >= currentProgress - kReach) {
-        b->beClearOnce = true;
-        if (!ClearElement::IsGuardedCrown(b))
-            playerData->m_ClearElement->SingleClear(b, ClearType::Prop, ClearAudioType::Normal);
+    if (currentProgress > endProgress) {
+        ApplyLayerRecord();
+        Place();
+        BaseBall* b = pathData->GetChain()->Head();
+        while (b && b->beClearOnce) b = b->next;
+        if (b && b->progress >= currentProgress - kReach) {
+            b->beClearOnce = true;
+            if (!ClearElement::IsGuardedCrown(b))
+                playerData->m_ClearElement->SingleClear(b, ClearType::Prop, ClearAudioType::Normal);
+        }
+        currentProgress -= moveSpeed;
+    } else {
+        move = false;
+        DrillOver();
     }
-    currentProgress -= moveSpeed;
+    // Drawing only: the joints are checked in every moving frame, the last one too.
+    ApplyJoint();
 }
 
 void DrillSkill::DrillOver() {

@@ -5,10 +5,10 @@
 // bursts. Cancelled, it goes without effect.
 #include <vector>
 
+#include "level/track/Path.h"
 #include "platform/engine/Handle.h"
 #include "shooter/skills/SkillObject.h"
 
-class Path;
 class BaseBall;
 class Ghost;
 class PathRenderer;
@@ -24,6 +24,12 @@ public:
     static constexpr float kReach = 60;
     static constexpr int kBurstFrames = 25;  // 0.5 s from the burst to its end
     static constexpr int kPreviewStyle = 10086;
+    // Drawing orders: the usual one, and the one at a track joint (under the track's cover).
+    static constexpr int kOpenOrder = 30;
+    static constexpr int kJointOrder = 9;
+    // A joint reaches this far before and after a group's head.
+    static constexpr float kJointBefore = 82;
+    static constexpr float kJointAfter = 164;
 
     void UpdateLogic() override;
     void LateUpdateLogic() override {}
@@ -44,6 +50,9 @@ public:
     void ClearLineRenderer();
     const std::vector<plat::Handle<PathRenderer>>& LineRenderers() const { return lineRenderers; }
     Ghost* GetGhost() const { return ghost.Get(); }
+    // The drill's drawing order now (that of its animation) and how it meets sprite masks.
+    int DrawOrder() const;
+    bool DrawnOutsideMasks() const;
 
     float satrProgress = 0;
     float endProgress = 0;
@@ -51,6 +60,11 @@ public:
     Path* pathData = nullptr;
     bool move = false;
     float moveSpeed = 0;
+    // The track's layer records as the drill meets them running back: last first, each pair's
+    // layers swapped (the drill passes a layer's start where a ball passes its end).
+    std::vector<NodeLayerRecord> NodeLayerRecordList;
+    int currentIndex = -1;  // the last record applied
+    int beforOrder = kOpenOrder;  // the order to go back to after a joint
 
 protected:
     void OnInit() override;
@@ -63,6 +77,13 @@ private:
     void DrillOver();
     void Place();
     void ShowGhost(bool on);
+    void BuildLayerRecords();
+    // The layer records the drill has reached (one per frame at most).
+    void ApplyLayerRecord();
+    // At a track joint the drill draws under the track's cover, outside its masks.
+    void ApplyJoint();
+    void SetDrawOrder(int order);
+    void SetOutsideMasks(bool on);
     void StartRun();
     // Plays a clip on the drill's skeleton (drawn only); the entry, or nullptr without it.
     plat::TrackEntry* PlayClip(const char* clip, bool loop);
