@@ -35,13 +35,18 @@
 // LEVELBENCH_RUNS=N measures N replays per case instead of 5 (a longer sample for a profiler).
 // LEVELBENCH_TRACE=1 also prints the call stack of each counted allocation (the
 // first 4,096) to stderr, to find the code that allocates.
+// The player data lives in a scratch folder of its own, empty at the start and removed at the
+// end (unless GAME_USER_DIR names one): what the levels start with does not depend on the saved
+// game of whoever runs the bench, and the bench writes nothing into it.
 #include <execinfo.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <initializer_list>
 #include <new>
 #include <string>
@@ -340,9 +345,25 @@ int MeasureDrawn(int level, const std::string& record, const Run& recorded) {
                 total.worstTickSeconds * 1e6);
     return 0;
 }
+// The scratch player folder, made at the start (see the top) and removed when main returns.
+struct ScratchUserDir {
+    std::string path;
+    ScratchUserDir() {
+        if (const char* env = std::getenv("GAME_USER_DIR"); env && *env) return;
+        char name[] = "/tmp/levelbench-user.XXXXXX";
+        if (!mkdtemp(name)) return;
+        path = name;
+        ::setenv("GAME_USER_DIR", name, 1);
+    }
+    ~ScratchUserDir() {
+        std::error_code ec;
+        if (!path.empty()) std::filesystem::remove_all(path, ec);
+    }
+};
 }  // namespace
 
 int main() {
+    const ScratchUserDir userDir;
     g_Trace = std::getenv("LEVELBENCH_TRACE") != nullptr;
     if (const char* only = std::getenv("LEVELBENCH_ONLY")) g_Only = only;
     if (const char* runs = std::getenv("LEVELBENCH_RUNS")) kMeasuredRuns = std::max(1, std::atoi(runs));
