@@ -6,6 +6,7 @@
 #include "platform/anim/JsonRead.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/CanvasGroup.h"
 
 namespace plat {
 
@@ -115,10 +116,13 @@ void ParticleSystem::OnEnable() {
 void ParticleSystem::Draw(DrawContext& ctx) {
     // Dots live in world units; under a canvas they are drawn in its units.
     const float k = DrawSpaceScale();
+    // On an interface the dots fade with their view, as its pictures do (a hidden view shows none).
+    const float group = m_Alive.empty() ? 1.0f : CanvasGroup::EffectiveAlpha(transform());
+    if (group <= 0.0f) return;
     for (const Dot& d : m_Alive) {
         float life = startLifetime > 0 ? d.age / startLifetime : 1.0f;
         Color c = startColor;
-        c.a *= 1.0f - Mathf::Clamp01(life);
+        c.a *= (1.0f - Mathf::Clamp01(life)) * group;
         ctx.FillCircle(ToDrawSpace(d.origin + d.velocity * d.age), startSize * 0.5f * k, c);
     }
 }

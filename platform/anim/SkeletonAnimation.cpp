@@ -7,6 +7,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/CanvasGroup.h"
 
 namespace plat {
 
@@ -87,8 +88,11 @@ const std::string* SkeletonAnimation::SkinSprite() const {
 
 void SkeletonAnimation::Draw(DrawContext& ctx) {
     Color c = m_Skeleton.color;
-    if (c.a <= 0.0f) return;
     const Transform* t = transform();
+    // On an interface, the skeleton fades with its view as the view's pictures do: a hidden
+    // view (its group at alpha 0) does not leave its skeletons drawn.
+    c.a *= CanvasGroup::EffectiveAlpha(t);
+    if (c.a <= 0.0f) return;
     Vector3 scale = t->lossyScale();
     const float k = DrawSpaceScale();
     Vector2 box{size.x * std::fabs(scale.x) * k, size.y * std::fabs(scale.y) * k};

@@ -331,6 +331,16 @@ TEST(PrizeWheel, EachSlotIsAPictureOfItsPrize) {
     }
     std::sort(seen.begin(), seen.end());
     EXPECT_EQ(std::unique(seen.begin(), seen.end()), seen.end()) << "every prize has a look of its own";
+    // The landing's two glows are pictures of light, not bare see-through boxes over the level.
+    for (const auto& c : root["children"])
+        if (c["name"] == "Content")
+            for (const auto& g : c["children"])
+                if (g["name"] == "out_effect" || g["name"] == "bg_effect") {
+                    std::string sprite;
+                    for (const auto& comp : g["components"])
+                        if (comp.value("type", "") == "Image") sprite = comp.value("sprite", "");
+                    EXPECT_TRUE(!sprite.empty() && std::filesystem::exists(data / sprite)) << g["name"] << ": " << sprite;
+                }
 }
 
 }  // namespace

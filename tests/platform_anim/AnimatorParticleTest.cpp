@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/ui/CanvasGroup.h"
+
 #include <string>
 #include <vector>
 
@@ -219,6 +221,35 @@ TEST_F(AnimTest, NonLoopingParticlesStopAfterDurationAndRunStopAction) {
     EXPECT_FALSE(ps->isPlaying());
     ps->Play(false);
     EXPECT_TRUE(ps->isPlaying());
+}
+
+// Dots inside a view fade with the view's group: a view hidden at alpha 0 draws none of them.
+TEST_F(AnimTest, ParticlesFadeWithTheCanvasGroupAboveThem) {
+    struct Alphas : RecordingContext {
+        std::vector<float> alphas;
+        void FillCircle(Vector2, float, Color c) override { alphas.push_back(c.a); }
+    };
+    GameObject* view = GameObject::Create("View");
+    auto* group = view->AddComponent<CanvasGroup>();
+    GameObject* fx = GameObject::Create("Sparkle", view->transform());
+    auto* ps = fx->AddComponent<ParticleSystem>();
+    ps->loop = true;
+    ps->startLifetime = 1;
+    ps->emissionRate = 30;
+    Frames(10);
+    ASSERT_GT(ps->particleCount(), 0);
+    Alphas shown;
+    ps->Draw(shown);
+    ASSERT_FALSE(shown.alphas.empty());
+    group->alpha = 0.5f;
+    Alphas half;
+    ps->Draw(half);
+    ASSERT_EQ(half.alphas.size(), shown.alphas.size());
+    EXPECT_FLOAT_EQ(half.alphas.front(), shown.alphas.front() * 0.5f);
+    group->alpha = 0;
+    Alphas hidden;
+    ps->Draw(hidden);
+    EXPECT_TRUE(hidden.alphas.empty()) << "a hidden view still draws its particles";
 }
 
 TEST_F(AnimTest, RenderersDrawInWorldSpaceFromTemplates) {

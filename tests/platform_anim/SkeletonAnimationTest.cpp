@@ -9,6 +9,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Template.h"
+#include "platform/ui/CanvasGroup.h"
 
 using namespace plat;
 
@@ -352,6 +353,46 @@ TEST_F(SkeletonTest, ThePlaceholderLabelCanBeTurnedOffAndStaysOffInCopies) {
                 EXPECT_EQ(ctx.texts[0], "MechanicalMonster: idle_green");
             } else {
                 EXPECT_TRUE(ctx.texts.empty());
+            }
+        }
+    }
+}
+
+// A skeleton inside a view fades with the view's group: at alpha 0 (a view hidden under another
+// panel) it draws nothing, at half it draws at half its own alpha, its picture or its box alike.
+TEST_F(SkeletonTest, ASkeletonFadesWithTheCanvasGroupsAboveIt) {
+    struct Alphas : DrawContext {
+        std::vector<float> alphas;
+        void FillRect(Vector2, Vector2, float, Color c) override { alphas.push_back(c.a); }
+        void FillCircle(Vector2, float, Color) override {}
+        void Polyline(const Vector2*, size_t, float, Color, bool) override {}
+        void Text(std::string_view, Vector2, float, Color, TextAlign) override {}
+        void Sprite(std::string_view, Vector2, Vector2, float, Color c, bool, bool) override { alphas.push_back(c.a); }
+    };
+    GameObject* view = GameObject::Create("View");
+    auto* group = view->AddComponent<CanvasGroup>();
+    GameObject* model = GameObject::Create("Model", view->transform());
+    auto* sk = model->AddComponent<SkeletonAnimation>();
+    sk->SetSkeletonName("hero");
+    for (bool picture : {true, false}) {
+        SCOPED_TRACE(picture ? "picture" : "box");
+        if (picture) {
+            sk->AddSkin("boss");
+            sk->skinSprites.assign(1, {"boss", "boss.png"});
+            ASSERT_TRUE(sk->skeleton().SetSkin("boss"));
+        } else {
+            sk->skinSprites.clear();
+        }
+        const float own = picture ? 1.0f : 0.5f;  // the box is drawn at half the colour's alpha
+        for (float a : {1.0f, 0.5f, 0.0f}) {
+            group->alpha = a;
+            Alphas ctx;
+            sk->Draw(ctx);
+            if (a == 0) {
+                EXPECT_TRUE(ctx.alphas.empty()) << "a hidden view still draws its skeleton";
+            } else {
+                ASSERT_FALSE(ctx.alphas.empty());
+                EXPECT_FLOAT_EQ(ctx.alphas.front(), own * a);
             }
         }
     }

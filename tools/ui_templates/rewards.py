@@ -3,6 +3,7 @@ the new booster."""
 from ui_templates.common import node, rect, stretch, label, image, button, panel_root, view_animator
 
 UI = 'Assets/Arts/Prefabs/UI/'
+GLOW = 'Assets/Arts/Textures/Single/Event/glow.png'
 
 
 def prop_rewards_panel():
@@ -15,8 +16,9 @@ def prop_rewards_panel():
         node('prop', [rect((240, 240)), {'type': 'Animator', 'states': [{'name': 'loop', 'length': 0.3, 'loop': True},
                                                                        {'name': 'out', 'length': 0.3}]}], slots),
         label('tips_text', (800, 100), (0, -250), 48, 'Tap to claim'),
-        image('out_effect', (400, 400), color=(1, 1, 0.6, 0.3), active=False),
-        image('bg_effect', (600, 600), color=(1, 0.9, 0.5, 0.2), active=False)])
+        # The landing's glows: round lights about the chosen prize, not boxes.
+        image('out_effect', (400, 400), color=(1, 1, 0.8, 0.8), sprite=GLOW, active=False),
+        image('bg_effect', (600, 600), color=(1, 0.9, 0.6, 0.45), sprite=GLOW, active=False)])
     return node('PropRewardsPanel', [stretch(), {'type': 'Canvas', 'overrideSorting': True}, {'type': 'CanvasGroup'}],
                 [node('background', [stretch(), {'type': 'Image', 'color': [0, 0, 0, 0.01]}, {'type': 'Button'}]),
                  content])
