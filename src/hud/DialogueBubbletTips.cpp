@@ -57,6 +57,13 @@ std::string DialogueBubbletTips::TypedText(const std::string& line, int shown) {
     return line.substr(0, at) + "<color=#00000000>" + line.substr(at);
 }
 
+void DialogueBubbletTips::Dismiss() {
+    endcall = nullptr;
+    TaskManager::StopTask(playingCoroutine);
+    isPlaying = false;
+    UIManager::Instance().CloseUI<DialogueBubbletTips>();
+}
+
 void DialogueBubbletTips::NextContent() {
     delayTime = 0;
     if (index >= static_cast<int>(contents.size())) {

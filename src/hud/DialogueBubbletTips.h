@@ -36,6 +36,8 @@ public:
 
     void OnClickNext();
     void NextContent();
+    // Closes the bubble at once without running its callback: the level it spoke in has ended.
+    void Dismiss();
     void RefreshRect();
     void RefreshPosition();
     // The line shown after `shown` letters (UTF-8 characters) are typed: those letters, then the

@@ -98,8 +98,9 @@ protected:
         SkipTutorials();
         return TicksUntil([] { return UIManager::Instance().IsOpen<MainWindow>(); }, 2000) > 0;
     }
-    // A returning player whose next main level is `level`: boots home, taps play and Start.
-    void BootIntoLevel(int level) {
+    // A returning player whose next main level is `level`: boots home, taps play and Start, and
+    // (unless told not to) waits until the level plays.
+    void BootIntoLevel(int level, bool untilPlaying = true) {
         ASSERT_TRUE(BootReturningPlayerHome(level));
         TicksUntil(
             [] {
@@ -128,6 +129,7 @@ protected:
         ASSERT_NE(start, nullptr);
         ASSERT_TRUE(Tap(start->GetGameObject("Content/start_btn")));
         ASSERT_GT(TicksUntil(LevelPlaying, 2000), 0);
+        if (!untilPlaying) return;
         ASSERT_TRUE(TicksUntil([] { return GameData::MyGameData()->StateEquals("playing"); }, 3000) > 0);
     }
     template <class V>

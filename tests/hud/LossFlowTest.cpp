@@ -14,6 +14,7 @@
 #include "home/MainExplorePanel.h"
 #include "home/MainWindow.h"
 #include "hud/ContinuePanel.h"
+#include "hud/DialogueBubbletTips.h"
 #include "hud/GameLosePanel.h"
 #include "hud/GameSuccessPanel.h"
 #include "hud/LoseBannerTips.h"
@@ -231,4 +232,20 @@ TEST(PrizeWheel, WeightsStepsAndSlots) {
         EXPECT_EQ(PropRewardsPanel::Index(steps), slot) << slot;
     }
     EXPECT_EQ(PropRewardsPanel::Index(-1), 5);
+}
+
+// A boss level lost while the boss still speaks its opening lines: their bubble closes with the
+// level instead of staying over the revive offer, and the opening does not go on behind it.
+TEST_F(LossFlow, ABossLevelLostDuringItsOpeningLinesClosesTheirBubble) {
+    ResultElement::autoDeclineContinue = false;
+    BootIntoLevel(10, false);
+    ASSERT_GT(TicksUntil([] { return UIManager::Instance().IsOpen<DialogueBubbletTips>(); }, 3000), 0);
+    ASSERT_TRUE(GameData::MyGameData()->StateEquals("opening"));
+    ContinuePanel* offer = LoseToOffer();
+    ASSERT_NE(offer, nullptr);
+    EXPECT_FALSE(UIManager::Instance().IsOpen<DialogueBubbletTips>()) << "the boss's bubble lies over the offer";
+    TicksUntil([] { return false; }, 400);
+    EXPECT_FALSE(UIManager::Instance().IsOpen<DialogueBubbletTips>());
+    EXPECT_TRUE(UIManager::Instance().IsOpen<ContinuePanel>());
+    EXPECT_FALSE(GameData::MyGameData()->StateEquals("ready")) << "the ended opening went on";
 }

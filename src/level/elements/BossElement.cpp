@@ -81,7 +81,19 @@ int BossElement::MaxHp() const {
 
 void BossElement::ShowOpeningDialogue(const std::function<void()>& endcall) {
     const BossConfigData* row = BossConfig::GetData(Id());
-    ShowDialogue(row ? row->enterDialogue : 0, endcall);
+    openingDialogue = true;
+    ShowDialogue(row ? row->enterDialogue : 0, [this, endcall] {
+        openingDialogue = false;
+        if (endcall) endcall();
+    });
+}
+
+void BossElement::CloseOpeningDialogue() {
+    if (!openingDialogue) return;
+    openingDialogue = false;
+    if (!UIManager::HasInstance()) return;
+    if (DialogueBubbletTips* bubble = UIManager::Instance().GetOpenView<DialogueBubbletTips>().Get())
+        bubble->Dismiss();
 }
 
 void BossElement::ShowExitDialogue(const std::function<void()>& endcall) {

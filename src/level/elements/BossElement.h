@@ -31,6 +31,10 @@ public:
     BaseBoss* CreateBoss(const BossInfo& info);
     void ShowOpeningDialogue(const std::function<void()>& endcall);
     void ShowExitDialogue(const std::function<void()>& endcall);
+    // A level that ends during the boss's opening lines closes their bubble (its callback, which
+    // would go on with the opening, is dropped). Nothing when those lines are not showing.
+    void CloseOpeningDialogue();
+    bool OpeningDialogueShowing() const { return openingDialogue; }
 
     const std::vector<BaseBoss*>& Bosses() const { return bosses; }
     BaseBoss* Boss() const { return bosses.empty() ? nullptr : bosses.front(); }
@@ -47,4 +51,5 @@ private:
     void ShowDialogue(int dialogueId, const std::function<void()>& endcall);
 
     std::vector<BaseBoss*> bosses;
+    bool openingDialogue = false;
 };

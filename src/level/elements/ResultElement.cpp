@@ -509,6 +509,9 @@ void ResultElement::Apply(Check& c, std::optional<bool> result) {
     }
     playerData->m_BallElement->ReleaseShootingBalls();
     GameController::GamePause();
+    // Lost during the boss's opening lines: their bubble goes, so it cannot lie over the lose
+    // banner and the revive offer, nor go on with the opening behind them.
+    if (playerData->m_BossElement) playerData->m_BossElement->CloseOpeningDialogue();
     Lose(c);
 }
 

@@ -74,13 +74,16 @@ plat::Routine OpeningRoutine(GameData* owner) {
 }  // namespace
 
 StateOpening::StateOpening(GameData* owner_) : StateOwner<GameData>("opening", owner_) {
-    // A level that ends (left or decided) during its opening stops the opening with it.
+    // A level that ends (left or decided) during its opening stops the opening with it, and the
+    // boss's opening lines with it: their bubble would stay over the result screens.
+    const auto stop = [this] {
+        plat::Routines::Stop(m_Routine);
+        if (owner->m_BossElement) owner->m_BossElement->CloseOpeningDialogue();
+    };
     m_Events.Add(TypeEventSystem::Register<EventType::GameQuit>(
-        this, std::function<void(const EventType::GameQuit&)>(
-                  [this](const auto&) { plat::Routines::Stop(m_Routine); })));
+        this, std::function<void(const EventType::GameQuit&)>([stop](const auto&) { stop(); })));
     m_Events.Add(TypeEventSystem::Register<EventType::GameOver>(
-        this, std::function<void(const EventType::GameOver&)>(
-                  [this](const auto&) { plat::Routines::Stop(m_Routine); })));
+        this, std::function<void(const EventType::GameOver&)>([stop](const auto&) { stop(); })));
 }
 
 void StateOpening::OnEnter(const StateArgs&) {
