@@ -79,7 +79,7 @@ TEXTS = {
     'RemoveAds_Forever': ('Forever', '永久'), 'DailyMission_title': ('Daily Mission', '每日挑战'),
     # The daily task introduction shows these whole, without counts: it describes the chain, whose
     # tasks each ask for their own count.
-    'DailyMission_CollectBall': ('Collect balls of the colours shown!', '收集指定颜色的球！'),
+    'DailyMission_CollectBall': ('Collect coloured balls in your levels!', '在关卡中收集彩色球！'),
     'DailyMission_CollectRedBall': ('Collect red balls!', '收集红球！'),
     'ThreeStarts_Title': ('Three Stars', '三星通关'), 'DailyMission_starLevel': ('Get 3 stars in levels!',
                                                                                '在关卡中获得三星！'),
