@@ -2,11 +2,16 @@
 // beside the card; the lose panel's help opens it too.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <vector>
+
 #include "AppBootFixture.h"
 #include "hud/GameLosePanel.h"
 #include "hud/GameStartPanel.h"
 #include "level/LevelInfo.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "shop/HowUsePropsPanel.h"
 #include "ui/PublicRewardsTips.h"
@@ -41,6 +46,24 @@ TEST_F(BoosterHelp, TheHelpButtonsOpenTheBoosterHelpWhichItsCloseButtonAndItsBac
     UIManager::Instance().OpenUI<GameLosePanel>();
     GameLosePanel* lose = WaitOpen<GameLosePanel>(240);
     ASSERT_NE(lose, nullptr);
+    // Its "?" stands clear of the target strip and of every booster slot, inside the panel.
+    const auto box = [](plat::GameObject* go) {
+        auto* r = go->GetComponent<plat::RectTransform>();
+        const plat::Rect rc = r->rect();
+        const plat::Vector2 a = r->LocalToCanvas({rc.x, rc.y}), b = r->LocalToCanvas({rc.x + rc.width, rc.y + rc.height});
+        return std::array<float, 4>{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    };
+    const auto apart = [](const std::array<float, 4>& p, const std::array<float, 4>& q) {
+        return p[2] <= q[0] || q[2] <= p[0] || p[3] <= q[1] || q[3] <= p[1];
+    };
+    const auto help = box(lose->GetGameObject("Content/Btn_Help"));
+    std::vector<plat::GameObject*> others{lose->GetGameObject("Content/TargetItemContainer")};
+    for (plat::Transform* slot : lose->GetGameObject("Content/prop_trans")->transform()->children())
+        if (slot->gameObject()->activeInHierarchy()) others.push_back(slot->gameObject());
+    for (plat::GameObject* other : others)
+        EXPECT_TRUE(apart(help, box(other))) << "the help button touches " << other->name();
+    const auto panel = box(lose->GetGameObject("Content/PopupBackground"));
+    EXPECT_TRUE(help[0] >= panel[0] && help[2] <= panel[2] && help[1] >= panel[1] && help[3] <= panel[3]);
     ASSERT_TRUE(Tap(lose->GetGameObject("Content/Btn_Help")));
     EXPECT_NE(WaitOpen<HowUsePropsPanel>(120), nullptr);
 }

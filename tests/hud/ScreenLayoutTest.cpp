@@ -5,6 +5,7 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AppBootFixture.h"
@@ -341,6 +342,50 @@ TEST(PrizeWheel, EachSlotIsAPictureOfItsPrize) {
                         if (comp.value("type", "") == "Image") sprite = comp.value("sprite", "");
                     EXPECT_TRUE(!sprite.empty() && std::filesystem::exists(data / sprite)) << g["name"] << ": " << sprite;
                 }
+}
+
+// The offer pages show their title ribbon at its own size and in its own colours (the ribbon is
+// drawn pale for the brown title on it), not a small picture stretched into a tinted bar.
+TEST(OfferPages, TheTitleRibbonsAreShownAtTheirOwnSizeUntinted) {
+    const std::filesystem::path data = plat::DataPath::Locate();
+    const auto pngSize = [](const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        unsigned char h[24] = {};
+        in.read(reinterpret_cast<char*>(h), sizeof h);
+        const auto be = [&](int at) { return (h[at] << 24) | (h[at + 1] << 16) | (h[at + 2] << 8) | h[at + 3]; };
+        return std::pair<int, int>{be(16), be(20)};
+    };
+    std::vector<std::pair<int, int>> ribbons;
+    for (const auto& f : std::filesystem::directory_iterator(data / "Assets/Arts/Textures/Single/PromotionTitleText"))
+        if (f.path().extension() == ".png") ribbons.push_back(pngSize(f.path()));
+    ASSERT_FALSE(ribbons.empty());
+    int slots = 0;
+    for (const char* panel : {"ContinuePanel", "LifePanel"}) {
+        std::ifstream in(data / ("Assets/Arts/Prefabs/UI/" + std::string(panel) + ".prefab.json"));
+        ASSERT_TRUE(in.good()) << panel;
+        const auto root = nlohmann::json::parse(in);
+        std::vector<const nlohmann::json*> todo{&root};
+        while (!todo.empty()) {
+            const nlohmann::json* n = todo.back();
+            todo.pop_back();
+            if (n->contains("children"))
+                for (const auto& c : (*n)["children"]) todo.push_back(&c);
+            if (n->value("name", "") != "titleImg") continue;
+            ++slots;
+            for (const auto& comp : (*n)["components"]) {
+                if (comp.value("type", "") == "RectTransform") {
+                    const auto size = comp["sizeDelta"];
+                    for (const auto& [w, h] : ribbons)
+                        EXPECT_TRUE(size[0].get<float>() == w && size[1].get<float>() == h)
+                            << panel << ": a " << w << "x" << h << " ribbon drawn at " << size.dump();
+                }
+                if (comp.value("type", "") == "Image")
+                    EXPECT_EQ(comp.value("color", nlohmann::json::array({1, 1, 1, 1})), nlohmann::json::array({1, 1, 1, 1}))
+                        << panel << ": the ribbon is tinted";
+            }
+        }
+    }
+    EXPECT_GT(slots, 0);
 }
 
 }  // namespace

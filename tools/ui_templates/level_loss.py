@@ -91,9 +91,10 @@ def lose_panel(start_panel):
             image('FailHeart', (220, 200), sprite=HEART, children=[
                 image('effect_FailHeart_point', (260, 240), color=(1, 0.6, 0.6, 0.3)),
                 label('Text', (220, 80), font=48, text='-1')])]),
-        target_list((800, 170), (0, 110), color=(0.92, 0.85, 0.7, 1)),
+        # The strip leaves room at its right for the help button, which stands clear of it.
+        target_list((700, 170), (0, 110), color=(0.92, 0.85, 0.7, 1)),
         node('prop_trans', [rect((800, 220), (0, -120)), {'type': 'HorizontalLayoutGroup', 'spacing': 40}], slots),
-        node('Btn_Help', [rect((70, 70), (400, 20)), {'type': 'Image', 'sprite': 'Assets/Arts/Textures/UI/Common/btn_blue.png'},
+        node('Btn_Help', [rect((70, 70), (395, 110)), {'type': 'Image', 'sprite': 'Assets/Arts/Textures/UI/Common/btn_blue.png'},
                           {'type': 'Button'}], [label('Text', (70, 70), font=44, text='?')]),
         node('MagnificationTips', [rect((160, 80), (-340, 440)), {'type': 'Image', 'color': [0.9, 0.5, 0.1, 1]},
                                    {'type': 'Button'}], [label('TMP_Count', (150, 70), font=40, text='x3')],

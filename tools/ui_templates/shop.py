@@ -175,7 +175,7 @@ def offer_page():
                                                    {'time': 0.4, 'value': [1, 1]}]}]}]}
     activity = node('activity', [rect((1000, 400))], [
         image('bg', (1000, 400), color=(1, 0.95, 0.85, 1), sprite=COMMON + 'panel.png'),
-        image('titleImg', (420, 70), (-250, 150), (0.95, 0.6, 0.1, 1), active=False),
+        image('titleImg', (400, 70), (-180, 150), active=False),
         label('m_NameTex', (600, 60), (-180, 150), 40, '', BROWN),
         node('Clock', [rect((260, 60), (330, 150))], [image('clock', (50, 50), (-100, 0), (0.4, 0.4, 0.5, 1)),
                                                       label('time_text', (200, 50), (20, 0), 34, '', BROWN)]),
@@ -218,7 +218,7 @@ def offer_page():
              [label('GraypriceText', (280, 90), font=40)], active=False)], active=False)
     event = node('EventPurchasing', [rect((1000, 400))], [
         image('bg', (1000, 400), color=(0.95, 0.9, 1, 1), sprite=COMMON + 'panel.png'),
-        image('titleImg', (420, 70), (-250, 150), (0.6, 0.3, 0.8, 1), active=False),
+        image('titleImg', (400, 70), (-180, 150), active=False),
         label('discount_text', (120, 50), (-430, 150), 32, '', (0.9, 0.2, 0.2, 1)),
         node('desertObj', [rect((700, 120), (-100, 0))], [label('dexText', (680, 50), (0, 25), 34, '', BROWN),
                                                           label('desertText', (680, 50), (0, -25), 34, '', BROWN)]),
