@@ -420,6 +420,81 @@ EFFECT_IDS = sorted(set(EFFECT_IDS) | set(range(10400, 10410)))
 EFFECT_IDS = sorted(set(EFFECT_IDS) | {10098})
 
 
+# The element each special ball style and each cover (0..8) of a level file brings, as the
+# GuidePanelType of its intro card; the same numbers the level's element list shows.
+STYLE_CARDS = {
+    100: 14, 101: 2, 102: 4, 103: 3, 104: 6, 105: 6, 107: 9, 108: 10, 109: 11, 110: 12, 111: 18, 112: 15,
+    113: 16, 114: 17, 115: 17, 120: 19, 121: 21, 122: 23, 123: 23, 125: 24, 126: 26, 127: 26, 128: 26,
+    129: 27, 130: 28, 131: 28, 132: 29, 133: 30, 138: 32, 147: 32, 148: 33, 149: 39, 150: 34, 151: 35,
+    153: 36, 154: 36, 155: 36, 156: 37, 157: 38, 159: 40, 160: 42, 164: 43, 165: 44, 166: 47, 167: 46,
+    168: 45, 169: 48, 170: 49, 172: 50, 173: 51, 174: 52, 175: 54, 176: 55, 177: 57, 178: 58, 179: 59,
+    180: 89, 181: 89, 182: 61, 183: 62, 184: 63, 185: 65, 186: 66, 9997: 64, 9998: 41, 10007: 56, 10014: 53}
+COVER_CARDS = [0, 0, 5, 8, 8, 20, 25, 31, 67]
+BOSS_CARD, BASES_CARD, MIRROR_CARD = 1, 7, 60
+LEVELS = os.path.join(HERE, '..', 'data', 'levels', 'Theme')
+
+
+def level_elements(level):
+    """The intro-card elements a main level file holds, the most prominent first: a boss, then
+    a change of the shooter (bases to switch between, a mirror shooter), then the elements with
+    the most pieces; a tie keeps the order the level's element list shows them in."""
+    pieces = {}
+
+    def add(card, count):
+        if card is not None:
+            pieces[card] = pieces.get(card, 0) + max(count, 1)
+
+    def balls(part):
+        for b in part.get('ballInfos') or []:
+            add(STYLE_CARDS.get(b.get('style')), b.get('count', 1))
+        groups = [{'count': 1, 'fixedBallInfos': part.get(k) or []}
+                  for k in ('fixedBallInfos', 'fixedBallInfos_1', 'fixedBallInfos_2')]
+        for g in groups + (part.get('centerFixedBallInfos') or []):
+            for f in g.get('fixedBallInfos') or []:
+                obstacle = f.get('obstacle', -1)
+                add(COVER_CARDS[obstacle] if 0 <= obstacle < len(COVER_CARDS) else STYLE_CARDS.get(f.get('style')),
+                    g.get('count', 1))
+        for c in part.get('extraObstacleInfos') or []:
+            t = c.get('type', -1)
+            add(COVER_CARDS[t] if 0 <= t < len(COVER_CARDS) else None, c.get('count', 1))
+
+    for path in level.get('pathInfos') or []:
+        balls(path)
+        for wave in path.get('ballInfoList') or []:
+            balls(wave)
+    order = list(pieces)
+    out = sorted(order, key=lambda c: (-pieces[c], order.index(c)))
+    towers = len(level.get('towerInfos') or [])
+    move = level.get('towerMoveType', 0)
+    if towers > 1 and move == 2:
+        out.insert(0, MIRROR_CARD)
+    elif towers > 1 and move == 0:
+        out.insert(0, BASES_CARD)
+    if level.get('bossInfos'):
+        out.insert(0, BOSS_CARD)
+    return out
+
+
+def intro_cards():
+    """One intro card per main level that brings an element no earlier main level held: its most
+    prominent new element, shown at the start of that level (numbered 1..60 over the chapters)."""
+    seen, rows = set(), []
+    for number in range(1, LEVEL_COUNT + 1):
+        path = os.path.join(LEVELS, str((number - 1) // LEVELS_PER_THEME + 1),
+                            '%d.json' % ((number - 1) % LEVELS_PER_THEME + 1))
+        try:
+            with open(path, encoding='utf-8') as fh:
+                level = json.load(fh)
+        except (OSError, ValueError) as e:
+            raise SystemExit('gen_data: main level %d unreadable (%s): %s' % (number, path, e))
+        held = level_elements(level)
+        new = [c for c in held if c not in seen]
+        seen.update(held)
+        if new:
+            rows.append({'id': new[0], 'level': number})
+    return rows
+
+
 def effect_row(i):
     if i == 10015:  # the hammer prop's hammer: flown, swung and given back by the prop itself
         return {'id': i, 'path': 'Assets/Arts/Effects/Prefabs/effect_hammer.prefab', 'length': 0,
@@ -481,8 +556,7 @@ def presentation():
     write('GuideConfig', [{'id': g, 'steps': s, 'isRepeat': r} for g, (s, r, _) in guides.items()])
     write('GuideCompelConfig', [{'id': i, 'level': lv, 'guideId': g} for i, (g, (_, _, lv)) in
                                 enumerate(((g, v) for g, v in guides.items() if v[2]), 1)])
-    # Intro cards (GuidePanelType ids) at the level whose start brings the element.
-    write('GuidePanelConfig', [{'id': t, 'level': lv} for t, lv in ((7, 5), (2, 7), (1, 10), (0, 11), (8, 12), (3, 25))])
+    write('GuidePanelConfig', intro_cards())
     ui = 'UIRoot/ViewRoot/'
     game = ui + 'GameWindow/'
     ball = 'GameRoot/PlayerRoot0/BallRoot/NormalBall'

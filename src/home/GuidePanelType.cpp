@@ -137,7 +137,16 @@ constexpr ElementBall kElementBalls[] = {{2, 101, ""},
                                          {57, 177, "PeekabooBall"},
                                          {61, 182, "DartboardBall"},
                                          {62, 183, ""},
-                                         {63, 184, ""}};
+                                         {63, 184, ""},
+                                         {66, 186, ""}};
+
+struct ElementCover {
+    int type;
+    std::string_view picture;  // under Scene/ExtraObstacle
+};
+// The elements that are covers laid over chain balls, with the pictures the covers are drawn with.
+constexpr ElementCover kElementCovers[] = {{0, "vine_1"}, {5, "snow"},      {8, "chain_1"},  {20, "ice"},
+                                           {25, "butterfly"}, {31, "Extra_7_0"}, {67, "cobweb"}};
 }  // namespace
 
 GuideElementLook GuideElementPicture(GuidePanelType type) {
@@ -152,6 +161,12 @@ GuideElementLook GuideElementPicture(GuidePanelType type) {
             std::string kind = "Assets/Arts/Textures/Scene/Ball/Kinds/" + std::string(b.kind) + ".png";
             if (plat::Sprites::Exists(kind)) return {kind};
         }
+        break;
+    }
+    for (const ElementCover& c : kElementCovers) {
+        if (c.type != t) continue;
+        std::string cover = "Assets/Arts/Textures/Scene/ExtraObstacle/" + std::string(c.picture) + ".png";
+        if (plat::Sprites::Exists(cover)) return {cover};
         break;
     }
     if (type == GuidePanelType::Boss) return {"Assets/Arts/Textures/Single/EventIcon/Boss.png"};

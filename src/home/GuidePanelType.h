@@ -87,8 +87,8 @@ struct GuidePanelEntry {
 // The type's catalogue entry; empty texts and names for a type without one.
 const GuidePanelEntry& GuidePanelCatalogue(GuidePanelType type);
 // What the element's model shows until its skeleton's art exists: the ball's own picture where
-// the element is a ball that has one, the boss's or the shooter's picture, else a plain ball in
-// a colour of the element's own.
+// the element is a ball that has one, the cover's picture where it is a cover laid over balls,
+// the boss's or the shooter's picture, else a plain ball in a colour of the element's own.
 struct GuideElementLook {
     std::string sprite;
     plat::Color tint = plat::Color::white();

@@ -153,7 +153,7 @@ TEST_F(Guide, AnIntroCardKeepsItsCloseButtonBackASecondAndRunsItsCallOnce) {
     TicksUntil([] { return !UIManager::Instance().IsOpen<GuidePanel>(); }, 120);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(GameController::g_GameState, GameState::Playing);
-    EXPECT_FALSE(GuideManager::PopGuide(3, [] {})) << "no card at a level without a new element";
+    EXPECT_FALSE(GuideManager::PopGuide(4, [] {})) << "no card at a level without a new element";
 }
 
 // The card shows the element's demo behind its model: the demo of the element's own guide folder
@@ -166,7 +166,7 @@ TEST_F(Guide, AnIntroCardLoopsTheElementsDemoInStepWithItsModel) {
         GuidePanelType type;
         bool ownDemo;
     };
-    for (const Case& c : {Case{GuidePanelType::Boss, true}, Case{GuidePanelType::CatBall, false}}) {
+    for (const Case& c : {Case{GuidePanelType::Boss, true}, Case{GuidePanelType::Stone, false}}) {
         SCOPED_TRACE(static_cast<int>(c.type));
         bool demoGoneAtCall = false;
         plat::Handle<plat::GameObject> demoObject;

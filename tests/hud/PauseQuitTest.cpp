@@ -276,15 +276,19 @@ TEST(BallGuideRows, LayoutByTypeAndTheModelsAnimation) {
     EXPECT_STREQ(BallGuide::AnimationOf("shaqiu"), "shaqiu");
 }
 
-// Every element has a picture that exists; balls show their own, the others differ by colour.
+// Every element has a picture that exists; balls and covers show their own, the others differ
+// by colour.
 TEST(BallGuideRows, EveryElementShowsAPictureThatExists) {
     for (int t = 0; t <= 67; ++t) {
         const GuideElementLook look = GuideElementPicture(static_cast<GuidePanelType>(t));
         EXPECT_TRUE(plat::Sprites::Exists(look.sprite)) << t << " " << look.sprite;
     }
     EXPECT_EQ(GuideElementPicture(GuidePanelType::Bubble).sprite, "Assets/Arts/Textures/Scene/Ball/109.png");
-    const GuideElementLook vine = GuideElementPicture(GuidePanelType::Vine);
-    const GuideElementLook snow = GuideElementPicture(GuidePanelType::Snow);
-    EXPECT_EQ(vine.sprite, snow.sprite);
-    EXPECT_FALSE(vine.tint.r == snow.tint.r && vine.tint.g == snow.tint.g && vine.tint.b == snow.tint.b);
+    EXPECT_EQ(GuideElementPicture(GuidePanelType::Vine).sprite, "Assets/Arts/Textures/Scene/ExtraObstacle/vine_1.png");
+    EXPECT_EQ(GuideElementPicture(GuidePanelType::Snow).sprite, "Assets/Arts/Textures/Scene/ExtraObstacle/snow.png");
+    const GuideElementLook wood = GuideElementPicture(GuidePanelType::Wood);
+    const GuideElementLook chameleon = GuideElementPicture(GuidePanelType::Chameleon);
+    EXPECT_EQ(wood.sprite, chameleon.sprite);
+    EXPECT_FALSE(wood.tint.r == chameleon.tint.r && wood.tint.g == chameleon.tint.g &&
+                 wood.tint.b == chameleon.tint.b);
 }

@@ -9,6 +9,7 @@
 #include "core/Log.h"
 #include "core/TypeEventSystem.h"
 #include "core/UtilsMath.h"
+#include "home/GuidePanelType.h"
 #include "level/GameData.h"
 #include "level/LevelManager.h"
 #include "level/action/ActionManager.h"
@@ -401,6 +402,11 @@ const std::vector<int>& BallElement::GetRealStyleCountList() {
 
 void BallElement::SetGuideBall(int style) {
     BallWaves::SetGuideBall(*this, style, -1);
+}
+
+void BallElement::SetGuideBall(GuidePanelType panel) {
+    const int p = static_cast<int>(panel);
+    if (std::find(GuideBallList.begin(), GuideBallList.end(), p) == GuideBallList.end()) GuideBallList.push_back(p);
 }
 
 void BallElement::LogStyleList(const std::string& str) const {

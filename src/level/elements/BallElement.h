@@ -14,6 +14,7 @@
 
 class BaseBall;
 class Path;
+enum class GuidePanelType : int;
 namespace EventType {
 struct LevelLoaded;
 struct MakeBall;
@@ -109,7 +110,10 @@ public:
     void ObstacleBallSetGrey(bool isGrey);
     const std::vector<int>& GetRealStyleCountList();
     static void InsertDict(std::map<BallStyle, int>& dict, BallStyle ballStyle) { ++dict[ballStyle]; }
+    // Lists the guide panel of a ball style (nothing for a style without one), or a panel itself
+    // (an element that is no ball, such as the mirror shooter); each panel once.
     void SetGuideBall(int style);
+    void SetGuideBall(GuidePanelType panel);
     const std::vector<int>& GetGuideBallList() const { return GuideBallList; }
     void LogStyleList(const std::string& str) const;
     void LogPoolCount(const std::string& tips) const;

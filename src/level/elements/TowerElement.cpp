@@ -4,6 +4,7 @@
 #include "core/ObjectPool.h"
 #include "core/TimerManager.h"
 #include "core/TypeEventSystem.h"
+#include "home/GuidePanelType.h"
 #include "level/GameData.h"
 #include "level/LevelManager.h"
 #include "level/elements/BallElement.h"
@@ -13,11 +14,6 @@
 #include "platform/engine/Debug.h"
 #include "shooter/Tower.h"
 #include "shooter/TowerMirror.h"
-
-namespace {
-// The guide panel that introduces the mirror shooter.
-constexpr int kMirrorGuide = 60;
-}  // namespace
 
 TowerElement::TowerElement(GameData* playerData_)
     : BaseElement(playerData_), moveType(TowerMoveType::Default) {
@@ -45,7 +41,7 @@ void TowerElement::LevelLoadedCallback(const EventType::LevelLoaded&) {
             GenerateTowerBase();
             if (towerBases.size() >= 2 && level->towerInfos.size() >= 2) {
                 if (playerData && playerData->m_BallElement)
-                    playerData->m_BallElement->SetGuideBall(kMirrorGuide);
+                    playerData->m_BallElement->SetGuideBall(GuidePanelType::TowerMirror);
                 GenerateTowerMirror(level->towerInfos[1]);
             }
             break;
