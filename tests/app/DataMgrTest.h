@@ -15,6 +15,7 @@
 #include "app/PlayerDataMgr.h"
 #include "app/TeamDataMgr.h"
 #include "app/TreasureDataMgr.h"
+#include "core/EventType.h"
 #include "core/TypeEventSystem.h"
 #include "platform/engine/Engine.h"
 #include "platform/sdk/PublisherSdk.h"
@@ -47,7 +48,11 @@ protected:
         AppFixture::TearDown();
     }
 
+    // Every live manager is dropped, also those a test reached only through the app (tutorials,
+    // events, rankings): a manager kept alive would carry its state into the next test, and once
+    // the event registrations are cleared it would no longer hear the reload event either.
     static void DropAll() {
+        TypeEventSystem::Send(EventType::RefreshDataMgr{});
         DataMgrBase<PlayerDataMgr>::ReloadData();
         DataMgrBase<AssetDataMgr>::ReloadData();
         DataMgrBase<TreasureDataMgr>::ReloadData();

@@ -8,6 +8,7 @@
 
 #include "../app/DataMgrTest.h"
 #include "app/AppScenes.h"
+#include "app/Global.h"
 #include "app/GameManager.h"
 #include "app/LevelDataMgr.h"
 #include "app/Loading.h"
@@ -66,6 +67,9 @@ protected:
         MainExplorePanel::Reset();
         ServerManager::ResetInstance();
         Loading::Reset();
+        // The boot copies its start-up switches (tutorials on, ...) into these; a later test
+        // that never boots would otherwise run with them.
+        Global::Reset();
     }
     // These tests play the level themselves; the tutorials and their overlay are tested apart.
     static void SkipTutorials() {
