@@ -86,6 +86,9 @@ TEST_F(IntroCardLevels, EveryCardedElementHasItsTextPictureAndDemo) {
         const std::string text = UtilsString::LanguageText(entry.desc);
         EXPECT_FALSE(text.empty());
         EXPECT_NE(text, entry.desc) << "no text for the key";
+        // The placeholder composed for element keys without a text of their own says nothing of
+        // how the element is dealt with: a card needs its element's own text.
+        EXPECT_EQ(text.find("Clear the balls next to it to deal with it"), std::string::npos) << text;
         EXPECT_FALSE(entry.skin.empty());
         const GuideElementLook look = GuideElementPicture(type);
         EXPECT_TRUE(plat::Sprites::Exists(look.sprite)) << look.sprite;
