@@ -391,7 +391,9 @@ void BaseBoss::OpeningStageChange(const EventType::OpeningStageChange& e) {
 
 void BaseBoss::BossIn() {
     ShowModel(true);
-    m_ForgetFireTimer = TimerManager::Instance().DelayFrame(100, [] {
+    // The forget boss's fires light on logic frames (their fires later attack), about 100 drawn
+    // frames at 60 per second after the entrance.
+    m_ForgetFireTimer = TimerManager::Instance().FixDelay(1660, [] {
         TypeEventSystem::Send(EventType::ForgetFire{true, false, 0});
     });
     const int s = StyleNumber();

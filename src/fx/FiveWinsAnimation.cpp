@@ -220,10 +220,27 @@ bool FiveWinsAnimation::IsPlaying(const void* owner) const {
                        [owner](const Sequence& s) { return s.owner == owner; });
 }
 
+void FiveWinsAnimation::RunOnLogicFrames(const void* owner, bool on) {
+    std::erase(m_LogicOwners, owner);
+    if (on) m_LogicOwners.push_back(owner);
+}
+
+void FiveWinsAnimation::StepLogicFrame(const void* owner) {
+    StepSequences(0.02f, [owner](const Sequence& s) { return s.owner == owner; });
+}
+
 void FiveWinsAnimation::Step(float dt) {
+    StepSequences(dt, [this](const Sequence& s) {
+        return std::find(m_LogicOwners.begin(), m_LogicOwners.end(), s.owner) == m_LogicOwners.end();
+    });
+}
+
+template <typename Pick>
+void FiveWinsAnimation::StepSequences(float dt, Pick pick) {
     // Collect the due cues first: a callback may start or stop sequences.
     std::vector<std::function<void()>> due;
     for (Sequence& s : m_Sequences) {
+        if (!pick(s)) continue;
         s.time += dt;
         for (Jump& j : s.jumps) StepJump(j, dt);
         while (s.next < s.cues.size() && s.cues[s.next].at <= s.time)
@@ -231,8 +248,8 @@ void FiveWinsAnimation::Step(float dt) {
     }
     // The chest goes with the sequence's last cue (which ends it).
     for (Sequence& s : m_Sequences)
-        if (s.next >= s.cues.size()) ReleaseChest(s);
-    std::erase_if(m_Sequences, [](const Sequence& s) { return s.next >= s.cues.size(); });
+        if (pick(s) && s.next >= s.cues.size()) ReleaseChest(s);
+    std::erase_if(m_Sequences, [&pick](const Sequence& s) { return pick(s) && s.next >= s.cues.size(); });
     for (auto& fn : due)
         if (fn) fn();
 }

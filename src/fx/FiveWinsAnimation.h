@@ -48,8 +48,14 @@ public:
     static constexpr float kBeforeShow = 0.3f;
     static constexpr float kChestOut = 0.417f + 0.3f;
 
-    // One step of every sequence; the engine system calls it with the frame's scaled time.
+    // One step of every sequence; the engine system calls it with the frame's scaled time. The
+    // sequences of an owner that runs them on logic frames are left to StepLogicFrame.
     void Step(float dt);
+    // The sequences of `owner` step on the level's logic frames (its landings replace balls, so
+    // they come on the same logic frame at any drawing rate), or again on drawn frames.
+    void RunOnLogicFrames(const void* owner, bool on);
+    // One logic frame (0.02 s) of the sequences of `owner`.
+    void StepLogicFrame(const void* owner);
 
     // The chest template of a streak (1..5 wins).
     static std::string ChestAddress(int chestNumber);
@@ -88,5 +94,8 @@ private:
     void StepJump(Jump& j, float dt);
     static void Land(Jump& j);
     static void ReleaseChest(Sequence& s);
+    template <typename Pick>
+    void StepSequences(float dt, Pick pick);
     std::vector<Sequence> m_Sequences;
+    std::vector<const void*> m_LogicOwners;
 };

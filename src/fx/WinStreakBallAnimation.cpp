@@ -19,6 +19,7 @@ namespace {
 // The interface's design resolution (the canvas letterboxes to it).
 constexpr float kUiWidth = 1080, kUiHeight = 1920;
 constexpr float kSpeed = 700;
+constexpr float kLogicFrameSeconds = 0.02f;  // one logic frame of the level
 
 EngineSystem s_Step;
 }  // namespace
@@ -143,10 +144,34 @@ void WinStreakBallAnimation::StopAll(const void* owner) {
     std::erase_if(m_Flights, [owner](const Flight& f) { return f.owner == owner; });
 }
 
+void WinStreakBallAnimation::RunOnLogicFrames(const void* owner, bool on) {
+    std::erase(m_LogicOwners, owner);
+    if (on) m_LogicOwners.push_back(owner);
+}
+
+void WinStreakBallAnimation::StepLogicFrame(const void* owner) {
+    StepFlights(kLogicFrameSeconds, [owner](const Flight& f) { return f.owner == owner; });
+}
+
 void WinStreakBallAnimation::Step(float dt) {
+    if (m_LogicOwners.empty()) {
+        StepFlights(dt, [](const Flight&) { return true; });
+        return;
+    }
+    StepFlights(dt, [this](const Flight& f) {
+        return std::find(m_LogicOwners.begin(), m_LogicOwners.end(), f.owner) == m_LogicOwners.end();
+    });
+}
+
+template <typename Pick>
+void WinStreakBallAnimation::StepFlights(float dt, Pick pick) {
     m_Landed.clear();
     for (size_t i = 0; i < m_Flights.size();) {
         Flight& f = m_Flights[i];
+        if (!pick(f)) {
+            ++i;
+            continue;
+        }
         f.wait -= dt;
         if (f.flying) f.elapsed += dt;
         if (f.wait > 0) {

@@ -57,8 +57,14 @@ public:
     };
     const std::vector<Flight>& Flights() const { return m_Flights; }
     int InFlight() const { return static_cast<int>(m_Flights.size()); }
-    // One step of every flight; the engine system calls it with the frame's scaled time.
+    // One step of every flight; the engine system calls it with the frame's scaled time. The
+    // flights of an owner that runs them on logic frames are left to StepLogicFrame.
     void Step(float dt);
+    // The flights of `owner` step on the level's logic frames (what lands changes play, so it
+    // lands on the same logic frame at any drawing rate), or again on drawn frames.
+    void RunOnLogicFrames(const void* owner, bool on);
+    // One logic frame (0.02 s) of the flights of `owner`.
+    void StepLogicFrame(const void* owner);
 
 private:
     void Install();
@@ -69,4 +75,7 @@ private:
     std::vector<plat::Handle<WinStreakBall>> winStreakBallStacks;
     std::vector<Flight> m_Flights;
     std::vector<std::function<void()>> m_Landed;  // callbacks of this step, run after the walk
+    std::vector<const void*> m_LogicOwners;
+    template <typename Pick>
+    void StepFlights(float dt, Pick pick);
 };

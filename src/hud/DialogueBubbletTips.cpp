@@ -50,6 +50,17 @@ int DialogueBubbletTips::LetterCount(const std::string& line) {
     return n;
 }
 
+float DialogueBubbletTips::UntouchedSeconds(int dialogueId, float nextDelayTime) {
+    const DialogueConfigData* row = DialogueConfig::GetData(dialogueId);
+    if (!row) return 0;
+    float seconds = 0;
+    for (const std::string& key : row->contents)
+        seconds += static_cast<float>(LetterCount(UtilsString::LanguageText(std::string_view(key)))) *
+                       kLetterSeconds +
+                   std::max(nextDelayTime, 0.0f);
+    return seconds;
+}
+
 std::string DialogueBubbletTips::TypedText(const std::string& line, int shown) {
     size_t at = 0;
     for (int k = 0; k < shown && at < line.size(); ++k)

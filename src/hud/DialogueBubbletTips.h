@@ -44,6 +44,10 @@ public:
     // rest kept in place but invisible.
     static std::string TypedText(const std::string& line, int shown);
     static int LetterCount(const std::string& line);
+    static constexpr float kLetterSeconds = 0.015f;  // typing time of one letter
+    // How long dialogue `dialogueId` lasts when nobody taps: each line typed out letter by
+    // letter, then shown for `nextDelayTime`. 0 for a dialogue without lines.
+    static float UntouchedSeconds(int dialogueId, float nextDelayTime);
 
     const std::string& PlayingContent() const { return playingContent; }
     bool IsPlaying() const { return isPlaying; }
@@ -69,7 +73,7 @@ private:
     int playingIndex = 0;
     bool isPlaying = false;
     plat::RoutineHandle playingCoroutine;
-    float playingSpace = 0.015f;
+    float playingSpace = kLetterSeconds;
     std::function<void()> endcall;
     float delayTime = 0;
     float nextDelayTime = 0;

@@ -39,6 +39,10 @@
 #include "shooter/Tower.h"
 #include "shooter/TowerMirror.h"
 
+namespace {
+constexpr float kLoadingFrameSeconds = 1.0f / 60.0f;
+}  // namespace
+
 void GameController::Init() {
     g_LogicFrameLen = 0.02f;
     Log::I("逻辑帧间隔 = ", g_LogicFrameLen);
@@ -54,6 +58,11 @@ void GameController::Update(float deltaTime) {
     s_LastCatchUp = 0;
     if (g_GameState == GameState::Playing) {
         if (g_LogicFrameLen <= 0) Init();
+        // A level's loading frames are long and uneven in a window (its pictures load in them):
+        // each counts as a sixtieth of a second on the level's clock, so the opening starts on
+        // the same logic frame however long they took, as in a headless run.
+        if (LevelManager::HasInstance() && LevelManager::Instance().IsLoadingRoutineRunning())
+            deltaTime = kLoadingFrameSeconds;
         g_RealTime += deltaTime;
         // Frame times arrive as floats: a tenth of a second is 0.1000000015 s, which must not
         // count as the start of a sixth 0.02 s frame. Differences below a microsecond are noise.
@@ -66,6 +75,7 @@ void GameController::Update(float deltaTime) {
                 g_RealTime = g_LogicTime;
                 break;
             }
+            GameData::BeforeLogicFrame();
             // Replay: the recorded action stamped with this frame is performed before the phases.
             if (g_GameMode == GameMode::Replay) ActionManager::Instance().Update();
             EarlyLogicUpdate();

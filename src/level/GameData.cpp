@@ -96,6 +96,13 @@ void GameData::ResetAll() {
     if (LevelManager::HasInstance()) LevelManager::Instance().isLoading = false;
 }
 
+void GameData::BeforeLogicFrame() {
+    // The opening goes on between logic frames, on the frames it counted.
+    for (auto& d : m_GameDataList)
+        if (d->StateEquals("opening"))
+            if (auto* opening = static_cast<StateOpening*>(d->m_StateMachine.GetState("opening")))
+                opening->BeforeLogicFrame(GameController::g_CurLogicFrame);
+}
 void GameData::EarlyLogicUpdate() {
     for (auto& d : m_GameDataList) d->m_StateMachine.EarlyUpdate();
 }

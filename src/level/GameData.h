@@ -60,6 +60,8 @@ public:
     static bool HasMyGameData() { return !m_GameDataList.empty(); }
 
     // Phases of every slot's state machine, in slot order.
+    // Before each logic frame (before a replay's actions of the frame): what waits between frames.
+    static void BeforeLogicFrame();
     static void EarlyLogicUpdate();
     static void UpdateLogic();
     static void LateUpdateLogic();

@@ -99,8 +99,8 @@ TEST_F(BossLevel, ARecordedBossLevelReplaysIdentically) {
 // What a boss's animations change in the fight (its skills' volleys, its return to idle, the
 // strike windows of the storm bird, the ghost fires of the forget boss) follows the level's logic
 // frames, so a fight drawn at another rate replays the record to the same end, on the same
-// logic frame. (The opening before the fight and the win screen after it wait on the interface's
-// clock; the replay draws them at the recording's rate.)
+// logic frame. (The opening before the fight is drawn at the recording's rate here; the drawn
+// rate of the opening itself is varied in DrawnRateReplayTest.)
 TEST_F(BossLevel, AFightRecordedAtOneDrawnFrameRateReplaysTheSameAtAnother) {
     const std::string authored = std::string(GAME_DATA_DIR) + "/levels/Authored/Boss_";
     struct Case {

@@ -59,11 +59,15 @@ protected:
         data->TransitionState("grant");
         return dynamic_cast<StateGrant*>(data->GetStateMachine().CurState());
     }
-    // Engine time for the flights and the timers, and the flow's early step for the change of state.
+    // Logic frames of the level: the grant's flights and its timers run on them (drawn frames
+    // leave them alone), and the flow's early step takes up the change of state.
     void Advance(float seconds) {
         for (float t = 0; t < seconds; t += 0.02f) {
             WinStreakBallAnimation::Instance().Step(0.02f);
-            TimerManager::Instance().Update(0.02f);
+            if (auto* grant = dynamic_cast<StateGrant*>(data->GetStateMachine().CurState()))
+                WinStreakBallAnimation::Instance().StepLogicFrame(grant);
+            TimerManager::Instance().LogicUpdate();
+            ++GameController::g_CurLogicFrame;
             data->GetStateMachine().EarlyUpdate();
         }
     }

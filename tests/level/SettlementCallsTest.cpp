@@ -29,6 +29,7 @@
 #include "level/LevelManager.h"
 #include "level/elements/ResultElement.h"
 #include "level/flow/LevelPass.h"
+#include "level/GameController.h"
 #include "level/flow/StateGrant.h"
 #include "level/flow/StateOver.h"
 #include "level/track/PathElement.h"
@@ -242,10 +243,12 @@ TEST_F(SettlementCallsTest, AStreakOfNineHandsOutFiveBallsBeforeTheBoosters) {
     // The boosters wait for the chest.
     EXPECT_EQ(WinStreakBallAnimation::Instance().InFlight(), 0);
 
+    // The chest and the flights run on the grant's logic frames.
     for (float t = 0; t < 6 && !data->StateEquals("playing"); t += 0.02f) {
-        FiveWinsAnimation::Instance().Step(0.02f);
-        WinStreakBallAnimation::Instance().Step(0.02f);
-        TimerManager::Instance().Update(0.02f);
+        FiveWinsAnimation::Instance().StepLogicFrame(grant);
+        WinStreakBallAnimation::Instance().StepLogicFrame(grant);
+        TimerManager::Instance().LogicUpdate();
+        ++GameController::g_CurLogicFrame;
         data->GetStateMachine().EarlyUpdate();
     }
     EXPECT_TRUE(data->StateEquals("playing"));
@@ -336,9 +339,13 @@ TEST_F(SettlementCallsTest, ABossEventLevelHandsOutItsCardsHighestKindFirst) {
     }
     // The cards stay the player's.
     EXPECT_EQ(events->BossCard, (std::array<int, 3>{2, 0, 1}));
+    auto* grant = dynamic_cast<StateGrant*>(data->GetStateMachine().CurState());
+    ASSERT_NE(grant, nullptr);
+    // The cards fly on the grant's logic frames.
     for (float t = 0; t < 6 && !data->StateEquals("playing"); t += 0.02f) {
-        WinStreakBallAnimation::Instance().Step(0.02f);
-        TimerManager::Instance().Update(0.02f);
+        WinStreakBallAnimation::Instance().StepLogicFrame(grant);
+        TimerManager::Instance().LogicUpdate();
+        ++GameController::g_CurLogicFrame;
         data->GetStateMachine().EarlyUpdate();
     }
     EXPECT_TRUE(data->StateEquals("playing"));

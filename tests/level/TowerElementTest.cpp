@@ -2,6 +2,7 @@
 // shooter on a tap; a moving shooter gets its track only with two positions or more.
 #include "ShooterLevelFixture.h"
 #include "core/TimerManager.h"
+#include "level/GameController.h"
 #include "level/LevelManager.h"
 #include "level/scene/TowerBase.h"
 #include "level/scene/TowerPath.h"
@@ -56,18 +57,29 @@ TEST_F(TowerStands, TheShooterStartsOnTheFirstStandWhoseTouchAreaIsOff) {
 
 TEST_F(TowerStands, TheOpeningToursTheStandsFromTheLastToTheFirst) {
     Build();
-    std::vector<TowerBase*> visited;
+    struct Visit {
+        TowerBase* base;
+        int frame;  // logic frames after the tour began
+    };
+    std::vector<Visit> visited{{element->GetTowerBase(), 0}};
     element->TowerSwitchAnim();
-    // 0.5 s, then per stand 0.2 s out and 0.7 s on it: 3.2 s in all, in steps of 0.1 s.
-    for (int i = 0; i < 40; ++i) {
-        TimerManager::Instance().Update(0.1f);
+    // The tour moves the shooter, so drawn time alone does not move it.
+    TimerManager::Instance().Update(5.0f);
+    EXPECT_EQ(element->GetTowerBase(), visited[0].base);
+    // 0.5 s, then per stand 0.2 s out and 0.7 s on it, in logic frames of 0.02 s.
+    for (int frame = 1; frame <= 200; ++frame) {
+        TimerManager::Instance().LogicUpdate();
+        ++GameController::g_CurLogicFrame;
         TowerBase* cur = element->GetTowerBase();
-        if (visited.empty() || visited.back() != cur) visited.push_back(cur);
+        if (visited.back().base != cur) visited.push_back({cur, frame});
     }
     ASSERT_EQ(visited.size(), 4u);
-    EXPECT_EQ(visited[1], element->towerBases[2]);
-    EXPECT_EQ(visited[2], element->towerBases[1]);
-    EXPECT_EQ(visited[3], element->towerBases[0]);
+    EXPECT_EQ(visited[1].base, element->towerBases[2]);
+    EXPECT_EQ(visited[2].base, element->towerBases[1]);
+    EXPECT_EQ(visited[3].base, element->towerBases[0]);
+    EXPECT_EQ(visited[1].frame, 35);
+    EXPECT_EQ(visited[2].frame, 80);
+    EXPECT_EQ(visited[3].frame, 125);
 }
 
 TEST_F(TowerStands, BossAttacksPickAFreeStand) {

@@ -12,6 +12,10 @@
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 
+namespace {
+constexpr float kDialogueNextDelay = 2.0f;  // a typed line of a boss's speech moves on after this
+}  // namespace
+
 BossElement::BossElement(GameData* playerData_) : BaseElement(playerData_) {
     m_Events.Add(TypeEventSystem::Register<EventType::LevelLoaded>(this, &BossElement::LevelLoadedCallback));
     m_Events.Add(TypeEventSystem::Register<EventType::OpeningStageChange>(
@@ -96,6 +100,12 @@ void BossElement::CloseOpeningDialogue() {
         bubble->Dismiss();
 }
 
+float BossElement::OpeningDialogueSeconds() const {
+    const BossConfigData* row = BossConfig::GetData(Id());
+    return row && row->enterDialogue != 0 ? DialogueBubbletTips::UntouchedSeconds(row->enterDialogue, kDialogueNextDelay)
+                                          : 0.0f;
+}
+
 void BossElement::ShowExitDialogue(const std::function<void()>& endcall) {
     const BossConfigData* row = BossConfig::GetData(Id());
     ShowDialogue(row ? row->exitDialogue : 0, endcall);
@@ -111,5 +121,5 @@ void BossElement::ShowDialogue(int dialogueId, const std::function<void()>& endc
     const plat::Vector3 p = Position();
     const plat::Vector2 offset = row ? row->dialogueOffset : plat::Vector2{};
     UIManager::Instance().OpenUI<DialogueBubbletTips>(std::make_shared<DialogueBubbletTipsData>(
-        dialogueId, plat::Vector2{p.x + offset.x, p.y + offset.y}, endcall, 2.0f));
+        dialogueId, plat::Vector2{p.x + offset.x, p.y + offset.y}, endcall, kDialogueNextDelay));
 }

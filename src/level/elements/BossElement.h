@@ -30,6 +30,10 @@ public:
     void GenerateBoss();
     BaseBoss* CreateBoss(const BossInfo& info);
     void ShowOpeningDialogue(const std::function<void()>& endcall);
+    // Seconds the opening waits for the boss's opening speech: its length when nobody taps, so
+    // that play starts on the same logic frame with or without a window (taps only hurry the
+    // bubble). 0 without a speech.
+    float OpeningDialogueSeconds() const;
     void ShowExitDialogue(const std::function<void()>& endcall);
     // A level that ends during the boss's opening lines closes their bubble (its callback, which
     // would go on with the opening, is dropped). Nothing when those lines are not showing.

@@ -15,6 +15,10 @@
 #include "shooter/Tower.h"
 #include "shooter/TowerMirror.h"
 
+namespace {
+constexpr int kLogicFrameMs = 20;  // one logic frame
+}  // namespace
+
 TowerElement::TowerElement(GameData* playerData_)
     : BaseElement(playerData_), moveType(TowerMoveType::Default) {
     m_Events.Add(TypeEventSystem::Register<EventType::LevelLoaded>(this, &TowerElement::LevelLoadedCallback));
@@ -140,7 +144,9 @@ void TowerElement::TowerSwitchAnim() {
     if (towerBases.size() < 2) return;
     m_TourStep = 0;
     m_TourIndex = static_cast<int>(towerBases.size());
-    m_TourTimer = TimerManager::Instance().Delay(500, [this] { TourStep(); });
+    // The tour moves the shooter, so it steps on logic frames. It starts between two logic frames
+    // (at the opening's last stage): its first wait counts from the next frame, one frame less.
+    m_TourTimer = TimerManager::Instance().FixDelay(500 - kLogicFrameMs, [this] { TourStep(); });
 }
 
 void TowerElement::TourStep() {
@@ -150,11 +156,11 @@ void TowerElement::TourStep() {
         if (m_TourIndex < 0 || m_TourIndex >= static_cast<int>(towerBases.size())) return;
         if (tower) tower->PlayOutAnim();
         ++m_TourStep;
-        m_TourTimer = TimerManager::Instance().Delay(200, [this] { TourStep(); });
+        m_TourTimer = TimerManager::Instance().FixDelay(200, [this] { TourStep(); });
     } else {
         MoveToBase(towerBases[static_cast<size_t>(m_TourIndex)], false);
         ++m_TourStep;
-        if (m_TourIndex > 0) m_TourTimer = TimerManager::Instance().Delay(700, [this] { TourStep(); });
+        if (m_TourIndex > 0) m_TourTimer = TimerManager::Instance().FixDelay(700, [this] { TourStep(); });
     }
 }
 

@@ -60,6 +60,8 @@ constexpr std::array<Booster, 4> kBoosters = {{{AssetType::GainBomb, BallStyle::
 StateGrant::~StateGrant() {
     WinStreakBallAnimation::Instance().StopAll(this);
     FiveWinsAnimation::Instance().StopAll(this);
+    WinStreakBallAnimation::Instance().RunOnLogicFrames(this, false);
+    FiveWinsAnimation::Instance().RunOnLogicFrames(this, false);
 }
 
 int StateGrant::WinStreakCount(int winningCount) {
@@ -69,6 +71,10 @@ int StateGrant::WinStreakCount(int winningCount) {
 void StateGrant::OnEnter(const StateArgs&) {
     handedOut = arrived = 0;
     m_ToPlaying = false;
+    // What lands replaces balls on the tracks and the level waits for it: the flights and the
+    // streak chest step on this state's logic frames (the screen draws them in between).
+    WinStreakBallAnimation::Instance().RunOnLogicFrames(this, true);
+    FiveWinsAnimation::Instance().RunOnLogicFrames(this, true);
     // The reward balls fly in the level's ball space, where their targets lie.
     WinStreakBallAnimation::Instance().SetRoot(owner->BallRoot());
     pathHeadProgress.clear();
@@ -218,7 +224,7 @@ void StateGrant::FlyIn(float delay, const Target& t, BallStyle style) {
 }
 
 void StateGrant::ToPlayingAfter(int ms) {
-    m_Timer = TimerManager::Instance().Delay(ms, [this] { m_ToPlaying = true; });
+    m_Timer = TimerManager::Instance().FixDelay(ms, [this] { m_ToPlaying = true; });
 }
 
 void StateGrant::RetryPropHandout() {
@@ -255,7 +261,7 @@ void StateGrant::RetryPropHandout() {
         [this, t, style] {
             ++arrived;
             Land(t, style);
-            m_Timer = TimerManager::Instance().Delay(500, [this] { BoosterHandout(); });
+            m_Timer = TimerManager::Instance().FixDelay(500, [this] { BoosterHandout(); });
         },
         0, this);
 }
@@ -335,6 +341,8 @@ void StateGrant::OnLateStay(const StateArgs&) {
     owner->m_BallElement->LateUpdateLogic();
     owner->m_SkillObjectElement->LateUpdateLogic();
     owner->m_AdornmentElement->LateUpdateLogic();
+    WinStreakBallAnimation::Instance().StepLogicFrame(this);
+    FiveWinsAnimation::Instance().StepLogicFrame(this);
 }
 
 void StateGrant::OnRenderStay(float interpolation) {
@@ -348,6 +356,8 @@ void StateGrant::OnExit(const StateArgs&) {
     // A level that leaves early (released, retried) drops the balls still in flight.
     WinStreakBallAnimation::Instance().StopAll(this);
     FiveWinsAnimation::Instance().StopAll(this);
+    WinStreakBallAnimation::Instance().RunOnLogicFrames(this, false);
+    FiveWinsAnimation::Instance().RunOnLogicFrames(this, false);
     m_Timer.Release();
     GrantFreeProp(LevelManager::CurrentPlusPassLevel());
     StartGuides();
