@@ -441,6 +441,21 @@ def cross(p, c):
     p.line([(0.69, 0.31), (0.31, 0.69)], (255, 255, 255, 255), 0.12)
 
 
+def bird(p, c):
+    # a small round bird seen from the side, facing right: tail, body, wing, head, eye and beak
+    dark = _dark(c)
+    p.poly([(0.08, 0.44), (0.3, 0.52), (0.3, 0.66), (0.06, 0.62)], _dark(c, 0.25), dark, 0.03)
+    p.ellipse(0.18, 0.34, 0.76, 0.86, _o(c), dark, 0.04)
+    p.ellipse(0.34, 0.6, 0.62, 0.8, _light(c, 0.45))
+    p.ellipse(0.5, 0.14, 0.86, 0.5, _o(c), dark, 0.04)
+    p.pie(0.22, 0.4, 0.6, 0.74, 180, 360, _dark(c, 0.2))
+    p.ellipse(0.66, 0.24, 0.76, 0.34, (255, 255, 255, 255))
+    p.ellipse(0.69, 0.26, 0.75, 0.33, (25, 20, 20, 255))
+    p.poly([(0.83, 0.3), (0.97, 0.36), (0.83, 0.42)], (245, 140, 40, 255), (150, 70, 20, 255), 0.025)
+    for x in (0.4, 0.54):
+        p.line([(x, 0.84), (x, 0.94)], (150, 70, 20, 255), 0.035)
+
+
 SYMBOLS = {
     'LOCK': padlock,
     'LIFE': heart, 'COIN': coin, 'CASH': cash, 'MAG': magnifier, 'STAR': star, 'PAINT': paint_bucket,
@@ -450,7 +465,7 @@ SYMBOLS = {
     'CLR': rainbow_ball, 'MINER': pickaxe, 'NAME': name_tag, 'HEAD': face, 'FROG': frog, 'VIP': vip, 'CUP': trophy,
     'CHEST': chest, 'RANK': podium, 'HOME': house, 'SHOP': shop_bag, 'REV': reverse, 'SLOW': snowflake,
     'MUTE': mute, 'FOOD': apple, 'GEM': gem, 'EGG': egg, 'ALL': target_rings, 'LIVE': clock, 'BOSS': skull,
-    'GIFT': gift, 'KEY': key, 'TICK': tick, 'CROSS': cross,
+    'GIFT': gift, 'KEY': key, 'TICK': tick, 'CROSS': cross, 'BIRD': bird,
 }
 for _i in range(1, 6):
     SYMBOLS['CH%d' % _i] = chest

@@ -55,7 +55,21 @@ def out(rel, img, palette=0, quality=None):
     written.append(rel)
 
 
+def _placed_texts(node):
+    # A text is laid out in a rectangle: one on a plain transform is never drawn, so a scene
+    # object's number or label gets the default rectangle (100 x 100 about its position).
+    if isinstance(node, dict):
+        comps = node.get('components')
+        if isinstance(comps, list) and any(isinstance(c, dict) and c.get('type') == 'Text' for c in comps) \
+                and not any(isinstance(c, dict) and c.get('type') == 'RectTransform' for c in comps):
+            comps.insert(0, {'type': 'RectTransform'})
+        for ch in node.get('children', []):
+            _placed_texts(ch)
+
+
 def out_json(rel, obj):
+    if rel.startswith(('Assets/Arts/Prefabs/Scene/', 'Scene/')):
+        _placed_texts(obj)
     path = os.path.join(ROOT, rel)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, 'w') as f:
@@ -990,7 +1004,7 @@ def scene_blockers():
         d.line((x, 50, x, 210), fill=(220, 190, 80, 255), width=4)
     d.rectangle((10, 200, 170, 214), fill=(200, 160, 60, 255))
     out(a + '1010.png', cage, palette=16)
-    icon(a + 'bird.png', (250, 220, 60), '', 'circle', 48)
+    icon(a + 'bird.png', (250, 220, 60), 'BIRD', 'circle', 64)
     other = TEX + 'Scene/AdornmentOther/'
     for c in range(7):
         icon(other + 'Birdcage_%d.png' % c, BALL_COLOURS[c][1],
@@ -1049,8 +1063,12 @@ def scene_blockers():
         b = sprite_node('bird_%d' % i, a + 'bird.png', (40, 40), 5)
         b['position'] = [-48 + i * 32, 20, 0]
         birds.append(b)
+    # the colour sign with the number of balls still to collect written on it
+    num = {'name': 'num', 'active': True, 'layer': 9,
+           'components': [{'type': 'RectTransform', 'sizeDelta': [80, 56]},
+                          {'type': 'Text', 'text': '0', 'fontSize': 40, 'alignment': 4, 'color': [1, 1, 1, 1]}]}
     top = {'name': 'top', 'active': True, 'layer': 9, 'position': [0, 130, 0],
-           'children': [sprite_node('type', other + 'Birdcage_2.png', (56, 56), 7)]}
+           'children': [sprite_node('type', other + 'Birdcage_2.png', (56, 56), 7), num]}
     brk = splash('breakEffect')
     brk['active'] = False
     tree('Birdcage', [sprite_node('model', a + '1010.png', (180, 220), 4),

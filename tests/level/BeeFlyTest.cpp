@@ -6,6 +6,12 @@
 #include "level/elements/BuffElement.h"
 #include "level/elements/SkillObjectElement.h"
 #include "shooter/skills/BeeFly.h"
+#include "platform/anim/AnimComponents.h"
+#include "platform/anim/SpriteRenderer.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+
+#include <filesystem>
 
 using plat::Vector3;
 
@@ -17,6 +23,7 @@ protected:
         void On(const EventType::BuffChanged& e) { bee += e.type == BuffType::BeeBuff ? 1 : 0; }
     };
     void SetUp() override {
+        plat::RegisterAnimComponents();
         ShooterLevel::SetUp();
         regs.Add(TypeEventSystem::Register<EventType::BuffChanged>(&changes, &Changes::On));
     }
@@ -99,5 +106,23 @@ TEST_F(Bees, ASwarmStartingBesideTheShooterBuffsItInItsSecondUpdate) {
     EXPECT_EQ(BeeBuffs(), 0);
     Frames(1);
     EXPECT_EQ(BeeBuffs(), 1);
+}
+TEST_F(Bees, TheSwarmIsDrawnWithItsOwnPictureWhileItFliesAndHiddenWhenItGoes) {
+    BeeFly* bees = Launch(tower->m_LogicPosition + Vector3{400, 900, 0});
+    ASSERT_NE(bees, nullptr);
+    plat::Transform* root = bees->GetTransform();
+    ASSERT_NE(root, nullptr) << "the swarm's template did not load";
+    plat::Transform* swarm = root->Find("Bee");
+    ASSERT_NE(swarm, nullptr) << "the template has no swarm \"Bee\"";
+    EXPECT_NE(swarm->Find("effect_bee"), nullptr);
+    const auto* picture = swarm->gameObject()->GetComponent<plat::SpriteRenderer>();
+    ASSERT_NE(picture, nullptr) << "a swarm without a picture is invisible";
+    ASSERT_FALSE(picture->sprite.empty());
+    EXPECT_TRUE(std::filesystem::exists(std::string(GAME_DATA_DIR) + "/" + picture->sprite))
+        << picture->sprite;
+    Frames(1);
+    EXPECT_TRUE(swarm->gameObject()->activeSelf()) << "the swarm must show on its way";
+    Frames(bees->TargetCount() + 1 + BeeFly::kStayFrames);
+    EXPECT_FALSE(swarm->gameObject()->activeSelf()) << "a released swarm is hidden";
 }
 }  // namespace

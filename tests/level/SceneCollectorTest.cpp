@@ -20,6 +20,7 @@
 #include "level/scene/BearItem.h"
 #include "level/scene/Birdcage.h"
 #include "platform/anim/Animator.h"
+#include "platform/anim/SpriteRenderer.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Text.h"
 
@@ -324,4 +325,31 @@ TEST_F(SceneCollectors, ALockShowsItsNumberAndIsGoneOnceItsBlastHasPlayed) {
     StepTo(box, last + blast);
     EXPECT_FALSE(lockObj->activeSelf());
     EXPECT_EQ(box->Lock(0).nextEndFrame, 1);
+}
+
+TEST_F(SceneCollectors, ACageShowsItsColourAndTheBallsStillToComeAndItsBirdsArePictures) {
+    Birdcage* cage = Cage(S::Green, 3);
+    ASSERT_NE(cage->View(), nullptr);
+    plat::Transform* top = cage->View()->transform()->Find("top");
+    ASSERT_NE(top, nullptr);
+    plat::Transform* numAt = top->Find("num");
+    ASSERT_NE(numAt, nullptr) << "the cage's plate has no number";
+    auto* num = numAt->gameObject()->GetComponent<plat::Text>();
+    ASSERT_NE(num, nullptr);
+    EXPECT_EQ(num->text(), "3");
+    auto* sign = top->Find("type")->gameObject()->GetComponent<plat::SpriteRenderer>();
+    ASSERT_NE(sign, nullptr);
+    EXPECT_NE(sign->sprite.find("AdornmentOther/Birdcage_4.png"), std::string::npos) << sign->sprite;
+    Cleared(S::Green, 2);
+    Arrived(S::Green, cage->flights.Id());
+    EXPECT_EQ(num->text(), "2");
+    Arrived(S::Green, cage->flights.Id());
+    EXPECT_EQ(num->text(), "1");
+    // Every bird carries a picture that ships with the game.
+    for (const plat::Transform* bird : cage->View()->transform()->Find("birdTrans")->children()) {
+        const auto* picture = bird->gameObject()->GetComponent<plat::SpriteRenderer>();
+        ASSERT_NE(picture, nullptr);
+        EXPECT_TRUE(std::ifstream(std::string(GAME_DATA_DIR) + "/" + picture->sprite).good()) << picture->sprite;
+    }
+    cage->Release();
 }
