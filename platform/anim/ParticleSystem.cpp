@@ -77,8 +77,6 @@ void ParticleSystem::Finish() {
 
 void ParticleSystem::Simulate(float dt) {
     if (m_Paused) return;
-    // Stopped, empty and finished: nothing to age, emit or finish (most pooled effects, every frame).
-    if (!m_Emitting && m_Alive.empty() && !m_Ran) return;
     if (!(dt > 0)) dt = 0;
     for (Dot& d : m_Alive) d.age += dt;
     std::erase_if(m_Alive, [&](const Dot& d) { return d.age >= startLifetime; });

@@ -29,10 +29,17 @@ Rect RectTransform::parentRect() const {
 }
 
 bool RectTransform::IsRootCanvas() const {
+    RootCanvasCache& cache = m_RootCanvas;
+    const unsigned canvases = Canvas::generation();
+    const unsigned long long hierarchy = Transform::HierarchyGeneration();
+    if (cache.canvasGeneration == canvases && cache.hierarchyGeneration == hierarchy) return cache.isRoot;
     const GameObject* go = gameObject();
     if (!go) return false;
     auto* c = go->GetComponent<Canvas>();
-    return c && c->isRootCanvas();
+    cache.isRoot = c && c->isRootCanvas();
+    cache.canvasGeneration = canvases;
+    cache.hierarchyGeneration = hierarchy;
+    return cache.isRoot;
 }
 
 Rect RectTransform::rect() const {

@@ -71,6 +71,24 @@ private:
     Vector2 m_SizeDelta{100, 100};
     Vector2 m_PendingPosition;
     bool m_HasPendingPosition = false;
+    // IsRootCanvas as last worked out, with the canvases' and the hierarchy's generations at the
+    // time: while neither moved, no canvas came or went and no object changed parent, so the
+    // answer stands (every rect() asks it at each level up to the canvas). A copy, on another
+    // object, starts without it.
+    struct RootCanvasCache {
+        unsigned canvasGeneration = 0;
+        unsigned long long hierarchyGeneration = ~0ull;
+        bool isRoot = false;
+        RootCanvasCache() = default;
+        RootCanvasCache(const RootCanvasCache&) {}
+        RootCanvasCache& operator=(const RootCanvasCache&) {
+            canvasGeneration = 0;
+            hierarchyGeneration = ~0ull;
+            isRoot = false;
+            return *this;
+        }
+    };
+    mutable RootCanvasCache m_RootCanvas;
 };
 
 // Conversions used by interface code that places things under the pointer.

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "UITestFixture.h"
 #include "platform/engine/Template.h"
 #include "platform/ui/Camera.h"
@@ -140,4 +142,37 @@ TEST_F(UITest, LetterboxedCanvasAndCameraConversions) {
         EXPECT_NEAR(cam->ScreenToWorldPoint(vp).y, 1, 1e-4);
     }
     EXPECT_EQ(Camera::main(), cam);
+}
+
+// Whether an object is a root canvas (its rectangle the design area) follows every change that
+// decides it: moving it under or out of another canvas, its canvas removed or added, and a copy
+// placed elsewhere, each asked again after the change.
+TEST_F(UITest, ARootCanvasRectFollowsMovesCanvasChangesAndCopies) {
+    RectTransform* panel = MakeRect("Panel", nullptr, {0, 0}, {200, 100});
+    auto* own = panel->gameObject()->AddComponent<Canvas>();
+    auto width = [](const RectTransform* r) { return r->rect().width; };
+    struct Step {
+        const char* what;
+        std::function<void()> make;
+        float want;
+    };
+    const Step steps[] = {
+        {"under the canvas", [] {}, 200},
+        {"asked again", [] {}, 200},
+        {"moved to the scene root", [&] { panel->transform()->SetParent(nullptr, false); }, 1080},
+        {"its canvas removed", [&] { panel->gameObject()->RemoveComponent(own); }, 200},
+        {"a canvas added again", [&] { own = panel->gameObject()->AddComponent<Canvas>(); }, 1080},
+        {"moved back under the canvas", [&] { panel->transform()->SetParent(canvas->transform(), false); }, 200},
+        {"out again", [&] { panel->transform()->SetParent(nullptr, false); }, 1080},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.make();
+        EXPECT_FLOAT_EQ(width(panel), s.want);
+    }
+    // A copy under the canvas is no root canvas, though the original it was made from is one.
+    GameObject* copy = GameObject::Instantiate(*panel->gameObject(), canvas->transform());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_FLOAT_EQ(width(copy->GetComponent<RectTransform>()), 200);
+    EXPECT_FLOAT_EQ(width(panel), 1080);
 }
