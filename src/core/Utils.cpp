@@ -8,11 +8,14 @@
 #include "ui/TaskManager.h"
 
 void Utils::Vibrate(int strength) {
+    // A cool-down whose countdown no longer runs would keep vibration off for good.
+    if (s_VibrateTime > 0 && !s_VibrateTask.IsRunning()) s_VibrateTime = 0;
     if (!SettingManager::Instance().IsVibrate() || s_VibrateTime > 0) return;
     QuvaneSDK::Vibrate(static_cast<int16_t>(strength));
     s_VibrateTime = 0.05f;
     // Without a task runner nothing would count the cool-down down and vibration would stay off.
-    if (!TaskManager::StartTask(VibrateTask(strength))) s_VibrateTime = 0;
+    s_VibrateTask = TaskManager::StartTask(VibrateTask(strength));
+    if (!s_VibrateTask) s_VibrateTime = 0;
 }
 
 plat::Routine Utils::VibrateTask(int /*strength*/) {

@@ -37,6 +37,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UISystem.h"
 #include "progression/TreasureStartWindow.h"
+#include "progression/pass/Passport.h"
+#include "home/map/MapWindow.h"
 #include "progression/daily/DailyTaskPopPanel.h"
 #include "progression/daily/DailyTaskTopPopPanel.h"
 #include "ui/UIManager.h"
@@ -70,6 +72,9 @@ protected:
         // The boot copies its start-up switches (tutorials on, ...) into these; a later test
         // that never boots would otherwise run with them.
         Global::Reset();
+        // A purchase or a map visit a test ended on would open its window on the next home screen.
+        Passport::playGoldMapUnlock = false;
+        MapWindow::s_ReopenAfterLevel = false;
     }
     // These tests play the level themselves; the tutorials and their overlay are tested apart.
     static void SkipTutorials() {

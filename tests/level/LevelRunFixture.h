@@ -19,6 +19,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "shooter/Tower.h"
+#include "ui/UIManager.h"
 
 class LevelRun : public ::testing::Test {
 protected:
@@ -50,6 +51,9 @@ protected:
         GameData::ResetAll();
         LevelManager::ResetForTests();
         ActionManager::ResetInstance();
+        // The level opens its views through the view manager; its cached views die with the
+        // engine, and a next test without an interface must not find one.
+        UIManager::ResetInstance();
         plat::Engine::Reset();
         GameController::Reset();
         ConfigRegistry::UnloadAll();

@@ -20,6 +20,7 @@
 #include "level/flow/StateResult.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
+#include "ui/UIManager.h"
 
 TEST(ResultFigures, FailPercentIsCeiledCappedAndSafeOnAZeroTotal) {
     struct Case {
@@ -79,6 +80,8 @@ class LevelRulesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         plat::Debug::SetSink([](plat::LogLevel, const std::string&) {});
+        // These rules run without an interface: no view manager left by an earlier test.
+        UIManager::ResetInstance();
         LevelManager::ResetForTests();
         GameData::ResetAll();
         data = GameData::MyGameData();

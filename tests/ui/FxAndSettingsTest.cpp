@@ -66,6 +66,22 @@ TEST_F(FxTest, PulsesWithinTheVibrationCoolDownAreDroppedAndTheSwitchStopsThemAl
     EXPECT_LE(Utils::VibrateCoolDown(), 0);
 }
 
+TEST_F(FxTest, ACoolDownWhoseCountdownWasStoppedNoLongerKeepsVibrationOff) {
+    SettingManager::Instance().Init();
+    plat::GameObject::Create("TaskManager", nullptr)->AddComponent<TaskManager>();
+    Utils::ResetForTests();
+    const int before = plat::PublisherSdk::vibrations();
+    Utils::Vibrate(1);
+    EXPECT_EQ(plat::PublisherSdk::vibrations(), before + 1);
+    // Restoring the cloud copy stops every task, the countdown among them, within the cool-down.
+    TaskManager::StopAllTask();
+    Frames(5);
+    Utils::Vibrate(1);
+    EXPECT_EQ(plat::PublisherSdk::vibrations(), before + 2);
+    EXPECT_FLOAT_EQ(Utils::VibrateCoolDown(), 0.05f) << "the new pulse counts its own cool-down";
+    Utils::ResetForTests();
+}
+
 TEST_F(FxTest, ReleasingAPooledEffectCancelsItsTimerAndCachingTwiceIsRefused) {
     auto& em = EffectManager::Instance();
     auto h = em.Play(10001, {0, 0, 0}, {}, nullptr, false);
