@@ -112,7 +112,9 @@ std::optional<SpriteInfo> Frame(std::string_view sheet, std::string_view frame) 
     auto pic = Picture(sheet);
     if (!pic) return std::nullopt;
     auto sheetFile = DataPath::Resolve(std::string(sheet) + ".frames.json", "Sprites");
-    if (!sheetFile) return std::nullopt;
+    // A picture without a frame list simply has no frames: asking whether one exists is no error
+    // (a caller that draws it is told by Resolve's own warning).
+    if (!sheetFile || !DataPath::IsFile(*sheetFile)) return std::nullopt;
     auto j = ReadJson(*sheetFile, sheet);
     if (!j) {
         Debug::LogError("Sprites: no frame list " + sheetFile->string());

@@ -9,8 +9,11 @@
 #include "app/AssetData.h"
 #include "app/AssetDataMgr.h"
 #include "app/QVCResGetFrom.h"
+#include "home/MainMap.h"
 #include "hud/BoxRewardsPanel.h"
 #include "hud/IssueTowerCardPanel.h"
+#include "platform/ui/Image.h"
+#include "platform/store/Sprites.h"
 
 namespace {
 int Count(AssetType t) {
@@ -59,6 +62,25 @@ TEST_F(BoxRewards, TheFirstTapOpensTheSecondClaimsAndBooksTheRewards) {
     EXPECT_FALSE(UIManager::Instance().IsOpen<BoxRewardsPanel>());
     EXPECT_EQ(Count(AssetType::Coin), coins + 300);
     EXPECT_EQ(Count(AssetType::Hammer), hammers + 2);
+}
+
+TEST_F(BoxRewards, EveryChestTheGameOpensShowsItsOwnFourPictures) {
+    // Chest_1..Chest_5 (kind - 30), the chapter chest of the map, the level-key chest (5) and
+    // the shooter chest: each of the four chest images names a picture that is shipped.
+    const int kinds[] = {0, 1, 2, 3, 4, MainMap::kChapterChestArt, 5, 999};
+    for (int kind : kinds) {
+        auto d = Chest({1, 0, 10});
+        d->chestType = kind;
+        BoxRewardsPanel* p = Open(d);
+        ASSERT_NE(p, nullptr) << "chest " << kind;
+        for (const char* part : {"boxback", "boxfront", "boxtop", "boxclosed"}) {
+            auto* img = p->GetGameObject(std::string("OpenChest/Chest_Box/") + part)->GetComponent<plat::Image>();
+            ASSERT_NE(img, nullptr) << part;
+            EXPECT_TRUE(plat::Sprites::Exists(img->sprite())) << "chest " << kind << " " << part << ": " << img->sprite();
+        }
+        UIManager::Instance().CloseUI<BoxRewardsPanel>(false, false);
+        Frames(5);
+    }
 }
 
 TEST_F(BoxRewards, WithShooterChipsTheBaseRewardsAreBookedAtTheClaim) {
