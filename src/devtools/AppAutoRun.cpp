@@ -221,10 +221,12 @@ bool AnswerPopup() {
     if (s.popupFrames % kSettle != 0) return true;
     const std::vector<std::string>& buttons = PopupAnswers::ButtonsFor(name);
     if (buttons.empty()) return true;  // it closes by itself
+    // The answers are tried in turn: a view without one of them is no error, so look quietly.
     plat::GameObject* button = nullptr;
+    plat::Transform* root = top->GetTransform();
     for (const std::string& path : buttons)
-        if (plat::GameObject* go = top->GetGameObject(path); go && go->activeInHierarchy()) {
-            button = go;
+        if (plat::Transform* t = root ? root->Find(path) : nullptr; t && t->gameObject()->activeInHierarchy()) {
+            button = t->gameObject();
             break;
         }
     // A button may show a moment after its view (an intro card's close button comes after 1 s).

@@ -89,6 +89,9 @@ TEST_F(SpritesTest, AMissIsLoggedOnceAndAnswersAreCachedUntilReset) {
     EXPECT_TRUE(ErrorMentions("Pics/none.png"));
     EXPECT_EQ(Sprites::ResolveQuiet("Pics/other.png"), nullptr);
     EXPECT_EQ(errors.size(), 1u);  // the quiet form logs nothing
+    // Asking whether a picture without a frame list has a frame is a plain "no", not an error.
+    EXPECT_FALSE(Sprites::Exists("Pics/ball.png#0"));
+    EXPECT_EQ(errors.size(), 1u);
 
     const SpriteInfo* first = Sprites::Resolve("Pics/ball.png");
     EXPECT_EQ(Sprites::Resolve("Pics/ball.png"), first);  // the same cached answer

@@ -24,7 +24,7 @@ bool GainBall::AtTrackEnd() const {
 void GainBall::RefreshSkin() {
     // The reward ball's own picture (the sheet named by its style), else a disc coloured from
     // its kind's name.
-    if (!IsLoaded()) return;
+    if (!IsLoaded() || Style() == BallStyle::None) return;  // no kind yet: nothing to ask for
     m_SheetName.assign(std::to_string(static_cast<int>(Style())));
     if (!ShowBallSheet(spriteRenderer.Get(), m_SheetName)) SetColor(plat::Color::FromName(ClassName()));
 }
