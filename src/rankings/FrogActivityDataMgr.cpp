@@ -151,7 +151,9 @@ void FrogActivityDataMgr::SyncUIStep_ForAnimation() {
 }
 
 std::vector<int> FrogActivityDataMgr::GetWinerReward() const {
-    static const FrogRankingPrizeConfigData* row = FrogRankingPrizeConfig::GetData(0);
+    // Looked up each time: a row kept from an earlier read would stay missing when the table came
+    // later, and point into freed rows once the tables are read again.
+    const FrogRankingPrizeConfigData* row = FrogRankingPrizeConfig::GetData(0);
     if (!row) return {};
     return _currentStage == 2 ? row->reward_2 : _currentStage == 3 ? row->reward_3 : row->reward_1;
 }

@@ -14,6 +14,7 @@
 #include "app/BaseConfig.h"
 #include "core/EventType.h"
 #include "core/ObjectPool.h"
+#include "level/balls/kinds/FlashBall.h"
 #include "core/TypeEventSystem.h"
 #include "level/GameController.h"
 #include "level/GameData.h"
@@ -101,6 +102,8 @@ protected:
         // Those moles were made without their template (the fixture's data has none); left in the
         // pool, a later test with the game's data would be handed one that never shows.
         ObjectPool<MoleBall>::Clear();
+        // Likewise the lightning balls its tests put into the chains.
+        ObjectPool<FlashBall>::Clear();
         data->m_PathElement->m_Paths.clear();
         LevelManager::Instance().playingLevelConfig = nullptr;
         GameData::ResetAll();

@@ -11,10 +11,18 @@
 #include "level/balls/UtilsCore.h"
 #include "level/chain/Chain.h"
 #include "level/elements/BallElement.h"
+#include "core/ObjectPool.h"
+#include "level/balls/kinds/FlashBall.h"
 #include "level/elements/ClearElement.h"
 
 class ChainKindFixture : public SkillObjectFixture {
 protected:
+    void TearDown() override {
+        SkillObjectFixture::TearDown();
+        // Kind balls made here have no template of their own to show (no drawing components are
+        // registered); left in their pools, a later test would be handed one that never shows.
+        ObjectPool<FlashBall>::Clear();
+    }
     // The chain ball at `index` from the head becomes a ball of `style` with those parameters.
     BaseBall* Kind(Path* p, size_t index, BallStyle style, std::initializer_list<int> params = {},
                    BallStyle clearStyle = BallStyle::None) {

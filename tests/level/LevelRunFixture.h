@@ -8,7 +8,9 @@
 
 #include "app/BaseConfig.h"
 #include "core/EngineRandom.h"
+#include "core/EventType.h"
 #include "core/ObjectPool.h"
+#include "core/TypeEventSystem.h"
 #include "devtools/AutoPlayer.h"
 #include "level/GameController.h"
 #include "level/GameData.h"
@@ -18,6 +20,7 @@
 #include "level/balls/NormalBall.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
+#include "platform/store/KeyValueStore.h"
 #include "shooter/Tower.h"
 #include "ui/UIManager.h"
 
@@ -29,6 +32,11 @@ protected:
         devtools::AutoPlayer::Uninstall();
         GameController::g_GameMode = GameMode::Single;
         Stop();
+        // The next test plays as a fresh player, as in a process of its own: the levels this one
+        // won stay out of it (a won main level is no longer new and plays differently).
+        TypeEventSystem::Send(EventType::RefreshDataMgr{});
+        plat::KeyValueStore::DeleteAll();
+        plat::KeyValueStore::Save();
     }
 
     void Start() {
