@@ -53,6 +53,11 @@ protected:
     void Settle() {
         TicksUntil([] { return false; }, 40);
     }
+    // The tutorial overlay is open and has placed its box, arrow and lifted objects.
+    static bool TutorialShown() {
+        GuideTips* t = UIManager::Instance().GetOpenView<GuideTips>().Get();
+        return t && t->IsShowed();
+    }
 };
 
 TEST_F(ScreenLayout, ThePropPanelsCardAndButtonsLeaveTheHudsBoxesAndTheCardsTextsUncovered) {
@@ -88,13 +93,7 @@ TEST_F(ScreenLayout, ATutorialsBoxLeavesTheLiftedHudObjectAndItsArrowUncovered) 
     // bottle and a prop button (two at the top with an arrow pointing up, two at the bottom).
     for (int id : {4, 8, 3, 9}) {
         ASSERT_TRUE(GuideManager::Begin(id, true)) << id;
-        ASSERT_GT(TicksUntil(
-                      [] {
-                          GuideTips* t = UIManager::Instance().GetOpenView<GuideTips>().Get();
-                          return t && t->IsShowed();
-                      },
-                      600),
-                  0)
+        ASSERT_GT(TicksUntil(TutorialShown, 600), 0)
             << id;
         GuideTips* tips = UIManager::Instance().GetOpenView<GuideTips>().Get();
         Settle();
@@ -136,13 +135,7 @@ TEST_F(ScreenLayout, APanelTutorialsBoxLeavesItsLiftedObjectUncoveredAndSaysItsO
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.open();
-        ASSERT_GT(TicksUntil(
-                      [] {
-                          GuideTips* t = UIManager::Instance().GetOpenView<GuideTips>().Get();
-                          return t && t->IsShowed();
-                      },
-                      600),
-                  0);
+        ASSERT_GT(TicksUntil(TutorialShown, 600), 0);
         EXPECT_TRUE(GuideManager::Instance()->IsFinished(c.id));
         GuideTips* tips = UIManager::Instance().GetOpenView<GuideTips>().Get();
         Settle();
@@ -168,9 +161,6 @@ TEST_F(ScreenLayout, APanelTutorialsBoxLeavesItsLiftedObjectUncoveredAndSaysItsO
     }
 }
 
-// A row of the in-level ball guide keeps its element's demo on its card: over a whole loop every
-// ball of the demo (the chain, the element riding it and the shot) stays inside the card's
-// background and off the name and description texts.
 // The home screen's tutorials (the play button near the bottom, the pass button near the top):
 // the box stays on the screen, beyond its arrow, clear of the lifted button.
 TEST_F(ScreenLayout, AHomeTutorialsBoxStaysOnTheScreenClearOfItsButtonAndArrow) {
@@ -183,13 +173,7 @@ TEST_F(ScreenLayout, AHomeTutorialsBoxStaysOnTheScreenClearOfItsButtonAndArrow) 
     for (int id : {10001, 10103}) {
         SCOPED_TRACE(id);
         ASSERT_TRUE(GuideManager::Begin(id, true));
-        ASSERT_GT(TicksUntil(
-                      [] {
-                          GuideTips* t = UIManager::Instance().GetOpenView<GuideTips>().Get();
-                          return t && t->IsShowed();
-                      },
-                      600),
-                  0);
+        ASSERT_GT(TicksUntil(TutorialShown, 600), 0);
         GuideTips* tips = UIManager::Instance().GetOpenView<GuideTips>().Get();
         Settle();
         const std::vector<plat::GameObject*> lifted = tips->LiftedObjects();
@@ -210,6 +194,9 @@ TEST_F(ScreenLayout, AHomeTutorialsBoxStaysOnTheScreenClearOfItsButtonAndArrow) 
     }
 }
 
+// A row of the in-level ball guide keeps its element's demo on its card: over a whole loop every
+// ball of the demo (the chain, the element riding it and the shot) stays inside the card's
+// background and off the name and description texts.
 TEST_F(ScreenLayout, TheBallGuidesDemoStaysOnItsCardAndOffItsTexts) {
     BootIntoFirstLevel();
     // The stone's default row, the stone tablet's (its model to the right), the miner's (taller)

@@ -22,12 +22,6 @@ protected:
         Boosters(0);
         LevelRun::TearDown();
     }
-    static void Boosters(int n) {
-        for (AssetType t :
-             {AssetType::GainBomb, AssetType::GainRocket, AssetType::Boomerang, AssetType::ColoursBall})
-            AssetDataMgr::GetAssetData(t).SetCount(n);
-        if (DailyTaskDataMgr* tasks = DailyTaskDataMgr::Instance()) tasks->winningCount = 0;
-    }
 
     struct Outcome {
         LevelRunResult run;

@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <string>
 
+#include "app/AssetData.h"
+#include "app/AssetDataMgr.h"
+#include "app/AssetType.h"
 #include "app/BaseConfig.h"
 #include "core/EngineRandom.h"
 #include "core/EventType.h"
@@ -21,6 +24,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/store/KeyValueStore.h"
+#include "progression/DailyTaskDataMgr.h"
 #include "shooter/Tower.h"
 #include "ui/UIManager.h"
 
@@ -67,6 +71,14 @@ protected:
         ConfigRegistry::UnloadAll();
         plat::Application::SetDataPath("");
         plat::Debug::SetSink(nullptr);
+    }
+    // The player's stock of each pre-level booster ball, and no daily win streak (which would
+    // hand out its own balls at the start).
+    static void Boosters(int n) {
+        for (AssetType t :
+             {AssetType::GainBomb, AssetType::GainRocket, AssetType::Boomerang, AssetType::ColoursBall})
+            AssetDataMgr::GetAssetData(t).SetCount(n);
+        if (DailyTaskDataMgr* tasks = DailyTaskDataMgr::Instance()) tasks->winningCount = 0;
     }
     // Fresh state between two runs inside one test.
     void Restart() {

@@ -19,12 +19,6 @@ protected:
         Boosters(0);
         LevelRun::TearDown();
     }
-    static void Boosters(int n) {
-        for (AssetType t :
-             {AssetType::GainBomb, AssetType::GainRocket, AssetType::Boomerang, AssetType::ColoursBall})
-            AssetDataMgr::GetAssetData(t).SetCount(n);
-        if (DailyTaskDataMgr* tasks = DailyTaskDataMgr::Instance()) tasks->winningCount = 0;
-    }
     // Plays main level `n` to its end; `fired` counts the reward balls that went off.
     LevelRunResult Play(int n, bool bot, int& fired) {
         fired = 0;
