@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -225,12 +226,19 @@ int ServiceHost::Run(HttpServer& server, const ServiceOptions& options, const st
 
     PeriodicTask logWriter;
     logWriter.Start(kLogFlushEvery, [] { FlushLog(); });
-    std::thread waiter([&server, set] {
+    // Set once the listening loop has returned (or never began), so the waiter stops waiting.
+    std::atomic<bool> listenDone{false};
+    std::thread waiter([&server, &listenDone, set] {
         int sig = 0;
         sigwait(&set, &sig);
+        // A stop asked for before the listening loop has begun would be dropped by the server
+        // (it only stops a running loop), and the service would never end: wait for the loop.
+        while (!listenDone.load() && !server.is_running())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         server.stop();
     });
     bool ok = server.listen_after_bind();
+    listenDone = true;
     // Wake the waiter if the server ended on its own.
     if (waiter.joinable()) {
         pthread_kill(waiter.native_handle(), SIGTERM);

@@ -217,6 +217,35 @@ TEST(HttpLimits, TheListenQueueTakesABurstOfConnections) {
     EXPECT_EQ(testsvc::StopChild(c), 0);
 }
 
+// A stop signal that comes before the service has begun its listening loop still ends it
+// (the server only stops a running loop; such a signal used to be dropped and the service ran on).
+TEST(HttpLimits, AStopSignalRightAfterStartEndsTheService) {
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        auto c = testsvc::SpawnService(RANKING_SERVICE_EXE,
+                                       {"--port", "0", "--db", testsvc::FreshDbPath("stop" + std::to_string(round))});
+        ASSERT_GT(c.port, 0);
+        // Held where it stands, told to stop, then let go: the stop is taken wherever it was.
+        kill(c.pid, SIGSTOP);
+        kill(c.pid, SIGTERM);
+        kill(c.pid, SIGCONT);
+        int status = 0;
+        pid_t done = 0;
+        for (int i = 0; i < 2000 && done == 0; ++i) {
+            done = waitpid(c.pid, &status, WNOHANG);
+            if (done == 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        if (done == 0) {
+            kill(c.pid, SIGKILL);
+            waitpid(c.pid, &status, 0);
+            ADD_FAILURE() << "the service still ran 20 s after its stop signal";
+        } else {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
+        if (c.out) fclose(c.out);
+    }
+}
+
 TEST(HttpLimits, CommandLineIsStrictAndExplainsItself) {
     for (const char* exe : {RANKING_SERVICE_EXE, BACKEND_SERVICE_EXE}) {
         std::string out;
