@@ -537,6 +537,24 @@ def flame(p, c):
     p.poly([(0.5, 0.4), (0.66, 0.66), (0.5, 0.86), (0.34, 0.66)], (255, 220, 80, 255))
 
 
+def rock_cracks(p, c):
+    # A lumpy rock with dark cracks: the stone ball nothing but the hole gets rid of.
+    p.poly([(0.18, 0.3), (0.4, 0.12), (0.72, 0.16), (0.9, 0.42), (0.82, 0.78), (0.5, 0.9), (0.16, 0.74),
+            (0.1, 0.5)], (125, 115, 105, 255), (55, 50, 45, 255), 0.035)
+    p.line([(0.4, 0.14), (0.46, 0.42), (0.3, 0.6)], (55, 50, 45, 255), 0.04)
+    p.line([(0.46, 0.42), (0.74, 0.56), (0.8, 0.76)], (55, 50, 45, 255), 0.04)
+    p.ellipse(0.56, 0.22, 0.7, 0.34, (185, 178, 170, 255))
+
+
+def lava_drops(p, c):
+    # A dark crust split by glowing molten seams, a drip below: unlike the flame spirit's flame.
+    p.ellipse(0.12, 0.1, 0.88, 0.8, (70, 30, 25, 255), (30, 10, 10, 255), 0.03)
+    for seam in ([(0.2, 0.4), (0.38, 0.3), (0.5, 0.46), (0.66, 0.34), (0.82, 0.44)],
+                 [(0.3, 0.64), (0.46, 0.56), (0.6, 0.66), (0.74, 0.58)]):
+        p.line(seam, (255, 140, 30, 255), 0.06)
+    p.poly([(0.44, 0.76), (0.56, 0.76), (0.5, 0.96)], (255, 120, 30, 255))
+
+
 def leaf(p, c):
     p.poly([(0.14, 0.86), (0.2, 0.4), (0.5, 0.14), (0.88, 0.1), (0.8, 0.5), (0.5, 0.8)], (80, 170, 70, 255),
            (30, 80, 30, 255), 0.035)
@@ -776,7 +794,7 @@ BALL_SYMBOLS = {
     'MOLE': mole, 'DIG': shovel, 'ELIT': mole, 'MINI': lambda p, c: bomb(p, c, (0.46, 0.62), 0.22),
     'GBMB': lambda p, c: (bomb(p, c), p.poly(star_points(0.76, 0.76, 0.22, 0.09), (255, 210, 50, 255))), 'ZAP': lightning, 'BOX': question_box,
     'ELF': wings, 'HONY': hexagons, 'RIP': gravestone, 'FIRE': flame, 'VINE': leaf, 'NINJ': shuriken,
-    'WIND': swirl,
+    'WIND': swirl, 'ROCK': rock_cracks, 'LAVA': lava_drops,
 }
 
 

@@ -476,9 +476,12 @@ def level_elements(level):
 
 
 def intro_cards():
-    """One intro card per main level that brings an element no earlier main level held: its most
-    prominent new element, shown at the start of that level (numbered 1..60 over the chapters)."""
-    seen, rows = set(), []
+    """The intro cards of the main levels (numbered 1..60 over the chapters). A level start shows
+    at most one card, so every element a main level brings gets a level of its own: its first
+    level when that is free, else the next level without a card that holds it again, else the
+    next level without a card at all. At a level, an element no later level holds goes first,
+    then the new elements by prominence, then the ones still waiting in the order they came."""
+    held = []
     for number in range(1, LEVEL_COUNT + 1):
         path = os.path.join(LEVELS, str((number - 1) // LEVELS_PER_THEME + 1),
                             '%d.json' % ((number - 1) % LEVELS_PER_THEME + 1))
@@ -487,11 +490,27 @@ def intro_cards():
                 level = json.load(fh)
         except (OSError, ValueError) as e:
             raise SystemExit('gen_data: main level %d unreadable (%s): %s' % (number, path, e))
-        held = level_elements(level)
-        new = [c for c in held if c not in seen]
-        seen.update(held)
-        if new:
-            rows.append({'id': new[0], 'level': number})
+        held.append(level_elements(level))
+
+    def comes_back(card, after):
+        return any(card in later for later in held[after:])
+
+    seen, waiting, rows = set(), [], []
+    for number, elements in enumerate(held, 1):
+        new = [c for c in elements if c not in seen]
+        seen.update(elements)
+        here = new + [c for c in waiting if c in elements]
+        last = [c for c in here if not comes_back(c, number)]
+        # Nothing waiting shows up here: a card whose element never returns takes the free start.
+        lost = [c for c in waiting if not comes_back(c, number - 1)]
+        pick = (last or here or lost or [None])[0]
+        waiting += [c for c in new if c != pick]
+        if pick is not None:
+            if pick in waiting:
+                waiting.remove(pick)
+            rows.append({'id': pick, 'level': number})
+    if waiting:
+        raise SystemExit('gen_data: no level left for the intro cards of %s' % waiting)
     return rows
 
 

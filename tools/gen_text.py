@@ -261,6 +261,22 @@ TEXTS.update({
                               '第二个发射器会镜像复制你的每一次发射，直到它的弹药用完！'),
     'Tutorial_Gravestone': ("Don't shoot the gravestone: its flames turn your aim around for a while! Clear a match beside it instead.",
                             '不要直接击中墓碑：它的火焰会让你的瞄准暂时反转！在它旁边消除来清掉它。'),
+    'Tutorial_sandball': ('Sand never matches. Hit it with a shot, or put a ball right beside it, and it crumbles away!',
+                          '沙球不能参与消除。用球击中它，或在它旁边插入一个球，它就会散掉！'),
+    'Tutorial_stoneball': ("A stone can't be matched or blasted. Clear the balls in front of it and it rolls off into the hole!",
+                           '石头球不能消除，也炸不掉。消除它前面的球，它就会自己滚进洞里！'),
+    'Tutorial_fireball': ("Lava can't be matched. Clear a match of any colour right beside it to break it!",
+                          '熔岩球不能参与消除。在它旁边消除任意颜色的球来打破它！'),
+    'Tutorial_honeycomb': ("Don't shoot the honeycomb: its bees stop your shooter for 3 seconds! Clear a match beside it instead.",
+                           '不要直接击中蜂巢：蜜蜂会让你的发射器停火3秒！在它旁边消除来清掉它。'),
+    'Tutorial_Candy': ('A candy wrapper rides on a ball: the first clear only tears the wrapper off, the next one clears the ball.',
+                       '糖纸包住了球：第一次消除只会撕掉糖纸，再消除一次才能消掉球。'),
+    'Tutorial_SpiderWeb': ('A cobweb covers a ball: the first clear tears it off. Be quick, every 8 seconds it spreads to a ball next to it!',
+                           '蛛网盖住了球：第一次消除会撕掉蛛网。动作要快，每8秒它就会蔓延到旁边的球上！'),
+    'Tutorial_Ore': ('An ore gem never joins a match. Clear a match of its colour beside it to break it, and the gems next to it change colour!',
+                     '矿石不参与消除。在它旁边消除同色的球来打破它，相连的矿石会一起变色！'),
+    'Tutorial_VineSpirit': ('Clear a match beside the vine spirit before its time runs out (it shakes first), or it bursts and wraps up to three balls in vines!',
+                            '在藤蔓精灵的时间用完之前（它会先摇晃）在它旁边消除，否则它会爆开，用藤蔓缠住最多三个球！'),
 })
 
 

@@ -166,7 +166,7 @@ TEST_F(Guide, AnIntroCardLoopsTheElementsDemoInStepWithItsModel) {
         GuidePanelType type;
         bool ownDemo;
     };
-    for (const Case& c : {Case{GuidePanelType::Boss, true}, Case{GuidePanelType::Stone, false}}) {
+    for (const Case& c : {Case{GuidePanelType::Boss, true}, Case{GuidePanelType::Wood, false}}) {
         SCOPED_TRACE(static_cast<int>(c.type));
         bool demoGoneAtCall = false;
         plat::Handle<plat::GameObject> demoObject;
