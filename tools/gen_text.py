@@ -514,7 +514,8 @@ TEXTS.update({
     'ChooseOneSale_Title': ('Pick One', '任选其一'),
     'ChooseOneSale_Desc': ('Choose the pack you like best!', '选择你最喜欢的礼包！'),
     # Formatted with the discount of buying every pack.
-    'ChooseOneSale_BuyAllButton': ('Buy All {0} Off', '全部购买{0}'),
+    # {0}: "25%" in most languages, the Chinese sale tenths ("7") in Chinese.
+    'ChooseOneSale_BuyAllButton': ('Buy All {0} Off', '全部购买{0}折'),
     'ChooseOneSaleNormal_Title': ('Choose One', '选择一个'),
     'CatAvatarSale_Title': ('Cat Avatar Pack', '猫咪头像礼包'),
     'CatAvatarSale_Desc': ('Get the cute cat avatar and more!', '获得可爱的猫咪头像和更多奖励！'),

@@ -13,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "shop/DiscountText.h"
 #include "shop/offers/PromotionPanel.h"
 #include "shop/offers/UpgradeOffers.h"
 #include "ui/UIManager.h"
@@ -79,8 +80,8 @@ void EventPurchasing::SetInfo(const QVOPSItem& item, std::function<void()> actio
             return;
     }
     m_Event = ShownEvent(group);
-    const std::string off = item.GetInfo("percent_off", "");
-    if (!off.empty()) TextAt(transform(), "discount_text", off);
+    if (!item.GetInfo("percent_off", "").empty())
+        TextAt(transform(), "discount_text", DiscountText::OfItem(item));
     if (plat::Transform* t = transform()->Find("titleImg")) {
         if (auto* img = t->gameObject()->GetComponent<plat::Image>())
             img->SetSprite(std::string("Assets/Arts/Textures/Single/PromotionTitleText/") + picture + ".png");

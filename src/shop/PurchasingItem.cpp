@@ -21,6 +21,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "progression/pass/TreasureBuyWindow.h"
+#include "shop/DiscountText.h"
 #include "shop/EventPurchasing.h"
 #include "shop/OfferGrant.h"
 #include "shop/OperateTool.h"
@@ -184,7 +185,7 @@ void PurchasingItem::SetInfo(std::optional<QVOPSItem> item, PurchasingOpenType o
         };
         if (!e.node) {
             w->SetInfo(it, close, e.state);
-            if (HasInfo(it, "percent_off")) SetText("EventPurchasing/discount_text", Info(it, "percent_off"));
+            if (HasInfo(it, "percent_off")) SetText("EventPurchasing/discount_text", DiscountText::OfItem(it));
             return;
         }
         std::vector<QVOPSItem> list = QuvaneSDK::GetOPSItemList(e.node);
@@ -198,7 +199,7 @@ void PurchasingItem::SetInfo(std::optional<QVOPSItem> item, PurchasingOpenType o
         if (L >= 11 && L <= 15 && n >= 3) idx = 2;
         w->SetInfo(children[idx], close, e.state);
         if (HasInfo(children[idx], "percent_off"))
-            SetText("EventPurchasing/discount_text", Info(children[idx], "percent_off"));
+            SetText("EventPurchasing/discount_text", DiscountText::OfItem(children[idx]));
         return;
     }
     if (ui == "slot") {
@@ -258,7 +259,7 @@ void PurchasingItem::PlainOffer() {
     endTime = timed ? timed->GetEndTime() : 0;
     SetText("activity/Clock/time_text", UtilsTime::GetTimeStr(endTime));
     StartClock();
-    if (HasInfo(it, "percent_off")) SetText("activity/discount_text", Info(it, "percent_off"));
+    if (HasInfo(it, "percent_off")) SetText("activity/discount_text", DiscountText::OfItem(it));
     if (HasInfo(it, "price_before")) {
         const float before = std::strtof(Info(it, "price_before").c_str(), nullptr);
         const QVSeri_IAPPrice p = QuvaneSDK::IapGetPrice(it.PRICE, it.ACTION, before);

@@ -23,6 +23,7 @@
 #include "platform/ui/Text.h"
 #include "shop/ActivityManager.h"
 #include "shop/BuySuccessPanel.h"
+#include "shop/DiscountText.h"
 #include "shop/MainShopPanel.h"
 #include "shop/PurchaseLedger.h"
 #include "ui/ResPanel.h"
@@ -121,8 +122,9 @@ void ShopItem::InitData(const ShopConfigData& data, ResPanel* res, int num, Main
                 });
         }
     if (plat::GameObject* d = ChildAt(gameObject(), "discount")) {
-        d->SetActive(m_Data.discount >= 1);
-        if (m_Data.discount >= 1) SetTextAt(d, "discount_text", std::to_string(m_Data.discount) + "%");
+        const std::string off = DiscountText::Of(m_Data.discount);
+        d->SetActive(!off.empty());
+        if (!off.empty()) SetTextAt(d, "discount_text", off);
     }
     SetTag();
 }

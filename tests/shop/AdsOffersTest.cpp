@@ -77,7 +77,7 @@ TEST_F(AdsOffers, TheStarterOfferFillsItsGroupBuysAndOffersTheNextItemOnClose) {
         EXPECT_EQ(Active(p, "Content/propSixTrans"), c.six);
         EXPECT_EQ(Active(p, "Content/propTrans"), c.seven);
         EXPECT_EQ(Shown(p->ShowItemList()), c.cells);
-        EXPECT_EQ(TextAt(p, "Content/buyBtn/discount/discountText"), "60");
+        EXPECT_EQ(TextAt(p, "Content/buyBtn/discount/discountText"), "60%");
         EXPECT_EQ(TextAt(p, "Content/buyBtn/price"), plat::PublisherSdk::PriceText("2.99"));
         EXPECT_EQ(TextAt(p, "Content/buyBtn/price_before"), "")
             << "no earlier price: the template's text stays";

@@ -67,7 +67,7 @@ def desert_window():
         image('icon', (150, 150), (0, 20), sprite=ICON + '30-0.png'),
         label('name', (210, 60), (0, -80), 36, 'Offer'),
         image('discount', (110, 70), (70, 90), (0.85, 0.15, 0.15, 1),
-              children=[label('discountText', (110, 64), font=34, text='')])], active=False)
+              children=[label('discountText', (96, 64), font=34, text='')])], active=False)
     level_btn = node('Level_btn', [rect((460, 170), (0, -780)), {'type': 'Image', 'color': [0.3, 0.7, 0.3, 1]},
                                    {'type': 'Button'}], [label('level', (440, 140), font=70, text='1')])
     back = button('back_btn', (140, 120), (-440, 860), (0.85, 0.25, 0.2, 1), '<', 60)

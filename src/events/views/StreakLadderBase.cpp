@@ -32,6 +32,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "shop/DiscountText.h"
 #include "ui/CanvasMask.h"
 #include "ui/Tool_Animation.h"
 #include "ui/UIManager.h"
@@ -528,8 +529,7 @@ void StreakLadderBase::ActivityEvent(bool /*ismain*/) {
     SetShown(ActivityBtn, shown);
     if (shown)
         if (plat::Text* t = discountText.Get()) {
-            const std::string off = cuxiao->GetInfo("percent_off");
-            if (!off.empty()) t->SetText(off);
+            if (!cuxiao->GetInfo("percent_off").empty()) t->SetText(DiscountText::OfItem(*cuxiao));
         }
 }
 

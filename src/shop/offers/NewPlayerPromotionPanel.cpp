@@ -19,6 +19,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/Image.h"
 #include "progression/TowerSkinDataMgr.h"
+#include "shop/DiscountText.h"
 #include "shop/OperateTool.h"
 #include "ui/ResPanel.h"
 #include "ui/UIManager.h"
@@ -101,7 +102,7 @@ void NewPlayerPromotionPanel::OnOpen() {
 void NewPlayerPromotionPanel::ShowPack(int k, const QVOPSItem& pack) {
     const std::string root = std::string("Content/") + (k == 0 ? "1" : "2");
     SetTextAt(root + "/buyBtn/Text", QuvaneSDK::IapGetPrice(pack.PRICE, pack.ACTION, 0).price);
-    const std::string off = pack.GetInfo("percent_off", "");
+    const std::string off = DiscountText::OfItem(pack);
     SetActiveAt(root + "/discount", !off.empty());
     if (!off.empty()) SetTextAt(root + "/discount/discountText", off);
     const bool bought = IsBought(pack);

@@ -9,6 +9,7 @@
 #include "fx/SoundManager.h"
 #include "home/MainExplorePanel.h"
 #include "hud/RewardPannel.h"
+#include "shop/DiscountText.h"
 #include "ui/ResPanel.h"
 #include "core/Log.h"
 #include "core/UtilsString.h"
@@ -120,13 +121,13 @@ std::string OfferPanel::ShowPrice(std::string_view pricePath, std::string_view b
 
 void OfferPanel::ShowDiscount(std::string_view path, bool hideWithout) {
     if (!qvopsItem) return;
-    const std::string off = qvopsItem->GetInfo("percent_off", "");
-    if (!off.empty()) {
-        SetTextAt(path, off);
-        if (hideWithout) SetActiveAt(path, true);
-    } else if (hideWithout) {
-        SetActiveAt(path, false);
+    if (qvopsItem->GetInfo("percent_off", "").empty()) {
+        if (hideWithout) SetActiveAt(path, false);
+        return;
     }
+    const std::string off = DiscountText::OfItem(*qvopsItem);
+    SetTextAt(path, off);
+    if (hideWithout) SetActiveAt(path, !off.empty());
 }
 
 void OfferPanel::Purchase(const QVOPSItem& item, OfferGrant::Booking booking,

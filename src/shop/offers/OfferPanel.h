@@ -57,7 +57,8 @@ protected:
     // The price texts: with "price_before", the price and the earlier price of that parity;
     // otherwise the plain price (and the earlier price left as it is). Returns the price text.
     std::string ShowPrice(std::string_view pricePath, std::string_view beforePath = {});
-    // The discount label of "percent_off"; hidden without one when hideWithout.
+    // The discount label of "percent_off" ("40%", empty for a broken value); hidden without a
+    // shown discount when hideWithout.
     void ShowDiscount(std::string_view path, bool hideWithout);
     void SetTextAt(std::string_view path, const std::string& text);
     void SetActiveAt(std::string_view path, bool on);

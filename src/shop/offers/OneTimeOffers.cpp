@@ -25,6 +25,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Text.h"
 #include "shop/BuySuccessPanel.h"
+#include "shop/DiscountText.h"
 #include "shop/OperateTool.h"
 #include "shop/PromotionPropItem.h"
 #include "shop/ShopPanel.h"
@@ -150,8 +151,7 @@ void OneTimePromotionPanel::OnInit() {
 }
 
 void OneTimePromotionPanel::ShowPriceAndDiscount() {
-    const std::string off = qvopsItem->GetInfo("percent_off", "");
-    if (!off.empty()) SetTextAt("Content/OneTimeBtn/discount/discountText", off);
+    ShowDiscount("Content/OneTimeBtn/discount/discountText", false);
     const std::string before = qvopsItem->GetInfo("price_before", "");
     float parity = 0;
     try {
@@ -200,11 +200,11 @@ void OneLimitTimePromotionPanel::OnInit() {
 }
 
 void OneLimitTimePromotionPanel::ShowPriceAndDiscount() {
-    const bool off = !qvopsItem->GetInfo("percent_off", "").empty();
-    for (const char* p : {"Content/buyBtn/discount", "Content/grayBtn/discount"}) SetActiveAt(p, off);
-    if (off) {
-        SetTextAt("Content/buyBtn/discount/discountText", qvopsItem->GetInfo("percent_off"));
-        SetTextAt("Content/grayBtn/discount/discountText", qvopsItem->GetInfo("percent_off"));
+    const std::string off = DiscountText::OfItem(*qvopsItem);
+    for (const char* p : {"Content/buyBtn/discount", "Content/grayBtn/discount"}) SetActiveAt(p, !off.empty());
+    if (!off.empty()) {
+        SetTextAt("Content/buyBtn/discount/discountText", off);
+        SetTextAt("Content/grayBtn/discount/discountText", off);
     }
     const std::string price = ShowPrice("Content/buyBtn/price", "Content/buyBtn/price_before");
     SetTextAt("Content/grayBtn/price", price);

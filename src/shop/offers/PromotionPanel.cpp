@@ -11,6 +11,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "shop/DiscountText.h"
 #include "shop/PromotionPropItem.h"
 #include "ui/TimeTxMP.h"
 #include "ui/UIManager.h"
@@ -95,10 +96,8 @@ void PromotionPanel::OnOpen() {
     FillCells(propDataItemList, entries, FillRule{});
     if (row1 && n != 0) row1->SetActive(true);
 
-    if (!qvopsItem->GetInfo("percent_off", "").empty()) {
-        SetTextAt("Content/buyBtn/discount/discountText", qvopsItem->GetInfo("percent_off"));
-        SetTextAt("Content/OneTimeBtn/discount/discountText", qvopsItem->GetInfo("percent_off"));
-    }
+    ShowDiscount("Content/buyBtn/discount/discountText", false);
+    ShowDiscount("Content/OneTimeBtn/discount/discountText", false);
     const std::string price = ShowPrice("Content/buyBtn/price", "Content/buyBtn/price_before");
     SetTextAt("Content/OneTimeBtn/price", price);
     SetActiveAt("Content/buyBtn/price_before", !qvopsItem->GetInfo("price_before", "").empty());

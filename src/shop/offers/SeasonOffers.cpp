@@ -19,6 +19,7 @@
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "shop/DiscountText.h"
 #include "shop/OperateTool.h"
 #include "shop/PromotionPropItem.h"
 #include "ui/ResPanel.h"
@@ -177,6 +178,8 @@ void ChristmasGiftPackPanel::OnOpen() {
         for (int k = 0; k < 4; ++k)
             SetTextAt(prices[k], QuvaneSDK::IapGetPrice(packs[k].PRICE, packs[k].ACTION, 0).price);
         percent_offString = packs[3].GetInfo("percent_off", "");
+        // A broken value hides the badge as a missing one does.
+        if (!percent_offString.empty() && DiscountText::Percent(percent_offString) == 0) percent_offString.clear();
         SetActiveAt("Content/other/all/buyBtn/img", !percent_offString.empty());
         for (int k = 0; k < 3; ++k) {
             size_t next = 0;
@@ -193,7 +196,7 @@ void ChristmasGiftPackPanel::OnOpen() {
         const LangUageEnum lang = PlayerDataMgr::Instance()->LangUage;
         const std::string value = lang == LangUageEnum::CN || lang == LangUageEnum::TC
                                       ? ChangeChinaString(percent_offString)
-                                      : percent_offString;
+                                      : DiscountText::Of(percent_offString);
         SetTextAt("Content/other/all/buyBtn/img/percent_off",
                   UtilsString::LanguageText(Language_Key::ChooseOneSale_BuyAllButton, value));
     }

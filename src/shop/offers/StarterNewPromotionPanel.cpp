@@ -13,6 +13,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "shop/ActivityManager.h"
+#include "shop/DiscountText.h"
 #include "shop/OperateTool.h"
 #include "shop/PromotionPropItem.h"
 #include "ui/UIManager.h"
@@ -77,8 +78,7 @@ void StarterNewPromotionPanel::OnOpen() {
         cell->SetData(type, count, count >= 250 && type != AssetType::Coin, false);
     }
     ShowPrice("Content/buyBtn/price", "Content/buyBtn/price_before");
-    const std::string off = qvopsItem->GetInfo("percent_off", "");
-    if (!off.empty()) SetTextAt("Content/buyBtn/discount/discountText", off);
+    ShowDiscount("Content/buyBtn/discount/discountText", false);
     endTime = qvopsItem->GetEndTime();
     SetActiveAt("Content/eff", false);
     plat::Handle<StarterNewPromotionPanel> self = plat::MakeHandle(this);

@@ -18,6 +18,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Text.h"
+#include "shop/DiscountText.h"
 #include "shop/PromotionPropItem.h"
 #include "ui/CanvasMask.h"
 #include "ui/UIManager.h"
@@ -172,11 +173,12 @@ void EventOfferPanel::PlayAni(const QVOPSItem& up) {
     const QVSeri_IAPPrice upPrice = price(up);
     SetTextAt("Content/buyBtn/price", upPrice.price);
     SetTextAt("Content/buyBtn/price_before", upPrice.parity);
-    SetTextAt("Content/buyBtn/discount/discountText", up.GetInfo("percent_off", ""));
+    SetTextAt("Content/buyBtn/discount/discountText", DiscountText::OfItem(up));
     const QVSeri_IAPPrice sold = price(*qvopsItem);
     m_FinalPrice = sold.price;
-    m_Plan = Plan(upPrice.price, QVUtil::Instance().ParseInt(up.GetInfo("percent_off", "0")), sold.price,
-                  QVUtil::Instance().ParseInt(qvopsItem->GetInfo("percent_off", "0")));
+    m_ShownOff = DiscountText::Percent(up.GetInfo("percent_off", ""));
+    m_Plan = Plan(upPrice.price, m_ShownOff, sold.price,
+                  DiscountText::Percent(qvopsItem->GetInfo("percent_off", "")));
     m_Step = 0;
     plat::Handle<EventOfferPanel> self = plat::MakeHandle(this);
     clockTask = TimerManager::Instance().Repeat(150, 50, [self] {
@@ -187,7 +189,7 @@ void EventOfferPanel::PlayAni(const QVOPSItem& up) {
         if (!p) return;
         p->clockTask = TimerHandle();
         p->SetTextAt("Content/buyBtn/price", p->m_FinalPrice);
-        p->SetTextAt("Content/buyBtn/discount/discountText", p->qvopsItem->GetInfo("percent_off", ""));
+        p->SetTextAt("Content/buyBtn/discount/discountText", DiscountText::OfItem(*p->qvopsItem));
         if (plat::GameObject* t = p->GetGameObject("Content/buyBtn/price")) {
             plat::Handle<plat::GameObject> h = t->handle();
             plat::Tween::Scale(t->transform(), 1.3f, 0.35f).OnComplete([h] {
@@ -202,6 +204,7 @@ void EventOfferPanel::AniStep(int i) {
     SetTextAt("Content/buyBtn/price", StepPrice(m_Plan, i));
     auto* t = GetComponent<plat::Text>("Content/buyBtn/discount/discountText");
     if (!t) return;
-    const int shown = QVUtil::Instance().ParseInt(t->text());
-    if (shown + m_Plan.off <= m_Plan.soldOff) t->SetText(std::to_string(shown + m_Plan.off));
+    if (m_ShownOff + m_Plan.off > m_Plan.soldOff) return;
+    m_ShownOff += m_Plan.off;
+    t->SetText(DiscountText::Of(m_ShownOff));
 }

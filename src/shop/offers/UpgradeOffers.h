@@ -98,6 +98,8 @@ protected:
     PriceSteps m_Plan;
     std::string m_FinalPrice;
     int m_Step = 0;
+    // The discount the badge shows while it counts up (its text reads "42%").
+    int m_ShownOff = 0;
     TimerHandle m_FinalTask;
 };
 
