@@ -479,8 +479,8 @@ def intro_cards():
     """The intro cards of the main levels (numbered 1..60 over the chapters). A level start shows
     at most one card, so every element a main level brings gets a level of its own: its first
     level when that is free, else the next level without a card that holds it again, else the
-    next level without a card at all. At a level, an element no later level holds goes first,
-    then the new elements by prominence, then the ones still waiting in the order they came."""
+    next level without a card at all. At a level, the new elements go first by prominence, then
+    the ones still waiting in the order they came."""
     held = []
     for number in range(1, LEVEL_COUNT + 1):
         path = os.path.join(LEVELS, str((number - 1) // LEVELS_PER_THEME + 1),
@@ -500,10 +500,9 @@ def intro_cards():
         new = [c for c in elements if c not in seen]
         seen.update(elements)
         here = new + [c for c in waiting if c in elements]
-        last = [c for c in here if not comes_back(c, number)]
         # Nothing waiting shows up here: a card whose element never returns takes the free start.
         lost = [c for c in waiting if not comes_back(c, number - 1)]
-        pick = (last or here or lost or [None])[0]
+        pick = (here or lost or [None])[0]
         waiting += [c for c in new if c != pick]
         if pick is not None:
             if pick in waiting:
