@@ -41,9 +41,13 @@ std::string Unescape(const std::string& text) {
 }  // namespace
 
 std::string UtilsString::LanguageTextArgs(Language_Key key, const std::vector<FormatArg>& args) {
+    return LanguageTextIn(LanguageText::CurrentLanguage(), key, args);
+}
+
+std::string UtilsString::LanguageTextIn(LangUageEnum lang, Language_Key key, const std::vector<FormatArg>& args) {
     const LanguageConfigData* row = LanguageConfig::GetData(key);
     if (!row) return {};
-    std::string text = Unescape(LanguageText::Column(*row, LanguageText::CurrentLanguage()));
+    std::string text = Unescape(LanguageText::Column(*row, lang));
     if (text.empty()) return {};
     std::optional<std::string> formatted = LanguageTextFormat::Format(text, args);
     if (!formatted) {
@@ -55,12 +59,17 @@ std::string UtilsString::LanguageTextArgs(Language_Key key, const std::vector<Fo
 }
 
 std::string UtilsString::LanguageTextByName(std::string_view keyName, const std::vector<FormatArg>& args) {
+    return LanguageTextByNameIn(LanguageText::CurrentLanguage(), keyName, args);
+}
+
+std::string UtilsString::LanguageTextByNameIn(LangUageEnum lang, std::string_view keyName,
+                                              const std::vector<FormatArg>& args) {
     std::optional<Language_Key> key = ParseLanguage_Key(keyName, /*ignoreCase=*/true);
     if (!key) {
         plat::Debug::LogError("字符串转多语言Key失败 string = " + std::string(keyName));
         return {};
     }
-    return LanguageTextArgs(*key, args);
+    return LanguageTextIn(lang, *key, args);
 }
 
 std::string& UtilsString::StrBuilder() {

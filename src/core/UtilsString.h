@@ -8,6 +8,8 @@
 #include "app/configs/ConfigKeys.h"
 #include "core/LanguageTextFormat.h"
 
+enum class LangUageEnum : int;
+
 class UtilsString {
 public:
     // The key's text in the current language, line breaks unescaped and formatted with the
@@ -23,6 +25,10 @@ public:
     }
     static std::string LanguageTextArgs(Language_Key key, const std::vector<FormatArg>& args);
     static std::string LanguageTextByName(std::string_view keyName, const std::vector<FormatArg>& args);
+    // The same in a given language instead of the current one.
+    static std::string LanguageTextIn(LangUageEnum lang, Language_Key key, const std::vector<FormatArg>& args);
+    static std::string LanguageTextByNameIn(LangUageEnum lang, std::string_view keyName,
+                                            const std::vector<FormatArg>& args);
 
     // The shared builder, emptied on every read; finish with it before the next Concat.
     static std::string& StrBuilder();

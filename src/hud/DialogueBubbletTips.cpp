@@ -50,12 +50,12 @@ int DialogueBubbletTips::LetterCount(const std::string& line) {
     return n;
 }
 
-float DialogueBubbletTips::UntouchedSeconds(int dialogueId, float nextDelayTime) {
+float DialogueBubbletTips::UntouchedSeconds(int dialogueId, float nextDelayTime, LangUageEnum lang) {
     const DialogueConfigData* row = DialogueConfig::GetData(dialogueId);
     if (!row) return 0;
     float seconds = 0;
     for (const std::string& key : row->contents)
-        seconds += static_cast<float>(LetterCount(UtilsString::LanguageText(std::string_view(key)))) *
+        seconds += static_cast<float>(LetterCount(UtilsString::LanguageTextByNameIn(lang, key, {}))) *
                        kLetterSeconds +
                    std::max(nextDelayTime, 0.0f);
     return seconds;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/LanguageText.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Math.h"
 #include "platform/routines/Routines.h"
@@ -46,8 +47,12 @@ public:
     static int LetterCount(const std::string& line);
     static constexpr float kLetterSeconds = 0.015f;  // typing time of one letter
     // How long dialogue `dialogueId` lasts when nobody taps: each line typed out letter by
-    // letter, then shown for `nextDelayTime`. 0 for a dialogue without lines.
-    static float UntouchedSeconds(int dialogueId, float nextDelayTime);
+    // letter, then shown for `nextDelayTime`. 0 for a dialogue without lines. Measured on the
+    // lines of `lang`; the level waits the length in kTimingLanguage, so the frame play starts
+    // on is the same whatever language the bubble types in (a record made in one language
+    // replays alike in another).
+    static constexpr LangUageEnum kTimingLanguage = LangUageEnum::EN;
+    static float UntouchedSeconds(int dialogueId, float nextDelayTime, LangUageEnum lang = kTimingLanguage);
 
     const std::string& PlayingContent() const { return playingContent; }
     bool IsPlaying() const { return isPlaying; }

@@ -1,8 +1,8 @@
 // A level recorded at one drawing rate replays to the same end at any other, from its loading on:
 // the loading frames, the opening's stages, the booster balls' flights before play and the speech
-// of a boss count logic frames, so play starts on the same logic frame and every recorded shot
-// meets the same game state. The drawn frames here are as uneven as a window's can be (steady
-// low and high rates, and a cycle of short, long and stalled frames).
+// of a boss (timed alike in every language) count logic frames, so play starts on the same logic
+// frame and every recorded shot meets the same game state. The drawn frames here are as uneven as
+// a window's can be (steady low and high rates, and a cycle of short, long and stalled frames).
 #include <functional>
 #include <vector>
 
@@ -10,9 +10,14 @@
 #include "app/AssetData.h"
 #include "app/AssetDataMgr.h"
 #include "app/AssetType.h"
+#include "app/configs/BossConfig.h"
+#include "core/LanguageText.h"
 #include "core/EventType.h"
 #include "core/TypeEventSystem.h"
 #include "devtools/AutoPlayer.h"
+#include "hud/DialogueBubbletTips.h"
+#include "level/LevelInfo.h"
+#include "level/LevelManager.h"
 #include "progression/DailyTaskDataMgr.h"
 
 namespace {
@@ -20,6 +25,7 @@ class DrawnRateReplay : public LevelRun {
 protected:
     void TearDown() override {
         Boosters(0);
+        LanguageText::SetCurrentLanguage(LangUageEnum::EN);
         LevelRun::TearDown();
     }
 
@@ -92,6 +98,36 @@ TEST_F(DrawnRateReplay, ARunRecordedAtSixtyFramesReplaysTheSameAtAnyDrawingRate)
         GameController::g_GameMode = GameMode::Single;
         Restart();
     }
+}
+
+// The boss's opening speech is typed in the player's language, whose lines are longer or shorter
+// than another's; the level waits the same number of logic frames in every language, so a boss
+// level recorded in one language replays the same in another.
+TEST_F(DrawnRateReplay, ABossLevelRecordedInOneLanguageReplaysTheSameInAnother) {
+    constexpr int kBossLevel = 10;
+    const LangUageEnum recordedIn = LanguageText::CurrentLanguage();
+    ASSERT_EQ(recordedIn, LangUageEnum::EN);
+    ActionManager::Instance().BeginRecord(1000);
+    const Outcome recorded = Play(kBossLevel, {60}, true);
+    const std::string record = ActionManager::Instance().RecordText();
+    ASSERT_NE(recorded.run.result, "none");
+    ASSERT_GT(recorded.readyFrame, 0);
+    const LevelInfo* level = LevelManager::Instance().PlayingLevelConfig();
+    ASSERT_TRUE(level && !level->bossInfos.empty());
+    const BossConfigData* boss = BossConfig::GetData(level->bossInfos[0].id);
+    ASSERT_TRUE(boss && boss->enterDialogue != 0);
+    // The bubble types the player's language: the Chinese lines are shorter to type.
+    ASSERT_LT(DialogueBubbletTips::UntouchedSeconds(boss->enterDialogue, 2.0f, LangUageEnum::CN),
+              DialogueBubbletTips::UntouchedSeconds(boss->enterDialogue, 2.0f, LangUageEnum::EN));
+    for (LangUageEnum lang : {LangUageEnum::CN, LangUageEnum::TC}) {
+        SCOPED_TRACE(static_cast<int>(lang));
+        ASSERT_TRUE(PrepareReplay(record));
+        LanguageText::SetCurrentLanguage(lang);
+        ASSERT_EQ(LanguageText::CurrentLanguage(), lang);
+        ExpectSameOutcome(Play(kBossLevel, {60}, false), recorded);
+        LanguageText::SetCurrentLanguage(recordedIn);
+    }
+    GameController::g_GameMode = GameMode::Single;
 }
 
 // The other way round: a run the bot played at uneven drawn frames (a window) replays the same

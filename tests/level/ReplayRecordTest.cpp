@@ -192,6 +192,62 @@ TEST_F(ReplayRecordTest, TheSnowflakePlanRidesOnTheStartItemAndOnlyAReplayReadsI
     EXPECT_FALSE(am().ReplayCollectPlan().has_value());
 }
 
+// The pre-level boosters (aim line, landmine, three bombs) the recorded level started with: a
+// replay starts with them, whatever the replaying player picked; an older record, or one whose
+// field is broken (logged), replays with none picked instead of being refused.
+TEST_F(ReplayRecordTest, ThePreLevelBoostersRideOnTheStartItemAndOnlyAReplayReadsThem) {
+    am().BeginRecord(5);
+    am().NoteGrant({{2, 0, 1, 0}, 4, 0});
+    am().NoteCollectPlan({true, 1, 3});
+    am().NoteOffSite({false, true, true});
+    const std::string text = am().RecordText();
+    EXPECT_EQ(text.substr(0, text.find('|')),
+              "S$0$" + std::to_string(am().Start()->randomState) + "$5$2,0,1,0,4,0$C1,1,3$B011");
+    EXPECT_FALSE(am().ReplayOffSite().has_value());  // the recording run plays the player's picks
+
+    ASSERT_TRUE(am().ReadRecordText(text));
+    EXPECT_FALSE(am().ReplayOffSite().has_value());
+    GameController::g_GameMode = GameMode::Replay;
+    ASSERT_TRUE(am().ReplayOffSite().has_value());
+    EXPECT_EQ(*am().ReplayOffSite(), (OffSitePicks{false, true, true}));
+    EXPECT_EQ(*am().ReplayCollectPlan(), (CollectPlan{true, 1, 3}));
+    EXPECT_EQ(*am().ReplayGrant(), (GrantStock{{2, 0, 1, 0}, 4, 0}));
+    am().NoteOffSite({true, false, false});  // a replay never rewrites what it replays
+    EXPECT_EQ(*am().ReplayOffSite(), (OffSitePicks{false, true, true}));
+
+    std::vector<std::string> errors;
+    plat::Debug::SetSink([&errors](plat::LogLevel level, const std::string& line) {
+        if (level == plat::LogLevel::Error) errors.push_back(line);
+    });
+    struct Case {
+        const char* text;
+        OffSitePicks picks;
+        bool logged;
+    };
+    const Case cases[] = {
+        {"S$1$2$3$B100|4$0$0$1,1,0,1", {true, false, false}, false},
+        {"S$1$2$3$1,0,0,0,-1,0$B001|4$0$0$1,1,0,1", {false, false, true}, false},
+        {"S$1$2$3$C0,0,0$B111|4$0$0$1,1,0,1", {true, true, true}, false},
+        // an older record: none picked, nothing logged
+        {"S$1$2$3$1,0,0,0,-1,0$C1,1,3|4$0$0$1,1,0,1", {}, false},
+        {"4$0$0$1,1,0,1", {}, false},
+        // broken fields: logged, none picked, the record still reads
+        {"S$1$2$3$B01|4$0$0$1,1,0,1", {}, true},
+        {"S$1$2$3$B0110|4$0$0$1,1,0,1", {}, true},
+        {"S$1$2$3$B0x1|4$0$0$1,1,0,1", {}, true},
+        {"S$1$2$3$B|4$0$0$1,1,0,1", {}, true},
+        {"S$1$2$3$1,0,0,0,-1,0$C1,1,3$B011$9|4$0$0$1,1,0,1", {}, true},
+    };
+    for (const auto& c : cases) {
+        errors.clear();
+        ASSERT_TRUE(am().ReadRecordText(c.text)) << c.text;
+        EXPECT_EQ(am().Queue().size(), 1u) << c.text;
+        ASSERT_TRUE(am().ReplayOffSite().has_value()) << c.text;
+        EXPECT_EQ(*am().ReplayOffSite(), c.picks) << c.text;
+        EXPECT_EQ(!errors.empty(), c.logged) << c.text;
+    }
+}
+
 TEST_F(ReplayRecordTest, BrokenRecordsStopAtTheBadItem) {
     struct Case {
         const char* text;

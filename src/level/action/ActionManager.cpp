@@ -25,6 +25,7 @@ constexpr std::string_view kStartTag = "S";
 constexpr std::string_view kLevelTag = "L$";
 constexpr std::string_view kEndTag = "E$";
 constexpr std::string_view kCollectTag = "C";
+constexpr std::string_view kOffSiteTag = "B";
 constexpr int kMaxCollectCount = 1000;
 
 // A level name goes into the record text as it is, so it may hold none of its separators.
@@ -177,6 +178,11 @@ std::string ActionManager::RecordText() const {
             s += ',';
             s += std::to_string(c->maxCount);
         }
+        if (const auto& b = m_Start->offSite) {
+            s += '$';
+            s += kOffSiteTag;
+            for (bool picked : *b) s += picked ? '1' : '0';
+        }
     }
     const bool named = m_Start && !m_Level.empty();
     if (named) {
@@ -249,13 +255,28 @@ bool ActionManager::ReadRecordText(std::string_view text) {
             if (ok && hasOutcome) m_Outcome = std::string(e[1]);
         } else if (ok && item == 0 && f[0] == kStartTag) {
             ReplayStart st;
-            // The engine seed, then the optional grant stock and snowflake plan ("C..."), in
-            // that order.
-            std::string_view seed[3];
-            const int parts = Split(f[3], '$', seed, 3);
+            // The engine seed, then the optional grant stock, snowflake plan ("C...") and
+            // pre-level boosters ("B..."), in that order.
+            std::string_view seed[4];
+            const int parts = Split(f[3], '$', seed, 4);
             ok = ParseInt(f[1], st.frame) && ParseInt(f[2], st.randomState) &&
                  ParseInt(seed[0], st.engineSeed);
             for (int i = 1; ok && i < parts; ++i) {
+                if (seed[i].substr(0, kOffSiteTag.size()) == kOffSiteTag) {
+                    // Newer than the rest of the item: a broken one costs the boosters, not the record.
+                    const std::string_view b = seed[i].substr(kOffSiteTag.size());
+                    OffSitePicks picks{};
+                    bool good = b.size() == picks.size();
+                    for (size_t k = 0; good && k < picks.size(); ++k) {
+                        good = b[k] == '0' || b[k] == '1';
+                        picks[k] = b[k] == '1';
+                    }
+                    if (good)
+                        st.offSite = picks;
+                    else
+                        plat::Debug::LogError("回放记录的局前道具格式错误，按未选择回放：" + std::string(seed[i]));
+                    continue;
+                }
                 if (seed[i].substr(0, kCollectTag.size()) == kCollectTag && !st.collect) {
                     std::string_view c[3];
                     CollectPlan plan;
@@ -357,6 +378,15 @@ void ActionManager::NoteCollectPlan(const CollectPlan& plan) {
 std::optional<CollectPlan> ActionManager::ReplayCollectPlan() const {
     if (!m_Start || GameController::g_GameMode != GameMode::Replay) return std::nullopt;
     return m_Start->collect;
+}
+
+void ActionManager::NoteOffSite(const OffSitePicks& picks) {
+    if (m_Start && GameController::g_GameMode != GameMode::Replay) m_Start->offSite = picks;
+}
+
+std::optional<OffSitePicks> ActionManager::ReplayOffSite() const {
+    if (GameController::g_GameMode != GameMode::Replay) return std::nullopt;
+    return m_Start && m_Start->offSite ? *m_Start->offSite : OffSitePicks{};
 }
 
 bool ActionManager::CheckReplay(const std::string& level, std::string& error, std::string& warning) const {

@@ -15,6 +15,11 @@
 // balls before play from the player's stock, the start item carries that stock as a fifth field,
 // "<GainBomb>,<GainRocket>,<Boomerang>,<ColoursBall>,<retry prop>,<win streak>", and the replay
 // hands out from it instead of from (and without charging) the replaying player's stock.
+// The pre-level boosters the level started with (aim line, landmine, three bombs, as paid) ride
+// on the start item as "B<aim><landmine><bombs>" ("B010": the landmine only), after the stock
+// and the snowflake plan: a replay starts with them instead of the replaying player's picks and
+// charges nothing. A record without it replays with none picked; a broken one is logged and
+// read as none.
 //
 // A record begun with a level name carries it as a second item, "L$<level>", and ends with
 // "E$<number of actions>", so a replay can tell a record of another level or a truncated one
@@ -52,6 +57,9 @@ struct CollectPlan {
     bool operator==(const CollectPlan&) const = default;
 };
 
+// The pre-level boosters picked and paid for a level, by slot: aim line, landmine, three bombs.
+using OffSitePicks = std::array<bool, 3>;
+
 // Where a recording began: what a replay needs to restore before it loads the level.
 struct ReplayStart {
     int32_t frame = 0;
@@ -59,6 +67,7 @@ struct ReplayStart {
     uint32_t engineSeed = 0;
     std::optional<GrantStock> grant;  // set once the recorded level handed out its bonus balls
     std::optional<CollectPlan> collect;  // set once the recorded level decided its snowflakes
+    std::optional<OffSitePicks> offSite;  // set once the recorded level started with its boosters
     bool operator==(const ReplayStart&) const = default;
 };
 
@@ -112,6 +121,10 @@ public:
     // The same for the level's snowflake plan.
     void NoteCollectPlan(const CollectPlan& plan);
     std::optional<CollectPlan> ReplayCollectPlan() const;
+    // While recording: the pre-level boosters the level started with. While replaying: the
+    // record's (none picked when the record carries none); nothing when not replaying.
+    void NoteOffSite(const OffSitePicks& picks);
+    std::optional<OffSitePicks> ReplayOffSite() const;
     // The level the read record names (empty: the record does not name one).
     const std::string& RecordLevel() const { return m_Level; }
     // Whether the read record can reproduce its run on `level`: false with the reason when it

@@ -10,11 +10,15 @@
 #include "core/Log.h"
 #include "core/TypeEventSystem.h"
 #include "events/EventManager.h"
+#include "level/GameData.h"
 #include "level/LevelManager.h"
+#include "level/action/ActionManager.h"
 #include "platform/engine/Debug.h"
 #include "rankings/RankingDataInfoMgr.h"
 
 namespace {
+static_assert(std::is_same_v<OffSitePicks, decltype(BeforeElement::offSiteResults)>,
+              "a record keeps one flag per pre-level booster slot");
 constexpr AssetType kSlotAsset[BeforeElement::SlotCount] = {AssetType::AimLine, AssetType::Landmine,
                                                             AssetType::ThreeBombs};
 }
@@ -46,13 +50,33 @@ bool BeforeElement::ContainsOffSite(int slot) const {
     return offSiteResults[static_cast<size_t>(slot)];
 }
 
+bool BeforeElement::ApplyReplayOffSite() {
+    // The picks are the first player's, made on the start panel.
+    if (!IsFirstPlayer()) return false;
+    const std::optional<OffSitePicks> recorded = ActionManager::Instance().ReplayOffSite();
+    if (!recorded) return false;
+    offSiteResults = *recorded;
+    return true;
+}
+
+bool BeforeElement::IsFirstPlayer() const {
+    return GameData::HasMyGameData() && playerData == GameData::MyGameData();
+}
+
 void BeforeElement::LevelLoadedCallback(const EventType::LevelLoaded&) {
+    // A replay plays with the boosters the recorded level started with, not with the replaying
+    // player's picks or aim-line time; they are set before the shooter is set up, which reads
+    // the aim line.
+    if (ApplyReplayOffSite()) return;
     if (AssetDataMgr::GetAssetData(AssetType::AimLine).GetSurplusUnlimitedTime() > 0)
         offSiteResults[0] = true;
 }
 
 void BeforeElement::GameStartCallback(const EventType::GameStart&) {
+    // The recorded run paid for its boosters; the replay charges nobody.
+    if (ApplyReplayOffSite()) return;
     DeductionOffSite();
+    if (IsFirstPlayer()) ActionManager::Instance().NoteOffSite(offSiteResults);
 }
 
 std::string BeforeElement::LevelTopic() {

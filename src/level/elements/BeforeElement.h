@@ -2,7 +2,8 @@
 // Pre-level boosters: which of the aim line, the landmine and the three bombs are picked for the
 // coming level, the aim line picked by itself while its unlimited time runs, and the payment of
 // the picked boosters when the level starts. A booster that cannot be paid is dropped from the
-// selection so it does not act in the level.
+// selection so it does not act in the level. A recording notes the boosters the level started
+// with; a replay starts with the record's instead.
 #include <array>
 #include <string>
 #include <vector>
@@ -35,4 +36,7 @@ public:
 private:
     void LevelLoadedCallback(const EventType::LevelLoaded& e);
     void GameStartCallback(const EventType::GameStart& e);
+    // In a replay: takes the record's boosters; false when not replaying.
+    bool ApplyReplayOffSite();
+    bool IsFirstPlayer() const;
 };

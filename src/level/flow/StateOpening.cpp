@@ -136,7 +136,8 @@ void StateOpening::Run(int logicFrame) {
             case Step::Dialogue: {
                 // The speech ends the opening; a boss without one goes on at once. The opening
                 // waits the speech's untouched length in logic frames: play starts on the same
-                // frame whether the bubble is drawn, hurried by taps or not shown at all.
+                // frame whether the bubble is drawn, hurried by taps or not shown at all, and in
+                // whichever language it types (the length is measured on one fixed language's lines).
                 BossElement* bosses = owner->m_BossElement.get();
                 const float speech = bosses->OpeningDialogueSeconds();
                 bosses->ShowOpeningDialogue({});
