@@ -94,7 +94,7 @@ def pack_block(k, x, skin=False):
                  [label('Text', (300, 100), font=40)], active=False),
             node('discount', [rect((110, 80), (170, 300)), {'type': 'Image', 'color': list(RED)},
                               animator('discount_idle', enabled=False)],
-                 [label('discountText', (96, 70), (0, 0), 36)])]
+                 [fit(label('discountText', (96, 70), (0, 0), 36))])]
     if skin:
         kids.append(image('towerIcon', (150, 150), (0, 170), sprite='Assets/Arts/Textures/UI/Collection/Tower_1.png',
                           children=[label('TMP_Name', (300, 44), (0, -90), 30, '', DARK)]))
@@ -217,7 +217,7 @@ def christmas_panel():
                                                'sprite': COMMON + 'btn_green.png'}, {'type': 'Button'}], [
                 label('Text', (300, 90), (-40, 0), 44),
                 node('img', [rect((250, 70), (150, 80)), {'type': 'Image', 'color': list(RED)}],
-                     [label('percent_off', (234, 60), font=28)])])]),
+                     [fit(label('percent_off', (234, 60), font=28), 20)])])]),
         button('close', (110, 110), (450, 500), (0.85, 0.25, 0.2, 1), 'X', 60)])
     spine = node('spine', [rect((900, 300), (0, 560)), {'type': 'SkeletonAnimation', 'skeleton': 'christmas',
                                                         'size': [900, 300], 'color': [0.9, 0.3, 0.3, 0.35],

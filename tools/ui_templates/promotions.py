@@ -27,7 +27,7 @@ def discount_badge(pos=(175, 60)):
     """A red badge: the percentage off from the item's "percent_off", written "40%" by the game
     and centred inside the badge with a margin on either side."""
     return node('discount', [rect((110, 80), pos), {'type': 'Image', 'color': list(RED)}], [
-        label('discountText', (96, 70), (0, 0), 36, '')])
+        fit(label('discountText', (96, 70), (0, 0), 36, ''))])
 
 
 def buy_button(name='buyBtn', pos=(0, -430), before=True, active=True, colour=(0.3, 0.7, 0.3, 1), anim=True):

@@ -3,6 +3,7 @@ fourth, the hand that marks the level to play, the offer button, the level butto
 effect; and the coupon icons that a chest's discount roll flies as."""
 from ui_templates.common import node, rect, stretch, label, image, button
 from ui_templates.events import window_root, anim, state, scale, alpha
+from ui_templates.promotions import fit
 
 UI = 'Assets/Arts/Prefabs/UI/'
 EV = 'Assets/Arts/Textures/Single/Event/'
@@ -67,7 +68,7 @@ def desert_window():
         image('icon', (150, 150), (0, 20), sprite=ICON + '30-0.png'),
         label('name', (210, 60), (0, -80), 36, 'Offer'),
         image('discount', (110, 70), (70, 90), (0.85, 0.15, 0.15, 1),
-              children=[label('discountText', (96, 64), font=34, text='')])], active=False)
+              children=[fit(label('discountText', (88, 60), font=34, text=''))])], active=False)
     level_btn = node('Level_btn', [rect((460, 170), (0, -780)), {'type': 'Image', 'color': [0.3, 0.7, 0.3, 1]},
                                    {'type': 'Button'}], [label('level', (440, 140), font=70, text='1')])
     back = button('back_btn', (140, 120), (-440, 860), (0.85, 0.25, 0.2, 1), '<', 60)
