@@ -20,6 +20,7 @@
 #include "platform/ui/RectTransform.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
+#include "ui/ViewType.h"
 
 namespace {
 // The camera rig's two states: a 0.3 s shake of a few level units that settles back to the
@@ -59,10 +60,15 @@ GameRoot* GameRoot::CreateScene(int players) {
     root->GameCamera = plat::MakeHandle(cam->AddComponent<plat::Camera>());
     root->GameCamera->SetEnabled(false);
     root->cameraAnimator = plat::MakeHandle(AddShakeAnimator(*cam));
-    // The top camera rides on the game camera, so a shake moves both pictures alike.
+    // The top camera rides on the game camera, so a shake moves both pictures alike. It draws
+    // among the interface's canvases, just over the in-level window: the birds of an opened cage fly
+    // into the target counter of the top bar and stay in sight above the bar until they land,
+    // while the game camera's tracks, balls and effects stay under it. Views that open over the
+    // window (panels, tips) still cover the top layer.
     plat::GameObject* top = plat::GameObject::Create("GameTopCamera", cam->transform());
     auto* topCam = top->AddComponent<plat::Camera>();
-    topCam->depth = 1;
+    topCam->depth = 3;
+    topCam->overScreenOrder = static_cast<int>(ViewType::Window) + 1;
     topCam->cullingMask = CullingMask({kGameTopLayer});
     topCam->clearFlags = plat::Camera::ClearFlags::Nothing;
     topCam->SetEnabled(false);

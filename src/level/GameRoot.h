@@ -82,8 +82,9 @@ public:
     static constexpr int kGameTopLayer = 13, kUiLayer = 5;
 
     plat::Handle<plat::Camera> GameCamera;
-    // Draws the level's top layer (birds flying off) over the game camera; it follows the game
-    // camera's shake but keeps the base size while the opening zooms.
+    // Draws the level's top layer (birds flying off) over the game camera and over the in-level
+    // window's bars, under the views opened above that window; it sees the top layer as the game
+    // camera sees the level (it rides on it, so it follows the shake).
     plat::Handle<plat::Camera> GameTopCamera;
     // Draws the interface's world objects (effects on the UI layer) in canvas units.
     plat::Handle<plat::Camera> UiCamera;

@@ -1,13 +1,22 @@
 // The level scene's three cameras: the game camera draws the game, body and ball layers, the top
-// camera the top layer over it and follows its shake, and the interface's camera keeps their
-// picture during a level and paints its background between levels; it is never the main camera.
+// camera the top layer over it and over the in-level window and follows its shake, and the
+// interface's camera keeps their picture during a level and paints its background between levels;
+// it is never the main camera.
 #include <climits>
 #include <initializer_list>
+#include <memory>
+#include <string>
 
 #include "LevelRunFixture.h"
+#include "hud/GameOptionPanel.h"
+#include "hud/GameWindow.h"
 #include "level/GameRoot.h"
+#include "level/elements/AdornmentElement.h"
+#include "level/scene/Birdcage.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/render/HeadlessBackend.h"
+#include "platform/render/Render.h"
 #include "platform/ui/Camera.h"
 
 using GameRootCameras = LevelRun;
@@ -80,4 +89,89 @@ TEST_F(GameRootCameras, ALevelShowsTheGameCamerasAndLeavingItHidesThemAgain) {
 
     GameController::GameExit(false);
     hidden();
+}
+
+namespace {
+// Where in the last frame's drawing an object's first drawable was drawn, -1 when it was not.
+int DrawnAt(const plat::HeadlessBackend& hb, const plat::GameObject* go) {
+    const auto& draws = hb.draws();
+    for (size_t i = 0; i < draws.size(); ++i)
+        if (draws[i].drawable->gameObject() == go) return static_cast<int>(i);
+    return -1;
+}
+// Where the first drawable inside `root` was drawn, -1 when none was.
+int DrawnWithin(const plat::HeadlessBackend& hb, const plat::GameObject* root) {
+    const auto& draws = hb.draws();
+    for (size_t i = 0; i < draws.size(); ++i)
+        for (const plat::Transform* t = draws[i].drawable->transform(); t; t = t->parent())
+            if (t->gameObject() == root) return static_cast<int>(i);
+    return -1;
+}
+Birdcage* LevelCage() {
+    for (BaseAdornment* a : GameData::MyGameData()->m_AdornmentElement->m_Adornments)
+        if (auto* c = dynamic_cast<Birdcage*>(a)) return c;
+    return nullptr;
+}
+}  // namespace
+
+// A save-the-birds level: the birds of the opened cage fly into the target counter of the HUD's
+// see-through top bar and are drawn over it until they land, also once the won level has stopped
+// its logic frames; the track, the balls and the cage stay under the bar, and a panel opened over
+// the level covers the birds.
+TEST_F(GameRootCameras, BirdsFlyingIntoTheTargetCounterAreDrawnOverTheTopBar) {
+    auto backend = std::make_unique<plat::HeadlessBackend>();
+    plat::HeadlessBackend& hb = *backend;
+    plat::Render::Install(std::move(backend));
+    std::string error;
+    ASSERT_TRUE(LevelRunner::LoadByNumber(43, error)) << error;
+    ASSERT_TRUE(
+        TickUntil([&] { return GameData::HasMyGameData() && Data()->StateEquals("playing"); }, 60 * 20));
+    GameWindow* window = UIManager::Instance().GetOpenView<GameWindow>().Get();
+    ASSERT_NE(window, nullptr);
+    plat::Transform* bar = window->GetGameObjectRaw()->transform()->Find("top/bg");
+    ASSERT_NE(bar, nullptr);
+    Birdcage* cage = LevelCage();
+    ASSERT_NE(cage, nullptr) << "level 43 saves the birds of a cage";
+    plat::Transform* birds = cage->View()->transform()->Find("birdTrans");
+    ASSERT_NE(birds, nullptr);
+
+    // Its balls cleared and landed, the cage breaks; the level is won at once and its logic
+    // frames stop while the birds fly off one after another.
+    for (int i = cage->remainNum; i > 0; --i)
+        TypeEventSystem::Send(
+            EventType::ClearBall{ClearType::Normal, cage->needStyle, cage->needStyle, {0, 0}, 0, 0});
+    for (int i = cage->showRemainNum; i > 0; --i)
+        TypeEventSystem::Send(EventType::BallFlyEnd{cage->needStyle, cage->flights.Id()});
+    ASSERT_TRUE(cage->IsBroken());
+    GameController::GameOver();
+    plat::GameObject* bird = birds->children().front()->gameObject();
+    ASSERT_TRUE(TickUntil([&] { return bird->layer() == 13; }, 200)) << "the first bird takes off";
+    plat::Engine::Tick();
+    ASSERT_TRUE(bird->activeInHierarchy());
+
+    const int barAt = DrawnAt(hb, bar->gameObject());
+    ASSERT_GE(barAt, 0);
+    EXPECT_GT(DrawnAt(hb, bird), barAt) << "a flying bird is drawn over the top bar";
+    // What the game camera draws stays under the interface: the track, every ball and the cage
+    // with its perched birds.
+    int levelDraws = 0;
+    const auto& draws = hb.draws();
+    for (size_t i = 0; i < draws.size(); ++i) {
+        const plat::GameObject* go = draws[i].drawable->gameObject();
+        if (draws[i].screen || (go->layer() != 9 && go->layer() != 10 && go->layer() != 12)) continue;
+        ++levelDraws;
+        EXPECT_LT(static_cast<int>(i), barAt) << go->name() << " on layer " << go->layer();
+    }
+    EXPECT_GT(levelDraws, 10);
+
+    // A panel opened over the level covers the flying birds.
+    UIManager::Instance().OpenUI<GameOptionPanel>();
+    plat::Engine::Tick();
+    ASSERT_TRUE(UIManager::Instance().IsOpen<GameOptionPanel>());
+    ASSERT_TRUE(bird->activeInHierarchy());
+    const int panelAt =
+        DrawnWithin(hb, UIManager::Instance().GetOpenView<GameOptionPanel>()->GetGameObjectRaw());
+    ASSERT_GE(panelAt, 0);
+    EXPECT_GT(DrawnAt(hb, bird), DrawnAt(hb, bar->gameObject()));
+    EXPECT_LT(DrawnAt(hb, bird), panelAt);
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/EventType.h"
+#include "core/GameLayer.h"
 #include "fx/SoundManager.h"
 #include "hud/GameWindow.h"
 #include "level/GameController.h"
@@ -27,7 +28,6 @@ void Birdcage::InitData() {
     m_Broken = false;
     m_Holding = false;
     birdArrival.fill(0);
-    birdLeave.fill(0);
     birdTweet.fill(0);
     for (plat::Tween& t : m_BirdFlights) t.Kill();
     topHideFrame = 0;
@@ -40,6 +40,8 @@ void Birdcage::InitData() {
         for (size_t i = 0; i < list.size(); ++i) {
             list[i]->gameObject()->SetActive(true);
             if (i >= BirdCount) continue;
+            // Perched birds sit on the game layer among the scene objects, under the interface.
+            list[i]->gameObject()->SetLayer(static_cast<int>(GameLayer::Game));
             if (!m_PerchKnown) {
                 m_Perch[i] = list[i]->localPosition();
                 m_PerchTurn[i] = list[i]->localEulerAngles().z;
@@ -111,9 +113,9 @@ void Birdcage::Break(int now) {
     topHideFrame = now + 1;
     for (int i = 0; i < BirdCount; ++i) {
         const size_t k = static_cast<size_t>(i);
-        birdLeave[k] = now + FirstBirdFrames + i * BirdSpacingFrames;
-        birdTweet[k] = birdLeave[k] + BirdTweetFrames;
-        birdArrival[k] = birdLeave[k] + BirdFlightFrames;
+        const int leave = now + FirstBirdFrames + i * BirdSpacingFrames;
+        birdTweet[k] = leave + BirdTweetFrames;
+        birdArrival[k] = leave + BirdFlightFrames;
     }
     PlanBirdFlights();
     StartBirdFlights();
@@ -152,8 +154,9 @@ void Birdcage::PlanBirdFlights() {
 }
 
 // The birds' flights run on the engine's frame time, not on logic frames: they go on after the
-// break has ended the level. Each turns upright over 0.5 s as it leaves its perch, then flies its
-// curve over 1 s; the logic's own clock (birdArrival) counts the arrivals.
+// break has ended the level. Each takes off onto the top layer as its flight begins, turns upright
+// over 0.5 s as it leaves its perch, then flies its curve over 1 s; the logic's own clock
+// (birdArrival) counts the arrivals.
 void Birdcage::StartBirdFlights() {
     plat::Transform* birds = View() ? View()->transform()->Find("birdTrans") : nullptr;
     if (!birds) return;
@@ -169,6 +172,7 @@ void Birdcage::StartBirdFlights() {
                 .SetEase(plat::Ease::Linear)
                 .SetDelay(delay)
                 .SetTarget(list[i])
+                .OnStart([this, i] { TakeOff(Bird(i)); })
                 .OnComplete([this, i] { HideBird(i); });
     }
 }
@@ -186,9 +190,13 @@ void Birdcage::DrawBird(size_t i, float e) {
     bird->SetLocalPosition({q.x, q.y, 0});
 }
 
-void Birdcage::HideBird(size_t i) {
+plat::GameObject* Birdcage::Bird(size_t i) {
     plat::Transform* birds = View() ? View()->transform()->Find("birdTrans") : nullptr;
-    if (birds && i < birds->children().size()) birds->children()[i]->gameObject()->SetActive(false);
+    return birds && i < birds->children().size() ? birds->children()[i]->gameObject() : nullptr;
+}
+
+void Birdcage::HideBird(size_t i) {
+    if (plat::GameObject* bird = Bird(i)) bird->SetActive(false);
 }
 
 void Birdcage::UpdateLogic() {
@@ -198,31 +206,25 @@ void Birdcage::UpdateLogic() {
         topHideFrame = 0;
         ShowChild("top", false);
     }
-    plat::Transform* birds = View() ? View()->transform()->Find("birdTrans") : nullptr;
     for (size_t i = 0; i < birdArrival.size(); ++i) {
-        plat::GameObject* bird =
-            birds && i < birds->children().size() ? birds->children()[i]->gameObject() : nullptr;
-        if (birdLeave[i] != 0 && now >= birdLeave[i]) {
-            birdLeave[i] = 0;
-            TakeOff(bird);
-        }
         if (birdTweet[i] != 0 && now >= birdTweet[i]) {
             birdTweet[i] = 0;
             SoundManager::PlayAudioEffect("BirdTweet");
         }
         if (birdArrival[i] == 0 || now < birdArrival[i]) continue;
         birdArrival[i] = 0;
-        if (bird) bird->SetActive(false);
+        HideBird(i);
         SoundManager::PlayAudioEffect("TargetCollect2");
         TypeEventSystem::Send(EventType::BirdFlyEnd{});
     }
 }
 
-// The bird leaves its perch above the other scene objects: the transition animation, then its
-// flying loop (when the bird has a skeleton).
+// The bird leaves its perch on the top layer, drawn above the other scene objects and the
+// in-level window's bars it flies into: the transition animation, then its flying loop (when the
+// bird has a skeleton).
 void Birdcage::TakeOff(plat::GameObject* bird) {
     if (!bird) return;
-    bird->SetLayer(13);
+    bird->SetLayer(static_cast<int>(GameLayer::GameTop));
     if (auto* skeleton = bird->GetComponent<plat::SkeletonAnimation>()) {
         skeleton->state().SetAnimation(0, "guodu", false);
         skeleton->state().AddAnimation(0, "idle_fly", true, 0);
@@ -234,7 +236,6 @@ void Birdcage::Release() {
     m_FlyEnd.Dispose();
     flights.Release();
     birdArrival.fill(0);
-    birdLeave.fill(0);
     birdTweet.fill(0);
     for (plat::Tween& t : m_BirdFlights) t.Kill();
     // Released while its last ball flew: it no longer holds the result.

@@ -54,8 +54,7 @@ public:
     int showRemainNum = 0;
     // Logic frames at which each bird reaches the counter (0: not flying).
     std::array<int, BirdCount> birdArrival{};
-    // Logic frames at which each bird takes off and tweets (0: done or not due).
-    std::array<int, BirdCount> birdLeave{};
+    // Logic frames at which each bird tweets (0: done or not due).
     std::array<int, BirdCount> birdTweet{};
     // The frame the colour and number plate goes (0: none).
     int topHideFrame = 0;
@@ -81,7 +80,9 @@ private:
     void StartBirdFlights();
     // Bird i, `e` steps of 0.02 s after it left its perch.
     void DrawBird(size_t i, float e);
+    plat::GameObject* Bird(size_t i);
     void HideBird(size_t i);
+    // Onto the top layer with its take-off animation: the drawn flight's start.
     void TakeOff(plat::GameObject* bird);
     void RefreshNum();
     void ShowChild(const char* name, bool shown);
