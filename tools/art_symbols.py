@@ -555,6 +555,16 @@ def lava_drops(p, c):
     p.poly([(0.44, 0.76), (0.56, 0.76), (0.5, 0.96)], (255, 120, 30, 255))
 
 
+def lava_double(p, c):
+    # Two crusts of lava, one on the other: the lava that takes two hits, the first of which
+    # leaves the single lava.
+    for x0, y0 in ((0.04, 0.3), (0.36, 0.04)):
+        p.ellipse(x0, y0, x0 + 0.6, y0 + 0.6, (70, 30, 25, 255), (30, 10, 10, 255), 0.03)
+        p.line([(x0 + 0.08, y0 + 0.3), (x0 + 0.22, y0 + 0.2), (x0 + 0.32, y0 + 0.34), (x0 + 0.52, y0 + 0.26)],
+               (255, 140, 30, 255), 0.05)
+    p.poly([(0.28, 0.88), (0.4, 0.88), (0.34, 0.99)], (255, 120, 30, 255))
+
+
 def leaf(p, c):
     p.poly([(0.14, 0.86), (0.2, 0.4), (0.5, 0.14), (0.88, 0.1), (0.8, 0.5), (0.5, 0.8)], (80, 170, 70, 255),
            (30, 80, 30, 255), 0.035)
@@ -623,6 +633,14 @@ def barrel(p, c):
     p.rect(0.2, 0.1, 0.8, 0.9, (170, 110, 60, 255), (80, 50, 20, 255), 0.035, 0.18)
     for y in (0.3, 0.7):
         p.line([(0.2, y), (0.8, y)], (90, 90, 100, 255), 0.06)
+
+
+def barrel_pair(p, c):
+    # Two barrels side by side: the barrel that takes two hits, the first of which leaves one.
+    for x0 in (0.04, 0.52):
+        p.rect(x0, 0.14, x0 + 0.44, 0.86, (170, 110, 60, 255), (80, 50, 20, 255), 0.03, 0.14)
+        for y in (0.34, 0.66):
+            p.line([(x0, y), (x0 + 0.44, y)], (90, 90, 100, 255), 0.05)
 
 
 def bottle(p, c):
@@ -778,7 +796,7 @@ def swap(p, c):
 
 # The mark of each kind's template (its class), drawn on the white ball the game tints.
 KIND_MARKS = {
-    'BadFoodBall': skull, 'BarrelBall': barrel, 'BottleBall': bottle, 'BuldBall': bulb, 'ChomperBall': teeth,
+    'BadFoodBall': skull, 'Barrel2Ball': barrel_pair, 'BarrelBall': barrel, 'BottleBall': bottle, 'BuldBall': bulb, 'ChomperBall': teeth,
     'ChristmasBall': tree, 'ChristmasBoxBall': gift, 'CrystalBall': gem, 'CupidBow': arrow_heart,
     'CupidLove': heart, 'DartboardBall': target_rings, 'DiamondsBall': diamond_shape, 'DinosaurEggBall': egg,
     'DiscolourBall': swirl, 'DragonEyesBall': eye, 'EggBoxBall': dots, 'FishBall': fish, 'FoodBall': apple,
@@ -794,7 +812,7 @@ BALL_SYMBOLS = {
     'MOLE': mole, 'DIG': shovel, 'ELIT': mole, 'MINI': lambda p, c: bomb(p, c, (0.46, 0.62), 0.22),
     'GBMB': lambda p, c: (bomb(p, c), p.poly(star_points(0.76, 0.76, 0.22, 0.09), (255, 210, 50, 255))), 'ZAP': lightning, 'BOX': question_box,
     'ELF': wings, 'HONY': hexagons, 'RIP': gravestone, 'FIRE': flame, 'VINE': leaf, 'NINJ': shuriken,
-    'WIND': swirl, 'ROCK': rock_cracks, 'LAVA': lava_drops,
+    'WIND': swirl, 'ROCK': rock_cracks, 'LAVA': lava_drops, 'LAV2': lava_double,
 }
 
 

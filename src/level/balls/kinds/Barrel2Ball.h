@@ -7,11 +7,17 @@ class Barrel2Ball final : public KindBall<Barrel2Ball> {
 public:
     static constexpr const char* kTemplate = "Assets/Arts/Prefabs/Scene/Ball/BarrelBall.prefab";
     static constexpr const char* kName = "Barrel2Ball";
+    static constexpr const char* kDoubleLook = "Assets/Arts/Textures/Scene/Ball/Kinds/Barrel2Ball.png";
+    static constexpr const char* kSingleLook = "Assets/Arts/Textures/Scene/Ball/Kinds/BarrelBall.png";
 
     int SurplusClear() const override;
     void OnInitData() override;
     void OnCollision(BallStyle) override {}
-    void DrawBall() override { DrawColour(false); }
+    // Two barrels until the first hit, then the single barrel as BarrelBall draws it.
+    void DrawBall() override {
+        const bool whole = Style() == BallStyle::Barrel2;
+        DrawOwnPicture(whole ? kDoubleLook : kSingleLook, plat::Color::FromName(whole ? kName : "BarrelBall"));
+    }
     void OnClear(ClearType clearType, int index, ClearAudioType audioType) override;
     void ResetKind();
 };

@@ -66,6 +66,21 @@ protected:
         c.a = a;
         this->SetColor(c);
     }
+    // A kind with a picture of its own (the one its intro card shows) is drawn in that picture's
+    // own colours (or `tint`), never in a colour ball's colour; the alpha of a greyed ball is
+    // kept. `sprite`, when given, replaces the template's picture (a look that changes with the
+    // kind's state).
+    void DrawOwnPicture(const char* sprite = nullptr, plat::Color tint = plat::Color::white()) {
+        if (!this->IsLoaded()) return;
+        plat::SpriteRenderer* r = this->spriteRenderer.Get();
+        if (!r) return;
+        if (sprite && r->sprite != sprite) {
+            r->sprite = sprite;
+            r->frameIndex = 0;
+            r->frameCount = 1;
+        }
+        r->color = {tint.r, tint.g, tint.b, r->color.a};
+    }
     // The flat picture becomes frame `index` of the ball-skin sheet `skinName`, in its own colours
     // (kept dimmed while greyed); false, and nothing changes, when the sheet has no frames.
     bool ShowSheet(const std::string& skinName, int index = 0) {

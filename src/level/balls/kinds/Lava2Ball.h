@@ -7,8 +7,10 @@
 
 class Lava2Ball final : public KindBall<Lava2Ball> {
 public:
-    static constexpr const char* kTemplate = "Assets/Arts/Prefabs/Scene/Ball/NormalBall.prefab";
+    static constexpr const char* kTemplate = "Assets/Arts/Prefabs/Scene/Ball/LavaBall.prefab";
     static constexpr const char* kName = "Lava2Ball";
+    static constexpr const char* kDoubleLook = "Assets/Arts/Textures/Scene/Ball/105.png";
+    static constexpr const char* kSingleLook = "Assets/Arts/Textures/Scene/Ball/104.png";
 
     int SurplusClear() const override {
         surplusClear = Style() == BallStyle::Lava2 ? 2 : 1;
@@ -16,7 +18,8 @@ public:
     }
     void OnInitData() override;
     void OnCollision(BallStyle) override {}
-    void DrawBall() override { DrawColour(false); }
+    // Its own picture until the first hit, then the single lava's.
+    void DrawBall() override { DrawOwnPicture(Style() == BallStyle::Lava2 ? kDoubleLook : kSingleLook); }
     void OnClear(ClearType clearType, int index, ClearAudioType audioType) override;
     void ResetKind();
     void UpdateRenderPosition(float interpolation) override;

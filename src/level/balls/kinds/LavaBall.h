@@ -4,12 +4,12 @@
 
 class LavaBall final : public KindBall<LavaBall> {
 public:
-    static constexpr const char* kTemplate = "Assets/Arts/Prefabs/Scene/Ball/NormalBall.prefab";
+    static constexpr const char* kTemplate = "Assets/Arts/Prefabs/Scene/Ball/LavaBall.prefab";
     static constexpr const char* kName = "LavaBall";
 
     void OnInitData() override;
     void OnCollision(BallStyle) override {}
-    void DrawBall() override { DrawColour(false); }
+    void DrawBall() override { DrawOwnPicture(); }
     void OnClear(ClearType clearType, int index, ClearAudioType audioType) override;
     void ResetKind();
 };

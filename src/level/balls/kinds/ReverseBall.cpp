@@ -5,9 +5,15 @@
 #include "fx/SoundManager.h"
 #include "level/GameData.h"
 #include "level/elements/SkillObjectElement.h"
+#include "platform/anim/SpriteRenderer.h"
 
 void ReverseBall::OnInit() {
     SetAssetAddress(kTemplate);
+}
+
+void ReverseBall::DrawBall() {
+    if (!IsLoaded()) return;
+    if (plat::SpriteRenderer* r = spriteRenderer.Get()) r->color = {1, 1, 1, r->color.a};
 }
 
 void ReverseBall::OnClear(ClearType clearType, int index, ClearAudioType audioType) {

@@ -5,10 +5,12 @@
 
 class ReverseBall final : public DirectHitBall {
 public:
-    static constexpr const char* kTemplate = "Assets/Arts/Prefabs/Scene/Ball/CommonSpriteBall.prefab";
+    static constexpr const char* kTemplate = "Assets/Arts/Prefabs/Scene/Ball/ReverseBall.prefab";
 
     void OnClear(ClearType clearType, int index, ClearAudioType audioType) override;
     void Release() override;
+    // The gravestone picture (its intro card's) in its own colours.
+    void DrawBall() override;
 
 protected:
     void OnInit() override;

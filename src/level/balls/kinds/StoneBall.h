@@ -6,13 +6,13 @@
 
 class StoneBall final : public KindBall<StoneBall> {
 public:
-    static constexpr const char* kTemplate = "Assets/Arts/Prefabs/Scene/Ball/NormalBall.prefab";
+    static constexpr const char* kTemplate = "Assets/Arts/Prefabs/Scene/Ball/StoneBall.prefab";
     static constexpr const char* kName = "StoneBall";
 
     void UpdateLogic() override;
     void InitStateMachine() override;
     void OnInitData() override;
     void OnCollision(BallStyle) override {}
-    void DrawBall() override { DrawColour(true); }
+    void DrawBall() override { DrawOwnPicture(); }
     void ResetKind() {}
 };
