@@ -135,8 +135,8 @@ TEST_F(GameRootCameras, BirdsFlyingIntoTheTargetCounterAreDrawnOverTheTopBar) {
     plat::Transform* birds = cage->View()->transform()->Find("birdTrans");
     ASSERT_NE(birds, nullptr);
 
-    // Its balls cleared and landed, the cage breaks; the level is won at once and its logic
-    // frames stop while the birds fly off one after another.
+    // Its balls cleared and landed, the cage breaks. The won level stops stepping its scene
+    // objects at once (here: the game is over) while the birds fly off one after another.
     for (int i = cage->remainNum; i > 0; --i)
         TypeEventSystem::Send(
             EventType::ClearBall{ClearType::Normal, cage->needStyle, cage->needStyle, {0, 0}, 0, 0});
