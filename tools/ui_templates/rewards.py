@@ -24,6 +24,13 @@ def prop_rewards_panel():
                  content])
 
 
+def count_label(width, y, font):
+    """An item's "x150" under its picture: light text on a dark plate, readable over the picture,
+    the chest and the dimmed screen behind alike."""
+    return [image('num_bg', (width * 0.75, font + 12), (0, y), (0.1, 0.06, 0.04, 0.75)),
+            label('num_text', (width, font + 10), (0, y), font, '', (1, 0.97, 0.88, 1))]
+
+
 def reward_panel():
     groups = []
     for n in range(1, 9):
@@ -34,8 +41,8 @@ def reward_panel():
             row_len = min(per_row, n - r * per_row)
             x = (c - (row_len - 1) / 2) * 200
             kids.append(image('item_%d' % i, (170, 170), (x, -r * 220), (0.92, 0.85, 0.7, 1),
-                              children=[label('num_text', (170, 50), (0, -70), 40, '', (0.35, 0.2, 0.1, 1)),
-                                        label('name_text', (170, 50), (0, 10), 30, '', (0.35, 0.2, 0.1, 1))]))
+                              children=count_label(170, -70, 40) +
+                                       [label('name_text', (170, 50), (0, 10), 30, '', (0.35, 0.2, 0.1, 1))]))
         groups.append(node('props_%d' % n, [rect((900, 500))], kids, active=False))
     return node('RewardPannel', [stretch(), {'type': 'Canvas', 'overrideSorting': True}, {'type': 'CanvasGroup'},
                                  view_animator()],
@@ -52,7 +59,7 @@ def box_rewards_panel():
     groups = []
     for n in range(1, 9):
         kids = [image('item_%d' % i, (150, 150), ((i % 4 - (min(n, 4) - 1) / 2) * 170, 120 - (i // 4) * 190),
-                      (0.92, 0.85, 0.7, 1), children=[label('num_text', (150, 50), (0, -60), 36, '', (0.35, 0.2, 0.1, 1))])
+                      (0.92, 0.85, 0.7, 1), children=count_label(150, -75, 38))
                 for i in range(n)]
         groups.append(node('props_%d' % n, [rect((800, 400), (0, 300))], kids, active=False))
     states = [{'name': n, 'length': l, 'loop': loop} for n, l, loop in (
