@@ -794,6 +794,110 @@ def swap(p, c):
     reverse(p, (255, 255, 255))
 
 
+def sandstone(p, c):
+    # A rounded lump of sandstone in sandy bands, pitted by the wind: not the grey rock.
+    p.poly([(0.14, 0.4), (0.3, 0.16), (0.62, 0.12), (0.86, 0.3), (0.9, 0.62), (0.7, 0.86), (0.34, 0.88),
+            (0.12, 0.68)], (214, 170, 100, 255), (120, 80, 35, 255), 0.035)
+    for band in ([(0.16, 0.44), (0.4, 0.38), (0.62, 0.44), (0.88, 0.4)],
+                 [(0.14, 0.64), (0.38, 0.6), (0.64, 0.66), (0.9, 0.6)]):
+        p.line(band, (176, 125, 60, 255), 0.05)
+    for x, y in ((0.36, 0.26), (0.7, 0.54), (0.48, 0.76)):
+        p.ellipse(x - 0.035, y - 0.035, x + 0.035, y + 0.035, (140, 95, 45, 255))
+
+
+def thick_ring(p, c):
+    # A thick bronze ring with a bright inner rim: the circle.
+    p.ellipse(0.1, 0.1, 0.9, 0.9, None, (120, 70, 30, 255), 0.2)
+    p.ellipse(0.13, 0.13, 0.87, 0.87, None, (215, 140, 60, 255), 0.14)
+    p.arc(0.16, 0.16, 0.84, 0.84, 200, 290, (255, 220, 150, 255), 0.05)
+
+
+def gold_crown(p, c):
+    crown(p, (240, 195, 50))
+
+
+def drift_bottle(p, c):
+    # A corked green glass bottle lying on its side with a rolled note inside: the sea's
+    # message, unlike the upright bottle.
+    p.rect(0.08, 0.3, 0.74, 0.74, (90, 170, 110, 220), (30, 80, 45, 255), 0.035, 0.16)
+    p.rect(0.7, 0.42, 0.88, 0.62, (90, 170, 110, 220), (30, 80, 45, 255), 0.03, 0.03)
+    p.rect(0.86, 0.4, 0.97, 0.64, (170, 115, 60, 255), (90, 55, 25, 255), 0.025, 0.03)
+    p.rect(0.2, 0.42, 0.6, 0.62, (250, 240, 210, 255), (150, 120, 80, 255), 0.02, 0.06)
+    p.line([(0.26, 0.5), (0.54, 0.5)], (150, 120, 80, 255), 0.025)
+    p.line([(0.14, 0.36), (0.4, 0.34)], (210, 245, 220, 255), 0.04)
+
+
+def rice_ball(p, c):
+    # A white rice triangle wrapped at the foot in a band of dark seaweed.
+    p.poly([(0.5, 0.1), (0.9, 0.84), (0.1, 0.84)], (252, 252, 246, 255), (120, 120, 110, 255), 0.03)
+    p.rect(0.34, 0.6, 0.66, 0.86, (35, 50, 40, 255), (15, 25, 20, 255), 0.02, 0.03)
+    for x, y in ((0.44, 0.34), (0.56, 0.44), (0.4, 0.5)):
+        p.ellipse(x - 0.025, y - 0.018, x + 0.025, y + 0.018, (215, 215, 205, 255))
+
+
+_BONE = (245, 238, 215, 255)
+_BONE_INK = (95, 70, 45, 255)
+
+
+def fossil_head(p, c):
+    # The fossil fish's head, facing left: its cut right edge meets the middle piece.
+    p.poly([(1.0, 0.22), (0.5, 0.2), (0.2, 0.32), (0.04, 0.5), (0.2, 0.68), (0.5, 0.8), (1.0, 0.78)], _BONE,
+           _BONE_INK, 0.035)
+    p.ellipse(0.22, 0.36, 0.36, 0.5, (60, 45, 30, 255))
+    p.line([(0.1, 0.58), (0.26, 0.6)], _BONE_INK, 0.03)
+    p.arc(0.5, 0.24, 0.8, 0.76, 300, 60, _BONE_INK, 0.04)
+
+
+def fossil_middle(p, c):
+    # The middle of the fossil fish: a spine with its ribs, cut on both sides.
+    p.rect(0.0, 0.22, 1.0, 0.78, _BONE, _BONE_INK, 0.035)
+    p.line([(0.0, 0.5), (1.0, 0.5)], _BONE_INK, 0.05)
+    for x in (0.2, 0.4, 0.6, 0.8):
+        p.line([(x - 0.06, 0.28), (x, 0.5), (x - 0.06, 0.72)], _BONE_INK, 0.035)
+
+
+def fossil_tail(p, c):
+    # The fossil fish's tail fin: its cut left edge meets the middle piece.
+    p.poly([(0.0, 0.22), (0.4, 0.3), (0.56, 0.5), (0.4, 0.7), (0.0, 0.78)], _BONE, _BONE_INK, 0.035)
+    p.poly([(0.5, 0.5), (0.96, 0.12), (0.86, 0.5), (0.96, 0.88)], _BONE, _BONE_INK, 0.035)
+    p.line([(0.0, 0.5), (0.56, 0.5)], _BONE_INK, 0.05)
+    for a in ((0.6, 0.46, 0.88, 0.24), (0.6, 0.54, 0.88, 0.76)):
+        p.line([(a[0], a[1]), (a[2], a[3])], _BONE_INK, 0.03)
+
+
+def king_shield(p, c):
+    # The king guard: a red shield with a gold rim under a gold crown, unlike the plain guard.
+    p.poly([(0.5, 0.3), (0.86, 0.4), (0.8, 0.7), (0.5, 0.96), (0.2, 0.7), (0.14, 0.4)], (200, 40, 50, 255),
+           (240, 195, 50, 255), 0.05)
+    p.line([(0.5, 0.38), (0.5, 0.86)], (240, 195, 50, 255), 0.05)
+    p.poly([(0.26, 0.08), (0.38, 0.18), (0.5, 0.04), (0.62, 0.18), (0.74, 0.08), (0.7, 0.3), (0.3, 0.3)],
+           (240, 195, 50, 255), (140, 100, 20, 255), 0.03)
+
+
+def pumpkin_body(p, c):
+    # The pumpkin under its shell: a plain ribbed pumpkin with its stem.
+    p.ellipse(0.1, 0.2, 0.9, 0.9, (240, 140, 40, 255), (150, 70, 15, 255), 0.035)
+    for x0, x1 in ((0.3, 0.7), (0.42, 0.58)):
+        p.ellipse(x0, 0.21, x1, 0.89, None, (190, 95, 20, 255), 0.03)
+    p.rect(0.46, 0.06, 0.56, 0.24, (90, 140, 50, 255), (40, 80, 20, 255), 0.02, 0.02)
+
+
+# Kinds drawn in a picture of their own colours (never tinted): the picture's name, its symbol, the
+# ball's colour under it, and whether the symbol fills the whole ball (pieces that meet their
+# neighbours at the ball's edge) rather than its middle.
+OWN_KINDS = (
+    ('DesertStoneBall', sandstone, (235, 205, 150), False),
+    ('CircleBall', thick_ring, (235, 225, 205), False),
+    ('CrownBall', gold_crown, (110, 50, 150), False),
+    ('DriftBottleBall', drift_bottle, (70, 140, 205), False),
+    ('OnigiriBall', rice_ball, (225, 110, 100), False),
+    ('KingGuardBall', king_shield, (120, 60, 150), False),
+    ('PumpkinBall', pumpkin_body, (250, 220, 150), False),
+    ('FishBall0', fossil_head, (165, 140, 110), True),
+    ('FishBall1', fossil_middle, (165, 140, 110), True),
+    ('FishBall2', fossil_tail, (165, 140, 110), True),
+)
+
 # The mark of each kind's template (its class), drawn on the white ball the game tints.
 KIND_MARKS = {
     'BadFoodBall': skull, 'Barrel2Ball': barrel_pair, 'BarrelBall': barrel, 'BottleBall': bottle, 'BuldBall': bulb, 'ChomperBall': teeth,

@@ -656,6 +656,21 @@ def chain_kinds():
         out(b + '%d.png' % style, symbol_ball(colour, label), palette=64)
 
 
+def own_kinds():
+    # Kinds whose look is a whole picture in its own colours, drawn untinted by the game.
+    for name, fn, colour, whole in art_symbols.OWN_KINDS:
+        img = shaded_ball(96, colour)
+        if whole:
+            # Kept inside the ball's outline, so the pieces' cut edges sit on its rim.
+            ball_alpha = img.getchannel('A')
+            m = art_symbols.mark(fn, 96, (45, 45, 55))
+            img.alpha_composite(m, (0, 0))
+            img.putalpha(ball_alpha)
+        else:
+            m = art_symbols.mark(fn, 66, (45, 45, 55))
+            img.alpha_composite(m, (15, 15))
+        out(TEX + 'Scene/Ball/Kinds/%s.png' % name, img, palette=64)
+
 def covers():
     """Ball covers, prop badges, collectables and the balls that give way to shots."""
     o = TEX + 'Scene/ExtraObstacle/'
@@ -1298,6 +1313,7 @@ def main():
     interface_views()
     chain_kinds()
     kind_marks()
+    own_kinds()
     covers()
     adornments()
     # The bosses and their buff icons.

@@ -40,17 +40,22 @@ void StylesOf(const nlohmann::json& part, const std::string& where, std::map<int
     for (const auto& wave : part.value("ballInfoList", nlohmann::json::array())) StylesOf(wave, where, out);
 }
 
+void LevelFileStyles(const fs::path& file, const std::string& where, std::map<int, std::string>& out) {
+    if (file.extension() != ".json") return;
+    std::ifstream in(file);
+    const auto level = nlohmann::json::parse(in);
+    for (const auto& path : level.value("pathInfos", nlohmann::json::array())) StylesOf(path, where, out);
+}
+
+// The main levels (levels/Theme/<theme>/) and the feature levels (levels/Authored/).
 std::map<int, std::string> MainLevelStyles() {
     std::map<int, std::string> out;
     const fs::path themes = fs::path(GAME_DATA_DIR) / "levels/Theme";
     for (const auto& theme : fs::directory_iterator(themes))
-        for (const auto& file : fs::directory_iterator(theme.path())) {
-            if (file.path().extension() != ".json") continue;
-            std::ifstream in(file.path());
-            const auto level = nlohmann::json::parse(in);
-            const std::string where = theme.path().filename().string() + "/" + file.path().filename().string();
-            for (const auto& path : level.value("pathInfos", nlohmann::json::array())) StylesOf(path, where, out);
-        }
+        for (const auto& file : fs::directory_iterator(theme.path()))
+            LevelFileStyles(file.path(), theme.path().filename().string() + "/" + file.path().filename().string(), out);
+    for (const auto& file : fs::directory_iterator(fs::path(GAME_DATA_DIR) / "levels/Authored"))
+        LevelFileStyles(file.path(), "Authored/" + file.path().filename().string(), out);
     return out;
 }
 
@@ -74,6 +79,9 @@ TEST_F(KindLookTest, EveryKindOfTheMainLevelsShowsAPictureOfItsOwn) {
     // The scan reaches the kinds it is about.
     ASSERT_TRUE(styles.count(static_cast<int>(S::Stone)));
     ASSERT_TRUE(styles.count(static_cast<int>(S::Lava)));
+    for (S s : {S::DesertStone, S::CircleBall, S::CrownBall, S::DriftBottle, S::FishBall0, S::FishBall1,
+                S::FishBall2, S::OnigiriBall})
+        ASSERT_TRUE(styles.count(static_cast<int>(s))) << static_cast<int>(s);
     // Kinds the main levels' balls turn into in play.
     struct Made {
         S style, by;
@@ -164,4 +172,56 @@ TEST_F(KindLookTest, StoneLavaAndGravestoneShowTheirCardPicturesUntinted) {
         b->SetGrey(false);
         EXPECT_FLOAT_EQ(r->color.a, 1.0f);
     }
+}
+
+TEST_F(KindLookTest, FeatureLevelKindsShowTheirOwnPicturesUntinted) {
+    const std::string kinds = "Assets/Arts/Textures/Scene/Ball/Kinds/";
+    struct Case {
+        S style;
+        const char* picture;
+    };
+    // The fossil fish's head, middle and tail are pieces of one picture, one each.
+    for (const Case& c : {Case{S::DesertStone, "DesertStoneBall"}, Case{S::CircleBall, "CircleBall"},
+                          Case{S::CrownBall, "CrownBall"}, Case{S::DriftBottle, "DriftBottleBall"},
+                          Case{S::OnigiriBall, "OnigiriBall"}, Case{S::FishBall0, "FishBall0"},
+                          Case{S::FishBall1, "FishBall1"}, Case{S::FishBall2, "FishBall2"},
+                          Case{S::KingGuardBall, "KingGuardBall"}, Case{S::PumpkinBall, "PumpkinBall"}}) {
+        SCOPED_TRACE(c.picture);
+        BaseBall* b = Put(Row(5), 2, c.style);
+        b->DrawBall();
+        const plat::SpriteRenderer* r = b->spriteRenderer.Get();
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->sprite, kinds + c.picture + ".png");
+        EXPECT_FLOAT_EQ(r->color.r, 1.0f);
+        EXPECT_FLOAT_EQ(r->color.g, 1.0f);
+        EXPECT_FLOAT_EQ(r->color.b, 1.0f);
+        // Greyed by the skill panel, it keeps its picture and colours at half strength.
+        b->SetGrey(true);
+        b->DrawBall();
+        EXPECT_EQ(r->sprite, kinds + c.picture + ".png");
+        EXPECT_FLOAT_EQ(r->color.a, 0.5f);
+        EXPECT_FLOAT_EQ(r->color.r, 1.0f);
+        b->SetGrey(false);
+    }
+}
+
+TEST_F(KindLookTest, KingGuardWearsItsHelmetUntilTheFirstHit) {
+    Path* p = Row(5);
+    BaseBall* king = Put(p, 2, S::KingGuardBall);
+    king->DrawBall();
+    plat::Transform* helmet = king->GetTransform()->Find("model/model_1");
+    ASSERT_NE(helmet, nullptr);
+    EXPECT_TRUE(helmet->gameObject()->activeSelf());
+    const std::string before = Picture(king);
+    Hit(king);
+    ASSERT_TRUE(InChain(p, king)) << "the first hit leaves it in place";
+    EXPECT_EQ(king->Style(), S::KingGuardBall2);
+    EXPECT_FALSE(helmet->gameObject()->activeSelf()) << "the helmet is gone";
+    EXPECT_EQ(Picture(king), before) << "the king under it is the same";
+    // A fresh king from the pool wears its helmet again.
+    BaseBall* next = Put(Row(3), 1, S::KingGuardBall);
+    next->DrawBall();
+    plat::Transform* h2 = next->GetTransform()->Find("model/model_1");
+    ASSERT_NE(h2, nullptr);
+    EXPECT_TRUE(h2->gameObject()->activeSelf());
 }

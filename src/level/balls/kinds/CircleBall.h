@@ -18,7 +18,9 @@ public:
     }
     void OnInitData() override;
     void OnCollision(BallStyle) override {}
-    void DrawBall() override { DrawColour(false); }
+    static constexpr const char* kLook = "Assets/Arts/Textures/Scene/Ball/Kinds/CircleBall.png";
+    // Its own picture (a bronze ring) in its own colours.
+    void DrawBall() override { DrawOwnPicture(kLook); }
     void OnClear(ClearType clearType, int index, ClearAudioType audioType) override;
     void RefreshVo() override;
     void ResetKind();

@@ -10,7 +10,9 @@ public:
 
     void OnInitData() override;
     void OnCollision(BallStyle) override {}
-    void DrawBall() override { DrawColour(false); }
+    static constexpr const char* kLook = "Assets/Arts/Textures/Scene/Ball/Kinds/CrownBall.png";
+    // Its own picture (a gold crown) in its own colours.
+    void DrawBall() override { DrawOwnPicture(kLook); }
     void OnClear(ClearType clearType, int index, ClearAudioType audioType) override;
     void ResetKind();
 };

@@ -11,6 +11,8 @@ public:
     void InitStateMachine() override;
     void OnInitData() override;
     void OnCollision(BallStyle) override {}
-    void DrawBall() override { DrawColour(false); }
+    static constexpr const char* kLook = "Assets/Arts/Textures/Scene/Ball/Kinds/DesertStoneBall.png";
+    // Its own picture (a sandy stone) in its own colours.
+    void DrawBall() override { DrawOwnPicture(kLook); }
     void ResetKind() {}
 };

@@ -8,6 +8,8 @@ public:
     static constexpr const char* kTemplate = "Assets/Arts/Prefabs/Scene/Ball/CommonSpriteBall.prefab";
     static constexpr const char* kName = "DriftBottleBall";
 
-    void DrawBall() override { DrawColour(false); }
+    static constexpr const char* kLook = "Assets/Arts/Textures/Scene/Ball/Kinds/DriftBottleBall.png";
+    // Its own picture (a corked bottle with a note inside) in its own colours.
+    void DrawBall() override { DrawOwnPicture(kLook); }
     void OnClear(ClearType clearType, int index, ClearAudioType audioType) override;
 };

@@ -10,7 +10,15 @@ public:
 
     void UpdateLogic() override;
     void OnCollision(BallStyle) override {}
-    void DrawBall() override { DrawColour(false); }
+    // Head, middle and tail each show their piece of one fish, in their own colours; side by
+    // side in that order the pieces join into the whole fish.
+    void DrawBall() override {
+        switch (Style()) {
+        case BallStyle::FishBall0: DrawOwnPicture("Assets/Arts/Textures/Scene/Ball/Kinds/FishBall0.png"); break;
+        case BallStyle::FishBall2: DrawOwnPicture("Assets/Arts/Textures/Scene/Ball/Kinds/FishBall2.png"); break;
+        default: DrawOwnPicture("Assets/Arts/Textures/Scene/Ball/Kinds/FishBall1.png"); break;
+        }
+    }
     void OnClear(ClearType clearType, int index, ClearAudioType audioType) override;
     BallStyle SuckStyle(int) override { return BallStyle::FishBall1; }
     void ResetKind() {}

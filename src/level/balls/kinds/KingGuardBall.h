@@ -14,7 +14,13 @@ public:
     }
     void OnInitData() override;
     void OnCollision(BallStyle) override {}
-    void DrawBall() override { DrawColour(false); }
+    static constexpr const char* kLook = "Assets/Arts/Textures/Scene/Ball/Kinds/KingGuardBall.png";
+    // Its own picture (a crowned shield) in its own colours, with the helmet ("model/model_1")
+    // until the first hit takes it off.
+    void DrawBall() override {
+        DrawOwnPicture(kLook);
+        if (IsLoaded()) ShowBallPart(transform.Get(), "model/model_1", Style() == BallStyle::KingGuardBall);
+    }
     void OnClear(ClearType clearType, int index, ClearAudioType audioType) override;
     BallStyle SuckStyle(int) override { return BallStyle::KingGuardBall; }
     void ResetKind();

@@ -8,6 +8,8 @@ public:
     static constexpr const char* kTemplate = "Assets/Arts/Prefabs/Scene/Ball/CommonSpriteBall.prefab";
     static constexpr const char* kName = "OnigiriBall";
 
-    void DrawBall() override { DrawColour(false); }
+    static constexpr const char* kLook = "Assets/Arts/Textures/Scene/Ball/Kinds/OnigiriBall.png";
+    // Its own picture (a rice ball wrapped in seaweed) in its own colours.
+    void DrawBall() override { DrawOwnPicture(kLook); }
     void OnClear(ClearType clearType, int index, ClearAudioType audioType) override;
 };

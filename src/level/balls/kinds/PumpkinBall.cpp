@@ -19,7 +19,8 @@ void PumpkinBall::OnInitData() {
 }
 
 void PumpkinBall::DrawBall() {
-    DrawColour(false);
+    // The pumpkin's own picture under the shell, in its own colours.
+    DrawOwnPicture("Assets/Arts/Textures/Scene/Ball/Kinds/PumpkinBall.png");
     if (plat::GameObject* shell = Shell()) shell->SetActive(layerNum >= 2);
 }
 
