@@ -891,7 +891,7 @@ OWN_KINDS = (
     ('CrownBall', gold_crown, (110, 50, 150), False),
     ('DriftBottleBall', drift_bottle, (70, 140, 205), False),
     ('OnigiriBall', rice_ball, (225, 110, 100), False),
-    ('KingGuardBall', king_shield, (120, 60, 150), False),
+    ('KingGuardBall', king_shield, (60, 95, 175), False),
     ('PumpkinBall', pumpkin_body, (250, 220, 150), False),
     ('FishBall0', fossil_head, (165, 140, 110), True),
     ('FishBall1', fossil_middle, (165, 140, 110), True),
