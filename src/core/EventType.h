@@ -127,6 +127,9 @@ struct BallFlyEnd {
 };
 struct BirdcageBreak {};
 struct BirdFlyEnd {};
+// A freed bird is drawn landing in the HUD's target counter. Drawing only: the counter lowers its
+// shown bird count on it; the level's logic never listens to it (its figures follow BirdFlyEnd).
+struct BirdLandShown {};
 struct BossHurt {
     int id = 0;
     int remainHp = 0;

@@ -192,6 +192,7 @@ void TargetItem::OnEnable() {
         this, &TargetItem::RefreshRewardsValue);
     m_OnWave = TypeEventSystem::Register<EventType::MultiwaveComplete>(this, &TargetItem::WaveDone);
     m_OnEye = TypeEventSystem::Register<EventType::BallFlyTarget>(this, &TargetItem::BallFlyTargetTrans);
+    m_OnBird = TypeEventSystem::Register<EventType::BirdLandShown>(this, &TargetItem::BirdLanded);
     if (!infos.empty() && infos[0].type == static_cast<int>(TargetType::Living) && !clockTimer.IsAlive())
         clockTimer = TimerManager::Instance().Repeat(0, 1000, [this] { RefreshClock(); });
 }
@@ -203,6 +204,7 @@ void TargetItem::OnDisable() {
     m_OnReward.Dispose();
     m_OnWave.Dispose();
     m_OnEye.Dispose();
+    m_OnBird.Dispose();
     clockTimer.Release();
 }
 
@@ -228,6 +230,9 @@ void TargetItem::RefreshData(const EventType::TargetValueChange& e) {
     const int index = GetInfoIndex(e.type, e.subType);
     if (index < 0) return;
     const TargetType kind = static_cast<TargetType>(infos[index].type);
+    // The bird count follows the birds drawn landing (BirdLanded): the cage that frees the last
+    // birds wins the level, and the logic's arrivals stop with its frames.
+    if (kind == TargetType::SaveBird) return;
     // Only the first four entries have a slot; a fifth is counted by the level, not drawn.
     const bool hasSlot = index < kSlots;
     GameObject* slot = kind == TargetType::Collect && hasSlot
@@ -266,14 +271,23 @@ void TargetItem::RefreshData(const EventType::TargetValueChange& e) {
                                                      : 0.0f);
             }
             break;
-        case TargetType::SaveBird:
-            collectCounts[0] = std::max(collectCounts[0] - 1, 0);
-            SetText(Child(5, "num"), collectCounts[0] < 1 ? "" : std::to_string(collectCounts[0]));
-            PlayState(Kind(5), "scale");
-            break;
         default:
             break;
     }
+}
+
+// A freed bird lands in a save-the-birds counter: one bird less shown, a bump, and at none left
+// the check mark with its tick, once per filling.
+void TargetItem::BirdLanded(const EventType::BirdLandShown&) {
+    if (infos.empty() || infos[0].type != static_cast<int>(TargetType::SaveBird)) return;
+    collectCounts[0] = std::max(collectCounts[0] - 1, 0);
+    if (collectCounts[0] < 1 && isFinishs[0]) {
+        isFinishs[0] = false;
+        SoundManager::PlayAudioEffect("Tick");
+        ShowDone(Child(5, "bingo"));
+    }
+    SetText(Child(5, "num"), collectCounts[0] < 1 ? "" : std::to_string(collectCounts[0]));
+    PlayState(Kind(5), "scale");
 }
 
 void TargetItem::GameOverCallback(const EventType::GameOver& e) {

@@ -20,6 +20,7 @@ struct GameOver;
 struct RewardLevelTargetRefresh;
 struct MultiwaveComplete;
 struct BallFlyTarget;
+struct BirdLandShown;
 }  // namespace EventType
 namespace plat {
 class Text;
@@ -70,6 +71,7 @@ private:
     void RefreshRewardsValue(const EventType::RewardLevelTargetRefresh& e);
     void WaveDone(const EventType::MultiwaveComplete& e);
     void BallFlyTargetTrans(const EventType::BallFlyTarget& e);
+    void BirdLanded(const EventType::BirdLandShown& e);
     void ShowDone(plat::GameObject* mark);
     plat::GameObject* Kind(int k) const;
     plat::GameObject* Child(int k, const char* path) const;
@@ -116,4 +118,5 @@ private:
     TypeEventUnregister<EventType::RewardLevelTargetRefresh> m_OnReward;
     TypeEventUnregister<EventType::MultiwaveComplete> m_OnWave;
     TypeEventUnregister<EventType::BallFlyTarget> m_OnEye;
+    TypeEventUnregister<EventType::BirdLandShown> m_OnBird;
 };

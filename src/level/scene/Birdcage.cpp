@@ -30,6 +30,8 @@ void Birdcage::InitData() {
     birdArrival.fill(0);
     birdTweet.fill(0);
     for (plat::Tween& t : m_BirdFlights) t.Kill();
+    m_TweetShown.fill(false);
+    m_LandShown.fill(false);
     topHideFrame = 0;
     flights.Setup(m_PlayerData);
     ShowChild("top", true);
@@ -117,6 +119,8 @@ void Birdcage::Break(int now) {
         birdTweet[k] = leave + BirdTweetFrames;
         birdArrival[k] = leave + BirdFlightFrames;
     }
+    m_TweetShown.fill(false);
+    m_LandShown.fill(false);
     PlanBirdFlights();
     StartBirdFlights();
     TypeEventSystem::Send(EventType::BirdcageBreak{});
@@ -155,8 +159,10 @@ void Birdcage::PlanBirdFlights() {
 
 // The birds' flights run on the engine's frame time, not on logic frames: they go on after the
 // break has ended the level. Each takes off onto the top layer as its flight begins, turns upright
-// over 0.5 s as it leaves its perch, then flies its curve over 1 s; the logic's own clock
-// (birdArrival) counts the arrivals.
+// over 0.5 s as it leaves its perch, tweets, then flies its curve over 1 s and lands in the counter,
+// which counts it down. Breaking the last cage wins the level and stops the logic frames, so the
+// tweets, the landings' sounds and the counter's number follow the drawn flights; the logic's own
+// clock (birdArrival) counts the arrivals for the level's figures.
 void Birdcage::StartBirdFlights() {
     plat::Transform* birds = View() ? View()->transform()->Find("birdTrans") : nullptr;
     if (!birds) return;
@@ -173,7 +179,7 @@ void Birdcage::StartBirdFlights() {
                 .SetDelay(delay)
                 .SetTarget(list[i])
                 .OnStart([this, i] { TakeOff(Bird(i)); })
-                .OnComplete([this, i] { HideBird(i); });
+                .OnComplete([this, i] { ShowLanding(i); });
     }
 }
 
@@ -182,6 +188,7 @@ void Birdcage::DrawBird(size_t i, float e) {
     if (!birds || i >= birds->children().size()) return;
     plat::Transform* bird = birds->children()[i];
     bird->SetLocalEulerAngles({0, 0, m_BirdTurn[i] * (1 - std::clamp(e / kTurnFrames, 0.0f, 1.0f))});
+    if (e >= static_cast<float>(BirdTweetFrames)) ShowTweet(i);
     if (e < kTakeOffFrames) return;
     const float u = std::clamp((e - kTakeOffFrames) / kCurveFrames, 0.0f, 1.0f);
     const float a = 1 - u;
@@ -199,6 +206,22 @@ void Birdcage::HideBird(size_t i) {
     if (plat::GameObject* bird = Bird(i)) bird->SetActive(false);
 }
 
+void Birdcage::ShowTweet(size_t i) {
+    if (i >= BirdCount || m_TweetShown[i]) return;
+    m_TweetShown[i] = true;
+    SoundManager::PlayAudioEffect("BirdTweet");
+}
+
+// Only the HUD hears the landing: it lowers the shown bird count. The level's target figures
+// change on the logic's BirdFlyEnd alone, which the drawing never sends.
+void Birdcage::ShowLanding(size_t i) {
+    HideBird(i);
+    if (i >= BirdCount || m_LandShown[i]) return;
+    m_LandShown[i] = true;
+    SoundManager::PlayAudioEffect("TargetCollect2");
+    TypeEventSystem::Send(EventType::BirdLandShown{});
+}
+
 void Birdcage::UpdateLogic() {
     if (m_IsKilled || !m_Broken) return;
     const int now = GameController::g_CurLogicFrame;
@@ -209,12 +232,11 @@ void Birdcage::UpdateLogic() {
     for (size_t i = 0; i < birdArrival.size(); ++i) {
         if (birdTweet[i] != 0 && now >= birdTweet[i]) {
             birdTweet[i] = 0;
-            SoundManager::PlayAudioEffect("BirdTweet");
+            ShowTweet(i);
         }
         if (birdArrival[i] == 0 || now < birdArrival[i]) continue;
         birdArrival[i] = 0;
-        HideBird(i);
-        SoundManager::PlayAudioEffect("TargetCollect2");
+        ShowLanding(i);
         TypeEventSystem::Send(EventType::BirdFlyEnd{});
     }
 }

@@ -69,6 +69,10 @@ public:
     std::array<float, BirdCount> m_PerchTurn{};
     bool m_PerchKnown = false;
     plat::Vector3 m_BirdTarget{};
+    // Whether bird i's tweet and its landing in the counter have been played and shown, by its
+    // drawn flight or by the logic's clock, whichever came first.
+    std::array<bool, BirdCount> m_TweetShown{};
+    std::array<bool, BirdCount> m_LandShown{};
 
 protected:
     void InitData() override;
@@ -82,6 +86,9 @@ private:
     void DrawBird(size_t i, float e);
     plat::GameObject* Bird(size_t i);
     void HideBird(size_t i);
+    // Bird i tweets / lands in the counter: its sound and the counter's shown number, once.
+    void ShowTweet(size_t i);
+    void ShowLanding(size_t i);
     // Onto the top layer with its take-off animation: the drawn flight's start.
     void TakeOff(plat::GameObject* bird);
     void RefreshNum();
