@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "CageBreak.h"
 #include "LevelRunFixture.h"
 #include "level/elements/AdornmentElement.h"
 #include "level/elements/ResultElement.h"
@@ -32,22 +33,15 @@ TEST_F(BirdcageCounter, TheShownBirdsCountDownAsTheyLandAfterTheWinWithoutTouchi
     ASSERT_TRUE(LevelRunner::LoadByNumber(43, error)) << error;
     ASSERT_TRUE(
         TickUntil([&] { return GameData::HasMyGameData() && Data()->StateEquals("playing"); }, 60 * 20));
-    Birdcage* cage = nullptr;
-    for (BaseAdornment* a : Data()->m_AdornmentElement->m_Adornments)
-        if (auto* c = dynamic_cast<Birdcage*>(a)) cage = c;
+    Birdcage* cage = LevelCage();
     ASSERT_NE(cage, nullptr) << "level 43 saves the birds of a cage";
     plat::Transform* birds = cage->View()->transform()->Find("birdTrans");
     ASSERT_NE(birds, nullptr);
     ASSERT_EQ(ShownBirds(), "4");
 
-    // The cage's balls cleared and landed: it breaks and the level is won at once.
-    for (int i = cage->remainNum; i > 0; --i)
-        TypeEventSystem::Send(
-            EventType::ClearBall{ClearType::Normal, cage->needStyle, cage->needStyle, {0, 0}, 0, 0});
-    for (int i = cage->showRemainNum; i > 0; --i)
-        TypeEventSystem::Send(EventType::BallFlyEnd{cage->needStyle, cage->flights.Id()});
+    // The cage breaks and the level is won at once.
+    BreakCageAndEndLevel(*cage);
     ASSERT_TRUE(cage->IsBroken());
-    GameController::GameOver();
     const ResultElement* result = Data()->m_ResultElement.get();
     const int current = result->currentValue, shown = result->showValue, rewards = result->rewards;
     const int score = RankingLevelScore::Score();

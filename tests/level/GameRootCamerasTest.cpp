@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "CageBreak.h"
 #include "LevelRunFixture.h"
 #include "hud/GameOptionPanel.h"
 #include "hud/GameWindow.h"
@@ -107,11 +108,6 @@ int DrawnWithin(const plat::HeadlessBackend& hb, const plat::GameObject* root) {
             if (t->gameObject() == root) return static_cast<int>(i);
     return -1;
 }
-Birdcage* LevelCage() {
-    for (BaseAdornment* a : GameData::MyGameData()->m_AdornmentElement->m_Adornments)
-        if (auto* c = dynamic_cast<Birdcage*>(a)) return c;
-    return nullptr;
-}
 }  // namespace
 
 // A save-the-birds level: the birds of the opened cage fly into the target counter of the HUD's
@@ -137,13 +133,8 @@ TEST_F(GameRootCameras, BirdsFlyingIntoTheTargetCounterAreDrawnOverTheTopBar) {
 
     // Its balls cleared and landed, the cage breaks. The won level stops stepping its scene
     // objects at once (here: the game is over) while the birds fly off one after another.
-    for (int i = cage->remainNum; i > 0; --i)
-        TypeEventSystem::Send(
-            EventType::ClearBall{ClearType::Normal, cage->needStyle, cage->needStyle, {0, 0}, 0, 0});
-    for (int i = cage->showRemainNum; i > 0; --i)
-        TypeEventSystem::Send(EventType::BallFlyEnd{cage->needStyle, cage->flights.Id()});
+    BreakCageAndEndLevel(*cage);
     ASSERT_TRUE(cage->IsBroken());
-    GameController::GameOver();
     plat::GameObject* bird = birds->children().front()->gameObject();
     ASSERT_TRUE(TickUntil([&] { return bird->layer() == 13; }, 200)) << "the first bird takes off";
     plat::Engine::Tick();
