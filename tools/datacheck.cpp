@@ -637,15 +637,28 @@ void CheckLevelModes() {
     }
 }
 
+// The string literals of `text` that name clips: not the start of a built name (before "+").
+void ClipLiterals(const std::string& text, std::set<std::string>& out) {
+    static const std::regex literal(R"re("([A-Za-z][A-Za-z0-9_]*)"(?!\s*\+))re");
+    for (std::sregex_iterator it(text.begin(), text.end(), literal), end; it != end; ++it) out.insert((*it)[1].str());
+}
+
 // Effect ids and sound names that the game's code plays as literals must have their rows: an
-// effect id in the effect table, a sound name among the audio table's keys.
-void CheckCodeReferences(const std::filesystem::path& srcDir) {
+// effect id in the effect table, a sound name played by its literal alone among the audio table's
+// keys. Returns every clip
+// name the code asks for: those, the music it names, the names held in declarations named for a
+// sound or music (not a save key's) and the names returned by functions named ...Sound() (the
+// same rules tools/gen_sounds.py makes its clips by).
+std::set<std::string> CheckCodeReferences(const std::filesystem::path& srcDir) {
     namespace fs = std::filesystem;
+    std::set<std::string> clips;
     std::error_code ec;
-    if (!fs::is_directory(srcDir, ec)) return;
+    if (!fs::is_directory(srcDir, ec)) return clips;
     static const std::regex effect(
         R"re(EffectManager::Instance\(\)\s*\.\s*(?:Play|Load|PlayByWorldPos)\(\s*(\d+))re");
-    static const std::regex sound(R"re((?:PlayAudioEffect|StopLoopAudio)\(\s*"([^"]+)"\s*[,)])re");
+    static const std::regex call(R"re(\b(PlayAudioEffect|StopLoopAudio|PlayBgMusic|PlayEnvMusic|PlayBgAndEnvMusic)\()re");
+    static const std::regex decl(R"re(\b(\w*(?:Sound|Chime|Music)\w*)\s*(?:\[\])?\s*=\s*(\{[^}]*\}|"[^"]*"))re");
+    static const std::regex ret(R"re(\b\w*Sound\(\)[^{;]*\{\s*return\s*"([^"]*)")re");
     std::set<int> effects;
     std::set<std::string> sounds;
     for (const auto& entry : fs::recursive_directory_iterator(srcDir, ec)) {
@@ -661,11 +674,39 @@ void CheckCodeReferences(const std::filesystem::path& srcDir) {
             if (!Has<EffectsConfig>(id) && effects.insert(id).second)
                 Problem("src/" + where + ": effect " + std::to_string(id) + " has no row in EffectsConfig");
         }
-        for (std::sregex_iterator it(text.begin(), text.end(), sound), end; it != end; ++it) {
-            std::string name = (*it)[1].str();
-            if (!ParseAudio_Key(name, false) && sounds.insert(name).second)
-                Problem("src/" + where + ": sound \"" + name + "\" is not in the audio table");
+        for (std::sregex_iterator it(text.begin(), text.end(), call), end; it != end; ++it) {
+            size_t i = static_cast<size_t>(it->position() + it->length());
+            const size_t from = i;
+            for (int depth = 1; i < text.size() && depth > 0; ++i)
+                depth += text[i] == '(' ? 1 : text[i] == ')' ? -1 : 0;
+            ClipLiterals(text.substr(from, i - from), clips);
+            // A sound played by its literal name alone has its row in the audio table.
+            static const std::regex alone(R"re(^\s*"([^"]+)"\s*[,)])re");
+            std::smatch m;
+            const std::string args = text.substr(from, i - from);
+            const bool effectCall = (*it)[1] == "PlayAudioEffect" || (*it)[1] == "StopLoopAudio";
+            if (effectCall && std::regex_search(args, m, alone) && !ParseAudio_Key(m[1].str(), false) &&
+                sounds.insert(m[1].str()).second)
+                Problem("src/" + where + ": sound \"" + m[1].str() + "\" is not in the audio table");
         }
+        for (std::sregex_iterator it(text.begin(), text.end(), decl), end; it != end; ++it)
+            if ((*it)[1].str().find("Key") == std::string::npos) ClipLiterals((*it)[2].str(), clips);
+        for (std::sregex_iterator it(text.begin(), text.end(), ret), end; it != end; ++it) clips.insert((*it)[1].str());
+    }
+    return clips;
+}
+
+// Every clip name the audio table and the code ask for has its file, data/Audio/<name>.wav or .ogg
+// (a data folder without an Audio folder is not checked).
+void CheckClipFiles(const std::filesystem::path& data, std::set<std::string> names) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(data / "Audio", ec)) return;
+    for (int i = 0; i < kAudioKeyCount; ++i) names.insert(std::string(EnumName(static_cast<Audio_Key>(i))));
+    for (const std::string& name : names) {
+        const auto base = data / "Audio" / name;
+        if (!std::filesystem::is_regular_file(base.string() + ".wav", ec) &&
+            !std::filesystem::is_regular_file(base.string() + ".ogg", ec))
+            Problem("clip \"" + name + "\" has no file Audio/" + name + ".wav or .ogg");
     }
 }
 
@@ -859,7 +900,8 @@ int main(int argc, char** argv) {
     CheckLevelFrames(plat::Application::dataPath());
     CheckLevelModes();
     // The game's sources sit next to its data folder in a checkout.
-    CheckCodeReferences(std::filesystem::path(plat::Application::dataPath()) / ".." / "src");
+    CheckClipFiles(plat::Application::dataPath(),
+                   CheckCodeReferences(std::filesystem::path(plat::Application::dataPath()) / ".." / "src"));
     CheckFixedFiles(plat::Application::dataPath());
     CheckLevelAssets(plat::Application::dataPath());
     CheckCodeAddresses(plat::Application::dataPath(),

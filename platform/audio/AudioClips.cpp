@@ -198,6 +198,10 @@ void AudioClips::Clear() {
     c.lengthsRead = false;
 }
 
+void AudioClips::Forget(const std::string& name) {
+    C().clips.erase(name);
+}
+
 float AudioClips::SilentLength(const std::string& name) {
     auto& c = C();
     if (!c.lengthsRead) ReadLengths(c);

@@ -21,6 +21,9 @@ public:
     static float SilentLength(const std::string& name);
     // Drops the cache and the length table; sources keep the clips they hold.
     static void Clear();
+    // Drops one clip from the cache (a decoded music piece is megabytes); whoever holds it keeps
+    // it, and the next Get loads it again.
+    static void Forget(const std::string& name);
     // Length in seconds from a WAV or Ogg Vorbis file's headers; negative when unreadable.
     static float ReadLength(const std::string& path);
 };

@@ -224,7 +224,15 @@ void SoundManager::StepFade(plat::AudioSource* src, MusicFade& fade, float dt) {
 void SoundManager::PlayMusic(plat::AudioSource* src, MusicFade& fade, const std::string& audioName,
                              bool isReplay) {
     if (!src) return;
-    if (src->clip()) m_Dict_MusicTime[src->clip()->name()] = src->time();
+    if (auto old = src->clip()) {
+        m_Dict_MusicTime[old->name()] = src->time();
+        // A piece switched away from is let go (a decoded minute of music is some ten megabytes):
+        // coming back to it loads it again and resumes at its saved time.
+        if (old->name() != audioName) {
+            _soundDictionary.erase(old->name());
+            plat::AudioClips::Forget(old->name());
+        }
+    }
     src->SetClip(GetAudioClip(audioName));
     src->loop = true;
     // The piece gets its entry now (a piece never heard starts at 0), so that switching away

@@ -293,15 +293,16 @@ TEST_F(AudioTest, ABrokenLengthTableIsReportedAndIgnored) {
     }
 }
 
-TEST(ShippedAudio, EveryGeneratedClipIsShortMonoAndListedWithItsLength) {
+TEST(ShippedAudio, EveryGeneratedClipIsMonoAndListedWithItsLength) {
     Engine::Reset();
     Application::SetDataPath(GAME_DATA_DIR);
     std::ifstream in(std::string(GAME_DATA_DIR) + "/" + AudioClips::kLengthTable);
     ASSERT_TRUE(in);
     auto table = nlohmann::json::parse(in);
-    int clips = 0;
+    int clips = 0, music = 0;
     for (const auto& e : std::filesystem::directory_iterator(std::string(GAME_DATA_DIR) + "/Audio")) {
-        if (e.path().extension() != ".wav") continue;
+        const auto ext = e.path().extension();
+        if (ext != ".wav" && ext != ".ogg") continue;
         ++clips;
         std::string name = e.path().stem().string();
         SCOPED_TRACE(name);
@@ -311,6 +312,14 @@ TEST(ShippedAudio, EveryGeneratedClipIsShortMonoAndListedWithItsLength) {
         EXPECT_NEAR(table["lengths"][name].get<float>(), clip->length(), 0.002f);
         bool loop = false;
         for (const auto& l : table.value("loops", nlohmann::json::array())) loop = loop || l == name;
+        if (ext == ".ogg") {
+            // Music: a piece of a minute or two, which loops.
+            ++music;
+            EXPECT_TRUE(loop);
+            EXPECT_GE(clip->length(), 60.0f);
+            EXPECT_LT(clip->length(), 120.0f);
+            continue;
+        }
         EXPECT_LT(clip->length(), loop ? 10.0f : 2.0f);
         SDL_AudioSpec format;
         Uint8* buf = nullptr;
@@ -320,11 +329,14 @@ TEST(ShippedAudio, EveryGeneratedClipIsShortMonoAndListedWithItsLength) {
         EXPECT_EQ(format.freq, 16000);
         SDL_FreeWAV(buf);
     }
-    // The effects a level and the screens play, and two music loops.
+    // The effects a level and the screens play, and two music pieces.
     for (const char* name : {"Btn", "Shoot", "TouchBall", "BallMatch01", "Combo01", "Combo_01", "Completed",
-                             "Lose", "PickCoin", "BGM_Menu", "BGM_Rainforest"})
+                             "Lose", "PickCoin"})
         EXPECT_TRUE(std::filesystem::exists(std::string(GAME_DATA_DIR) + "/Audio/" + name + ".wav")) << name;
+    for (const char* name : {"BGM_Menu", "BGM_Rainforest"})
+        EXPECT_TRUE(std::filesystem::exists(std::string(GAME_DATA_DIR) + "/Audio/" + name + ".ogg")) << name;
     EXPECT_GE(clips, 11);
+    EXPECT_GE(music, 20);
     Application::SetDataPath("");
     Engine::Reset();
 }
