@@ -456,6 +456,17 @@ def bird(p, c):
         p.line([(x, 0.84), (x, 0.94)], (150, 70, 20, 255), 0.035)
 
 
+def pyramid(p, c):
+    """A sandstone pyramid on a dune under the sun: the desert event's streak."""
+    p.ellipse(0.62, 0.08, 0.9, 0.36, (250, 210, 80, 255), (200, 140, 40, 255), 0.03)
+    p.poly([(0.5, 0.16), (0.92, 0.8), (0.08, 0.8)], _light(c, 0.15), _dark(c), 0.04)
+    p.poly([(0.5, 0.16), (0.92, 0.8), (0.56, 0.8)], _dark(c, 0.25))
+    for y in (0.42, 0.6):  # courses of stone
+        w = (y - 0.16) / 0.64 * 0.42
+        p.line([(0.5 - w, y), (0.5 + w, y)], _dark(c, 0.4), 0.02)
+    p.poly([(0.0, 0.8), (0.3, 0.72), (0.7, 0.76), (1.0, 0.7), (1.0, 0.94), (0.0, 0.94)], _light(c, 0.35), _dark(c, 0.3), 0.03)
+
+
 SYMBOLS = {
     'LOCK': padlock,
     'LIFE': heart, 'COIN': coin, 'CASH': cash, 'MAG': magnifier, 'STAR': star, 'PAINT': paint_bucket,
@@ -465,7 +476,7 @@ SYMBOLS = {
     'CLR': rainbow_ball, 'MINER': pickaxe, 'NAME': name_tag, 'HEAD': face, 'FROG': frog, 'VIP': vip, 'CUP': trophy,
     'CHEST': chest, 'RANK': podium, 'HOME': house, 'SHOP': shop_bag, 'REV': reverse, 'SLOW': snowflake,
     'MUTE': mute, 'FOOD': apple, 'GEM': gem, 'EGG': egg, 'ALL': target_rings, 'LIVE': clock, 'BOSS': skull,
-    'GIFT': gift, 'KEY': key, 'TICK': tick, 'CROSS': cross, 'BIRD': bird,
+    'GIFT': gift, 'KEY': key, 'TICK': tick, 'CROSS': cross, 'BIRD': bird, 'SAND': pyramid,
 }
 for _i in range(1, 6):
     SYMBOLS['CH%d' % _i] = chest

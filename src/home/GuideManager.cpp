@@ -86,6 +86,9 @@ bool GuideManager::PopGuide(int level, std::function<void()> closeCall) {
     if (type == LevelType::Christmas)
         return ClawEventGuide<ChristmasRankingDataMgr>(10815, static_cast<int>(GuidePanelType::ChristmasBox),
                                                        std::move(closeCall));
+    // A main level's card introduces what the level brings the first time it is played to a
+    // win: a level already passed, replayed, shows no card again.
+    if (level < LevelManager::CurrentPlusPassLevel()) return false;  // (the next level to play)
     for (const GuidePanelConfigData& row : GuidePanelConfig::Instance().dataArray) {
         if (row.level != level) continue;
         GameController::GamePause();

@@ -154,6 +154,13 @@ TEST_F(Guide, AnIntroCardKeepsItsCloseButtonBackASecondAndRunsItsCallOnce) {
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(GameController::g_GameState, GameState::Playing);
     EXPECT_FALSE(GuideManager::PopGuide(4, [] {})) << "no card at a level without a new element";
+
+    // A level already passed, replayed, brings no card back.
+    LevelManager::GetLevelThemeData(0).passLevel = 10;
+    EXPECT_FALSE(GuideManager::PopGuide(10, [] {})) << "the card came back on a replay";
+    EXPECT_FALSE(UIManager::Instance().IsOpen<GuidePanel>());
+    LevelManager::GetLevelThemeData(0).passLevel = 9;
+    EXPECT_TRUE(GuideManager::PopGuide(10, [] {})) << "the level not yet won shows its card";
 }
 
 // The card shows the element's demo behind its model: the demo of the element's own guide folder

@@ -36,7 +36,7 @@ def pop_texts():
             ('poptext_space', pop_text('poptext_space', space, ('show', 'show_en'))),
             ('poptext_sprite', pop_text('poptext_sprite', sprite)), ('poptext_step', pop_text('poptext_step', step)),
             # the coin flight into a coin counter: one coin, and the "+N" where the coins were won
-            ('fly_coin', image('fly_coin', (60, 60), color=(1, 0.8, 0.2, 1))),
+            ('fly_coin', image('fly_coin', (60, 60), sprite='Assets/Arts/Textures/Single/AssetIcon/1-0.png')),
             ('fly_coin_text', node('fly_coin_text', [rect((10, 10)), {'type': 'CanvasGroup'}, pop_anim()],
                                    [label('CointText', (300, 80), font=56, color=(1, 0.85, 0.25, 1))]))]
 

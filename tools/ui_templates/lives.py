@@ -16,7 +16,7 @@ def life_panel():
         node('buy_btn', [rect((500, 150), (0, -260)), {'type': 'Image', 'color': [0.3, 0.7, 0.3, 1]}, {'type': 'Button'},
                          {'type': 'MultiTextAlignment', 'desTMP': 'buy_text', 'assetIconRTrans': 'asset_icon',
                           'countTMP': 'price_text', 'space1': 12, 'space2': 8}],
-             [label('buy_text', (260, 80), (-90, 2.2), 44, 'Refill'), image('asset_icon', (70, 70), (60, 2.2), (1, 0.85, 0.2, 1)),
+             [label('buy_text', (260, 80), (-90, 2.2), 44, 'Refill'), image('asset_icon', (70, 70), (60, 2.2), sprite='Assets/Arts/Textures/Single/AssetIcon/1-0.png'),
               label('price_text', (150, 80), (160, 2.2), 44, '900')]),
         button('start_btn', (400, 150), (0, -260), text='Play', active=False),
         button('close_btn', (110, 110), (410, 410), (0.85, 0.25, 0.2, 1), 'X', 60)])

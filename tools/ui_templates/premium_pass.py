@@ -76,8 +76,10 @@ def how_to_get_treasure_map():
         image('bg', (860, 1000), color=(0.98, 0.93, 0.8, 1)),
         multilingual(label('title', (760, 110), (0, 420), 56, 'Gold Pass', DARK), 'GoldMap_Title'),
         node('model', [rect((420, 360), (0, 120)), {
-            'type': 'SkeletonAnimation', 'skeleton': 'treasure_map', 'size': [420, 360], 'color': [0.95, 0.8, 0.45, 1],
-            'animations': [{'name': 'Idle', 'duration': 1.2}]}]),
+            'type': 'SkeletonAnimation', 'skeleton': 'treasure_map', 'size': [360, 360], 'color': [1, 1, 1, 1],
+            'animations': [{'name': 'Idle', 'duration': 1.2}],
+            # the skeleton keeps the clock; the gold pass's map is what shows
+            'animationSprites': {'Idle': 'Assets/Arts/Textures/Single/BattlePass/pass_gold.png'}}]),
         image('effect_daoju_faguang', (480, 420), (0, 120), (1, 0.95, 0.5, 0.35), active=False),
         multilingual(label('desc', (760, 200), (0, -200), 40, 'Win levels to climb the pass and claim rewards!', DARK),
                      'GoldMap_SubTitle'),
