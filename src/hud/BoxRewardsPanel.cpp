@@ -21,6 +21,7 @@
 #include "platform/ui/Image.h"
 #include "ui/CanvasMask.h"
 #include "ui/OpenChestAnimation.h"
+#include "ui/RequestGuard.h"
 #include "ui/Tool_Animation.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
@@ -209,9 +210,12 @@ void BoxRewardsPanel::OnClickClose() {
 
 void BoxRewardsPanel::OnClick_WatchAds() {
     if (AnimState() == 3 || claimed) return;
+    RequestGuard::Ticket hold = RequestGuard::Begin(RequestGuard::KeyOf(this, "video"));
+    if (!hold) return;
     const VideoNodes nodes = NodesFor(data->qVCResGetFrom);
     plat::Handle<plat::Object> alive = plat::MakeHandle(static_cast<plat::Object*>(this));
-    SDKPort::AdVideoShow(extraRewardIndex == 0 ? nodes.first : nodes.later, [this, alive](bool ok) {
+    SDKPort::AdVideoShow(extraRewardIndex == 0 ? nodes.first : nodes.later, [this, alive, hold](bool ok) {
+        hold->Release();
         if (!ok || !alive || claimed) return;
         SoundManager::PlayAudioEffect("Tick");
         if (extraRewardIndex > 0) {

@@ -35,6 +35,7 @@
 #include "shop/PurchasingScroll.h"
 #include "shop/ShopPanel.h"
 #include "shop/ShopPanelData.h"
+#include "ui/RequestGuard.h"
 #include "ui/ResPanel.h"
 #include "ui/UIManager.h"
 
@@ -340,8 +341,11 @@ void ContinuePanel::OnClickRelFree() {
 
 void ContinuePanel::OnClickVideo() {
     if (!reviveQVOPSItem) return;
+    RequestGuard::Ticket hold = RequestGuard::Begin(RequestGuard::KeyOf(this, "video"));
+    if (!hold) return;
     plat::Handle<plat::Object> alive = plat::MakeHandle(static_cast<plat::Object*>(this));
-    reviveQVOPSItem->ActionClick([this, alive](bool ok) {
+    reviveQVOPSItem->ActionClick([this, alive, hold](bool ok) {
+        hold->Release();
         if (!ok || !alive) return;
         CountVideo(*reviveQVOPSItem);
         if (ResultElement* result = Result(); result && reviveCount == 0) result->revivedOneType = 0;
@@ -384,9 +388,12 @@ void ContinuePanel::ClosePanel() {
         FailAndRestart();
         return;
     }
+    RequestGuard::Ticket hold = RequestGuard::Begin(RequestGuard::KeyOf(this, "close"));
+    if (!hold) return;
     item->ActionShow();
     plat::Handle<plat::Object> alive = plat::MakeHandle(static_cast<plat::Object*>(this));
-    item->ActionClick([this, alive](bool) {
+    item->ActionClick([this, alive, hold](bool) {
+        hold->Release();
         if (alive) FailAndRestart();
     });
 }

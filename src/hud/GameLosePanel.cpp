@@ -22,7 +22,6 @@
 #include "home/LifePanel.h"
 #include "hud/GameDiffictBackground.h"
 #include "hud/GameStartPanel.h"
-#include "platform/ui/Text.h"
 #include "hud/PropRewardsPanel.h"
 #include "hud/PropSelectItem.h"
 #include "hud/ViewParts.h"
@@ -34,6 +33,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "progression/DailyTaskDataMgr.h"
 #include "progression/turntable/TurntablePanel.h"
 #include "rankings/RankingDataInfoMgr.h"
@@ -41,6 +41,7 @@
 #include "shop/ActivityManager.h"
 #include "shop/HowUsePropsPanel.h"
 #include "shop/LifePanelData.h"
+#include "ui/RequestGuard.h"
 #include "ui/Tool_Animation.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
@@ -194,8 +195,11 @@ void GameLosePanel::OnClickHelp() {
 }
 
 void GameLosePanel::OnClickRetry() {
+    RequestGuard::Ticket hold = RequestGuard::Begin(RequestGuard::KeyOf(this, "retry"));
+    if (!hold) return;
     plat::Handle<plat::Object> alive = plat::MakeHandle(static_cast<plat::Object*>(this));
-    SDKPort::AdVideoShow(QVCOPSNode::v_lvRetry, [this, alive](bool ok) {
+    SDKPort::AdVideoShow(QVCOPSNode::v_lvRetry, [this, alive, hold](bool ok) {
+        hold->Release();
         if (!ok || !alive) return;
         auto data = std::make_shared<PropRewardsPanelData>();
         if (auto* prop = GetComponent<plat::RectTransform>("Content/btn_layout/retry_btn/prop"))

@@ -401,6 +401,7 @@ void MainShopPanel::UpdatePrice() {
 }
 
 void MainShopPanel::OnClickBuyRemoveADS() {
+    if (PurchaseLedger::Busy(PurchaseLedger::kRemoveAdsPayload)) return;
     QuvaneSDK::onStoreClick("removeAdsStatus", "");
     plat::Handle<MainShopPanel> self = plat::MakeHandle(this);
     PurchaseLedger::Buy("4.99", "inAppUnConsume", PurchaseLedger::kRemoveAdsPayload,

@@ -18,6 +18,7 @@
 #include "platform/sdk/PublisherSdk.h"
 #include "shop/OperateTool.h"
 #include "shop/PurchaseLedger.h"
+#include "ui/RequestGuard.h"
 #include "ui/ResPanel.h"
 
 namespace {
@@ -105,11 +106,25 @@ std::vector<int> OfferGrant::GrantPayload(const std::string& payload) {
     return Grant(b);
 }
 
-void OfferGrant::Pay(QVOPSItem item, Booking booking,
+std::string OfferGrant::RequestKey(const QVOPSItem& item) {
+    return "offer:" + item.ExtraParamsKey();
+}
+
+bool OfferGrant::Busy(const QVOPSItem& item) {
+    return RequestGuard::Busy(RequestKey(item));
+}
+
+bool OfferGrant::Pay(QVOPSItem item, Booking booking,
                      std::function<void(bool, const std::vector<int>&)> done) {
+    RequestGuard::Ticket hold = RequestGuard::Begin(RequestKey(item));
+    if (!hold) {
+        Log::I("offer ", item.ID, " is still being paid for; the tap is ignored");
+        return false;
+    }
     if (!IsStorePurchase(item)) {
         // A video or free claim charges nothing: it is granted when the SDK reports it done.
-        item.ActionClick([booking = std::move(booking), done = std::move(done)](bool ok) {
+        item.ActionClick([hold, booking = std::move(booking), done = std::move(done)](bool ok) {
+            hold->Release();
             if (!ok) {
                 if (done) done(false, {});
                 return;
@@ -117,26 +132,30 @@ void OfferGrant::Pay(QVOPSItem item, Booking booking,
             const std::vector<int> granted = Grant(booking);
             if (done) done(true, granted);
         });
-        return;
+        return true;
     }
     item.ActionClick();  // reports the click; the store purchase itself goes through the ledger
     if (item.state() && item.state()->actionFails) {
         // The stand-in's refused purchase of this item.
-        item.ActionClick([done = std::move(done)](bool) {
+        item.ActionClick([hold, done = std::move(done)](bool) {
+            hold->Release();
             if (done) done(false, {});
         });
-        return;
+        return true;
     }
     auto granted = std::make_shared<std::vector<int>>();
     PurchaseLedger::s_OfferGranted = [granted](const std::vector<int>& g) { *granted = g; };
     PurchaseLedger::Buy(item.PRICE, item.ACTION, Payload(booking),
-                        [granted, done = std::move(done)](PurchaseLedger::Result r) {
+                        [hold, granted, done = std::move(done)](PurchaseLedger::Result r) {
+                            hold->Release();
                             PurchaseLedger::s_OfferGranted = nullptr;
                             if (done) done(r == PurchaseLedger::Result::Success, *granted);
                         });
+    return true;
 }
 
 void OfferGrant::Buy(QVOPSItem item, Steps steps) {
+    if (Busy(item)) return;
     Booking b = Of(item, QVCResGetFrom::iap);
     // The store ledger grants before it reports the purchase done, so the home coin counter is
     // held from the purchase on: it must not show the coins before the reward panel flies them

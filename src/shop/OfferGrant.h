@@ -54,8 +54,10 @@ public:
 
     // Starts the item's purchase, video or claim; on success the booking is granted (for a store
     // purchase together with the charge) and done gets the granted triples. A failure grants
-    // nothing and calls done(false, {}).
-    static void Pay(QVOPSItem item, Booking booking, std::function<void(bool, const std::vector<int>&)> done);
+    // nothing and calls done(false, {}). One request per item at a time: while one runs (or in
+    // the frame one began) a further Pay does nothing, calls nothing and returns false.
+    static bool Busy(const QVOPSItem& item);
+    static bool Pay(QVOPSItem item, Booking booking, std::function<void(bool, const std::vector<int>&)> done);
 
     // Starts the item's purchase (reason iap) and runs the sequence on success.
     static void Buy(QVOPSItem item, Steps steps);
@@ -77,6 +79,7 @@ public:
     static std::vector<int> Grant(const Booking& booking);
 
 private:
+    static std::string RequestKey(const QVOPSItem& item);
     static std::vector<int> Run(const QVOPSItem& item, QVCResGetFrom reason, bool holdCoins,
                                 const Steps& steps);
 };

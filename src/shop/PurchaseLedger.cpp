@@ -11,6 +11,7 @@
 #include "platform/store/KeyValueStore.h"
 #include "shop/OfferGrant.h"
 #include "shop/ShopItem.h"
+#include "ui/RequestGuard.h"
 
 namespace {
 constexpr const char* kBookedKey = "shop_booked";
@@ -96,20 +97,30 @@ bool PurchaseLedger::Book(const std::string& id, const std::string& payload) {
     return true;
 }
 
-void PurchaseLedger::Buy(const std::string& productKey, const std::string& type, const std::string& payload,
+bool PurchaseLedger::Busy(const std::string& payload) {
+    return RequestGuard::Busy("iap:" + payload);
+}
+
+bool PurchaseLedger::Buy(const std::string& productKey, const std::string& type, const std::string& payload,
                          std::function<void(Result)> done) {
-    QuvaneSDK::IapBuy(productKey, type, payload,
-                      [done = std::move(done)](QuvaneSDK::IapResult r, const QuvaneSDK::IapTransaction& tx) {
-                          if (r == QuvaneSDK::IapResult::Success) {
-                              Book(tx.id, tx.payload);
-                              if (done) done(Result::Success);
-                              return;
-                          }
-                          Log::I(r == QuvaneSDK::IapResult::Cancelled ? "购买取消: " : "购买失败: ",
-                                 tx.productKey);
-                          if (done)
-                              done(r == QuvaneSDK::IapResult::Cancelled ? Result::Cancelled : Result::Failed);
-                      });
+    RequestGuard::Ticket hold = RequestGuard::Begin("iap:" + payload);
+    if (!hold) {
+        Log::I("purchase of ", productKey, " is still open; the tap is ignored");
+        return false;
+    }
+    QuvaneSDK::IapBuy(
+        productKey, type, payload,
+        [hold, done = std::move(done)](QuvaneSDK::IapResult r, const QuvaneSDK::IapTransaction& tx) {
+            hold->Release();
+            if (r == QuvaneSDK::IapResult::Success) {
+                Book(tx.id, tx.payload);
+                if (done) done(Result::Success);
+                return;
+            }
+            Log::I(r == QuvaneSDK::IapResult::Cancelled ? "购买取消: " : "购买失败: ", tx.productKey);
+            if (done) done(r == QuvaneSDK::IapResult::Cancelled ? Result::Cancelled : Result::Failed);
+        });
+    return true;
 }
 
 int PurchaseLedger::RecoverUnfinished() {

@@ -20,8 +20,11 @@ public:
     static constexpr const char* kRemoveAdsPayload = "removeads";
 
     // Starts the store purchase of the product; on success grants and books it, then calls done
-    // (Success), else calls done with the store's answer and grants nothing.
-    static void Buy(const std::string& productKey, const std::string& type, const std::string& payload,
+    // (Success), else calls done with the store's answer and grants nothing. One purchase of a
+    // payload at a time: while one is open (or in the frame it began) a further Buy of the same
+    // payload does nothing, calls nothing and returns false.
+    static bool Busy(const std::string& payload);
+    static bool Buy(const std::string& productKey, const std::string& type, const std::string& payload,
                     std::function<void(Result)> done);
 
     // At start-up: books every purchase the store still holds unfinished (granting those not

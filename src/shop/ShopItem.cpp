@@ -198,6 +198,7 @@ void ShopItem::UpdateLangUage(const EventType::UpdateLangUage&) {
 }
 
 void ShopItem::Buy() {
+    if (PurchaseLedger::Busy(PurchaseLedger::ShopPayload(m_Data.id))) return;
     if (origin == 1)
         QuvaneSDK::onStoreClick("swiftstore_" + m_Data.eventID, "");
     else

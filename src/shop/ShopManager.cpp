@@ -68,16 +68,24 @@ void ShopManager::WatchVideo(const std::optional<QVOPSItem>& item, std::function
     }
     QVOPSItem it = *item;
     it.ActionClick(
-        [it, k, successCall = std::move(successCall), failCall = std::move(failCall)](bool ok) mutable {
+        [it, successCall = std::move(successCall), failCall = std::move(failCall)](bool ok) mutable {
             if (!ok) {
+                if (failCall) failCall();
+                return;
+            }
+            // The step paid is the one current when the video ends, not when it was asked for:
+            // a step claimed meanwhile is not paid again.
+            const int step = GetCurrentVideoIndex(it);
+            if (step > kSteps - 1) {
+                Log::I("今日视频观看已达上限");
                 if (failCall) failCall();
                 return;
             }
             Log::I("看视频成功");
             const auto coins = GetVideoCoins(it);
-            AssetDataMgr::GetAssetData(AssetType::Coin).Add(coins[k], QVCResGetFrom::video);
-            it.SaveExtraParams(std::to_string(k + 1));
-            if (successCall) successCall(coins[k]);
+            AssetDataMgr::GetAssetData(AssetType::Coin).Add(coins[step], QVCResGetFrom::video);
+            it.SaveExtraParams(std::to_string(step + 1));
+            if (successCall) successCall(coins[step]);
             TypeEventSystem::Send(EventType::ShopVideoRefresh{});
         });
 }

@@ -6,6 +6,7 @@
 #include "fx/SoundManager.h"
 #include "hud/ViewParts.h"
 #include "ui/CanvasMask.h"
+#include "ui/RequestGuard.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 
@@ -37,11 +38,14 @@ void EventLongBuyLifePanel::OnOpen() {
 
 void EventLongBuyLifePanel::OnConfirm() {
     if (!m_QVOPSItem) return;
+    RequestGuard::Ticket hold = RequestGuard::Begin(RequestGuard::KeyOf(this, "buy"));
+    if (!hold) return;
     UIRoot::SetMask(Canvas_Mask::E_MaskType::SDK, true);
     plat::Handle<EventLongBuyLifePanel> self = plat::MakeHandle(this);
     const int lives = life;
     auto action = m_Action;
-    m_QVOPSItem->ActionClick([self, lives, action](bool ok) {
+    m_QVOPSItem->ActionClick([self, lives, action, hold](bool ok) {
+        hold->Release();
         UIRoot::SetMask(Canvas_Mask::E_MaskType::SDK, false);
         if (!ok) return;
         SoundManager::PlayAudioEffect("BuySuccess");

@@ -15,6 +15,7 @@
 #include "platform/engine/Transform.h"
 #include "progression/turntable/HomeTurntablePanel.h"
 #include "progression/turntable/Turntable.h"
+#include "ui/RequestGuard.h"
 #include "ui/ResPanel.h"
 #include "ui/TextGradient.h"
 #include "ui/UIManager.h"
@@ -61,8 +62,11 @@ void HomeTurntable::OnClick_Spin() {
 
 void HomeTurntable::OnClick_VideoSpin() {
     if (!qvOPSItem) return;
+    RequestGuard::Ticket hold = RequestGuard::Begin(RequestGuard::KeyOf(this, "video"));
+    if (!hold) return;
     plat::Handle<plat::Object> alive = plat::MakeHandle(static_cast<plat::Object*>(this));
-    qvOPSItem->ActionClick([this, alive](bool ok) {
+    qvOPSItem->ActionClick([this, alive, hold](bool ok) {
+        hold->Release();
         if (ok && alive) Spin(true);
     });
 }

@@ -16,6 +16,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/Image.h"
 #include "progression/turntable/TurntablePanel.h"
+#include "ui/RequestGuard.h"
 #include "ui/TextGradient.h"
 #include "ui/UIManager.h"
 
@@ -99,8 +100,11 @@ void Turntable::OnClick_Spin() {
 void Turntable::OnClick_VideoSpin() {
     std::optional<QVOPSItem> video = QuvaneSDK::GetOPSItem("v_turntable");
     if (!video) return;
+    RequestGuard::Ticket hold = RequestGuard::Begin(RequestGuard::KeyOf(this, "video"));
+    if (!hold) return;
     plat::Handle<plat::Object> alive = plat::MakeHandle(static_cast<plat::Object*>(this));
-    video->ActionClick([this, alive](bool ok) {
+    video->ActionClick([this, alive, hold](bool ok) {
+        hold->Release();
         if (ok && alive) Spin(true);
     });
 }

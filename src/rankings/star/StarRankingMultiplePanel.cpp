@@ -12,6 +12,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/ui/CanvasGroup.h"
 #include "rankings/StarRankingDataMgr.h"
+#include "ui/RequestGuard.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -89,8 +90,11 @@ void StarRankingMultiplePanel::OnClose() {
 
 void StarRankingMultiplePanel::ShowAD() {
     if (closing || !item) return;
+    RequestGuard::Ticket hold = RequestGuard::Begin(RequestGuard::KeyOf(this, "video"));
+    if (!hold) return;
     plat::Handle<plat::Object> alive = plat::MakeHandle(static_cast<plat::Object*>(this));
-    item->ActionClick([this, alive](bool success) {
+    item->ActionClick([this, alive, hold](bool success) {
+        hold->Release();
         // A failed or skipped video leaves the offer open.
         if (!success) return;
         StarRankingDataMgr* star = StarRankingDataMgr::Instance();

@@ -17,6 +17,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "shop/ShopManager.h"
+#include "ui/RequestGuard.h"
 #include "ui/TimeTxMP.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
@@ -137,9 +138,12 @@ void NoAdsPanel::PlayGained(int64_t before) {
 
 void NoAdsPanel::OnClickAdsBtn() {
     if (!qvopsItem) return;
+    RequestGuard::Ticket hold = RequestGuard::Begin(RequestGuard::KeyOf(this, "video"));
+    if (!hold) return;
     plat::Handle<NoAdsPanel> self = plat::MakeHandle(this);
     QVOPSItem item = *qvopsItem;
-    item.ActionClick([self, item](bool ok) mutable {
+    item.ActionClick([self, item, hold](bool ok) mutable {
+        hold->Release();
         if (!ok) return;
         Log::E("看视频成功");
         PlayerDataMgr* player = PlayerDataMgr::Instance();

@@ -6,6 +6,7 @@
 #include "core/Log.h"
 #include "core/TypeEventSystem.h"
 #include "hud/ViewParts.h"
+#include "ui/RequestGuard.h"
 #include "ui/UIManager.h"
 
 void RemoveadsPanel::OnInit() {
@@ -39,8 +40,11 @@ void RemoveadsPanel::OnOpen() {
 
 void RemoveadsPanel::OnClickBuy() {
     if (!qvopsItem) return;
+    RequestGuard::Ticket hold = RequestGuard::Begin(RequestGuard::KeyOf(this, "buy"));
+    if (!hold) return;
     plat::Handle<RemoveadsPanel> self = plat::MakeHandle(this);
-    qvopsItem->ActionClick([self](bool ok) {
+    qvopsItem->ActionClick([self, hold](bool ok) {
+        hold->Release();
         if (!ok) return;
         TypeEventSystem::Send(EventType::PromotionIconRefresh{});
         TypeEventSystem::Send(EventType::ShopBuySuccess{});

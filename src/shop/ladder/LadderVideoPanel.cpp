@@ -21,6 +21,7 @@
 #include "platform/tween/Tween.h"
 #include "shop/ShopManager.h"
 #include "shop/ladder/Item_LadderVideo.h"
+#include "ui/RequestGuard.h"
 #include "ui/ResPanel.h"
 #include "ui/UIManager.h"
 
@@ -116,6 +117,10 @@ void LadderVideoPanel::UpdateUI() {
 
 void LadderVideoPanel::OnClick_Buy() {
     if (!qvopsItem) return;
+    // One claim at a time: taps while a video runs (or in the frame of a free claim) are not
+    // further claims of the same step.
+    RequestGuard::Ticket hold = RequestGuard::Begin("ladder:" + qvopsItem->ExtraParamsKey());
+    if (!hold) return;
     if (ResPanel* bar = Coins()) bar->isUpdateUI = false;
     const int k = ShopManager::GetCurrentVideoIndex(qvopsItem);
     if (k > 4) {
@@ -132,13 +137,15 @@ void LadderVideoPanel::OnClick_Buy() {
     }
     ShopManager::Instance().WatchVideo(
         qvopsItem,
-        [self](int coins) {
+        [self, hold](int coins) {
+            hold->Release();
             if (LadderVideoPanel* p = self.Get())
                 p->BuySuccess(coins);
             else
                 TypeEventSystem::Send(EventType::WatchLadderVideo{});
         },
-        [self] {
+        [self, hold] {
+            hold->Release();
             if (LadderVideoPanel* p = self.Get())
                 if (ResPanel* bar = p->Coins()) bar->isUpdateUI = true;
         });

@@ -18,6 +18,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "shop/OperateTool.h"
+#include "ui/RequestGuard.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -96,8 +97,11 @@ void AdsReward::OnOpen() {
 
 void AdsReward::OnClick_Get() {
     if (!qvopsItem) return;
+    RequestGuard::Ticket hold = RequestGuard::Begin(RequestGuard::KeyOf(this, "get"));
+    if (!hold) return;
     plat::Handle<AdsReward> self = plat::MakeHandle(this);
-    qvopsItem->ActionClick([self](bool ok) {
+    qvopsItem->ActionClick([self, hold](bool ok) {
+        hold->Release();
         AdsReward* p = self.Get();
         if (!ok || !p) return;
         std::vector<int> triples;

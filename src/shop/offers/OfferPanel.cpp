@@ -5,20 +5,20 @@
 #include "app/QuvaneSDK.h"
 #include "app/widgets/AssetContainer.h"
 #include "core/EventType.h"
+#include "core/Log.h"
 #include "core/TypeEventSystem.h"
+#include "core/UtilsString.h"
 #include "fx/SoundManager.h"
 #include "home/MainExplorePanel.h"
 #include "hud/RewardPannel.h"
-#include "shop/DiscountText.h"
-#include "ui/ResPanel.h"
-#include "core/Log.h"
-#include "core/UtilsString.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Text.h"
+#include "shop/DiscountText.h"
 #include "shop/OperateTool.h"
 #include "shop/PromotionPropItem.h"
 #include "ui/CanvasMask.h"
+#include "ui/ResPanel.h"
 #include "ui/UIRoot.h"
 
 namespace {
@@ -132,6 +132,7 @@ void OfferPanel::ShowDiscount(std::string_view path, bool hideWithout) {
 
 void OfferPanel::Purchase(const QVOPSItem& item, OfferGrant::Booking booking,
                           std::function<void(OfferPanel*, const std::vector<int>&)> onGranted) {
+    if (OfferGrant::Busy(item)) return;
     plat::Handle<OfferPanel> self = plat::MakeHandle(this);
     UIRoot::SetMask(Canvas_Mask::E_MaskType::SDK, true);
     OfferGrant::Pay(item, std::move(booking),

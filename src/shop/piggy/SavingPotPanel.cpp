@@ -142,24 +142,23 @@ void SavingPotPanel::BuySavingPot() {
     // At home the coin bar holds still while the coins are booked; the flight counts it up.
     ResPanel* bar = home ? MainExplorePanel::MainCoinResPanel : nullptr;
     const bool wasUpdating = bar ? bar->isUpdateUI : true;
-    OfferGrant::Pay(*qvopsItem, booking,
-                    [coins = booking.coins, home, wasUpdating](bool ok, const std::vector<int>&) {
-                        if (!ok) {
-                            if (ResPanel* b = MainExplorePanel::MainCoinResPanel; b && home)
-                                b->isUpdateUI = wasUpdating;
-                            return;
-                        }
-                        SavingPotManager::Instance().OnBought();
-                        if (home && UIManager::Instance().IsOpen<MainWindow>()) {
-                            UIManager::Instance().CloseUI<SavingPotPanel>();
-                            UIManager::Instance().OpenUI<PigbrokePanel>(
-                                std::make_shared<PigbrokePanelData>(coins, [] {}));
-                            if (ResPanel* b = MainExplorePanel::MainCoinResPanel) b->isUpdateUI = wasUpdating;
-                            return;
-                        }
-                        RewardPannel::Open({static_cast<int>(AssetType::Coin), 0, coins},
-                                           RewardPannelData::E_RewardType::Purchase, QVCResGetFrom::iap,
-                                           [] { UIManager::Instance().CloseUI<SavingPotPanel>(); });
-                    });
-    if (bar) bar->isUpdateUI = false;
+    const bool started = OfferGrant::Pay(
+        *qvopsItem, booking, [coins = booking.coins, home, wasUpdating](bool ok, const std::vector<int>&) {
+            if (!ok) {
+                if (ResPanel* b = MainExplorePanel::MainCoinResPanel; b && home) b->isUpdateUI = wasUpdating;
+                return;
+            }
+            SavingPotManager::Instance().OnBought();
+            if (home && UIManager::Instance().IsOpen<MainWindow>()) {
+                UIManager::Instance().CloseUI<SavingPotPanel>();
+                UIManager::Instance().OpenUI<PigbrokePanel>(
+                    std::make_shared<PigbrokePanelData>(coins, [] {}));
+                if (ResPanel* b = MainExplorePanel::MainCoinResPanel) b->isUpdateUI = wasUpdating;
+                return;
+            }
+            RewardPannel::Open({static_cast<int>(AssetType::Coin), 0, coins},
+                               RewardPannelData::E_RewardType::Purchase, QVCResGetFrom::iap,
+                               [] { UIManager::Instance().CloseUI<SavingPotPanel>(); });
+        });
+    if (bar && started) bar->isUpdateUI = false;
 }

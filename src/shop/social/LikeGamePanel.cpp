@@ -1,6 +1,7 @@
 #include "shop/social/LikeGamePanel.h"
 
 #include "hud/ViewParts.h"
+#include "ui/RequestGuard.h"
 #include "ui/UIManager.h"
 
 void LikeGamePanel::OnInit() {
@@ -26,9 +27,12 @@ void LikeGamePanel::OnClickRight() {
         OnClickClose();
         return;
     }
+    RequestGuard::Ticket hold = RequestGuard::Begin(RequestGuard::KeyOf(this, "like"));
+    if (!hold) return;
     plat::Handle<LikeGamePanel> self = plat::MakeHandle(this);
     // Whatever the SDK reports, the question is answered.
-    qvopsItem->ActionClick([self](bool) {
+    qvopsItem->ActionClick([self, hold](bool) {
+        hold->Release();
         if (LikeGamePanel* p = self.Get()) p->OnClickClose();
     });
 }

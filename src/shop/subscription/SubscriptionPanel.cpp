@@ -17,11 +17,12 @@
 #include "hud/ViewParts.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
-#include "shop/subscription/SubscriptionHelpPanel.h"
-#include "ui/HyperlinkController.h"
 #include "platform/ui/Text.h"
+#include "shop/subscription/SubscriptionHelpPanel.h"
 #include "shop/subscription/SubscriptionItem.h"
 #include "shop/subscription/SubscriptionRewardPannel.h"
+#include "ui/HyperlinkController.h"
+#include "ui/RequestGuard.h"
 #include "ui/ResPanel.h"
 #include "ui/Tool_Display.h"
 #include "ui/UIManager.h"
@@ -144,9 +145,12 @@ void SubscriptionPanel::OnClickItem(int index) {
 void SubscriptionPanel::OnClickBuy() {
     if (m_SelectIndex >= static_cast<int>(itemList.size())) return;
     QVOPSItem plan = itemList[m_SelectIndex];
+    RequestGuard::Ticket hold = RequestGuard::Begin(RequestGuard::KeyOf(this, "buy"));
+    if (!hold) return;
     plat::Handle<SubscriptionPanel> self = plat::MakeHandle(this);
     UIRoot::SetMask(Canvas_Mask::E_MaskType::SDK, true);
-    plan.ActionClick([self](bool ok) {
+    plan.ActionClick([self, hold](bool ok) {
+        hold->Release();
         UIRoot::SetMask(Canvas_Mask::E_MaskType::SDK, false);
         if (!ok) return;
         if (SubscriptionPanel* p = self.Get()) UIManager::Instance().CloseUI(p);
