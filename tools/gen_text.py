@@ -608,7 +608,7 @@ TEXTS.update({
     'DayEvent_MarshQuestTutorial03': ('Players who lose a level drop out.', '输掉关卡的玩家会出局。'),
     'DayEvent_MarshQuestTutorial04': ('Reach the end to share the coins!', '到达终点瓜分金币！'),
     'DayEvent_MarshQuestStepLeft': ('Levels left', '剩余关卡'),
-    'Event_TempleRiseTitle': ('Balloon Rise', '气球升空'),
+    'Event_TempleRiseTitle': ('Temple Rise', '神殿攀升'),
     'Event_PyramidTitle': ('Pyramid Streak', '金字塔连胜'),
     'Event_BirdTitle': ('Bird Rescue', '解救小鸟'),
     'Event_TempleRiseSubNormal': ('Beat the levels to lift your balloon!', '通关让气球升空！'),

@@ -17,17 +17,17 @@
 #include "events/BalloonDataMgr.h"
 #include "events/EventManager.h"
 #include "events/HundredBattlesDataMgr.h"
+#include "events/balloon/BalloonIcon.h"
+#include "events/balloon/RedezoBalloonPanel.h"
+#include "events/hundred/HundredBattlesIcon.h"
+#include "events/hundred/HundredBattlesPanel.h"
+#include "events/hundred/HundredBattlesStartPanel.h"
 #include "events/races/MineMissoinIcon.h"
 #include "events/races/MineMissoinPanel.h"
 #include "events/races/MineMissoinStartPanel.h"
 #include "events/races/SeaMissionIcon.h"
 #include "events/races/SeaMissionStartPanel.h"
 #include "events/races/SeaMissionWindow.h"
-#include "events/balloon/BalloonIcon.h"
-#include "events/balloon/RedezoBalloonPanel.h"
-#include "events/hundred/HundredBattlesIcon.h"
-#include "events/hundred/HundredBattlesPanel.h"
-#include "events/hundred/HundredBattlesStartPanel.h"
 #include "events/views/EventPopPanel.h"
 #include "home/MainExplorePanel.h"
 #include "hud/RewardPannel.h"
@@ -520,8 +520,8 @@ void MainExplorePanel::Detection() {
         } else if (ui == "dailyLogin") {
             AddPassLevelAction<DailySignInPanel>(
                 [item]() mutable {
-                    // The show is reported as it opens: the item allows one a day.
-                    item.ActionShow();
+                    // The panel reports its show as it opens (the item allows one a day), so
+                    // the queue reports none of its own.
                     UIManager::Instance().OpenUI<DailySignInPanel>(
                         std::make_shared<DailySignInPanelData>(item));
                 },

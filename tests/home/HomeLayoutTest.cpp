@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "HomeFixture.h"
+#include "platform/store/Addressables.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
@@ -23,7 +24,8 @@ void Buttons(plat::Transform* t, const std::string& path, std::vector<Box>& out)
             const plat::Rect rc = r->rect();
             const plat::Vector2 a = r->LocalToCanvas({rc.x, rc.y});
             const plat::Vector2 b = r->LocalToCanvas({rc.x + rc.width, rc.y + rc.height});
-            out.push_back({path, t, std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)});
+            out.push_back(
+                {path, t, std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)});
         }
     for (int i = 0; i < t->childCount(); ++i) {
         plat::Transform* c = t->GetChild(i);
@@ -61,8 +63,8 @@ TEST_F(HomeLayoutTest, TheCollectionButtonOverlapsNoOtherButtonOfTheExplorePage)
         if (&b == collection || Related(b.t, collection->t)) continue;
         const bool apart = b.x1 <= collection->x0 || collection->x1 <= b.x0 || b.y1 <= collection->y0 ||
                            collection->y1 <= b.y0;
-        EXPECT_TRUE(apart) << "the collection button covers " << b.path << " (" << b.x0 << "," << b.y0 << " - "
-                           << b.x1 << "," << b.y1 << ")";
+        EXPECT_TRUE(apart) << "the collection button covers " << b.path << " (" << b.x0 << "," << b.y0
+                           << " - " << b.x1 << "," << b.y1 << ")";
     }
     EXPECT_TRUE(chapters) << "the chapters button is among those checked";
 }
@@ -94,10 +96,13 @@ TEST_F(HomeLayoutTest, TheIconsAroundTheNextLevelCardCoverNeitherItNorEachOther)
         ASSERT_NE(c, nullptr) << column;
         for (int i = 0; i < c->childCount(); ++i)
             if (c->GetChild(i)->gameObject()->activeInHierarchy())
-                icons.push_back(boxOf(std::string(column) + "/" + c->GetChild(i)->gameObject()->name(), c->GetChild(i)));
+                icons.push_back(
+                    boxOf(std::string(column) + "/" + c->GetChild(i)->gameObject()->name(), c->GetChild(i)));
     }
+    // The chapter islands' window (the sand table) is an icon of the left column too: it keeps
+    // clear of the frog race's button above it and of the card.
     for (const char* path : {"Conetent/TreasureBtn", "Conetent/LevelKeyBtn", "Conetent/BalloonIcon/icon",
-                             "Conetent/HundredBattlesIcon/icon"})
+                             "Conetent/HundredBattlesIcon/icon", "Conetent/MainSandTablePanel"})
         if (plat::Transform* t = root->Find(path); t && t->gameObject()->activeInHierarchy())
             icons.push_back(boxOf(path, t));
     auto has = [&](const std::string& path) {
@@ -106,10 +111,12 @@ TEST_F(HomeLayoutTest, TheIconsAroundTheNextLevelCardCoverNeitherItNorEachOther)
     ASSERT_TRUE(has("PromotionIcon/left/turntableIcon"));
     ASSERT_TRUE(has("RaceIcons/seaMissionIcon"));
     ASSERT_TRUE(has("PromotionIcon/right/freeCoinsIcon"));
+    ASSERT_TRUE(has("Conetent/MainSandTablePanel"));
+    ASSERT_TRUE(has("Conetent/HundredBattlesIcon/icon"));
     for (size_t i = 0; i < icons.size(); ++i) {
         const Box& a = icons[i];
-        EXPECT_TRUE(apart(a, card)) << a.path << " lies over the card (" << a.x0 << "," << a.y0 << " - " << a.x1
-                                    << "," << a.y1 << ")";
+        EXPECT_TRUE(apart(a, card)) << a.path << " lies over the card (" << a.x0 << "," << a.y0 << " - "
+                                    << a.x1 << "," << a.y1 << ")";
         for (size_t j = i + 1; j < icons.size(); ++j)
             EXPECT_TRUE(apart(a, icons[j])) << a.path << " lies over " << icons[j].path;
     }
@@ -127,7 +134,8 @@ TEST_F(HomeLayoutTest, TheCollectionButtonShowsOnTheHomePageOnly) {
     const struct {
         const char* tab;
         bool shown;
-    } cases[] = {{"bottom/team", false}, {"bottom/explore", true}, {"bottom/book", false}, {"bottom/explore", true}};
+    } cases[] = {
+        {"bottom/team", false}, {"bottom/explore", true}, {"bottom/book", false}, {"bottom/explore", true}};
     for (const auto& c : cases) {
         plat::GameObject* tab = w->GetGameObject(c.tab);
         ASSERT_NE(tab, nullptr) << c.tab;
@@ -137,3 +145,27 @@ TEST_F(HomeLayoutTest, TheCollectionButtonShowsOnTheHomePageOnly) {
     }
 }
 }  // namespace
+
+// A chapter's row: its count ("4/7") stands clear of its progress bar, full or not.
+TEST_F(HomeLayoutTest, TheChapterRowsCountStandsClearOfItsBar) {
+    plat::GameObject* panel =
+        plat::Addressables::InstantiateSync("Assets/Arts/Prefabs/UI/ChapterPanel.prefab", UIRoot::Ensure()->transform());
+    ASSERT_NE(panel, nullptr);
+    Frames(1);
+    auto boxOf = [](plat::Transform* t) {
+        auto* r = t->gameObject()->GetComponent<plat::RectTransform>();
+        const plat::Rect rc = r->rect();
+        const plat::Vector2 a = r->LocalToCanvas({rc.x, rc.y});
+        const plat::Vector2 b = r->LocalToCanvas({rc.x + rc.width, rc.y + rc.height});
+        return Box{"", t, std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    };
+    plat::Transform* count = panel->transform()->Find("Content/Scroll/Content/Item/progress/Text");
+    plat::Transform* bar = panel->transform()->Find("Content/Scroll/Content/Item/progress");
+    ASSERT_TRUE(count && bar);
+    const Box c = boxOf(count), b = boxOf(bar);
+    EXPECT_TRUE(c.x1 <= b.x0 || b.x1 <= c.x0 || c.y1 <= b.y0 || b.y1 <= c.y0)
+        << "the count (" << c.x0 << "," << c.y0 << " - " << c.x1 << "," << c.y1 << ") lies over the bar (" << b.x0
+        << "," << b.y0 << " - " << b.x1 << "," << b.y1 << ")";
+    plat::GameObject::Destroy(panel);
+    Frames(1);
+}

@@ -225,3 +225,18 @@ TEST_F(OfferTest, TheMainPopupListIsAskedWithTheLastLossReadOnce) {
         EXPECT_EQ(MainExplorePanel::PopConditionText(), "") << "read once";
     }
 }
+
+// The sign-in popup of a new day: its one opening is one show against the item's daily cap and
+// one line in the analytics log.
+TEST_F(OfferTest, TheDailySignInReportsOneShowPerOpening) {
+    plat::PublisherSdk::SetTimeOffset(plat::PublisherSdk::TimeOffset() + 86400);
+    plat::PublisherSdk::ClearEvents();
+    OpenHome();
+    for (int i = 0; i < 200 && !UIManager::Instance().IsOpen("DailySignInPanel"); ++i) Frames(1);
+    ASSERT_TRUE(UIManager::Instance().IsOpen("DailySignInPanel"));
+    Frames(30);
+    int shows = 0;
+    for (const auto& e : plat::PublisherSdk::Events())
+        shows += e.name == "ops_show" && e.params.value("id", "") == "dailyLogin_1";
+    EXPECT_EQ(shows, 1);
+}
