@@ -1,5 +1,7 @@
 #include "ui/UIComponents.h"
 
+#include "events/streak/WinningBottom.h"
+#include "events/streak/WinningContinue.h"
 #include "events/views/EventHand.h"
 #include "fx/EffectMaterialTexture.h"
 #include "fx/Effect_XuanWo.h"
@@ -163,6 +165,8 @@ void RegisterGameUIComponents() {
     ComponentRegistry::Register<Animation_AutoKillMe>("Animation_AutoKillMe");
     ComponentRegistry::Register<AnimationTools>("AnimationTools");
     ComponentRegistry::Register<WinningstreakChest>("WinningstreakChest");
+    ComponentRegistry::Register<WinningBottom>("WinningBottom");
+    ComponentRegistry::Register<WinningContinue>("WinningContinue");
     ComponentRegistry::Register<SpriteFlyAnimation>("SpriteFlyAnimation");
     ComponentRegistry::Register<GameGetBallAnimation>("GameGetBallAnimation");
     ComponentRegistry::Register<StartPanelColorBG>("StartPanelColorBG");

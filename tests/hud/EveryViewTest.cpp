@@ -8,29 +8,27 @@
 #include <set>
 
 #include "AppBootFixture.h"
+#include "devtools/FeelPanel.h"
 #include "events/EventManager.h"
-#include "events/views/EventChristmasWindow.h"
-#include "events/views/EventDesertWindow.h"
-#include "events/views/EventTwoLevelWindow.h"
-#include "events/views/EventClosePanel.h"
-#include "events/views/EventLongBuyLifePanel.h"
-#include "events/races/MineMissoinPanel.h"
-#include "events/races/MineMissoinStartPanel.h"
-#include "events/races/MinemissoinHelp.h"
-#include "rankings/frog/FrogActivityPanel.h"
-#include "rankings/frog/FrogRankingHelpPanel.h"
-#include "rankings/frog/FrogRankingStartPanel.h"
-#include "rankings/frog/FrogSettlementPanel.h"
-#include "events/races/SeaMissionStartPanel.h"
-#include "events/races/SeaMissionWindow.h"
 #include "events/balloon/BalloonHelpPanel.h"
 #include "events/balloon/RedezoBalloonPanel.h"
 #include "events/hundred/HundredBattlesLoadingPanel.h"
 #include "events/hundred/HundredBattlesPanel.h"
 #include "events/hundred/HundredBattlesSettlementPanel.h"
 #include "events/hundred/HundredBattlesStartPanel.h"
+#include "events/races/MineMissoinPanel.h"
+#include "events/races/MineMissoinStartPanel.h"
+#include "events/races/MinemissoinHelp.h"
+#include "events/races/SeaMissionStartPanel.h"
+#include "events/races/SeaMissionWindow.h"
+#include "events/streak/WinningPopPanel.h"
+#include "events/views/EventChristmasWindow.h"
+#include "events/views/EventClosePanel.h"
+#include "events/views/EventDesertWindow.h"
+#include "events/views/EventLongBuyLifePanel.h"
 #include "events/views/EventLongWindow.h"
 #include "events/views/EventPopPanel.h"
+#include "events/views/EventTwoLevelWindow.h"
 #include "events/views/EventWinCards.h"
 #include "events/views/MainEventPanel.h"
 #include "home/ChangeHeadPanel.h"
@@ -70,12 +68,6 @@
 #include "hud/TowerBoxRewardPanel.h"
 #include "platform/engine/Debug.h"
 #include "platform/sdk/OpsItemState.h"
-#include "rankings/RankingPanel.h"
-#include "rankings/races/RaceRankingPanels.h"
-#include "rankings/races/RaceStartPanels.h"
-#include "rankings/star/StarRankingPanel.h"
-#include "rankings/star/StarRankingStartPanel.h"
-#include "rankings/star/StarRankingMultiplePanel.h"
 #include "progression/BonusBankPanel.h"
 #include "progression/TreasureFinishWindow.h"
 #include "progression/TreasureStartWindow.h"
@@ -86,32 +78,35 @@
 #include "progression/pass/GoldenMapRewardPannel.h"
 #include "progression/pass/HowToGetTreasureMap.h"
 #include "progression/pass/PassportWindow.h"
+#include "progression/pass/TreasureBuyWindow.h"
 #include "progression/skins/CollectionWindow.h"
 #include "progression/skins/TowerSkinUsePanel.h"
 #include "progression/skins/TrialTowerSkinPanel.h"
 #include "progression/turntable/HomeTurntablePanel.h"
 #include "progression/turntable/TurntablePanel.h"
-#include "progression/pass/TreasureBuyWindow.h"
 #include "rankings/RankingPanel.h"
+#include "rankings/frog/FrogActivityPanel.h"
+#include "rankings/frog/FrogRankingHelpPanel.h"
+#include "rankings/frog/FrogRankingStartPanel.h"
+#include "rankings/frog/FrogSettlementPanel.h"
+#include "rankings/races/RaceRankingPanels.h"
+#include "rankings/races/RaceStartPanels.h"
+#include "rankings/star/StarRankingMultiplePanel.h"
+#include "rankings/star/StarRankingPanel.h"
+#include "rankings/star/StarRankingStartPanel.h"
 #include "shop/BuyPropPanel.h"
 #include "shop/BuySuccessPanel.h"
 #include "shop/HowUsePropsPanel.h"
 #include "shop/LevelKeyPanel.h"
-#include "devtools/FeelPanel.h"
-#include "teams/ChooseBadgeIconPanel.h"
-#include "teams/HelpLifePanel.h"
-#include "teams/TeamEditPanel.h"
-#include "teams/TeamInfoPanel.h"
-#include "teams/TeamSecondConfirmPanel.h"
 #include "shop/NewVersionPanel.h"
 #include "shop/ShopPanel.h"
 #include "shop/ShopPanelData.h"
 #include "shop/ads/AdsPromotionPanel.h"
 #include "shop/ads/NoAdsPanel.h"
 #include "shop/ads/RemoveadsPanel.h"
+#include "shop/crowns/CrownCenterWindow.h"
 #include "shop/ladder/LadderVideoPanel.h"
 #include "shop/offers/AdsReward.h"
-#include "shop/crowns/CrownCenterWindow.h"
 #include "shop/offers/NewPlayerPromotionPanel.h"
 #include "shop/offers/OneTimeOffers.h"
 #include "shop/offers/PromotionPanel.h"
@@ -128,6 +123,11 @@
 #include "shop/subscription/SubscriptionHelpPanel.h"
 #include "shop/subscription/SubscriptionPanel.h"
 #include "shop/subscription/SubscriptionRewardPannel.h"
+#include "teams/ChooseBadgeIconPanel.h"
+#include "teams/HelpLifePanel.h"
+#include "teams/TeamEditPanel.h"
+#include "teams/TeamInfoPanel.h"
+#include "teams/TeamSecondConfirmPanel.h"
 #include "ui/PromptPanel.h"
 
 namespace {
@@ -342,7 +342,8 @@ std::set<std::string> ViewClassesInSources() {
         for (std::sregex_iterator m(text.begin(), text.end(), kView), end; m != end; ++m)
             // OfferPanel and the ...Base classes are the bases of view families, never opened
             // themselves.
-            if ((*m)[1] != "BaseFullScreenPanel" && (*m)[1] != "OfferPanel" && !(*m)[1].str().ends_with("Base"))
+            if ((*m)[1] != "BaseFullScreenPanel" && (*m)[1] != "OfferPanel" &&
+                !(*m)[1].str().ends_with("Base"))
                 names.insert((*m)[1]);
     }
     return names;
@@ -417,7 +418,8 @@ TEST_F(EveryView, EachViewOpensAndClosesWithTheChildrenAndStatesItUses) {
         if (EventData* birds = events->GetEvent(8)) {
             const EventConfigData* row = EventConfig::GetData(birds->id);
             ASSERT_NE(row, nullptr);
-            OpenOnce<EventTwoLevelWindow>("EventTwoLevelWindow", std::make_shared<EventTwoWindowData>(*birds, *row));
+            OpenOnce<EventTwoLevelWindow>("EventTwoLevelWindow",
+                                          std::make_shared<EventTwoWindowData>(*birds, *row));
         }
     OpenOnce<MapWindow>("MapWindow");
     OpenOnce<TreasureBuyWindow>("TreasureBuyWindow");
@@ -442,6 +444,7 @@ TEST_F(EveryView, EachViewOpensAndClosesWithTheChildrenAndStatesItUses) {
     OpenOnce<FrogSettlementPanel>("FrogSettlementPanel");
     OpenOnce<FrogRankingStartPanel>("FrogRankingStartPanel");
     OpenOnce<FrogRankingHelpPanel>("FrogRankingHelpPanel");
+    OpenOnce<WinningPopPanel>("WinningPopPanel");
     OpenOnce<SeaMissionWindow>("SeaMissionWindow");
     OpenOnce<SeaMissionStartPanel>("SeaMissionStartPanel");
     OpenOnce<LevelKeyPanel>("LevelKeyPanel");
@@ -472,7 +475,8 @@ TEST_F(EveryView, EachViewOpensAndClosesWithTheChildrenAndStatesItUses) {
     OpenOnce<MinerRankingPanel>("MinerRankingPanel");
     OpenOnce<MoleRankingPanel>("MoleRankingPanel");
     OpenOnce<ChristmasRankingStartPanel>("ChristmasRankingStartPanel");
-    OpenOnce<ClownRankingStartPanel>("ClownRankingStartPanel", std::make_shared<ClownRankingStartData>(false));
+    OpenOnce<ClownRankingStartPanel>("ClownRankingStartPanel",
+                                     std::make_shared<ClownRankingStartData>(false));
     OpenOnce<MinerRankingStartPanel>("MinerRankingStartPanel");
     OpenOnce<MoleRankingStarPanel>("MoleRankingStarPanel");
     OpenOnce<IssueTowerCardPanel>("IssueTowerCardPanel", std::make_shared<IssueTowerCardPanelData>(

@@ -7,7 +7,7 @@ from ui_templates.target_lists import target_list
 from ui_templates.common import node, rect, stretch, label, image, button, panel_root, view_animator
 from ui_templates.shop import purchasing_scroll
 from ui_templates.forfeit_blocks import close_group
-from ui_templates.win_streak import five_wins
+from ui_templates.win_streak import five_wins, winning_bottom, winning_continue
 
 UI = 'Assets/Arts/Prefabs/UI/'
 HEART = 'Assets/Arts/Textures/Single/AssetIcon/0-0.png'
@@ -63,6 +63,8 @@ def continue_panel():
         image('bg_img', (900, 1000), color=(0.98, 0.93, 0.8, 1)),
         label('title_text', (800, 120), (0, 400), 80, 'Continue?', (0.35, 0.2, 0.1, 1)),
         main, bottom,
+        # What the loss would end, between the revive's offer and its buttons.
+        winning_continue('WinningContinue', (0, -180)),
         node('StepUp', [rect((200, 100), (0, 200)), {'type': 'Animator', 'states': [{'name': 'in', 'length': 0.5}]}],
              [node('animation', [rect((200, 100))], [label('num', (200, 100), font=60)])], active=False)])
     content = node('Content', [rect((900, 1000))], [
@@ -103,7 +105,9 @@ def lose_panel(start_panel):
             button('start_btn', (400, 150), (-210, 0), text='Play again'),
             button('retry_btn', (400, 150), (210, 0), (0.9, 0.6, 0.2, 1), 'Retry', active=False,
                    children=[image('prop', (80, 80), (150, 40), sprite=GIFT)])]),
-        node('close_btn', [rect((96, 96), (410, 600)), {'type': 'Image', 'sprite': CLOSE}, {'type': 'Button'}])])
+        node('close_btn', [rect((96, 96), (410, 600)), {'type': 'Image', 'sprite': CLOSE}, {'type': 'Button'}]),
+        # The streak the loss ended runs back to nothing between the boosters and the buttons.
+        winning_bottom('WinningBottom', (0, 48), source=1, height=96)])
     skin = difficulty_skin('Content/PopupBackground', 'Content/TitleBackground/TitleBackbg',
                            titles=['Content/title_text'])
     # The strips below the panel slide up as they come in and drop away as they go.

@@ -59,6 +59,42 @@ def five_wins(name, pos=(0, 0)):
         slider, glow, node('chests', [rect((1080, 220))], [chest(i) for i in range(1, 6)]), tips])
 
 
+def winning_bottom(name, pos=(0, 0), source=0, height=110):
+    """The three-step streak bar (`WinningBottom`): its `trans` sits 330 below the node, as the
+    component places it; `source` 0 is the level start panel, 1 the lose panel."""
+    left = (0, 0.5)
+    states = [{'name': 'WinIcon_An', 'length': 0.4, 'loop': False, 'tracks': [scale('', 1.3, 1, 0.4)]},
+              {'name': 'WinIcon_back', 'length': 0.4, 'loop': False, 'tracks': [scale('', 0.8, 1, 0.4)]}]
+    progress = node('progress', [rect((471, 62), (60, 0))], [
+        node('back', [rect((471, 62), (-235.5, 0), left, left, left),
+                      {'type': 'Image', 'color': [0.25, 0.2, 0.2, 1], 'raycastTarget': False}]),
+        node('bar', [rect((0, 62), (-235.5, 0), left, left, left),
+                     {'type': 'Image', 'color': [0.95, 0.55, 0.15, 1], 'raycastTarget': False}]),
+        label('num', (471, 62), font=40, text='0/3')])
+    trans = node('trans', [rect((720, height), (0, -330))], [
+        node('bg', [rect((720, height)), {'type': 'Image', 'sprite': WIN + 'bottom_bg_0.png'}, {'type': 'Button'}]),
+        node('icon', [rect((100, 100), (-285, 0)), {'type': 'Image', 'sprite': WIN + 'win_0.png', 'raycastTarget': False},
+                      {'type': 'Animator', 'enabled': False, 'states': states}]),
+        progress,
+        image('effect', (720, height), color=(1, 0.9, 0.4, 0.35), active=False),
+        image('effect1', (120, 120), (-285, 0), color=(1, 0.95, 0.5, 0.45), active=False)])
+    anim = {'type': 'Animator', 'states': [
+        {'name': 'Winning_In', 'length': 0.3, 'loop': False, 'tracks': [scale('trans', 0.9, 1, 0.3)]}]}
+    return node(name, [rect((720, 120), pos), anim, {'type': 'WinningBottom', 'source': source}], [trans])
+
+
+def winning_continue(name, pos=(0, 0)):
+    """The continue panel's block of what a loss would end (`WinningContinue`): the streak's badge,
+    the mining race's cart with its run of wins, and the line naming them."""
+    return node(name, [rect((820, 110), pos), {'type': 'WinningContinue'}], [
+        node('winning', [rect((100, 100), (-350, 0))], [image('icon', (96, 96), sprite=WIN + 'WinContinue_1.png')],
+             active=False),
+        node('mine', [rect((200, 100), (-200, 0))], [
+            image('icon', (96, 96), (-50, 0), sprite=WIN + 'mine_1.png'),
+            label('num', (100, 60), (55, 0), 34, '0/5', (0.35, 0.2, 0.1, 1))], active=False),
+        label('des', (470, 100), (165, 0), 30, '', (0.35, 0.2, 0.1, 1))])
+
+
 def templates():
     # Shared builders only: the screens that show them place them.
     return []
