@@ -8,6 +8,7 @@
 #include "platform/ui/Image.h"
 #include "progression/TreasureManager.h"
 #include "progression/pass/PassportWindow.h"
+#include "progression/pass/TreasureTimer.h"
 #include "ui/UIManager.h"
 
 void TreasureStartWindow::OnInit() {
@@ -22,6 +23,9 @@ void TreasureStartWindow::OnAwake() {
     if (auto* img = GetComponent<plat::Image>("Content/show_img"))
         img->SetSprite("Assets/Arts/Textures/Single/ActivityBackgrounds/pic_TreasureMap.png");
     if (auto* bg = GetComponent<StartPanelColorBG>()) bg->bgColor = BGColor::Blue;
+    // The shared start panel's timer label counts the season down.
+    if (plat::GameObject* label = GetGameObject("Content/Timer/Time"))
+        if (!label->GetComponent<TreasureTimer>()) label->AddComponent<TreasureTimer>();
 }
 
 void TreasureStartWindow::OnOpen() {
@@ -32,17 +36,8 @@ void TreasureStartWindow::OnOpen() {
     UpdateTime();
 }
 
-void TreasureStartWindow::AddListener() {
-    Register<EventType::RefreshPerSecond>(this, &TreasureStartWindow::RefreshPerSecond);
-    UpdateTime();
-}
-
-void TreasureStartWindow::RemoveListener() {
-    UnRegisterAll();
-}
-
 void TreasureStartWindow::UpdateTime() {
-    viewparts::SetText(*this, "Content/Timer/Time", TreasureManager::SeasonCountdownText());
+    if (auto* timer = GetComponent<TreasureTimer>("Content/Timer/Time")) timer->UpdateTime();
 }
 
 void TreasureStartWindow::OnClickContinue() {

@@ -1,10 +1,7 @@
 #pragma once
-// The popup that announces a new battle-pass season; opening it starts the season.
+// The popup that announces a new battle-pass season; opening it starts the season. Its timer
+// label is a TreasureTimer, counting the season down.
 #include "ui/ViewKinds.h"
-
-namespace EventType {
-struct RefreshPerSecond;
-}
 
 class TreasureStartWindow final : public BasePanel {
 public:
@@ -16,9 +13,4 @@ protected:
     void OnInit() override;
     void OnAwake() override;
     void OnOpen() override;
-    void AddListener() override;
-    void RemoveListener() override;
-
-private:
-    void RefreshPerSecond(const EventType::RefreshPerSecond&) { UpdateTime(); }
 };

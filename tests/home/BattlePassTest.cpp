@@ -14,6 +14,10 @@
 #include "core/TimerManager.h"
 #include "home/MainLevelKeyBtn.h"
 #include "home/MainTreasureBtn.h"
+#include "platform/store/Resources.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "progression/BonusBankPanel.h"
 #include "progression/TreasureFinishWindow.h"
 #include "progression/TreasureManager.h"
@@ -22,10 +26,7 @@
 #include "progression/pass/Item_TwoPassportReward.h"
 #include "progression/pass/Passport.h"
 #include "progression/pass/PassportWindow.h"
-#include "platform/store/Resources.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
+#include "progression/pass/TreasureTimer.h"
 
 namespace {
 
@@ -71,6 +72,14 @@ TEST_F(BattlePassTest, TheStartWindowStartsASeasonAndTheWindowClaimsRowOneOnce) 
     EXPECT_EQ(Pass().collectCoinCount, 0);
     EXPECT_FALSE(Pass().isBuy);
     EXPECT_TRUE(Pass().nextStart);
+    // Its timer label is the season's count-down, kept up to date once a second.
+    auto* timer = start->GetComponent<TreasureTimer>("Content/Timer/Time");
+    ASSERT_NE(timer, nullptr);
+    auto* label = start->GetComponent<plat::Text>("Content/Timer/Time");
+    EXPECT_EQ(label->text(), TreasureManager::SeasonCountdownText());
+    label->SetText("");
+    TypeEventSystem::Send(EventType::RefreshPerSecond{});
+    EXPECT_EQ(label->text(), TreasureManager::SeasonCountdownText());
 
     Tap(Find(*start, "Content/confirm_btn"));
     Frames(30);
@@ -81,9 +90,10 @@ TEST_F(BattlePassTest, TheStartWindowStartsASeasonAndTheWindowClaimsRowOneOnce) 
     EXPECT_EQ(p->RowCount(), 30);
     // Each row draws its picture inside its own rectangle, the first one from the list's top,
     // and the two marker lines frame the picture of the current row (level 2: Row_2) on screen.
-    plat::RectTransform* content = Find(*window, "ScrollView/Viewport/Content")->GetComponent<plat::RectTransform>();
-    EXPECT_NEAR(CanvasSpan(content).second, CanvasSpan(Rect(Find(*window, "ScrollView/Viewport/Content/Row_1"))).second,
-                0.01f);
+    plat::RectTransform* content =
+        Find(*window, "ScrollView/Viewport/Content")->GetComponent<plat::RectTransform>();
+    EXPECT_NEAR(CanvasSpan(content).second,
+                CanvasSpan(Rect(Find(*window, "ScrollView/Viewport/Content/Row_1"))).second, 0.01f);
     int framed = 0;
     for (const auto& h : p->Rows()) {
         Item_TwoPassportReward* row = h.Get();
@@ -103,7 +113,8 @@ TEST_F(BattlePassTest, TheStartWindowStartsASeasonAndTheWindowClaimsRowOneOnce) 
     }
     EXPECT_EQ(framed, 1);
     // The bank section after the last row draws inside its rectangle too.
-    const auto [bankBottom, bankTop] = CanvasSpan(Rect(Find(*window, "ScrollView/Viewport/Content/BonusBank")));
+    const auto [bankBottom, bankTop] =
+        CanvasSpan(Rect(Find(*window, "ScrollView/Viewport/Content/BonusBank")));
     const auto [bankBgBottom, bankBgTop] =
         CanvasSpan(Rect(Find(*window, "ScrollView/Viewport/Content/BonusBank/Background")));
     EXPECT_GE(bankBgBottom, bankBottom - 0.01f);

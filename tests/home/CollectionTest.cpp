@@ -21,6 +21,7 @@
 #include "progression/skins/TowerSkinItem.h"
 #include "progression/skins/TowerSkinUsePanel.h"
 #include "progression/skins/TrialTowerSkinPanel.h"
+#include "shop/crowns/CrownCenterPanel.h"
 #include "shop/crowns/CrownCenterWindow.h"
 #include "shop/crowns/Item_CrownCenter.h"
 
@@ -202,6 +203,11 @@ TEST_F(Collection, CrownsBuyTheExchangeRowsAndTooFewSpendNothing) {
     ASSERT_NE(w, nullptr);
     const size_t rows = CrownShopConfig::Instance().dataArray.size();
     ASSERT_EQ(w->items().size(), (rows + 1) / 2 * 2);
+    // The list is the window's own CrownCenterPanel; an odd count hides the last line's second cell.
+    auto* list = w->GetGameObjectRaw()->GetComponent<CrownCenterPanel>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->items.size(), w->items().size());
+    if (rows % 2) EXPECT_FALSE(w->items().back().Get()->gameObject()->activeSelf());
     const CrownShopConfigData& first = CrownShopConfig::Instance().dataArray[0];
     AssetData& crowns = AssetDataMgr::GetAssetData(AssetType::Crown);
     AssetData& prize = AssetDataMgr::GetAssetData(static_cast<AssetType>(first.assetList[0]));

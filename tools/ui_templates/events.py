@@ -129,19 +129,29 @@ def ladder_box(level, snow=False):
 
 def event_long_window(name='EventLongWindow', title_text='Temple Rise', snow=False):
     height = FIRST_NODE + NODES * NODE_GAP + 400
-    content = node('Content', [rect((1080, height), (0, 0), (0.5, 0), (0.5, 0), (0.5, 0))], [
-        node('bg', [rect((1080, height), (0, 0), (0.5, 0), (0.5, 0), (0.5, 0)),
-                    {'type': 'Image', 'sprite': EV + ('snow_bg.jpg' if snow else 'temple_bg.jpg'),
-                     'raycastTarget': False}]),
+    bottom = ((0.5, 0), (0.5, 0), (0.5, 0))
+    # The temple's picture is a far layer ("Bg") behind the ladder that scrolls slower than it,
+    # with clouds over the ladder ("Yun") drifting against it (the window moves both); the snow
+    # ladder's picture scrolls with its content.
+    far = 2400
+    layers = [] if snow else [
+        node('Bg', [rect((1080, far), (0, 0), *bottom), {'type': 'Image', 'sprite': EV + 'temple_bg.jpg', 'raycastTarget': False}])]
+    clouds = [] if snow else [
+        node('Yun', [rect((1080, 1920), (0, 600), *bottom)],
+             [image('cloud_%d' % i, (w, w * 0.45), (x, y), (1, 1, 1, 0.8), sprite=EV + 'cloud.png')
+              for i, (x, y, w) in enumerate(((-330, 520, 360), (300, 180, 300), (-250, -260, 260), (340, -620, 340)))])]
+    own_bg = [node('bg', [rect((1080, height), (0, 0), *bottom),
+                          {'type': 'Image', 'sprite': EV + 'snow_bg.jpg', 'raycastTarget': False}])] if snow else []
+    content = node('Content', [rect((1080, height), (0, 0), *bottom)], own_bg + [
         node('Level', [rect((1080, height), (0, height / 2))], [ladder_node(i, snow) for i in range(NODES)]),
         node('BoxReward', [rect((1080, height), (0, height / 2))], [ladder_box(l, snow) for l in BOXES])])
     # Children of "Level" and "BoxReward" sit on the content's own frame (bottom centre).
-    for holder in content['children'][1:]:
+    for holder in content['children'][len(own_bg):]:
         holder['components'][0] = rect((1080, height), (0, 0), (0.5, 0), (0.5, 0), (0.5, 0))
     scroll = node('ScrollView', [stretch(), {'type': 'Image', 'color': [1, 1, 1, 0.01]},
                                  {'type': 'ScrollRect', 'horizontal': False, 'vertical': True,
                                   'content': 'Viewport/Content', 'movementType': 1}],
-                  [node('Viewport', [stretch(), {'type': 'RectMask2D'}], [content])])
+                  [node('Viewport', [stretch(), {'type': 'RectMask2D'}], layers + [content] + clouds)])
     life = node('Life', [rect((600, 140), (0, 700))], [
         image('panel', (620, 150), color=(0.1, 0.1, 0.15, 0.6))] + [life_icon(i) for i in range(3)] + [
         image('Green', (90, 70), (110, 0), (0.25, 0.7, 0.3, 1), children=[label('num', (90, 64), font=40, text='0')],

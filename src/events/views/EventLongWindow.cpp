@@ -13,9 +13,11 @@
 #include "events/EventManager.h"
 #include "events/views/EventClosePanel.h"
 #include "events/views/EventLevelStart.h"
+#include "events/views/EventLongBgUpdate.h"
 #include "events/views/EventLongBox.h"
 #include "events/views/EventLongBuyLifePanel.h"
 #include "events/views/EventLongItem.h"
+#include "events/views/EventLongYunUpdate.h"
 #include "fx/SoundManager.h"
 #include "hud/GameStartPanel.h"
 #include "hud/RewardPannel.h"
@@ -95,6 +97,22 @@ void EventLongWindow::OnAwake() {
             EventLongBox* box = AddBox(*c->gameObject());
             box->centered = centerOf(c);
             m_EventBoxList.push_back(plat::MakeHandle(box));
+        }
+    // The temple's far picture and its clouds move with the ladder's scroll at their own paces.
+    auto* content = GetComponent<plat::RectTransform>("ScrollView/Viewport/Content");
+    const float contentHeight = content ? content->sizeDelta().y : 0;
+    if (plat::GameObject* far = GetGameObject("ScrollView/Viewport/Bg"); far && contentHeight > 0)
+        if (!far->GetComponent<EventLongBgUpdate>()) {
+            auto* layer = far->AddComponent<EventLongBgUpdate>();
+            if (auto* r = far->GetComponent<plat::RectTransform>()) layer->myYMax = r->sizeDelta().y;
+            layer->widthFit = true;
+            layer->ContentYMax = contentHeight;
+        }
+    if (plat::GameObject* clouds = GetGameObject("ScrollView/Viewport/Yun"); clouds && contentHeight > 0)
+        if (!clouds->GetComponent<EventLongYunUpdate>()) {
+            auto* layer = clouds->AddComponent<EventLongYunUpdate>();
+            if (auto* r = clouds->GetComponent<plat::RectTransform>()) layer->initY = r->anchoredPosition().y;
+            layer->ContentYMax = contentHeight;
         }
     if (plat::Transform* life = GetTransform()->Find("Life"))
         for (plat::Transform* c : life->children())
@@ -202,6 +220,9 @@ void EventLongWindow::OnOpen() {
     } else {
         PathB();
     }
+    // The ladder's own name from its events row ("Temple Rise"), in the player's language.
+    if (!m_ConfigData.name.empty())
+        SetText("title", UtilsString::LanguageText(std::string_view(m_ConfigData.name)));
 }
 
 void EventLongWindow::OnClose() {

@@ -1,6 +1,7 @@
 #pragma once
-// The crown exchange: the crown shop's rows two to a line, each affordable or not by the
-// player's crowns; the big crown counter shakes when an exchange is refused.
+// The crown exchange: the crown shop's rows two to a line (its CrownCenterPanel), each
+// affordable or not by the player's crowns; the big crown counter shakes when an exchange is
+// refused.
 #include <vector>
 
 #include "core/EventType.h"
@@ -8,12 +9,13 @@
 #include "platform/engine/Handle.h"
 #include "ui/ViewKinds.h"
 
+class CrownCenterPanel;
 class Item_CrownCenter;
 
 class CrownCenterWindow final : public BaseFullScreenPanel {
 public:
     void OnClickClose() override;
-    const std::vector<plat::Handle<Item_CrownCenter>>& items() const { return m_Items; }
+    const std::vector<plat::Handle<Item_CrownCenter>>& items() const;
 
 protected:
     void OnInit() override;
@@ -25,5 +27,5 @@ protected:
 private:
     void Build();
     void OnCrownNotWorth(const EventType::CrownNotWorth&);
-    std::vector<plat::Handle<Item_CrownCenter>> m_Items;
+    plat::Handle<CrownCenterPanel> m_Panel;
 };
