@@ -58,15 +58,17 @@ void WinningBottom::Awake() {
 }
 
 void WinningBottom::OnEnable() {
-    DailyTaskDataMgr* d = DailyTaskDataMgr::Instance();
-    const bool open = d && d->WinningIsOpen();
-    if (plat::GameObject* t = trans.Get()) t->SetActive(open);
-    if (open) m_Fill = plat::Routines::Start(this, FillNextFrame());
+    m_Fill = plat::Routines::Start(this, FillNextFrame());
 }
 
 plat::Routine WinningBottom::FillNextFrame() {
     // The panel colours itself by the level's difficulty as it opens, after this was shown.
     co_await plat::WaitFrames(1);
+    Bind();
+    DailyTaskDataMgr* d = DailyTaskDataMgr::Instance();
+    const bool open = d && d->WinningIsOpen();
+    if (plat::GameObject* t = trans.Get()) t->SetActive(open);
+    if (!open) co_return;
     int background = 0;
     for (plat::Transform* t = transform(); t; t = t->parent())
         if (auto* skin = t->gameObject()->GetComponent<GameDiffictBackground>()) {
@@ -77,7 +79,9 @@ plat::Routine WinningBottom::FillNextFrame() {
 }
 
 void WinningBottom::Bind() {
+    // The template adds this component before it builds the children: bind once they are there.
     if (m_Bound) return;
+    if (!transform()->Find("trans")) return;
     m_Bound = true;
     plat::Transform* t = transform();
     trans = NodeAt(t, "trans");

@@ -7,6 +7,7 @@
 #include "core/UtilsString.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/routines/Routine.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "progression/DailyTaskDataMgr.h"
@@ -28,8 +29,8 @@ void WinningContinue::Awake() {
 }
 
 void WinningContinue::Bind() {
-    if (m_Bound) return;
-    m_Bound = true;
+    // The template adds this component before it builds the children: bind once they are there.
+    if (winning.Get() && mine.Get() && m_DectText.Get()) return;
     plat::Transform* t = transform();
     if (plat::Transform* w = t->Find("winning")) winning = w->gameObject()->handle();
     if (plat::Transform* m = t->Find("mine")) mine = m->gameObject()->handle();
@@ -37,6 +38,18 @@ void WinningContinue::Bind() {
     m_MineItemImg = PartAt<plat::Image>(t, "mine/icon");
     m_MineText = PartAt<plat::Text>(t, "mine/num");
     m_DectText = PartAt<plat::Text>(t, "des");
+}
+
+void WinningContinue::OnEnable() {
+    SetWinningInfo();
+    m_Fill = plat::Routines::Start(this, FillNextFrame());
+}
+
+plat::Routine WinningContinue::FillNextFrame() {
+    // Shown with its panel, the panel's own opening (and the children of a fresh template) come
+    // in the same frame: fill again once they have.
+    co_await plat::WaitFrames(1);
+    SetWinningInfo();
 }
 
 bool WinningContinue::SetWinningInfo() {

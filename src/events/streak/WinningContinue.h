@@ -5,6 +5,7 @@
 // each time the panel shows it.
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
+#include "platform/routines/Routines.h"
 
 namespace plat {
 class GameObject;
@@ -22,11 +23,12 @@ public:
     plat::Handle<plat::Text> m_MineText, m_DectText;
 
     void Awake() override;
-    void OnEnable() override { SetWinningInfo(); }
+    void OnEnable() override;
     // Fills the block; true when it shows either part.
     bool SetWinningInfo();
 
 private:
     void Bind();
-    bool m_Bound = false;
+    plat::Routine FillNextFrame();
+    plat::RoutineHandle m_Fill;
 };
