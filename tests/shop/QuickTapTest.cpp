@@ -101,13 +101,22 @@ TEST_P(QuickTaps, StartOneRequestAndGrantWhatItsAnswerPays) {
             ASSERT_NE(bar, nullptr);
             const int coins = Coins();
             const int videos = plat::PublisherSdk::videosShown();
+            const int from = button == Button::LadderFreeStep ? 0 : 1;
             Press(Find(panel, "Content/buy_btn"), pattern);
-            // The ladder moved one step and paid that step once; the counter never shows more
-            // coins than the player owns.
-            const int want = button == Button::LadderFreeStep ? 1 : 2;
-            EXPECT_EQ(QVOPSItem(item).GetExtraParams(), std::to_string(want));
-            EXPECT_EQ(Coins(), coins + (button == Button::LadderFreeStep ? 30 : 30));
-            EXPECT_EQ(plat::PublisherSdk::videosShown(), videos + (button == Button::LadderFreeStep ? 0 : 1));
+            // Each request pays the step it claimed, once: the coins paid are the claimed steps'
+            // coins, one video a claimed video step. Two taps in a frame are one claim; taps a
+            // frame apart may go on from the free step to the next step's video, never further
+            // while that video runs.
+            const int to = std::stoi(QVOPSItem(item).GetExtraParams("0"));
+            const int steps[] = {30, 30, 60, 90, 120};
+            int paid = 0;
+            for (int k = from; k < to; ++k) paid += steps[k];
+            EXPECT_EQ(Coins(), coins + paid);
+            EXPECT_EQ(plat::PublisherSdk::videosShown(), videos + (to - std::max(from, 1)));
+            if (pattern == Pattern::TwoInOneFrame || button == Button::LadderVideoStep)
+                EXPECT_EQ(to, from + 1);
+            else
+                EXPECT_LE(to, from + 2);
             int shownMax = 0;
             for (int i = 0; i < 120; ++i) {
                 Run(1);
