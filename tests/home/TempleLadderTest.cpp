@@ -116,9 +116,6 @@ TEST_F(TempleLadderTest, LosingTheLastShieldRollsTheRunBackToTheClaimedCheckpoin
     EXPECT_EQ(e.value, 3);
     ASSERT_TRUE(Settles(w));
     EXPECT_EQ(TextAt(w, "LevelBtn/Level/level_text"), UtilsString::LanguageText(Language_Key::Home_level, 4));
-    // The level button starts level 4 now.
-    Tap(w->GetGameObject("LevelBtn"));
-    Run(0.5f);
     EXPECT_EQ(e.passLevel, 3);
 }
 

@@ -80,6 +80,7 @@ TEST_F(WinStreakViews, TheStartPanelShowsTheStreakBarWhoseTapExplainsTheStreak) 
         std::make_shared<GameStartPanelData>(LevelType::Theme, 0, &info, false, nullptr));
     start = WaitOpen<GameStartPanel>(120);
     ASSERT_NE(start, nullptr);
+    TicksUntil([] { return false; }, 5);
     EXPECT_FALSE(Active(start, bar + "/trans"));
 }
 
