@@ -151,7 +151,7 @@ void WinningBottom::SetInfo(int background, WinningPanel source) {
                 WinningBottom* b = self.Get();
                 if (!b || progress <= 0) return;
                 PlayOn(b->m_IconAnimator, "WinIcon_back");
-                SoundManager::PlayAudioEffect("WinningStreakDown");
+                SoundManager::PlayAudioEffect("WinningStreakClose");
                 // The steps down start together; each sets its count as it ends, the one to
                 // nothing last, so the bar and the count end empty.
                 for (int j = progress - 1; j >= 0; --j)
