@@ -96,9 +96,12 @@ TEST_F(LivesStrip, ADragSnapsToTheNearestPageOrOnToTheNextOnAFlick) {
 namespace {
 class ReviveStrip : public AppBoot {
 protected:
-    ContinuePanel* Lose(std::vector<std::shared_ptr<plat::OpsItemState>> slots) {
-        plat::PublisherSdk::SetItems("ps_revive", std::move(slots));
-        plat::PublisherSdk::SetItems("ps_reviveRight", {});
+    // The revive panel with the shipped slot offer (or none) and these offers on the right node.
+    ContinuePanel* Lose(bool slot, std::vector<std::shared_ptr<plat::OpsItemState>> right) {
+        // Past the first loss, whose tutorial shows no offers.
+        PlayerDataMgr::Instance()->isFirstFail = false;
+        if (!slot) plat::PublisherSdk::SetItems("ps_revive", {});
+        plat::PublisherSdk::SetItems("ps_reviveRight", std::move(right));
         UIManager::Instance().OpenUI<ContinuePanel>(std::make_shared<ContinuePanelData>(FailType::NoStep));
         return WaitOpen<ContinuePanel>();
     }
@@ -121,7 +124,8 @@ protected:
 
 TEST_F(ReviveStrip, TheSlotOfferBoughtGrantsOnceAndRevivesAfterTheRewardPanel) {
     BootIntoFirstLevel();
-    ContinuePanel* panel = Lose({Offer("ps_revive", "slot_test", {{"UI", "slot"}}, {{"coin", "900"}})});
+    ContinuePanel* panel =
+        Lose(false, {Offer("ps_reviveRight", "slot_test", {{"UI", "slot"}}, {{"coin", "900"}})});
     ASSERT_NE(panel, nullptr);
     auto* scroll = panel->GetComponent<PurchasingScroll>("Content/PurchasingScroll");
     ASSERT_NE(scroll, nullptr);
@@ -151,8 +155,8 @@ TEST_F(ReviveStrip, TheSlotOfferBoughtGrantsOnceAndRevivesAfterTheRewardPanel) {
 
 TEST_F(ReviveStrip, ABossEventPageOpensTheEventsOfferAndItsPurchaseClosesThePage) {
     BootIntoFirstLevel();
-    ContinuePanel* panel =
-        Lose({Offer("ps_revive", "boss_test", {{"UI", "Boss"}, {"percent_off", "40"}}, {{"coin", "500"}})});
+    ContinuePanel* panel = Lose(false, {Offer("ps_reviveRight", "boss_test",
+                                              {{"UI", "Boss"}, {"percent_off", "40"}}, {{"coin", "500"}})});
     ASSERT_NE(panel, nullptr);
     auto* scroll = panel->GetComponent<PurchasingScroll>("Content/PurchasingScroll");
     ASSERT_NE(scroll, nullptr);

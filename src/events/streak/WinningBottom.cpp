@@ -53,10 +53,6 @@ void WinningBottom::Deserialize(const nlohmann::json& props) {
     source = s == 1 ? WinningPanel::GameLose : s == 2 ? WinningPanel::GameWin : WinningPanel::GameStart;
 }
 
-void WinningBottom::Awake() {
-    Bind();
-}
-
 void WinningBottom::OnEnable() {
     m_Fill = plat::Routines::Start(this, FillNextFrame());
 }
@@ -80,8 +76,7 @@ plat::Routine WinningBottom::FillNextFrame() {
 
 void WinningBottom::Bind() {
     // The template adds this component before it builds the children: bind once they are there.
-    if (m_Bound) return;
-    if (!transform()->Find("trans")) return;
+    if (m_Bound || transform()->childCount() == 0) return;
     m_Bound = true;
     plat::Transform* t = transform();
     trans = NodeAt(t, "trans");

@@ -39,7 +39,6 @@ public:
     WinningPanel source = WinningPanel::GameStart;
 
     void Deserialize(const nlohmann::json& props) override;
-    void Awake() override;
     void OnEnable() override;
     void SetInfo(int background, WinningPanel source);
     void SetProgress(int n);

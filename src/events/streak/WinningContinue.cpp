@@ -24,13 +24,9 @@ plat::Handle<T> PartAt(plat::Transform* t, const char* path) {
 }
 }  // namespace
 
-void WinningContinue::Awake() {
-    Bind();
-}
-
 void WinningContinue::Bind() {
     // The template adds this component before it builds the children: bind once they are there.
-    if (winning.Get() && mine.Get() && m_DectText.Get()) return;
+    if (winning.Get() || transform()->childCount() == 0) return;
     plat::Transform* t = transform();
     if (plat::Transform* w = t->Find("winning")) winning = w->gameObject()->handle();
     if (plat::Transform* m = t->Find("mine")) mine = m->gameObject()->handle();

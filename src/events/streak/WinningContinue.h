@@ -22,7 +22,6 @@ public:
     plat::Handle<plat::GameObject> winning, mine;
     plat::Handle<plat::Text> m_MineText, m_DectText;
 
-    void Awake() override;
     void OnEnable() override;
     // Fills the block; true when it shows either part.
     bool SetWinningInfo();

@@ -99,16 +99,26 @@ void EventLongWindow::OnAwake() {
             m_EventBoxList.push_back(plat::MakeHandle(box));
         }
     // The temple's far picture and its clouds move with the ladder's scroll at their own paces.
-    auto* content = GetComponent<plat::RectTransform>("ScrollView/Viewport/Content");
-    const float contentHeight = content ? content->sizeDelta().y : 0;
-    if (plat::GameObject* far = GetGameObject("ScrollView/Viewport/Bg"); far && contentHeight > 0)
+    plat::GameObject* far = nullptr;
+    plat::GameObject* clouds = nullptr;
+    float contentHeight = 0;
+    if (plat::Transform* viewport = GetTransform()->Find("ScrollView/Viewport"))
+        for (plat::Transform* c : viewport->children()) {
+            const std::string& name = c->gameObject()->name();
+            if (name == "Bg") far = c->gameObject();
+            if (name == "Yun") clouds = c->gameObject();
+            if (name == "Content")
+                if (auto* r = c->gameObject()->GetComponent<plat::RectTransform>())
+                    contentHeight = r->sizeDelta().y;
+        }
+    if (far && contentHeight > 0)
         if (!far->GetComponent<EventLongBgUpdate>()) {
             auto* layer = far->AddComponent<EventLongBgUpdate>();
             if (auto* r = far->GetComponent<plat::RectTransform>()) layer->myYMax = r->sizeDelta().y;
             layer->widthFit = true;
             layer->ContentYMax = contentHeight;
         }
-    if (plat::GameObject* clouds = GetGameObject("ScrollView/Viewport/Yun"); clouds && contentHeight > 0)
+    if (clouds && contentHeight > 0)
         if (!clouds->GetComponent<EventLongYunUpdate>()) {
             auto* layer = clouds->AddComponent<EventLongYunUpdate>();
             if (auto* r = clouds->GetComponent<plat::RectTransform>()) layer->initY = r->anchoredPosition().y;
