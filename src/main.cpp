@@ -193,8 +193,9 @@ int main(int argc, char** argv) {
             int frames = Engine::Run((appRun || teamRun) && !opt.maxFrames ? 0 : opt.FrameLimit(headless));
             // A headless run that reached its frame limit ends as a quit does (saves included).
             if (!Application::quitRequested()) Application::NotifyQuit();
-            // A score commit sent by the last level gets a few seconds to reach the services.
-            LumatraSdkTool::FlushAtQuit(3.0);
+            // A score commit sent by the last level gets a few seconds to reach the services: the
+            // one quit wait for every request in flight.
+            LumatraSdkTool::FlushAtQuit();
             std::string scene = SceneManager::ActiveScene().name();
             Render::Uninstall();
             summary["result"] = "none";

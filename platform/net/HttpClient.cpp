@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "platform/net/MainThreadQueue.h"
+#include "platform/net/RetryBackoff.h"
 
 namespace plat {
 
@@ -21,14 +22,47 @@ bool EqualsNoCase(const std::string& a, const std::string& b) {
            });
 }
 
+}  // namespace
+
+struct HttpClient::Transfer {
+    CURL* easy = nullptr;
+    curl_slist* headerList = nullptr;
+    HttpRequest req;
+    Callback cb;
+    HttpResponse resp;
+    size_t headerBytes = 0;
+    bool headTooLarge = false;
+    char errbuf[CURL_ERROR_SIZE] = {};
+    ~Transfer() {
+        if (easy) curl_easy_cleanup(easy);
+        if (headerList) curl_slist_free_all(headerList);
+    }
+};
+
+namespace {
+
+// Returning less than was offered makes libcurl end the transfer with a write error.
 size_t WriteBody(char* data, size_t size, size_t count, void* user) {
-    static_cast<std::string*>(user)->append(data, size * count);
-    return size * count;
+    auto* t = static_cast<HttpClient::Transfer*>(user);
+    const size_t n = size * count;
+    if (t->resp.body.size() + n > t->req.maxBodyBytes) {
+        t->resp.tooLarge = true;
+        return 0;
+    }
+    t->resp.body.append(data, n);
+    return n;
 }
 
 size_t WriteHeader(char* data, size_t size, size_t count, void* user) {
-    auto* headers = static_cast<std::vector<std::pair<std::string, std::string>>*>(user);
-    std::string line(data, size * count);
+    auto* t = static_cast<HttpClient::Transfer*>(user);
+    const size_t n = size * count;
+    t->headerBytes += n;
+    if (t->headerBytes > HttpRequest::kMaxHeaderBytes) {
+        t->headTooLarge = true;
+        return 0;
+    }
+    auto* headers = &t->resp.headers;
+    std::string line(data, n);
     if (line.rfind("HTTP/", 0) == 0) headers->clear();  // a new response (after 100 or a redirect)
     auto colon = line.find(':');
     if (colon != std::string::npos) {
@@ -38,7 +72,7 @@ size_t WriteHeader(char* data, size_t size, size_t count, void* user) {
         headers->emplace_back(line.substr(0, colon),
                               b == std::string::npos ? "" : value.substr(b, e - b + 1));
     }
-    return size * count;
+    return n;
 }
 
 }  // namespace
@@ -48,19 +82,6 @@ std::string HttpResponse::Header(const std::string& name) const {
         if (EqualsNoCase(k, name)) return v;
     return {};
 }
-
-struct HttpClient::Transfer {
-    CURL* easy = nullptr;
-    curl_slist* headerList = nullptr;
-    HttpRequest req;
-    Callback cb;
-    HttpResponse resp;
-    char errbuf[CURL_ERROR_SIZE] = {};
-    ~Transfer() {
-        if (easy) curl_easy_cleanup(easy);
-        if (headerList) curl_slist_free_all(headerList);
-    }
-};
 
 HttpClient& HttpClient::Instance() {
     static HttpClient client;
@@ -84,6 +105,16 @@ HttpClient::~HttpClient() {
 
 void HttpClient::Send(HttpRequest req, Callback cb) {
     MainThreadQueue::Install();
+    if (RetryBackoff* pause = req.backoff; pause && !pause->Ready()) {
+        auto resp = std::make_shared<HttpResponse>();
+        resp->networkError = true;
+        resp->error = "not sent: the service did not answer lately, next try in " +
+                      std::to_string(static_cast<int>(pause->Remaining() + 0.5)) + " s";
+        MainThreadQueue::Post([resp, cb = std::move(cb)] {
+            if (cb) cb(*resp);
+        });
+        return;
+    }
     auto t = std::make_unique<Transfer>();
     t->req = std::move(req);
     t->cb = std::move(cb);
@@ -94,9 +125,14 @@ void HttpClient::Send(HttpRequest req, Callback cb) {
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errbuf);
     curl_easy_setopt(e, CURLOPT_TIMEOUT, static_cast<long>(std::max(1, t->req.timeoutSeconds)));
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &WriteBody);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, &t->resp.body);
+    curl_easy_setopt(
+        e, CURLOPT_CONNECTTIMEOUT,
+        static_cast<long>(std::clamp(t->req.connectTimeoutSeconds, 1, std::max(1, t->req.timeoutSeconds))));
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+    curl_easy_setopt(e, CURLOPT_HEADERDATA, t.get());
     curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &WriteHeader);
-    curl_easy_setopt(e, CURLOPT_HEADERDATA, &t->resp.headers);
+    // A Content-Length above the cap is refused before any of the body is read.
+    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t->req.maxBodyBytes));
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
     if (t->req.method == "GET") {
         curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
@@ -150,6 +186,13 @@ void HttpClient::WorkerLoop() {
             Finish(owned.get(), code);
             std::shared_ptr<Transfer> shared(std::move(owned));
             MainThreadQueue::Post([shared] {
+                if (RetryBackoff* pause = shared->req.backoff) {
+                    // An answer that was too long still came from a running service.
+                    if (shared->resp.networkError && !shared->resp.tooLarge)
+                        pause->Failed();
+                    else
+                        pause->Succeeded();
+                }
                 if (shared->cb) shared->cb(shared->resp);
             });
             --m_InFlight;
@@ -163,11 +206,20 @@ void HttpClient::WorkerLoop() {
 
 void HttpClient::Finish(Transfer* t, int curlCode) {
     auto& r = t->resp;
+    if (curlCode == CURLE_FILESIZE_EXCEEDED) r.tooLarge = true;
     if (curlCode != CURLE_OK) {
         r.networkError = true;
         r.status = 0;
-        r.error = t->errbuf[0] ? std::string(t->errbuf) : curl_easy_strerror(static_cast<CURLcode>(curlCode));
+        if (r.tooLarge)
+            r.error = "answer larger than " + std::to_string(t->req.maxBodyBytes) + " bytes refused";
+        else if (t->headTooLarge)
+            r.error =
+                "answer head larger than " + std::to_string(HttpRequest::kMaxHeaderBytes) + " bytes refused";
+        else
+            r.error =
+                t->errbuf[0] ? std::string(t->errbuf) : curl_easy_strerror(static_cast<CURLcode>(curlCode));
         r.body.clear();
+        r.body.shrink_to_fit();
         return;
     }
     long status = 0;

@@ -13,6 +13,8 @@
 
 namespace plat {
 
+class RetryBackoff;
+
 struct HttpRequest {
     std::string method = "POST";
     std::string url;
@@ -20,11 +22,25 @@ struct HttpRequest {
     std::string body;
     // Whole request, connection included; the services' clients use 8 s or their own setting.
     int timeoutSeconds = 8;
+    // The connection alone (name lookup and TCP connect) gets at most this long.
+    int connectTimeoutSeconds = 4;
+    // The answer body is refused past this many bytes (the request fails, nothing is kept), so
+    // an answer that never ends costs no more memory than this.
+    size_t maxBodyBytes = kDefaultMaxBodyBytes;
+    static constexpr size_t kDefaultMaxBodyBytes = 1u << 20;
+    // The pause of the request's service (its client's own, living as long as the process):
+    // while it runs the request is not sent and fails at once as a network error; a request
+    // that gets no answer grows it, an answer ends it.
+    RetryBackoff* backoff = nullptr;
+    // Answer head lines together.
+    static constexpr size_t kMaxHeaderBytes = 64u << 10;
 };
 
 struct HttpResponse {
-    // True when no HTTP answer came: no connection, name lookup failure, time-out.
+    // True when no usable HTTP answer came: no connection, name lookup failure, time-out, or an
+    // answer larger than the request's maxBodyBytes (then tooLarge is set too).
     bool networkError = false;
+    bool tooLarge = false;
     // The HTTP layer's error text: empty on status 200, "HTTP status N" on another status.
     std::string error;
     long status = 0;
@@ -52,9 +68,11 @@ public:
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
 
+    // One request under way; public only so that libcurl's callbacks can fill it.
+    struct Transfer;
+
 private:
     HttpClient();
-    struct Transfer;
     void WorkerLoop();
     void Finish(Transfer* t, int curlCode);
 

@@ -91,6 +91,8 @@ MsgSocket::~MsgSocket() {
         std::lock_guard lock(m_Lock);
         m_Stopping = true;
         if (mSocket) mSocket->Shutdown();
+        // A connect under way ends now instead of at its deadline, so the worker can be joined.
+        if (mConnecting) mConnecting->Shutdown();
     }
     m_TaskCv.notify_all();
     m_ReaderCv.notify_all();
@@ -179,13 +181,30 @@ void MsgSocket::TCPConnectionRunnable(bool isFirst) {
     }
     m_SocketState = SocketState::Connecting;
     auto socket = std::make_shared<plat::TcpSocket>();
+    {
+        std::lock_guard lock(m_Lock);
+        if (m_Stopping) return;
+        mConnecting = socket;
+    }
     std::string error;
-    if (socket->Connect(SocketConfigs::IP(), SocketConfigs::Port(), error)) {
-        {
-            std::lock_guard lock(m_Lock);
+    const bool connected = socket->Connect(SocketConfigs::IP(), SocketConfigs::Port(), error);
+    bool closed;
+    {
+        std::lock_guard lock(m_Lock);
+        mConnecting.reset();
+        closed = m_Stopping || isClose;
+        if (connected && !closed) {
             mSocket = socket;
             ++m_Generation;
         }
+    }
+    if (closed) {
+        // Closed by the owner while connecting: nothing to report and nothing to try again.
+        socket->Shutdown();
+        m_SocketState = SocketState::Disconnected;
+        return;
+    }
+    if (connected) {
         m_SocketState = SocketState::Connected;
         lastReceiveTime = lastHeartbeatTime = Now();
         m_ReaderCv.notify_all();
@@ -267,6 +286,7 @@ bool MsgSocket::stopConnection() {
         s = std::move(mSocket);
         mSocket.reset();
         ++m_Generation;
+        if (isClose && mConnecting) mConnecting->Shutdown();
     }
     m_TimerRunning = false;
     m_SocketState = SocketState::Disconnected;

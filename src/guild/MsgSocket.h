@@ -95,6 +95,7 @@ private:
     std::shared_ptr<ConnectStateListener> mConnectListener;
     std::vector<NVMessagePtr> sendingMsgList;
     std::shared_ptr<plat::TcpSocket> mSocket;
+    std::shared_ptr<plat::TcpSocket> mConnecting;  // the socket of a connect under way
     uint64_t m_Generation = 0;  // counts connections, so the reader knows when its socket changed
     std::atomic<SocketState> m_SocketState{SocketState::Disconnected};
     std::atomic<int64_t> lastReceiveTime{0}, lastHeartbeatTime{0};

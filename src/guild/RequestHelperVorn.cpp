@@ -7,6 +7,7 @@
 #include "guild/LogUtils.h"
 #include "platform/engine/Component.h"
 #include "platform/net/HttpClient.h"
+#include "platform/net/RetryBackoff.h"
 #include "services/ranking/SignTools.h"
 
 namespace {
@@ -117,6 +118,11 @@ std::map<std::string, std::string> RequestHelperVorn::createRequestHeader(const 
     return {{"X-Version", URLConfigs::GetSignVersion()}, {"X-AppKey", appKey}};
 }
 
+plat::RetryBackoff& RequestHelperVorn::Backoff() {
+    static plat::RetryBackoff pause(2.0, 60.0);
+    return pause;
+}
+
 std::function<void()> RequestHelperVorn::IEWebRequest(std::string url,
                                                       std::map<std::string, std::string> extraHeaders,
                                                       std::string originalBytes,
@@ -144,6 +150,8 @@ std::function<void()> RequestHelperVorn::IEWebRequest(std::string url,
         if (gzip) req.headers.emplace_back("content-encoding", "gzip");
         req.body = std::move(data);
         req.timeoutSeconds = kTimeoutSeconds;
+        req.maxBodyBytes = kMaxAnswerBytes;
+        req.backoff = &Backoff();
         plat::HttpClient::Instance().Send(std::move(req), [url, appKey, callback = std::move(callback),
                                                            runner](const plat::HttpResponse& res) {
             if (!runner) return;  // the component running guild requests is gone: nothing is reported

@@ -2,6 +2,7 @@
 // The guild client's HTTP operations: each fills its protobuf request, posts it compressed,
 // scrambled with the app key and signed, and turns the reply into exactly one callback call on
 // the main thread.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -15,17 +16,22 @@
 
 namespace plat {
 class Component;
-}
+class RetryBackoff;
+}  // namespace plat
 
 class RequestHelperVorn {
 public:
     // Result codes of the transport besides HTTP statuses.
     static constexpr int32_t kOk = 200, kEmpty = 2001, kNoReply = 4000, kNoRunner = -104, kNoAppKey = -105;
     static constexpr int kTimeoutSeconds = 8;
+    // Longest guild answer taken (a team list, the chat history); a longer one fails the request.
+    static constexpr size_t kMaxAnswerBytes = 1u << 20;
     // (bytes or null, code): null bytes mean failure.
     using onWebRequestCallback = std::function<void(const std::string* bytes, int32_t code)>;
 
     static RequestHelperVorn& Instance();
+    // The guild service's retry pause, shared by every guild request.
+    static plat::RetryBackoff& Backoff();
 
     void setMonBehaviour(plat::Component* component);
     void Init(const NVGuildConfig* config);

@@ -80,8 +80,9 @@ void ChristmasRankingDataMgr::GetRankingInfo(std::function<void()> callBack) {
     }
     RoomRace::FetchRoom(
         ActivityID(), currentJoinRoomID,
-        [callBack = std::move(callBack)](bool, int, const RoomRace::Members& members) {
+        [callBack = std::move(callBack)](bool, int code, const RoomRace::Members& members) {
             ChristmasRankingDataMgr* m = Instance();
+            RoomRace::DropGoneRoom(code, m->currentJoinRoomID, ActivityID());
             if (members && !members->empty()) {
                 m->_allInfo =
                     RoomRace::MergeMembers(*members, m->myInfo(), m->fakePlayerId, m->fakePlayerCount);

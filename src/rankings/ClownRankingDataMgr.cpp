@@ -94,8 +94,9 @@ void ClownRankingDataMgr::GetRankingInfo(std::function<void()> callBack) {
     }
     RoomRace::FetchRoom(
         ActivityKey(), _currentJoinRoom,
-        [callBack = std::move(callBack)](bool, int, const RoomRace::Members& members) {
+        [callBack = std::move(callBack)](bool, int code, const RoomRace::Members& members) {
             ClownRankingDataMgr* m = Instance();
+            RoomRace::DropGoneRoom(code, m->_currentJoinRoom, ActivityKey());
             if (members && !members->empty()) {
                 const MinerRankingInfoAndId& own = m->GetMySeverClowninInfo();
                 m->severClownRankingInfos =

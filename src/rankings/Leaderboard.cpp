@@ -418,10 +418,10 @@ void Leaderboard::SlideRowsIn() {
 }
 
 void Leaderboard::RequstLatestData(bool world) {
-    LumatraSdkTool::FetchTopInfo(
-        world, [handle = plat::MakeHandle(this), world](bool ok, const std::optional<std::vector<QVRankingInfo>>& list) {
-            if (Leaderboard* page = handle.Get()) page->OnTopInfo(world, ok, list);
-        });
+    LumatraSdkTool::FetchTopInfo(world, [handle = plat::MakeHandle(this), world](
+                                            bool ok, const std::optional<std::vector<QVRankingInfo>>& list) {
+        if (Leaderboard* page = handle.Get()) page->OnTopInfo(world, ok, list);
+    });
 }
 
 void Leaderboard::OnTopInfo(bool world, bool ok, const std::optional<std::vector<QVRankingInfo>>& list) {
@@ -442,8 +442,10 @@ void Leaderboard::AnalysisData(const std::vector<QVRankingInfo>& list, bool worl
         rows.reserve(list.size());
         for (const QVRankingInfo& entry : list) {
             PlayerLeaderboardInfoAndId row;
-            if (!PlayerLeaderboardInfo::FromText(entry.extends_info, row.info))
-                Log::E("排行榜条目无法解析，按空条目显示：", entry.user_id);
+            if (!PlayerLeaderboardInfo::FromText(entry.extends_info, row.info)) {
+                Log::E("排行榜条目无法解析，跳过：", entry.user_id);
+                continue;
+            }
             row.playerId = entry.user_id;
             rows.push_back(std::move(row));
         }

@@ -136,8 +136,9 @@ void MineMissoinDataMgr::JoinMineMissoinRanking(std::function<void(bool)> callba
 void MineMissoinDataMgr::GetRankIngInfo(
     std::function<void(const std::vector<SeaMissionRankingInfoAndId>&)> callback) {
     RoomRace::FetchRoom(ActivityID(), _currentJoinRoom,
-                        [callback = std::move(callback)](bool, int, const RoomRace::Members& members) {
+                        [callback = std::move(callback)](bool, int code, const RoomRace::Members& members) {
                             MineMissoinDataMgr* m = Instance();
+                            RoomRace::DropGoneRoom(code, m->_currentJoinRoom, m->ActivityID());
                             if (members && !members->empty()) {
                                 // The room's copy of the own entry gives way to the local one.
                                 m->_severMineMissoinInfos = RoomRace::MergeMembers(

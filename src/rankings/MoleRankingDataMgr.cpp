@@ -57,8 +57,9 @@ void MoleRankingDataMgr::GetRankingInfo(std::function<void()> callBack) {
         return;
     }
     RoomRace::FetchRoom(ActivityID(), currentJoinRoomID,
-                        [callBack = std::move(callBack)](bool, int, const RoomRace::Members& members) {
+                        [callBack = std::move(callBack)](bool, int code, const RoomRace::Members& members) {
                             MoleRankingDataMgr* m = Instance();
+                            RoomRace::DropGoneRoom(code, m->currentJoinRoomID, ActivityID());
                             if (members && !members->empty()) {
                                 m->_allInfo = RoomRace::MergeMembers(*members, m->myInfo(), std::string(), 0);
                                 RoomRace::SortByScore(m->_allInfo);

@@ -36,8 +36,10 @@ void RankingDataInfoMgr::UpdateLeagueRankingsData(std::function<void(bool)> comp
                 for (const auto& [playerId, text] : *room) {
                     PlayerLeaderboardInfoAndId row;
                     row.playerId = playerId;
-                    if (!PlayerLeaderboardInfo::FromText(text, row.info))
-                        Log::E("联赛条目无法解析，按空条目显示：", playerId);
+                    if (!PlayerLeaderboardInfo::FromText(text, row.info)) {
+                        Log::E("联赛条目无法解析，跳过：", playerId);
+                        continue;
+                    }
                     m->leagueRankings.push_back(std::move(row));
                 }
                 if (sentAt >= m->leagueEndTime) m->isExpire = 1;

@@ -59,6 +59,13 @@ void FetchRoom(const std::string& activityId, const std::string& roomId, FetchDo
         });
 }
 
+bool DropGoneRoom(int code, std::string& roomId, const std::string& activityId) {
+    if (code != kRoomGone || roomId.empty()) return false;
+    Log::E("房间已不存在，下次重新加入：", activityId, " ", roomId);
+    roomId.clear();
+    return true;
+}
+
 void Grant(const std::vector<int>& reward, QVCResGetFrom source) {
     if (!reward.empty()) Tool::AddRes(reward, source);
 }

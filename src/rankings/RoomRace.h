@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/QVCResGetFrom.h"
+#include "core/Log.h"
 #include "rankings/RankingEntries.h"
 #include "services/ranking/QVActivtyRoomInfo.h"
 
@@ -69,6 +70,12 @@ void KeepBetterScore(Mgr& m, int num) {
 // The members of a room (none when the answer carried no list); success and code go along.
 using FetchDone = std::function<void(bool ok, int code, const Members& members)>;
 void FetchRoom(const std::string& activityId, const std::string& roomId, FetchDone done);
+// The service's answer to a read of a room it does not know (pruned, or stored under another
+// activity id, as after a switch to debug mode).
+constexpr int kRoomGone = 802;
+// Forgets a stored room the service said is gone, so that the next refresh joins a room anew
+// instead of asking for the gone one for ever; true when it did.
+bool DropGoneRoom(int code, std::string& roomId, const std::string& activityId);
 
 template <class Info>
 int IndexOf(const std::vector<RankingRow<Info>>& rows, const std::string& id) {
@@ -88,7 +95,10 @@ std::vector<RankingRow<Info>> MergeMembers(const std::vector<QVActivtyRoomInfo>&
     bool ownSeen = false;
     for (const auto& m : members) {
         auto row = RankingRow<Info>::Parse(m.extends_info);
-        if (!row) continue;
+        if (!row) {
+            Log::E("房间条目无法解析，跳过：", m.user_id);
+            continue;
+        }
         if (row->playerId == own.playerId) {
             if (!ownSeen) rows.push_back(own);
             ownSeen = true;

@@ -108,8 +108,8 @@ bool SeaMissionDataMgr::Merge(const LumatraSdkTool::RoomMap& room) {
         if (RoomRace::IsOwnMember(member)) continue;
         nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
         if (!j.is_object()) {
-            Log::E("航海赛条目不是有效的 JSON，其后的条目不用：", member);
-            return false;
+            Log::E("航海赛条目不是有效的 JSON，跳过：", member);
+            continue;
         }
         SeaMissionRankingInfo info = SeaMissionRankingInfo::FromJson(j);
         int at = RoomRace::IndexOf(infoAndIds, member);

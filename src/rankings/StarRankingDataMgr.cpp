@@ -133,8 +133,8 @@ bool StarRankingDataMgr::Merge(const LumatraSdkTool::RoomMap& room) {
     for (const auto& [member, text] : room) {
         nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
         if (!j.is_object()) {
-            Log::E("星星赛条目不是有效的 JSON，整次应答不用：", member);
-            return false;
+            Log::E("星星赛条目不是有效的 JSON，跳过：", member);
+            continue;
         }
         StarRankingInfoAndId row{StarRankingInfo::FromJson(j), member};
         if (!AIPlayerId.empty() && member == AIPlayerId)

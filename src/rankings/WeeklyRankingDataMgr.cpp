@@ -79,8 +79,9 @@ bool WeeklyRankingDataMgr::Merge(const std::map<std::string, std::string>& room)
     for (const auto& [member, text] : room) {
         nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
         if (!j.is_object()) {
-            Log::E("周榜条目不是有效的 JSON，整次应答不用：", member);
-            return false;
+            // Anyone can add a member to a room: one bad entry must not hide the others.
+            Log::E("周榜条目不是有效的 JSON，跳过：", member);
+            continue;
         }
         WeeklyRankingInfoAndId row{WeeklyRankingInfo::FromJson(j), member};
         if (IsOwn(member)) {

@@ -47,7 +47,8 @@ public:
     void ReflushService(bool isInstantlyUpdate);
     // One query of the week's room (joining it first when none is held), merged into the standings.
     void UpdateRankingsData(std::function<void(bool)> completeFunc);
-    // Merges a room answer (member key -> entry text); false when an entry is no JSON object.
+    // Merges a room answer (member key -> entry text); an entry that is no JSON object is
+    // skipped with a logged line.
     bool Merge(const std::map<std::string, std::string>& room);
     // Higher score first; equal scores keep the order of `oldInfos`, known rows before newcomers.
     static void Sort(std::vector<WeeklyRankingInfoAndId>& infos,

@@ -9,22 +9,31 @@
 #include "app/QuvaneSDK.h"
 #include "app/ServerManager.h"
 #include "app/TreasureDataMgr.h"
+#include "core/EngineSystem.h"
 #include "core/Log.h"
 #include "core/Tool.h"
 #include "level/LevelManager.h"
 #include "platform/engine/Debug.h"
 #include "platform/net/HttpClient.h"
+#include "platform/net/RetryBackoff.h"
 #include "rankings/MinerRankingDataMgr.h"
 #include "rankings/RankingDataInfoMgr.h"
+#include "rankings/RoomRace.h"
 #include "rankings/SeaMissionDataMgr.h"
 #include "rankings/StarRankingDataMgr.h"
 #include "rankings/WeeklyRankingDataMgr.h"
+#include "services/ServiceOutbox.h"
 #include "services/ServiceSettings.h"
 #include "services/backend/BackendResponses.h"
 #include "services/backend/LumatraSdk.h"
 #include "services/ranking/VEVozudARU.h"
 
 namespace {
+
+EngineSystem& LoginStep() {
+    static EngineSystem s;
+    return s;
+}
 
 std::string AdjustId() {
     return QuvaneSDK::GetAttributionId();
@@ -78,22 +87,25 @@ void LumatraSdkTool::InitSdk() {
     Lumatra::LumatraSdk::Init(&c);
 }
 
+plat::RetryBackoff& LumatraSdkTool::LoginBackoff() {
+    static plat::RetryBackoff pause(kFirstLoginPause, kMaxLoginPause);
+    return pause;
+}
+
 void LumatraSdkTool::StartSession() {
     if (!Lumatra::LumatraSdk::IsInit()) InitSdk();
-    // The first request goes out on the next tick; a failed one is repeated 9 s later, 4 times
-    // at most, and a success ends the binding.
-    ServerManager::Instance().BindMicroService(
-        kLoginServiceName, 300,
-        [](ServerManager::Completion done) {
-            Login([done](bool ok) {
-                if (done) done(ok);
-                if (ok) ServerManager::Instance().UnbindMicroService(kLoginServiceName);
-                // The rooms are joined under the backend user id, so their refreshers start once
-                // the login has answered (without one they join under the attribution id).
-                StartRoomRefreshers();
-            });
-        },
-        true);
+    ServiceOutbox::Install();
+    // The first request goes out on the next frame; a failed one is tried again after a pause
+    // that grows per failure (wall-clock seconds), until one works.
+    LoginStep().Ensure(plat::FramePhase::Routines, [] {
+        if (isGetUserIding || !LoginBackoff().Ready()) return;
+        Login([](bool ok) {
+            if (ok) LoginStep().Remove();
+            // The rooms are joined under the backend user id, so their refreshers start once
+            // the login has answered (without one they join under the attribution id).
+            StartRoomRefreshers();
+        });
+    });
 }
 
 void LumatraSdkTool::StartRoomRefreshers() {
@@ -106,6 +118,10 @@ void LumatraSdkTool::StartRoomRefreshers() {
 
 void LumatraSdkTool::Login(std::function<void(bool)> done) {
     if (isGetUserIding) return;
+    if (!LoginBackoff().Ready()) {
+        if (done) done(false);
+        return;
+    }
     isGetUserIding = true;
     Lumatra::LumatraSdk::UserUidLogin(
         PlayerDataMgr::Instance()->DeviceId(), "deviceId",
@@ -114,6 +130,10 @@ void LumatraSdkTool::Login(std::function<void(bool)> done) {
             const bool ok = res && res->code == 200 && res->serverUserInfo && res->serverUserInfo->userId &&
                             !res->serverUserInfo->userId->empty();
             LogFailure("backend login", !ok);
+            if (ok)
+                LoginBackoff().Succeeded();
+            else
+                LoginBackoff().Failed();
             if (ok) {
                 PlayerDataMgr::Instance()->SetLumatraUserId(*res->serverUserInfo->userId);
                 Log::I("后台登录成功：userId=", *res->serverUserInfo->userId);
@@ -131,6 +151,8 @@ void LumatraSdkTool::GetUserId(std::function<void(bool)> loginCompleteFunc) {
 }
 
 void LumatraSdkTool::FlushAtQuit(double seconds) {
+    // What the outbox holds gets one more try, pauses or not, inside the same wait.
+    ServiceOutbox::Pump(true);
     auto& http = plat::HttpClient::Instance();
     if (http.InFlight() == 0) return;
     if (!http.RunUntilIdle(seconds))
@@ -161,23 +183,18 @@ std::string LumatraSdkTool::GetRankingId(bool isWorld) {
 void LumatraSdkTool::SaveNewestUserData() {
     const std::string user = AdjustId();
     if (user.empty()) return;
-    for (bool world : {false, true}) {
-        const std::vector<int32_t> scores = {LevelManager::CurrentPlusPassLevel(), Feathers()};
-        const std::string rankingId = GetRankingId(world);
-        VEVozudARU::Instance().CommitRankingScore(user, rankingId, scores, GetUserData().ToText(),
-                                                  [rankingId](bool ok, int code, const VEVozudARU::Message&) {
-                                                      LogFailure("ranking commit", !ok);
-                                                      Log::I("排行榜上传 ", rankingId, "：",
-                                                             ok ? "成功" : "失败", " code=", code);
-                                                  });
-    }
+    // Through the outbox: kept in the player's data until the service acknowledges it.
+    for (bool world : {false, true})
+        ServiceOutbox::Commit(user, GetRankingId(world), {LevelManager::CurrentPlusPassLevel(), Feathers()},
+                              GetUserData().ToText());
 }
 
 void LumatraSdkTool::GetTopInfo(
     bool isWorld, std::function<void(const std::optional<std::vector<QVRankingInfo>>&)> callFunc) {
     if (!callFunc) return FetchTopInfo(isWorld, nullptr);
-    FetchTopInfo(isWorld, [callFunc = std::move(callFunc)](
-                              bool, const std::optional<std::vector<QVRankingInfo>>& list) { callFunc(list); });
+    FetchTopInfo(isWorld,
+                 [callFunc = std::move(callFunc)](
+                     bool, const std::optional<std::vector<QVRankingInfo>>& list) { callFunc(list); });
 }
 
 void LumatraSdkTool::FetchTopInfo(
@@ -209,8 +226,10 @@ void LumatraSdkTool::HallOfFameQuery(
                     std::vector<PlayerLeaderboardInfoAndId> rows;
                     for (const auto& text : round.player_list) {
                         PlayerLeaderboardInfoAndId row;
-                        if (!PlayerLeaderboardInfo::FromText(text, row.info))
-                            Log::E("名人堂条目无法解析，按空条目显示：", text);
+                        if (!PlayerLeaderboardInfo::FromText(text, row.info)) {
+                            Log::E("名人堂条目无法解析，跳过：", text);
+                            continue;
+                        }
                         rows.push_back(std::move(row));
                     }
                     rounds.insert(rounds.begin(), std::move(rows));
@@ -251,7 +270,10 @@ void LumatraSdkTool::QueryActive(const std::string& groupId, const std::string& 
     const std::string user = AdjustId();
     if (user.empty()) return queryFunc(std::nullopt);
     if (!groupId.empty())
-        return QueryActive_1(groupId, activityId, std::move(queryFunc), std::move(errorHandle));
+        return QueryActive_1(groupId, activityId, std::move(queryFunc), std::move(errorHandle),
+                             [changeGroupIdFunc] {
+                                 if (changeGroupIdFunc) changeGroupIdFunc(std::string());
+                             });
     if (requestMarkDict[activityId]) return queryFunc(std::nullopt);
     requestMarkDict[activityId] = true;
     JoinActivity(user, activityId, endTime, getMyData ? getMyData() : std::string(), scoce, std::nullopt,
@@ -270,12 +292,16 @@ void LumatraSdkTool::QueryActive(const std::string& groupId, const std::string& 
 }
 
 void LumatraSdkTool::QueryActive_1(const std::string& groupId, const std::string& activityId,
-                                   RoomFunc queryFunc, std::function<void()> errorHandle) {
+                                   RoomFunc queryFunc, std::function<void()> errorHandle,
+                                   std::function<void()> dropRoom) {
     VEVozudARU::Instance().FetchActivityRoom(
         activityId, groupId,
-        [queryFunc = std::move(queryFunc), errorHandle = std::move(errorHandle)](
-            bool, int, const VEVozudARU::Message&,
-            const std::optional<std::vector<QVActivtyRoomInfo>>& list) {
+        [queryFunc = std::move(queryFunc), errorHandle = std::move(errorHandle),
+         dropRoom = std::move(dropRoom), groupId,
+         activityId](bool, int code, const VEVozudARU::Message&,
+                     const std::optional<std::vector<QVActivtyRoomInfo>>& list) {
+            std::string gone = groupId;
+            if (RoomRace::DropGoneRoom(code, gone, activityId) && dropRoom) dropRoom();
             if (!list) return queryFunc(std::nullopt);
             const std::string me = AdjustId();
             const bool mine = std::any_of(list->begin(), list->end(),
@@ -332,17 +358,31 @@ void LumatraSdkTool::WeeklyGroupQuery(RoomFunc queryFunc) {
     if (weeklyRequestLock) return queryFunc(std::nullopt);
     weeklyRequestLock = true;
     const int64_t endTime = WeeklyRankingDataMgr::WeekEnd(now);
-    weekly->SetCount(weekly->tempEndTime >= endTime ? weekly->tempCount : 0);
+    // The wins of this week made before its join, or the count of a room of this week that the
+    // service has dropped: whichever is more.
+    const int carried = weekly->tempEndTime >= endTime ? weekly->tempCount : 0;
+    const int kept = weekly->endTime == endTime ? weekly->count() : 0;
+    weekly->SetCount(std::max(carried, kept));
     JoinActivity(user, WeeklyRankingDataMgr::ActivityId(), endTime, weekly->GetMyData().ToText(),
                  weekly->count(), std::nullopt,
-                 [endTime, queryFunc = std::move(queryFunc)](bool, int, const std::string&,
-                                                             const std::optional<std::string>& room) {
+                 [endTime, carried, queryFunc = std::move(queryFunc)](
+                     bool, int, const std::string&, const std::optional<std::string>& room) {
                      weeklyRequestLock = false;
                      if (!room || room->empty()) return queryFunc(std::nullopt);
                      WeeklyRankingDataMgr* w = WeeklyRankingDataMgr::Instance();
                      w->SetIsExpire(0);
                      w->groupId = *room;
                      w->endTime = endTime;
+                     // The carried wins are in the room's count now; wins made while the join was
+                     // under way are added and uploaded.
+                     if (w->tempEndTime <= endTime) {
+                         const int extra = std::max(0, w->tempCount - carried);
+                         w->tempCount = 0;
+                         if (extra > 0) {
+                             w->SetCount(w->count() + extra);
+                             WeeklySaveData();
+                         }
+                     }
                      WeeklyGroupQuery_1(queryFunc);
                      QuvaneSDK::onEventTaskBegin("task_cycle_weeklyRanking");
                  });
@@ -351,8 +391,10 @@ void LumatraSdkTool::WeeklyGroupQuery(RoomFunc queryFunc) {
 void LumatraSdkTool::WeeklyGroupQuery_1(RoomFunc queryFunc) {
     VEVozudARU::Instance().FetchActivityRoom(
         WeeklyRankingDataMgr::ActivityId(), WeeklyRankingDataMgr::Instance()->groupId,
-        [queryFunc = std::move(queryFunc)](bool, int, const VEVozudARU::Message&,
+        [queryFunc = std::move(queryFunc)](bool, int code, const VEVozudARU::Message&,
                                            const std::optional<std::vector<QVActivtyRoomInfo>>& list) {
+            RoomRace::DropGoneRoom(code, WeeklyRankingDataMgr::Instance()->groupId,
+                                   WeeklyRankingDataMgr::ActivityId());
             if (!list) return queryFunc(std::nullopt);
             RoomMap map;
             for (const auto& m : *list) map[WeeklyRankingDataMgr::MemberKey(m.user_id)] = m.extends_info;
@@ -363,8 +405,12 @@ void LumatraSdkTool::WeeklyGroupQuery_1(RoomFunc queryFunc) {
 void LumatraSdkTool::WeeklySaveData() {
     WeeklyRankingDataMgr* weekly = WeeklyRankingDataMgr::Instance();
     if (!weekly || weekly->groupId.empty()) return;
+    // A failed upload waits in the outbox (the next one carries the whole count anyway).
     JoinActivity(PlayerDataMgr::Instance()->lumatraUserId(), WeeklyRankingDataMgr::ActivityId(),
-                 weekly->endTime, weekly->GetMyData().ToText(), weekly->count(), weekly->groupId, nullptr);
+                 weekly->endTime, weekly->GetMyData().ToText(), weekly->count(), weekly->groupId,
+                 [](bool ok, int, const std::string&, const std::optional<std::string>&) {
+                     ServiceOutbox::SetWeeklyPending(!ok);
+                 });
 }
 
 // ---------------------------------------------------------------- gold race
@@ -427,8 +473,10 @@ void LumatraSdkTool::StarGroupQuery(RoomFunc queryFunc) {
 void LumatraSdkTool::StarGroupQuery_1(RoomFunc queryFunc) {
     VEVozudARU::Instance().FetchActivityRoom(
         StarRankingDataMgr::ActivityId(), StarRankingDataMgr::Instance()->groupId,
-        [queryFunc = std::move(queryFunc)](bool, int, const VEVozudARU::Message&,
+        [queryFunc = std::move(queryFunc)](bool, int code, const VEVozudARU::Message&,
                                            const std::optional<std::vector<QVActivtyRoomInfo>>& list) {
+            RoomRace::DropGoneRoom(code, StarRankingDataMgr::Instance()->groupId,
+                                   StarRankingDataMgr::ActivityId());
             if (!list) return queryFunc(std::nullopt);
             RoomMap map;
             for (const auto& m : *list) map[m.user_id] = m.extends_info;
@@ -475,6 +523,9 @@ void LumatraSdkTool::SeaMissionSaveData() {
 }
 
 void LumatraSdkTool::ResetForTests() {
+    ServiceOutbox::ResetForTests();
+    LoginStep().Remove();
+    LoginBackoff().Succeeded();
     isGetUserIding = false;
     weeklyRequestLock = false;
     starRequestLock = false;

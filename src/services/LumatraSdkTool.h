@@ -14,6 +14,10 @@
 #include "rankings/PlayerLeaderboardInfo.h"
 #include "services/ranking/QVRankingInfo.h"
 
+namespace plat {
+class RetryBackoff;
+}
+
 class LumatraSdkTool {
 public:
     // Member key -> entry text of one room.
@@ -27,9 +31,12 @@ public:
     // --- session ---
     // Configures the backend client from the service settings; once, at start.
     static void InitSdk();
-    // Starts the game's service session: the backend login through the service tick (first
-    // request at once, up to 4 attempts 9 s apart) and the weekly and league refreshers.
+    // Starts the game's service session: the backend login (first request at once, then after
+    // a failure again after 9 s, doubled per failure up to 5 minutes, until one works) and then
+    // the weekly and league refreshers.
     static void StartSession();
+    static constexpr double kFirstLoginPause = 9.0, kMaxLoginPause = 300.0;
+    static plat::RetryBackoff& LoginBackoff();
     // Binds the weekly and league refreshers on the service tick (once the login answered).
     static void StartRoomRefreshers();
     // Makes sure a backend user id exists: reports true when one exists or a login stored one,
@@ -38,8 +45,10 @@ public:
     // Logs in by device id and stores the backend user id; reports whether it worked. A second
     // call while one is in flight reports nothing.
     static void Login(std::function<void(bool)> done);
+    // The one wait at quit, for everything still in flight (ranking, backend and guild requests).
+    static constexpr double kQuitWaitSeconds = 3.0;
     // Gives requests still in flight at quit up to `seconds` to be answered.
-    static void FlushAtQuit(double seconds);
+    static void FlushAtQuit(double seconds = kQuitWaitSeconds);
 
     // --- the player's ranking entry ---
     static PlayerLeaderboardInfo GetUserData();
@@ -51,7 +60,8 @@ public:
     // The same fetch for a caller that tells a failed request (ok false) from an answer without
     // entries (ok true); both pass none.
     static void FetchTopInfo(
-        bool isWorld, std::function<void(bool ok, const std::optional<std::vector<QVRankingInfo>>&)> callFunc);
+        bool isWorld,
+        std::function<void(bool ok, const std::optional<std::vector<QVRankingInfo>>&)> callFunc);
     static void HallOfFameQuery(
         std::function<void(const std::optional<std::vector<std::vector<PlayerLeaderboardInfoAndId>>>&)>
             queryFunc);
@@ -67,8 +77,9 @@ public:
                             int scoce, const std::function<std::string()>& getMyData,
                             std::function<void(const std::string&)> changeGroupIdFunc, RoomFunc queryFunc,
                             std::function<void()> errorHandle);
+    // dropRoom runs when the service answers that the room is gone (the stored room is forgotten).
     static void QueryActive_1(const std::string& groupId, const std::string& activityId, RoomFunc queryFunc,
-                              std::function<void()> errorHandle);
+                              std::function<void()> errorHandle, std::function<void()> dropRoom = nullptr);
     static void SaveActiveData(const std::string& groupId, const std::string& activityId, int64_t endTime,
                                int count, const std::function<std::string()>& getMyData,
                                JoinCallback successFunc);

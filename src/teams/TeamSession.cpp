@@ -1,9 +1,8 @@
 #include "teams/TeamSession.h"
 
 #include <algorithm>
-#include <chrono>
 #include <memory>
-#include <thread>
+#include <random>
 
 #include "app/QuvaneSDK.h"
 #include "app/TeamDataMgr.h"
@@ -13,7 +12,7 @@
 #include "level/LevelManager.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Engine.h"
-#include "platform/net/HttpClient.h"
+#include "platform/net/RetryBackoff.h"
 #include "rankings/RankingDataInfoMgr.h"
 #include "services/ServiceSettings.h"
 #include "teams/ChatMsgMgr.h"
@@ -34,6 +33,11 @@ EngineSystem& Reconnector() {
 }
 
 bool g_BusAttached = false;
+
+double Jitter() {
+    static std::minstd_rand rng{std::random_device{}()};
+    return std::uniform_real_distribution<double>(0.0, 1.0)(rng);
+}
 
 }  // namespace
 
@@ -133,14 +137,16 @@ void TeamSession::OnConnectionLost() {
     s.chatConnected = false;
     if (!s.started || s.nextConnectAt >= 0 || !NVGuildAgent::isGuildMember()) return;
     ++s.connectFailures;
-    const double pause = ReconnectPause(s.connectFailures);
+    // Wall-clock seconds with a random spread of a fifth, so that a headless run's fast frames
+    // do not hammer a closed port and many players do not come back in step.
+    const double pause = ReconnectPause(s.connectFailures) * (0.8 + 0.4 * Jitter());
     if (s.connectFailures == 1) Log::E("guild: chat connection lost; trying again in ", pause, " s");
-    s.nextConnectAt = plat::Time::unscaledTimeAsDouble() + pause;
+    s.nextConnectAt = plat::RetryBackoff::Now() + pause;
 }
 
 void TeamSession::Step() {
     auto& s = St();
-    if (s.nextConnectAt < 0 || plat::Time::unscaledTimeAsDouble() < s.nextConnectAt) return;
+    if (s.nextConnectAt < 0 || plat::RetryBackoff::Now() < s.nextConnectAt) return;
     if (NVGuildAgent::isConnected()) {
         s.nextConnectAt = -1;
         return;
@@ -154,11 +160,9 @@ void TeamSession::Stop() {
     s.started = false;
     s.nextConnectAt = -1;
     Reconnector().Remove();
+    // A level report sent in the last frames is still on its way: the one quit wait of the game
+    // (LumatraSdkTool::FlushAtQuit) covers it with every other request in flight.
     NVGuildAgent::closeConnection();
-    // A level report sent in the last frames is on its way: give it a moment to arrive.
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(kQuitGraceSeconds);
-    while (plat::HttpClient::Instance().InFlight() > 0 && std::chrono::steady_clock::now() < end)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
 }
 
 void TeamSession::ResetForTests() {

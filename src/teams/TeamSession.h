@@ -21,8 +21,6 @@ public:
     static constexpr double kFirstReconnectPause = 8.0, kMaxReconnectPause = 120.0;
     // History kept for help requests, in minutes (five days).
     static constexpr int64_t kHistoryMinutes = 7200;
-    // At quit, guild requests still under way get this long to reach the service.
-    static constexpr double kQuitGraceSeconds = 3.0;
 
     struct State {
         bool started = false;
@@ -31,7 +29,7 @@ public:
         int32_t signInCode = 0;
         bool chatConnected = false;
         int connectFailures = 0;    // since the last connection
-        double nextConnectAt = -1;  // unscaled time of the next attempt; -1 when none is due
+        double nextConnectAt = -1;  // RetryBackoff::Now() of the next attempt; -1 when none is due
         int historyFetches = 0;     // answered history requests
     };
 
@@ -43,7 +41,7 @@ public:
     static QVGuildMgr::Sources SdkSources();
     // The guild service's addresses and app keys from the game's service settings.
     static QVGuildMgr::Settings ServiceGuildSettings();
-    // Closes the chat connection and gives requests under way a short grace to be sent.
+    // Closes the chat connection; requests under way are left to the game's one quit wait.
     static void Stop();
     static const State& state();
     // The pause before the attempt after `failures` failed ones.

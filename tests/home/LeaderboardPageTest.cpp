@@ -187,11 +187,11 @@ TEST_F(LeaderboardPage, TheBoardKeepsAtMostOneThousandRowsAndSubKindsKeepTheirOw
     auto* second = dynamic_cast<Item_Leaderboard*>(page->ShownRows().at(1));
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->playerId, "p0");
-    // A broken entry text shows as an empty row, not a crash.
+    // A broken entry text is skipped: the other rows (and the player's own) stay.
     std::vector<QVRankingInfo> broken = Board(3, 50);
     broken[1].extends_info = "{not json";
     Deliver(broken, true);
-    EXPECT_EQ(page->infoss[0].size(), 4u);
+    EXPECT_EQ(page->infoss[0].size(), 3u);
 }
 TEST_F(LeaderboardPage, HallOfFameShowsThePastRoundsNewestFirst) {
     HallOfFame* hall = page->hallOfFame();

@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -85,17 +86,19 @@ protected:
                                         std::to_string(chatPort), "--db", (root / "guild.db").string()});
     }
 
-    // Runs the headless app for three levels on the profile folder `user`; the summary line.
-    nlohmann::json RunGame(const fs::path& user) {
+    // Runs the headless app for `levels` levels on the profile folder `user` (the ranking service
+    // looked for at `rankingAt` when given); the summary line.
+    nlohmann::json RunGame(const fs::path& user, int levels = 3, int rankingAt = 0) {
         fs::create_directories(user);
         auto url = [](int port) { return "http://127.0.0.1:" + std::to_string(port); };
         std::string cmd =
             "env GAME_USER_DIR='" + user.string() +
-            "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy BALLCHAIN_RANKING_URL=" + url(rankingPort) +
-            " BALLCHAIN_BACKEND_URL=" + url(backendPort) + " BALLCHAIN_GUILD_URL=" + url(guildPort) +
+            "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy BALLCHAIN_RANKING_URL=" +
+            url(rankingAt ? rankingAt : rankingPort) + " BALLCHAIN_BACKEND_URL=" + url(backendPort) +
+            " BALLCHAIN_GUILD_URL=" + url(guildPort) +
             " BALLCHAIN_CHAT_ADDR=127.0.0.1:" + std::to_string(chatPort) +
-            " BALLCHAIN_BACKEND_PROJECT=ballchain '" + GAME_EXE +
-            "' --headless --autoplay --max-levels 3 2>'" + (user / "stderr.txt").string() + "'";
+            " BALLCHAIN_BACKEND_PROJECT=ballchain '" + GAME_EXE + "' --headless --autoplay --max-levels " +
+            std::to_string(levels) + " 2>'" + (user / "stderr.txt").string() + "'";
         FILE* p = popen(cmd.c_str(), "r");
         std::string out, lastJson;
         char buf[8192];
@@ -136,6 +139,15 @@ protected:
         svc::Statement s(d.handle(), "SELECT uid, project_id, uid_category FROM app_user ORDER BY seq");
         while (s.Step()) uids.push_back(s.Text(2) + ":" + s.Text(0) + "@" + s.Text(1));
         return uids;
+    }
+
+    // One record of the player's saved data (a JSON text kept under `key`).
+    static nlohmann::json Saved(const fs::path& user, const std::string& key) {
+        auto prefs = nlohmann::json::parse(ReadFile(user / "prefs.json"), nullptr, false);
+        if (!prefs.is_object()) return {};
+        const auto at = nlohmann::json::json_pointer("/values/" + key + "/value");
+        if (!prefs.contains(at)) return {};
+        return nlohmann::json::parse(prefs[at].get<std::string>(), nullptr, false);
     }
 
     static std::string DeviceId(const fs::path& user) {
@@ -222,6 +234,72 @@ TEST_F(GameServicesEndToEnd, WonLevelsReachTheBoardsUnderOneIdentityAndPlayWitho
     for (const char* key : {"levelsPlayed", "levelsWon", "levelsLost", "nextLevel", "coins", "lives"})
         EXPECT_EQ(offline[key], first[key])
             << key << "\nonline:  " << first.dump() << "\noffline: " << offline.dump();
+}
+
+// Ranking-service down for the first five levels (its port closed) and up for the next five: the
+// commits and the weekly wins of the first run wait in the player's data and reach the service in
+// the second, so the boards hold the final progress and the weekly room counts every win once.
+// Then a member whose entry is no JSON object joins the room: the next run still shows the
+// other rows.
+TEST_F(GameServicesEndToEnd, CommitsMadeWhileTheRankingServiceIsDownReachItLaterEachWinOnce) {
+    StartServices();
+    const fs::path user = root / "player";
+    const nlohmann::json down = RunGame(user, 5, FreePort(chatPort + 1));
+    ASSERT_TRUE(down.is_object());
+    EXPECT_GT(Saved(user, "ServiceOutbox").value("commits", nlohmann::json::array()).size(), 0u)
+        << "the commits wait in the player's data";
+    const nlohmann::json up = RunGame(user, 5);
+    ASSERT_TRUE(up.is_object());
+    const int wins = down.value("levelsWon", 0) + up.value("levelsWon", 0);
+    ASSERT_GT(wins, 5) << down.dump() << "\n" << up.dump();
+    const std::string id = Identity(user);
+
+    VEVozudARU::Instance().Init(ServiceSettings::kBundleId, "e2e-reader", "us");
+    VEVozudARU::Instance().setMonBehaviour(&runner);
+    QVRURLConfig::SetBaseUrl("http://127.0.0.1:" + std::to_string(rankingPort) + "/");
+    for (const char* board : {"country.player.ranking", "world.player.ranking"}) {
+        auto rows = Board(board);
+        ASSERT_EQ(rows.size(), 1u) << board;
+        EXPECT_EQ(rows[0].user_id, id);
+        ASSERT_FALSE(rows[0].scores.empty());
+        EXPECT_EQ(rows[0].scores[0], up.value("nextLevel", -1)) << board;
+    }
+    EXPECT_EQ(Saved(user, "ServiceOutbox").value("commits", nlohmann::json::array()).size(), 0u);
+
+    const nlohmann::json weekly = Saved(user, "h2");
+    ASSERT_TRUE(weekly.is_object());
+    EXPECT_EQ(weekly.value("_count", -1), wins) << weekly.dump();
+    const std::string room = weekly.value("groupId", std::string());
+    ASSERT_FALSE(room.empty());
+    std::vector<QVActivtyRoomInfo> members;
+    VEVozudARU::Instance().FetchActivityRoom("gp_weekly_rank", room,
+                                             [&](bool ok, int, const Opt&, const auto& list) {
+                                                 EXPECT_TRUE(ok);
+                                                 if (list) members = *list;
+                                             });
+    ASSERT_TRUE(testsvc::Drain());
+    ASSERT_EQ(members.size(), 1u);
+    auto entry = nlohmann::json::parse(members[0].extends_info, nullptr, false);
+    ASSERT_TRUE(entry.is_object()) << members[0].extends_info;
+    EXPECT_EQ(entry.value("count", -1), wins) << "each win counted once";
+
+    // Another player and a malformed member join the room.
+    auto join = [&](const std::string& who, const std::string& text) {
+        VEVozudARU::Instance().JoinActivity(
+            who, 0, "gp_weekly_rank", 1, weekly.value("endTime", int64_t{0}), text, 3, room, 3, "",
+            [](bool ok, int code, const Opt&, const Opt&) { EXPECT_TRUE(ok) << code; });
+        ASSERT_TRUE(testsvc::Drain());
+    };
+    join("rival-user",
+         R"({"count":3,"headPortraitId":1,"name":"Rival","nameIndex":0,"isBuyPassPort":false})");
+    join("broken-user", "[1,2");
+    RunGame(user, 1);
+    const nlohmann::json after = Saved(user, "h2");
+    const auto rows = after.value("_severRankingInfos", nlohmann::json::array());
+    ASSERT_EQ(rows.size(), 2u) << after.dump();
+    std::vector<std::string> names;
+    for (const auto& r : rows) names.push_back(r["info"].value("name", std::string()));
+    EXPECT_NE(std::find(names.begin(), names.end(), "Rival"), names.end()) << after.dump();
 }
 
 }  // namespace

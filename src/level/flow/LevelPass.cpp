@@ -83,9 +83,12 @@ void WeeklyRankingWin() {
         weekly->ReflushService(true);
         return;
     }
-    if (weekly->endTime > 0 && weekly->IsFinished()) {
-        // The finished week waits to be closed: the win counts for the week now running.
+    // Not in a room yet (the service was down, or the week's join has not answered), or the
+    // finished week waits to be closed: the win counts for the week now running, and the week's
+    // join carries it in.
+    if (weekly->isExpire() == 2 || (weekly->endTime > 0 && weekly->IsFinished())) {
         const int64_t now = QuvaneSDK::UTGetUtcTime();
+        if (now < 1) return;
         if (weekly->tempEndTime < now) {
             weekly->tempEndTime = WeeklyRankingDataMgr::WeekEnd(now);
             weekly->tempCount = 0;

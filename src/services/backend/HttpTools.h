@@ -1,6 +1,7 @@
 #pragma once
 // Transport of the backend client: scrambled MessagePack bodies posted through the game's one
 // HTTP client; the reply is unscrambled and read as the operation's response record.
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "platform/net/HttpClient.h"
+#include "platform/net/RetryBackoff.h"
 #include "services/backend/CustomResolver.h"
 #include "services/backend/LumatraSdk.h"
 
@@ -23,6 +25,14 @@ public:
     static std::string Encode(const std::string& data);
     static void SetRequestTimeout(int second) { s_TimeoutSeconds = second; }
     static int RequestTimeout() { return s_TimeoutSeconds; }
+    // Longest backend answer taken (a group of 50 entries stays far below it).
+    static constexpr size_t kMaxAnswerBytes = 1u << 20;
+    // The backend's retry pause, shared by every backend request: 2 s after a failure, doubled
+    // up to a minute.
+    static plat::RetryBackoff& Backoff() {
+        static plat::RetryBackoff pause(2.0, 60.0);
+        return pause;
+    }
 
     // Posts the encoded request; `done` runs once on the main thread with the record or none.
     template <typename T>
@@ -38,6 +48,8 @@ public:
         req.url = url;
         req.body = Encode(bytes);
         req.timeoutSeconds = s_TimeoutSeconds;
+        req.maxBodyBytes = kMaxAnswerBytes;
+        req.backoff = &Backoff();
         req.headers = {{"Content-Type", "application/x-msgpack"}};
         plat::HttpClient::Instance().Send(std::move(req), [done](const plat::HttpResponse& r) {
             if (r.networkError) {

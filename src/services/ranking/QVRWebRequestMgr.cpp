@@ -7,6 +7,7 @@
 #include "platform/engine/Component.h"
 #include "platform/net/Gzip.h"
 #include "platform/net/HttpClient.h"
+#include "platform/net/RetryBackoff.h"
 #include "rankinglist.pb.h"
 #include "services/ranking/QVRURLConfig.h"
 #include "services/ranking/SignTools.h"
@@ -57,6 +58,12 @@ constexpr const char* kLogRoom = "参数不能为空 room_id = ";
 
 }  // namespace
 
+plat::RetryBackoff& QVRWebRequestMgr::Backoff() {
+    // 2 s after the first failure, doubled up to a minute.
+    static plat::RetryBackoff pause(2.0, 60.0);
+    return pause;
+}
+
 void QVRWebRequestMgr::setBundleId(const std::string& v) {
     m_BundleId = v;
     Log::I("初始化设置当前业务标识id:", v);
@@ -102,6 +109,8 @@ std::function<void()> QVRWebRequestMgr::IEWebRequest(std::string url, std::strin
         req.url = url;
         req.body = std::move(body);
         req.timeoutSeconds = kTimeoutSeconds;
+        req.maxBodyBytes = kMaxAnswerBytes;
+        req.backoff = &Backoff();
         req.headers = {{"x-ass-bid", m_BundleId}, {"x-ass-nid", nonce}, {"x-ass-sn", sign}};
         if (compressed) req.headers.emplace_back("content-encoding", "gzip");
 

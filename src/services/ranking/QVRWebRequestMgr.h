@@ -1,6 +1,7 @@
 #pragma once
 // Identity settings of the ranking client, its request builders and the signed, scrambled POST
 // that every operation ends in.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -13,17 +14,23 @@
 
 namespace plat {
 class Component;
-}
+class RetryBackoff;
+}  // namespace plat
 
 class QVRWebRequestMgr : public Singleton<QVRWebRequestMgr> {
 public:
     // Bodies longer than this are sent gzip-compressed.
     static constexpr size_t kCompressAbove = 1024;
     static constexpr int kTimeoutSeconds = 8;
+    // A ranking page of 1001 entries stays far below this; a longer answer fails the request.
+    static constexpr size_t kMaxAnswerBytes = 4u << 20;
     // Result codes the transport hands to reply handlers besides HTTP statuses.
     static constexpr int kCodeOk = 200;
     static constexpr int kCodeEmptyBody = 2001;
     static constexpr int kCodeNetwork = 4000;
+
+    // The ranking service's retry pause, shared by every ranking request.
+    static plat::RetryBackoff& Backoff();
 
     void setBundleId(const std::string& v);
     void setUserId(const std::string& v);
