@@ -4,6 +4,7 @@
 // panel; the in-level figures overlay; the sort-the-balls pour rule and layout.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,9 @@
 #include "level/track/FeelController.h"
 #include "platform/engine/Debug.h"
 #include "platform/sdk/PublisherSdk.h"
+#include "platform/anim/SpriteRenderer.h"
 #include "platform/store/Addressables.h"
+#include "platform/store/Sprites.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/ScrollRect.h"
@@ -329,5 +332,20 @@ TEST_F(SortBalls, PourRuleSelectionAndLayout) {
     game->InitializGameUI();
     EXPECT_EQ(game->cups.size(), 9u);
     EXPECT_EQ(Types(game->cups[0].Get()), (std::vector<int>{2, 1, 1, 1}));
+}
+TEST_F(SortBalls, EachOfTheSixColoursWearsAPictureOfItsOwn) {
+    SortBall_Game* game = devtools::SortBallScene::Build();
+    ASSERT_NE(game, nullptr);
+    game->levelConfig.cupConfigs = {{{1, 2, 3}}, {{4, 5, 6}}};
+    game->OnValidate();
+    std::set<std::string> pictures;
+    for (auto& cup : game->cups)
+        for (auto& ball : cup->balls) {
+            const plat::SpriteRenderer* sr = ball->spriteRenderer.Get();
+            ASSERT_NE(sr, nullptr);
+            EXPECT_TRUE(plat::Sprites::Exists(sr->sprite)) << "ball " << ball->type << ": " << sr->sprite;
+            pictures.insert(sr->sprite);
+        }
+    EXPECT_EQ(pictures.size(), 6u);
 }
 }  // namespace

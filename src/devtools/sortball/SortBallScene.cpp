@@ -23,8 +23,12 @@ json BallTemplate() {
              {{{"type", "SpriteRenderer"}, {"sortingOrder", 2}},
               {{"type", "SortBall_Ball"},
                {"ballSprites",
-                {"balls/ball_red", "balls/ball_blue", "balls/ball_green", "balls/ball_yellow",
-                 "balls/ball_purple", "balls/ball_orange"}}}}}};
+                {"Assets/Arts/Textures/UI/SortBall/ball_red.png",
+                 "Assets/Arts/Textures/UI/SortBall/ball_blue.png",
+                 "Assets/Arts/Textures/UI/SortBall/ball_green.png",
+                 "Assets/Arts/Textures/UI/SortBall/ball_yellow.png",
+                 "Assets/Arts/Textures/UI/SortBall/ball_purple.png",
+                 "Assets/Arts/Textures/UI/SortBall/ball_orange.png"}}}}}};
 }
 
 json CupTemplate() {
