@@ -199,8 +199,11 @@ void Send(PendingCommit& c, bool force) {
                                                  p.scores == scores;
                                       }),
                        list.end());
-            if (PendingCommit* c = Find(rankingId, userId)) c->sending = false;
+            PendingCommit* newer = Find(rankingId, userId);
+            if (newer) newer->sending = false;
             Save(true);
+            // The newer commit goes out now (also inside the quit wait), not on a later frame.
+            if (newer) ServiceOutbox::Pump(false);
         });
 }
 

@@ -293,7 +293,7 @@ TEST_F(GameServicesEndToEnd, CommitsMadeWhileTheRankingServiceIsDownReachItLater
     join("rival-user",
          R"({"count":3,"headPortraitId":1,"name":"Rival","nameIndex":0,"isBuyPassPort":false})");
     join("broken-user", "[1,2");
-    RunGame(user, 1);
+    RunGame(user, 2);
     const nlohmann::json after = Saved(user, "h2");
     const auto rows = after.value("_severRankingInfos", nlohmann::json::array());
     ASSERT_EQ(rows.size(), 2u) << after.dump();

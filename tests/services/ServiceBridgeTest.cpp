@@ -130,8 +130,12 @@ TEST_F(ServiceBridge, AWeeklyAnswerMergesWithTheLocalScoreAndSetsTheBestPlaceOnc
         w->Merge({{me, "{}"}, {"x", R"({"count":9})"}, {"y", R"({"count":2})"}, {"z", R"({"count":8})"}}));
     EXPECT_EQ(w->curRank(), 2);
     EXPECT_EQ(w->maxRank, 1) << "later answers leave it";
-    // One broken entry drops the whole answer.
-    EXPECT_FALSE(w->Merge({{me, "{}"}, {"x", "not json"}}));
+    // One broken entry (anyone can add a member to the room) is skipped; the other rows stay.
+    EXPECT_TRUE(w->Merge({{me, "{}"}, {"x", "not json"}, {"y", R"({"count":2})"}, {"z", R"({"count":8})"}}));
+    EXPECT_EQ(Ids(w->severRankingInfos()), (std::vector<std::string>{"z", me, "y"}));
+    // Back to the four rows the rest of the test plays with.
+    ASSERT_TRUE(
+        w->Merge({{me, "{}"}, {"x", R"({"count":9})"}, {"y", R"({"count":2})"}, {"z", R"({"count":8})"}}));
     EXPECT_EQ(w->severRankingInfos().size(), 4u);
 
     w->groupId = "room";

@@ -25,6 +25,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/net/MainThreadQueue.h"
+#include "platform/net/RetryBackoff.h"
 #include "services/guild/ChatServer.h"
 #include "services/guild/GuildService.h"
 #include "services/guild/GuildStore.h"
@@ -564,8 +565,10 @@ TEST_F(GuildLoopback, TheSessionKeepsAMembersChatAndReconnectsAfterAPause) {
     service.chat().Stop();
     ASSERT_TRUE(tickUntil([&] { return !st.chatConnected && st.nextConnectAt > 0; }));
     EXPECT_EQ(st.connectFailures, 1);
-    EXPECT_NEAR(st.nextConnectAt - plat::Time::unscaledTimeAsDouble(), TeamSession::kFirstReconnectPause,
-                0.5);
+    // Wall-clock seconds, spread by a fifth either way.
+    const double pause = st.nextConnectAt - plat::RetryBackoff::Now();
+    EXPECT_GE(pause, TeamSession::kFirstReconnectPause * 0.8 - 0.5);
+    EXPECT_LE(pause, TeamSession::kFirstReconnectPause * 1.2);
     ASSERT_EQ(service.StartChat("127.0.0.1", port), port);
     ASSERT_TRUE(tickUntil([&] { return st.chatConnected; }, 20000ms)) << "reconnected after the pause";
     EXPECT_EQ(st.connectFailures, 0);
