@@ -71,8 +71,10 @@ protected:
         fs::remove_all(root);
     }
 
-    void StartServices() {
-        rankingPort = FreePort(25000);
+    // Each test starts its services from a port range of its own, so that two of these tests
+    // run side by side (ctest -j) never find and use each other's services.
+    void StartServices(int firstPort = 25000) {
+        rankingPort = FreePort(firstPort);
         ranking.Start(RANKING_SERVICE_EXE,
                       {"--port", std::to_string(rankingPort), "--db", (root / "ranking.db").string()});
         ASSERT_EQ(ranking.child.port, rankingPort);
@@ -242,7 +244,7 @@ TEST_F(GameServicesEndToEnd, WonLevelsReachTheBoardsUnderOneIdentityAndPlayWitho
 // Then a member whose entry is no JSON object joins the room: the next run still shows the
 // other rows.
 TEST_F(GameServicesEndToEnd, CommitsMadeWhileTheRankingServiceIsDownReachItLaterEachWinOnce) {
-    StartServices();
+    StartServices(31000);
     const fs::path user = root / "player";
     const nlohmann::json down = RunGame(user, 5, FreePort(chatPort + 1));
     ASSERT_TRUE(down.is_object());
