@@ -57,10 +57,14 @@ TEST(SRandom, RangesAndCounter) {
     EXPECT_EQ(e.Range(9u, 9u), 9u);
     EXPECT_EQ(e.Range(2u, 4u) - 2u < 2u, true);
 
-    // Wrap-around near 2^64.
+    // Wrap-around near 2^64: the second and third steps overflow 64 bits and go on modulo 2^64,
+    // as the generator of the recorded levels does (no saturation, no carry into the word).
     SRandom w(0xffffffffu);
-    for (int i = 0; i < 3; ++i) w.Next();
-    SUCCEED();
+    const uint64_t states[] = {0x41c64e6cbe39e1ccull, 0xb1bc595c11397c15ull, 0x8e01046a26866b2aull};
+    for (uint64_t s : states) {
+        EXPECT_EQ(w.Next(), static_cast<uint32_t>(s >> 16));
+        EXPECT_EQ(w.State(), s);
+    }
 }
 
 TEST(SRandom, BadRangeIsReportedAndLeavesState) {

@@ -12,6 +12,7 @@
 #include "core/VornObjectBehaviour.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Scene.h"
 
 namespace {
 
@@ -139,10 +140,18 @@ TEST_F(VornObjectTest, CachedValuesApplyOnALaterAsynchronousLoad) {
 }
 
 TEST_F(VornObjectTest, OwnerGoneBeforeItsLoadCompletes) {
+    // Two loads of one template: the kept owner gets its instance, the gone one's instance is
+    // released as it arrives instead of being handed to the gone wrapper.
+    auto kept = VornObject::Create<AsyncProbe>();
     auto p = VornObject::Create<AsyncProbe>();
     p.reset();
-    for (int i = 0; i < 3; ++i) plat::Engine::Tick();  // must not call into the gone wrapper
-    SUCCEED();
+    for (int i = 0; i < 3 && !kept->IsLoaded(); ++i) plat::Engine::Tick();
+    ASSERT_TRUE(kept->IsLoaded());
+    plat::Engine::Tick();  // destruction is deferred to the end of the frame
+    const auto& roots = plat::SceneManager::ActiveScene().roots();
+    ASSERT_EQ(roots.size(), 1u) << "the gone owner's instance stays in the scene";
+    EXPECT_EQ(roots[0]->gameObject(), kept->GetGameObjectRaw());
+    EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(VornObjectTest, MissingTemplateLeavesTheObjectUnloaded) {
