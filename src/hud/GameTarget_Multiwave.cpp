@@ -1,7 +1,9 @@
 #include "hud/GameTarget_Multiwave.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "level/LevelTargetLimits.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -88,6 +90,8 @@ void GameTarget_Multiwave::Initialize(int n) {
     lMRTranss.clear();
     lImgs.clear();
     index = 0;
+    // One mark per wave, never more than a level can have: the count comes from the level file.
+    n = std::clamp(n, 0, LevelTargetLimits::MaxWaves);
     m_Count = n;
     const Layout l = Compute(n, WidthOf(startRTrans), WidthOf(endRTrans), WidthOf(mRTransPrefab));
     if (GameObject* root = m_Root.Get()) root->SetActive(l.visible);

@@ -10,6 +10,7 @@
 #include "core/UtilsTime.h"
 #include "fx/SoundManager.h"
 #include "level/GameData.h"
+#include "level/LevelTargetLimits.h"
 #include "level/elements/BossElement.h"
 #include "level/elements/ResultElement.h"
 #include "platform/anim/Animator.h"
@@ -73,18 +74,17 @@ std::string TargetItem::IconPath(int type, int subType) {
 }
 
 const std::string& TargetItem::ClockText(int left) {
-    static std::vector<std::string> texts;
-    static std::vector<bool> made;
+    // As many texts as a survival target can have seconds, whatever the level says: a level
+    // that slipped past the load check shows its clock from the longest survival down.
+    constexpr size_t kTexts = LevelTargetLimits::MaxSurvivalSeconds + 1;
+    static std::vector<std::string> texts(kTexts);
+    static std::vector<bool> made(kTexts, false);
     static LangUageEnum language = LanguageText::CurrentLanguage();
     if (language != LanguageText::CurrentLanguage()) {
         language = LanguageText::CurrentLanguage();
         made.assign(made.size(), false);
     }
-    const size_t i = static_cast<size_t>(std::max(left, 0));
-    if (i >= texts.size()) {
-        texts.resize(i + 1);
-        made.resize(i + 1, false);
-    }
+    const size_t i = static_cast<size_t>(std::clamp(left, 0, LevelTargetLimits::MaxSurvivalSeconds));
     if (!made[i]) {
         texts[i] = UtilsString::LanguageText(Language_Key::Ingame_Surive, static_cast<int>(i));
         made[i] = true;

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/configs/BossConfig.h"
+#include "level/LevelTargetLimits.h"
 #include "level/balls/BallKindTable.h"
 
 using nlohmann::json;
@@ -475,9 +476,77 @@ int LevelInfoReader::MaxListLength(std::string_view key) {
     return 0;
 }
 
+LevelTargetLimits::ValueRange LevelTargetLimits::TargetValueRange(int type) {
+    switch (type) {
+        case static_cast<int>(TargetType::Living):
+            return {1, MaxSurvivalSeconds};
+        case static_cast<int>(TargetType::Multiwave):
+            return {1, MaxWaves};
+        case static_cast<int>(TargetType::Reward):
+            return {0, MaxRewardPerBall};
+        default:
+            return {0, LevelInfoReader::MaxCount};
+    }
+}
+
 namespace {
 // The trick box's adornment style.
 constexpr int TrickBoxStyle = 1020;
+// Scene objects that count cleared balls up to a goal before they act: the drift ship (param1
+// bottles, then it sails for param3 x 0.5 s), the cauldron (param2 balls) and the bread oven
+// (param3 stored times 50, halved: 1000 gives a goal of 10).
+constexpr int DriftShipStyle = 1029;
+constexpr int CauldronStyle = 1021;
+constexpr int BreadOvenStyle = 1013;
+
+// "<field>: <v> outside lo..hi (<what>)" for a target value outside the range of its kind.
+std::string CheckTargetValues(const std::vector<TargetInfo>& list, const std::string& path) {
+    for (size_t i = 0; i < list.size(); ++i) {
+        const auto range = LevelTargetLimits::TargetValueRange(list[i].type);
+        if (list[i].value >= range.lo && list[i].value <= range.hi) continue;
+        const char* what = list[i].type == static_cast<int>(TargetType::Living)      ? "seconds to survive"
+                           : list[i].type == static_cast<int>(TargetType::Multiwave) ? "waves"
+                           : list[i].type == static_cast<int>(TargetType::Reward)    ? "coins a ball"
+                                                                                     : "a count";
+        return path + "[" + std::to_string(i) + "].value: " + std::to_string(list[i].value) + " outside " +
+               std::to_string(range.lo) + ".." + std::to_string(range.hi) + " (" + what + ", target type " +
+               std::to_string(list[i].type) + ")";
+    }
+    return {};
+}
+
+// The collecting scene objects: one whose goal is 0 or less never acts (a drift ship's box
+// would never open, so a level that counts it could never be won).
+std::string CheckCollectors(const LevelInfo& level) {
+    const int maxCount = LevelInfoReader::MaxCount;
+    for (size_t i = 0; i < level.adornmentInfos.size(); ++i) {
+        const AdornmentInfo& a = level.adornmentInfos[i];
+        const std::string at = "level.adornmentInfos[" + std::to_string(i) + "]";
+        const std::string range = " outside 1.." + std::to_string(maxCount);
+        if (a.style == DriftShipStyle) {
+            if (a.param1 < 1 || a.param1 > maxCount)
+                return at + ".param1: a drift ship needs 1 to " + std::to_string(maxCount) +
+                       " bottles, found " + std::to_string(a.param1);
+            const float sailing = a.Fixparam3() * 0.5f;
+            if (!(sailing >= 0 && sailing <= LevelTargetLimits::MaxSailingSeconds))
+                return at + ".param3: a drift ship sails 0 to " +
+                       std::to_string(static_cast<int>(LevelTargetLimits::MaxSailingSeconds)) +
+                       " s (param3 0.." +
+                       std::to_string(static_cast<int>(LevelTargetLimits::MaxSailingSeconds * 100)) +
+                       "), found " + std::to_string(static_cast<long long>(a.param3));
+        } else if (a.style == CauldronStyle) {
+            if (a.param2 < 1 || a.param2 > maxCount)
+                return at + ".param2: a cauldron's goal of " + std::to_string(a.param2) + " balls is" + range;
+        } else if (a.style == BreadOvenStyle) {
+            const int goal = static_cast<int>(a.Fixparam3()) / 2;
+            if (goal < 1 || goal > maxCount)
+                return at + ".param3: a bread oven's goal of " + std::to_string(goal) + " balls (param3 " +
+                       std::to_string(static_cast<long long>(a.param3)) + ") is" + range + " (param3 100.." +
+                       std::to_string(100 * (maxCount + 1) - 1) + ")";
+        }
+    }
+    return {};
+}
 // The birdcage's adornment style; its second parameter is the number of balls that break it.
 constexpr int BirdcageStyle = 1010;
 
@@ -672,6 +741,14 @@ std::string LevelInfoReader::Validate(const LevelInfo& level) {
         if (!BossConfig::GetData(level.bossInfos[i].id))
             return "level.bossInfos[" + std::to_string(i) + "].id: no BossConfig row " +
                    std::to_string(level.bossInfos[i].id);
+    if (std::string e = CheckTargetValues(level.levelTargetInfos, "level.levelTargetInfos"); !e.empty())
+        return e;
+    for (size_t t = 0; t < level.pathInfos.size(); ++t)
+        if (std::string e = CheckTargetValues(
+                level.pathInfos[t].enterTargetInfo.enterTargetInfos,
+                "level.pathInfos[" + std::to_string(t) + "].enterTargetInfo.enterTargetInfos");
+            !e.empty())
+            return e;
     if (std::string e = CheckShooterQueue(level.towerBallInfos, "level.towerBallInfos"); !e.empty()) return e;
     if (std::string e = CheckShooterQueue(level.towerMirror, "level.towerMirror"); !e.empty()) return e;
     // A birdcage breaks when its count of balls has flown in: with none to wait for it never would.
@@ -695,6 +772,7 @@ std::string LevelInfoReader::Validate(const LevelInfo& level) {
                        std::to_string(a.paramList[k].style) + ", count " +
                        std::to_string(a.paramList[k].count) + ")";
     }
+    if (std::string e = CheckCollectors(level); !e.empty()) return e;
     if (level.ballSpeed < -99 || level.ballSpeed > 1000)
         return "level.ballSpeed: " + std::to_string(level.ballSpeed) + " outside -99..1000";
     if (level.nearSpeed < -100 || level.nearSpeed > 1000)

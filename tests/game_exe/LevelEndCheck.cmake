@@ -36,6 +36,15 @@ foreach(birds 0 -3)
     "{\"adornmentInfos\":[{\"style\":1010,\"x\":0,\"y\":0,\"param1\":3,\"param2\":${birds}}],\"pathInfos\":[${track}]}")
 endforeach()
 
+# A target value the HUD would size its clock or its wave row from, and a drift ship that needs
+# no bottle (its box never opens): refused, never an abort or a level that cannot be won.
+check_refused(survive-forever "level.levelTargetInfos[0].value"
+  "{\"levelTargetInfos\":[{\"type\":1,\"subType\":2,\"value\":2147483647}],\"pathInfos\":[${track}]}")
+check_refused(endless-waves "level.levelTargetInfos[0].value"
+  "{\"levelTargetInfos\":[{\"type\":6,\"subType\":7,\"value\":2147483647}],\"pathInfos\":[${track}]}")
+check_refused(ship-without-bottles "level.adornmentInfos[0].param1"
+  "{\"levelTargetInfos\":[{\"type\":3,\"subType\":10016,\"value\":1}],\"stepCount\":100000,\"adornmentInfos\":[{\"style\":1029,\"x\":0,\"y\":0,\"param1\":0,\"param3\":4}],\"pathInfos\":[${track}]}")
+
 # The collect level with its chain at 1% speed and no push-in: it never reaches its hole, and
 # nobody shoots, so the runner stops it at its cap.
 file(READ $ENV{GAME_DATA_DIR}/levels/Authored/Collect_1.json level)

@@ -188,3 +188,69 @@ TEST(LevelFile, OutsideInputIsBoundedByWhatTheDesignCanUse) {
     std::string error;
     EXPECT_TRUE(LevelInfoReader::ParseLevel(Level(kTrack), "fine.json", error)) << error;
 }
+
+// A target's value and the goal of a collecting scene object have the range their kind can use:
+// outside it a level would size what it shows from the value, or could never be won.
+TEST(LevelFile, TargetValuesAndCollectorGoalsKeepToTheirKindsRange) {
+    auto with = [](const std::string& fields) {
+        return std::string("{") + fields + R"(,"pathInfos":[)" + kTrack + "]}";
+    };
+    auto target = [&](int type, long long value) {
+        return with(R"("levelTargetInfos":[{"type":)" + std::to_string(type) + R"(,"subType":2,"value":)" +
+                    std::to_string(value) + "}]");
+    };
+    auto adornment = [&](int style, const std::string& params) {
+        return with(R"("adornmentInfos":[{"style":)" + std::to_string(style) + R"(,"x":0,"y":0,)" + params +
+                    "}]");
+    };
+    struct Case {
+        std::string text;
+        std::string expect;  // empty: the file loads
+    } cases[] = {
+        // The survival clock's seconds and the multi-wave row's waves.
+        {target(1, 2147483647),
+         "level.levelTargetInfos[0].value: 2147483647 outside 1..3600 (seconds to survive"},
+        {target(1, 0), "level.levelTargetInfos[0].value: 0 outside 1..3600"},
+        {target(1, 3600), ""},
+        {target(6, 2147483647), "level.levelTargetInfos[0].value: 2147483647 outside 1..101 (waves"},
+        {target(6, 3), ""},
+        // Coins a reward level pays a ball, and the counts of the other kinds.
+        {target(4, 101), "level.levelTargetInfos[0].value: 101 outside 0..100 (coins a ball"},
+        {target(3, -1), "level.levelTargetInfos[0].value: -1 outside 0..2000 (a count"},
+        {target(3, 2001), "level.levelTargetInfos[0].value: 2001 outside 0..2000"},
+        {target(5, 8), ""},
+        {with(R"("levelTargetInfos":[{"type":0,"value":0},{"type":3,"subType":3,"value":99999}])"),
+         "level.levelTargetInfos[1].value: 99999"},
+        {Level(
+             R"({"nodeGroups":[{"nodeInfos":[{"x":0,"y":0},{"x":900,"y":0}]}],"ballInfos":[{"style":0,"count":3}],
+          "enterTargetInfo":{"enterTargetInfos":[{"type":3,"subType":3,"value":-5}]}})"),
+         "level.pathInfos[0].enterTargetInfo.enterTargetInfos[0].value: -5 outside 0..2000"},
+        // A drift ship that needs no bottle never opens its box; a cauldron or an oven without a
+        // goal never gives anything back.
+        {adornment(1029, R"("param1":0,"param2":0,"param3":4)"),
+         "level.adornmentInfos[0].param1: a drift ship needs 1 to 2000 bottles, found 0"},
+        {adornment(1029, R"("param1":-3,"param2":0,"param3":4)"), "level.adornmentInfos[0].param1"},
+        {adornment(1029, R"("param1":3,"param2":0,"param3":1e9)"),
+         "level.adornmentInfos[0].param3: a drift ship sails 0 to 60 s"},
+        {adornment(1029, R"("param1":3,"param2":0,"param3":4)"), ""},
+        {adornment(1021, R"("param1":3,"param2":0)"),
+         "level.adornmentInfos[0].param2: a cauldron's goal of 0 balls is outside 1..2000"},
+        {adornment(1021, R"("param1":3,"param2":5)"), ""},
+        {adornment(1013, R"("param1":135,"param2":2,"param3":50)"),
+         "level.adornmentInfos[0].param3: a bread oven's goal of 0 balls"},
+        {adornment(1013, R"("param1":135,"param2":2,"param3":1e9)"),
+         "level.adornmentInfos[0].param3: a bread oven's goal of"},
+        {adornment(1013, R"("param1":135,"param2":2,"param3":500)"), ""},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        auto level = LevelInfoReader::ParseLevel(c.text, "range.json", error);
+        if (c.expect.empty()) {
+            EXPECT_TRUE(level) << c.text << "\n" << error;
+            continue;
+        }
+        EXPECT_FALSE(level) << c.text;
+        EXPECT_NE(error.find("range.json: " + c.expect), std::string::npos)
+            << "got: " << error << "\nwant: " << c.expect;
+    }
+}
