@@ -82,3 +82,20 @@ TEST_F(SceneCollectorLevel,
         errors.clear();
     }
 }
+
+// Flights to the collectors and food balls are made for their pools before they have a style:
+// they draw nothing then, so no run looks for the picture of a style -1 (or its shadow) and the
+// error log names only pictures that are really missing.
+TEST_F(SceneCollectorLevel, CollectorAndFoodLevelsLookForNoPictureOfABallWithoutAStyle) {
+    for (const char* file : {"Birdcage_1", "TrickBox_1", "Cauldron_1", "Food_1"}) {
+        SCOPED_TRACE(file);
+        errors.clear();
+        const LevelRunResult run = Play(Level(file), true);
+        EXPECT_NE(run.result, "none");
+        for (const std::string& e : errors) {
+            EXPECT_EQ(e.find("Scene/Ball/-"), std::string::npos) << e;
+            EXPECT_EQ(e.find("Scene/Ball/shadow_-"), std::string::npos) << e;
+        }
+        Restart();
+    }
+}

@@ -40,6 +40,8 @@ void BallFly::InitData() {
 void BallFly::DrawBallSkin() {
     // The ball skin of (ballStyle, ballStyle) at ballIndex on "ball"; a style without a sheet
     // flies as the white ball in its colour.
+    // Loaded before its flight is set up, it has no style yet and draws nothing.
+    if (ballStyle == BallStyle::None) return;
     plat::GameObject* ball = IsLoaded() ? GetGameObject("ball") : nullptr;
     auto* r = ball ? ball->GetComponent<plat::SpriteRenderer>() : nullptr;
     if (!r) return;

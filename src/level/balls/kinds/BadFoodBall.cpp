@@ -22,7 +22,8 @@ void BadFoodBall::OnInitData() {
 }
 
 void BadFoodBall::DrawBall() {
-    if (!IsLoaded()) return;
+    // Nothing to draw until the ball has its style (made for the pool, it has none yet).
+    if (!IsLoaded() || Style() == BallStyle::None) return;
     const int style = static_cast<int>(Style());
     m_Sheet.assign(std::to_string(style));
     if (!ShowSheet(m_Sheet)) DrawColour(false);

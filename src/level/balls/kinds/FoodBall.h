@@ -15,9 +15,10 @@ public:
     void OnInitData() override { DrawBall(); }
     void Init() override {}
     void OnCollision(BallStyle) override {}
-    // The style's sheet and its shadow's ("shadow_" and the style), else the kind's disc.
+    // The style's sheet and its shadow's ("shadow_" and the style), else the kind's disc; nothing
+    // while the ball waits in its pool without a style (there is no sheet to look for).
     void DrawBall() override {
-        if (!IsLoaded()) return;
+        if (!IsLoaded() || Style() == BallStyle::None) return;
         m_Sheet.assign(std::to_string(static_cast<int>(Style())));
         if (!ShowSheet(m_Sheet)) DrawColour(false);
         m_Sheet.insert(0, "shadow_");
