@@ -8,6 +8,7 @@
 #include "level/GameController.h"
 #include "level/GameData.h"
 #include "level/LevelManager.h"
+#include "level/balls/BaseBallStates.h"
 #include "level/elements/BallElement.h"
 #include "level/elements/ResultElement.h"
 #include "level/track/FeelController.h"
@@ -164,6 +165,32 @@ TEST_F(ResultFlowTest, AMultiwaveLevelBringsInEachWaveThenIsWon) {
     // After the last wave the step lets the check find every wave done.
     for (int i = 0; i < 10 && !data->Result().has_value(); ++i) re->StepResultCheck();
     EXPECT_EQ(data->Result(), std::optional<bool>(true));
+}
+
+TEST_F(ResultFlowTest, OutOfStepsWithAChainStillKickedBackTheCheckStartsOverUntilItSettles) {
+    LevelInfo level;
+    level.stepCount = 0;
+    level.levelTargetInfos = {{0, 0, 0}};
+    Load(level);
+    PathInfo info;
+    info.nodeGroups.push_back(StraightGroup(0, 200));
+    Path* path = MakePath(info, data);
+    data->m_PathElement->m_Paths = {path};
+    std::vector<TestBall*> chain = MakeChain(path, {3000, 2918, 2836});
+    // The tail part is pushed back towards the head: it may still close a run.
+    chain[2]->TransitionMoveState("kickback", BallArgs::One(1.0f));
+    ASSERT_TRUE(chain[2]->MoveStateEquals("kickback"));
+    ResultElement* re = data->m_ResultElement.get();
+    ASSERT_TRUE(data->ResultWait());
+    re->StartResultCheck(FailType::None);
+    for (int i = 0; i < 30; ++i) re->StepResultCheck();
+    EXPECT_FALSE(data->Result().has_value()) << "lost while a chain was still kicked back";
+    EXPECT_TRUE(re->IsCheckRunning()) << "the check ended instead of starting over";
+    // Once the push-back is over, the next round of the same check decides: out of steps.
+    chain[2]->TransitionMoveState("normal");
+    for (int i = 0; i < 10 && !data->Result().has_value(); ++i) re->StepResultCheck();
+    EXPECT_EQ(data->Result(), std::optional<bool>(false));
+    EXPECT_EQ(re->failType, FailType::NoStep);
 }
 
 TEST_F(ResultFlowTest, AReviveRollsEveryChainBackAndPlayResumesWithTheFirstTrackDone) {

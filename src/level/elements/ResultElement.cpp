@@ -475,9 +475,11 @@ void ResultElement::Decide(Check& c) {
         return kickback;
     });
     if (kickback) {
-        // Part of a chain is still being pushed back and may still match: check again.
+        // Part of a chain is still being pushed back and may still match: this check ends and a
+        // new one of the same kind starts (waiting again for the level to settle).
+        const FailType again = c.fType;
         c = {};
-        BeginCheck(c, c.fType, std::nullopt);
+        BeginCheck(c, again, std::nullopt);
         return;
     }
     failType = FailType::NoStep;
