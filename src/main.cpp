@@ -25,6 +25,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/render/Render.h"
 #include "platform/render/RenderBackend.h"
+#include "platform/sdk/PublisherSdkSaves.h"
 #include "platform/store/DataPath.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/UISystem.h"
@@ -96,6 +97,7 @@ int main(int argc, char** argv) {
             std::string warning;
             if (!actions.ReadActionsFromFile(opt.replayPath)) {
                 error = "cannot replay " + opt.replayPath + ": the record cannot be read";
+                if (!actions.ReadError().empty()) error += ": " + actions.ReadError();
                 ok = false;
             } else if (!levelRef.empty() && !actions.CheckReplay(levelRef, error, warning)) {
                 // (Without a level reference the level file is unreadable; the loader reports it.)
@@ -105,6 +107,9 @@ int main(int argc, char** argv) {
                 if (!warning.empty()) std::cerr << "game: " << opt.replayPath << ": " << warning << "\n";
                 actions.RestoreStart();
                 GameController::g_GameMode = GameMode::Replay;
+                // A replay settles nothing: whatever the level shows again (an offer, a banner)
+                // changes the player's saved data in memory only.
+                PublisherSdkSaves::Hold(true);
             }
         } else if (!opt.recordPath.empty()) {
             actions.BeginRecord(static_cast<uint32_t>(opt.seed.value_or(1000)), levelRef);

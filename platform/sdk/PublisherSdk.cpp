@@ -1,4 +1,5 @@
 #include "platform/sdk/PublisherSdk.h"
+#include "platform/sdk/PublisherSdkSaves.h"
 
 #include <algorithm>
 #include <cctype>
@@ -69,6 +70,7 @@ struct State {
 
     std::map<std::string, std::string> cloudStored;
     std::map<std::string, std::string> cloudStaged;
+    bool savesHeld = false;
     bool cloudCountry = true;
 
     std::string itemsFile = "RemoteItems.json";
@@ -321,6 +323,7 @@ PublisherSdk::UserRecord& UserLoaded() {
 
 void WriteUser() {
     auto& s = S();
+    if (s.savesHeld) return;
     const auto& u = UserLoaded();
     json r = {{"cloudStatus", u.cloudStatus},
               {"subState", u.subState},
@@ -735,6 +738,7 @@ void PublisherSdk::CloudPut(const std::string& key, const std::string& text) {
 
 int PublisherSdk::CloudUpload() {
     auto& s = S();
+    if (s.savesHeld) return 0;  // stays staged
     std::error_code ec;
     fs::create_directories(CloudFolder(), ec);
     int written = 0;
@@ -1012,6 +1016,13 @@ void PublisherSdk::Pump() {
     }
     for (auto& fn : due)
         if (fn) fn();
+}
+
+void PublisherSdkSaves::Hold(bool held) {
+    S().savesHeld = held;
+}
+bool PublisherSdkSaves::Held() {
+    return S().savesHeld;
 }
 
 void PublisherSdk::Reset() {

@@ -193,8 +193,9 @@ TEST_F(ReplayRecordTest, TheSnowflakePlanRidesOnTheStartItemAndOnlyAReplayReadsI
 }
 
 // The pre-level boosters (aim line, landmine, three bombs) the recorded level started with: a
-// replay starts with them, whatever the replaying player picked; an older record, or one whose
-// field is broken (logged), replays with none picked instead of being refused.
+// replay starts with them, whatever the replaying player picked; an older record replays with
+// none picked; a field that is not three of 0 or 1 (B999: a booster nine times) is refused with
+// the reason, as no level could have started so.
 TEST_F(ReplayRecordTest, ThePreLevelBoostersRideOnTheStartItemAndOnlyAReplayReadsThem) {
     am().BeginRecord(5);
     am().NoteGrant({{2, 0, 1, 0}, 4, 0});
@@ -222,21 +223,14 @@ TEST_F(ReplayRecordTest, ThePreLevelBoostersRideOnTheStartItemAndOnlyAReplayRead
     struct Case {
         const char* text;
         OffSitePicks picks;
-        bool logged;
     };
     const Case cases[] = {
-        {"S$1$2$3$B100|4$0$0$1,1,0,1", {true, false, false}, false},
-        {"S$1$2$3$1,0,0,0,-1,0$B001|4$0$0$1,1,0,1", {false, false, true}, false},
-        {"S$1$2$3$C0,0,0$B111|4$0$0$1,1,0,1", {true, true, true}, false},
+        {"S$1$2$3$B100|4$0$0$1,1,0,1", {true, false, false}},
+        {"S$1$2$3$1,0,0,0,-1,0$B001|4$0$0$1,1,0,1", {false, false, true}},
+        {"S$1$2$3$C0,0,0$B111|4$0$0$1,1,0,1", {true, true, true}},
         // an older record: none picked, nothing logged
-        {"S$1$2$3$1,0,0,0,-1,0$C1,1,3|4$0$0$1,1,0,1", {}, false},
-        {"4$0$0$1,1,0,1", {}, false},
-        // broken fields: logged, none picked, the record still reads
-        {"S$1$2$3$B01|4$0$0$1,1,0,1", {}, true},
-        {"S$1$2$3$B0110|4$0$0$1,1,0,1", {}, true},
-        {"S$1$2$3$B0x1|4$0$0$1,1,0,1", {}, true},
-        {"S$1$2$3$B|4$0$0$1,1,0,1", {}, true},
-        {"S$1$2$3$1,0,0,0,-1,0$C1,1,3$B011$9|4$0$0$1,1,0,1", {}, true},
+        {"S$1$2$3$1,0,0,0,-1,0$C1,1,3|4$0$0$1,1,0,1", {}},
+        {"4$0$0$1,1,0,1", {}},
     };
     for (const auto& c : cases) {
         errors.clear();
@@ -244,8 +238,21 @@ TEST_F(ReplayRecordTest, ThePreLevelBoostersRideOnTheStartItemAndOnlyAReplayRead
         EXPECT_EQ(am().Queue().size(), 1u) << c.text;
         ASSERT_TRUE(am().ReplayOffSite().has_value()) << c.text;
         EXPECT_EQ(*am().ReplayOffSite(), c.picks) << c.text;
-        EXPECT_EQ(!errors.empty(), c.logged) << c.text;
+        EXPECT_TRUE(errors.empty()) << c.text;
+        EXPECT_TRUE(am().ReadError().empty()) << c.text;
     }
+    // Fields no level could have started with: refused, logged, with the reason kept.
+    for (const char* text : {"S$1$2$3$B999|4$0$0$1,1,0,1", "S$1$2$3$B01|4$0$0$1,1,0,1",
+                             "S$1$2$3$B0110|4$0$0$1,1,0,1", "S$1$2$3$B0x1|4$0$0$1,1,0,1",
+                             "S$1$2$3$B|4$0$0$1,1,0,1", "S$1$2$3$1,0,0,0,-1,0$C1,1,3$B011$9|4$0$0$1,1,0,1"}) {
+        errors.clear();
+        EXPECT_FALSE(am().ReadRecordText(text)) << text;
+        EXPECT_FALSE(errors.empty()) << text;
+        EXPECT_NE(am().ReadError().find("pre-level boosters"), std::string::npos)
+            << text << ": " << am().ReadError();
+        EXPECT_FALSE(am().Start().has_value()) << text;
+    }
+    EXPECT_NE(am().ReadError().find("\"B011$9\""), std::string::npos) << am().ReadError();
 }
 
 TEST_F(ReplayRecordTest, BrokenRecordsStopAtTheBadItem) {

@@ -11,6 +11,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/sdk/AndroidBridge.h"
 #include "platform/sdk/PublisherSdk.h"
+#include "platform/sdk/PublisherSdkSaves.h"
+#include "platform/store/FileIO.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -290,3 +292,28 @@ TEST_F(PublisherSdkTest, PermissionCallbackRunsOnceAfterStartAndAndroidCallsAreR
 }
 
 }  // namespace
+
+// A replay holds the saves: an offer it shows again, a parameter it keeps and what it puts in
+// the cloud archive stay in memory; the user record and the archive stay as they were.
+TEST_F(PublisherSdkTest, HeldSavesLeaveTheUserRecordAndTheArchiveAsTheyWere) {
+    WriteItems(
+        R"({"nodes": {"v_getLevelCoinX2": [{"ID": "video_levelCoinX3", "GROUP": "A", "ACTION": "video"}]}})");
+    auto item = PublisherSdk::GetItem("v_getLevelCoinX2");
+    ASSERT_TRUE(item);
+    PublisherSdk::SaveExtraParams("v_getLevelCoinX2|video_levelCoinX3", "seen");  // the record exists
+    const fs::path user = root / "user" / "sdk_user.json";
+    ASSERT_TRUE(fs::exists(user));
+    const std::string before = *plat::FileIO::ReadAll(user);
+    plat::PublisherSdkSaves::Hold(true);
+    PublisherSdk::ReportShow(*item);
+    PublisherSdk::SaveExtraParams("v_getLevelCoinX2|video_levelCoinX3", "replayed");
+    PublisherSdk::CloudPut("levels", "replayed");
+    EXPECT_EQ(PublisherSdk::CloudUpload(), 0);
+    EXPECT_FALSE(PublisherSdk::IsFirstShow(*item)) << "shown, in memory";
+    EXPECT_EQ(*plat::FileIO::ReadAll(user), before);
+    EXPECT_FALSE(fs::exists(fs::path(PublisherSdk::CloudFolder()) / "levels.txt"));
+    PublisherSdk::Reset();  // lets go, as a new run starts
+    item = PublisherSdk::GetItem("v_getLevelCoinX2");
+    EXPECT_TRUE(PublisherSdk::IsFirstShow(*item)) << "the replayed show was never saved";
+    EXPECT_EQ(PublisherSdk::GetExtraParams("v_getLevelCoinX2|video_levelCoinX3", ""), "seen");
+}

@@ -222,6 +222,7 @@ bool ActionManager::ReadActions() {
 }
 
 bool ActionManager::ReadRecordText(std::string_view text) {
+    m_ReadError.clear();
     actionQueue.clear();
     m_Start.reset();
     m_Level.clear();
@@ -263,7 +264,8 @@ bool ActionManager::ReadRecordText(std::string_view text) {
                  ParseInt(seed[0], st.engineSeed);
             for (int i = 1; ok && i < parts; ++i) {
                 if (seed[i].substr(0, kOffSiteTag.size()) == kOffSiteTag) {
-                    // Newer than the rest of the item: a broken one costs the boosters, not the record.
+                    // A level starts with each of its three boosters or without it: any other
+                    // field would replay a level nobody could have played, so the record is refused.
                     const std::string_view b = seed[i].substr(kOffSiteTag.size());
                     OffSitePicks picks{};
                     bool good = b.size() == picks.size();
@@ -271,11 +273,15 @@ bool ActionManager::ReadRecordText(std::string_view text) {
                         good = b[k] == '0' || b[k] == '1';
                         picks[k] = b[k] == '1';
                     }
-                    if (good)
+                    if (good) {
                         st.offSite = picks;
-                    else
-                        plat::Debug::LogError("回放记录的局前道具格式错误，按未选择回放：" + std::string(seed[i]));
-                    continue;
+                        continue;
+                    }
+                    m_ReadError = "the start item's pre-level boosters \"" + std::string(seed[i]) +
+                                  "\" are not three of 0 or 1 (aim line, landmine, three bombs): a level "
+                                  "starts with each at most once";
+                    ok = false;
+                    break;
                 }
                 if (seed[i].substr(0, kCollectTag.size()) == kCollectTag && !st.collect) {
                     std::string_view c[3];
@@ -337,6 +343,7 @@ bool ActionManager::ReadActionsFromFile(const std::string& path) {
     auto text = plat::FileIO::ReadAll(path, MaxRecordBytes, &error);
     if (!text) {
         plat::Debug::LogError("回放记录读取失败：" + path + ": " + error);
+        m_ReadError.clear();
         actionQueue.clear();
         m_Start.reset();
         m_Level.clear();

@@ -102,6 +102,8 @@ public:
     std::string RecordText() const;
     // Parses a record text into the queue (emptied first); false at the first broken item.
     bool ReadRecordText(std::string_view text);
+    // Why the last read refused its record, where the reason is more than a broken item; else empty.
+    const std::string& ReadError() const { return m_ReadError; }
     // The record as a file too: written atomically; read with a size limit.
     bool SaveActionsToFile(const std::string& path);
     bool ReadActionsFromFile(const std::string& path);
@@ -156,4 +158,5 @@ private:
     std::string m_Level;                // level of the recording, or of the read record
     std::optional<int32_t> m_EndCount;  // actions counted by the read record's end item
     std::string m_Outcome;              // the recorded run's outcome (end item)
+    std::string m_ReadError;            // the reason the last read refused its record
 };
