@@ -177,6 +177,7 @@ TEST_F(ResultFlowTest, OutOfStepsWithAChainStillKickedBackTheCheckStartsOverUnti
     Path* path = MakePath(info, data);
     data->m_PathElement->m_Paths = {path};
     std::vector<TestBall*> chain = MakeChain(path, {3000, 2918, 2836});
+    BallsLeft(data);  // more balls to come: the level is not cleared
     // The tail part is pushed back towards the head: it may still close a run.
     chain[2]->TransitionMoveState("kickback", BallArgs::One(1.0f));
     ASSERT_TRUE(chain[2]->MoveStateEquals("kickback"));
