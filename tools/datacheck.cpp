@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "CodeNames.h"
 #include "actors/AdornmentFactory.h"
 #include "actors/BossFactory.h"
 #include "actors/adornments/EnterTarget.h"
@@ -724,33 +725,13 @@ bool AddressResolves(const std::filesystem::path& data, const std::string& addre
     return plat::Sprites::ResolveQuiet(address) != nullptr;
 }
 
-// Every whole address literal of the game's sources ("Assets/..." or "Scene/..."): a literal
-// followed by "+", assigned to be appended to, or ending in a separator is only the start of a
-// built address, and the one
-// with a placeholder in it a pattern.
-void CheckCodeAddresses(const std::filesystem::path& data, const std::filesystem::path& srcDir) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    if (!fs::is_directory(srcDir, ec)) return;
-    static const std::regex literal(R"re((assign\(\s*)?"((?:Assets|Scene)/[^"\\{}<>%]*)"(\s*\+)?)re");
-    std::map<std::string, std::string> named;
-    for (const auto& entry : fs::recursive_directory_iterator(srcDir, ec)) {
-        const auto ext = entry.path().extension();
-        if (ext != ".cpp" && ext != ".h") continue;
-        std::ifstream in(entry.path());
-        std::stringstream ss;
-        ss << in.rdbuf();
-        const std::string text = ss.str();
-        for (std::sregex_iterator it(text.begin(), text.end(), literal), end; it != end; ++it) {
-            const std::string a = (*it)[2].str();
-            if ((*it)[1].matched || (*it)[3].matched || a.empty() || a.back() == '/' || a.back() == '_' ||
-                a.back() == '-')
-                continue;
-            named.emplace(a, "src/" + fs::relative(entry.path(), srcDir, ec).generic_string());
-        }
+// Every whole address the game's sources name (gathered when datacheck was built).
+void CheckCodeAddresses(const std::filesystem::path& data) {
+    for (size_t i = 0; i < CodeNames::kAddressCount; ++i) {
+        const auto& a = CodeNames::kAddresses[i];
+        if (!AddressResolves(data, a.name))
+            Problem(std::string("src/") + a.file + ": \"" + a.name + "\" resolves to nothing");
     }
-    for (const auto& [address, where] : named)
-        if (!AddressResolves(data, address)) Problem(where + ": \"" + address + "\" resolves to nothing");
 }
 
 // The animation names of a template's skeletons and animator states.
@@ -866,7 +847,8 @@ void CheckLevelAssets(const std::filesystem::path& data) {
 // Folders and files the game reads by fixed name, whose absence only shows in play.
 void CheckFixedFiles(const std::filesystem::path& data) {
     std::error_code ec;
-    for (const char* dir : {"Assets", "Audio", "Configs", "Curves", "levels", "Scene/SkillObject"})
+    for (const char* dir :
+         {"Assets", "Audio", "Configs", "Curves", "levels", "levels/Authored", "Scene/SkillObject"})
         if (!std::filesystem::is_directory(data / dir, ec)) Problem(std::string(dir) + "/ is missing");
     for (const char* file : {"Curves/FlyRocket.json", "RemoteItems.json"})
         if (!std::filesystem::is_regular_file(data / file, ec)) Problem(std::string(file) + " is missing");
@@ -904,8 +886,7 @@ int main(int argc, char** argv) {
                    CheckCodeReferences(std::filesystem::path(plat::Application::dataPath()) / ".." / "src"));
     CheckFixedFiles(plat::Application::dataPath());
     CheckLevelAssets(plat::Application::dataPath());
-    CheckCodeAddresses(plat::Application::dataPath(),
-                       std::filesystem::path(plat::Application::dataPath()) / ".." / "src");
+    CheckCodeAddresses(plat::Application::dataPath());
     for (const auto& e : g_LogErrors) Problem("lookup: " + e);
     plat::Debug::SetSink(nullptr);
 
