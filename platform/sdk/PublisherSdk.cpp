@@ -363,6 +363,10 @@ void ReadCloud() {
     std::error_code ec;
     fs::path dir = PublisherSdk::CloudFolder();
     if (!fs::is_directory(dir, ec)) return;
+    // Uploads killed midway leave their temporary files; nothing else would ever remove them.
+    if (const int stale = FileIO::RemoveStaleTempsIn(dir); stale > 0)
+        Debug::LogWarning("sdk stand-in: removed " + std::to_string(stale) +
+                          " temporary file(s) of killed cloud-archive saves in " + dir.string());
     for (const auto& e : fs::directory_iterator(dir, ec)) {
         if (!e.is_regular_file() || e.path().extension() != ".txt") continue;
         std::string key = e.path().stem().string();

@@ -98,6 +98,24 @@ std::filesystem::path FileIO::TempPathFor(const std::filesystem::path& path) {
     return tmp;
 }
 
+namespace {
+// Whether name is a temporary file of a write of the file whose plain temporary name is plain:
+// the plain one, or "<plain>.<process>.<n>" of a process that is gone (one still running may be
+// writing it, and this process's own are its writes in flight).
+bool IsStaleTemp(const std::string& name, const std::string& plain) {
+    if (name == plain) return true;
+    if (!name.starts_with(plain + ".")) return false;
+    const std::string rest = name.substr(plain.size() + 1);
+    const size_t dot = rest.find('.');
+    char* end = nullptr;
+    const long pid = std::strtol(rest.c_str(), &end, 10);
+    if (dot == std::string::npos || end != rest.c_str() + dot || pid <= 0) return false;
+    if (pid == ::getpid()) return false;
+    // A process that answers (or that we may not signal) is still there.
+    return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+}  // namespace
+
 int FileIO::RemoveStaleTemps(const std::filesystem::path& path) {
     namespace fs = std::filesystem;
     const std::string plain = TempPathFor(path).filename().string();
@@ -106,19 +124,23 @@ int FileIO::RemoveStaleTemps(const std::filesystem::path& path) {
     std::error_code ec;
     int removed = 0;
     for (auto it = fs::directory_iterator(dir, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        if (!IsStaleTemp(it->path().filename().string(), plain)) continue;
+        std::error_code rm;
+        if (fs::remove(it->path(), rm)) ++removed;
+    }
+    return removed;
+}
+
+int FileIO::RemoveStaleTempsIn(const std::filesystem::path& dir) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    int removed = 0;
+    for (auto it = fs::directory_iterator(dir, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        if (name != plain && !name.starts_with(plain + ".")) continue;
-        if (name != plain) {
-            // "<plain>.<process>.<n>": kept while its process may still be writing it.
-            const std::string rest = name.substr(plain.size() + 1);
-            const size_t dot = rest.find('.');
-            char* end = nullptr;
-            const long pid = std::strtol(rest.c_str(), &end, 10);
-            if (dot == std::string::npos || end != rest.c_str() + dot || pid <= 0) continue;
-            if (pid == ::getpid()) continue;
-            // A process that answers (or that we may not signal) is still there.
-            if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
-        }
+        // "<file>.tmp" or "<file>.tmp.<process>.<n>": the last ".tmp" ends the plain name.
+        const size_t at = name.rfind(".tmp");
+        if (at == std::string::npos || at == 0 || !it->is_regular_file(ec)) continue;
+        if (!IsStaleTemp(name, name.substr(0, at + 4))) continue;
         std::error_code rm;
         if (fs::remove(it->path(), rm)) ++removed;
     }

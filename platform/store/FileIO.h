@@ -31,6 +31,9 @@ public:
     // Removes the temporary files of path that writes killed midway left behind: the plain one
     // and those of processes no longer running. The number removed.
     static int RemoveStaleTemps(const std::filesystem::path& path);
+    // The same for every file of a folder whose files are all written by WriteAtomically (the
+    // cloud archive): the number removed.
+    static int RemoveStaleTempsIn(const std::filesystem::path& dir);
 
     // The largest player file (settings, saved data, the user record) that is read: a bigger one,
     // or an endless source linked in its place, is refused instead of exhausting memory.

@@ -1,7 +1,10 @@
 // The publisher SDK stand-in: adverts and purchases after a delay, analytics lines, the cloud
 // archive folder, remote items from the data folder, the clock and numbered callbacks.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -126,6 +129,31 @@ TEST_F(PublisherSdkTest, CloudArchiveIsAFolderOfStagedEntries) {
     EXPECT_EQ(PublisherSdk::CloudStoredData().at("f0"), "{\"login\":2}");
     EXPECT_EQ(PublisherSdk::User().cloudStatus, 1) << "a cloud copy waits for the game's decision";
     EXPECT_FALSE(fs::exists(root / "escape.txt"));
+}
+
+// An upload killed midway leaves "<key>.txt.tmp.<process>.<n>" behind; the next start removes
+// those of processes that are gone (and the plain ".tmp" of a crash), and keeps the others.
+TEST_F(PublisherSdkTest, TemporariesOfKilledUploadsAreRemovedAtStart) {
+    const fs::path cloud = PublisherSdk::CloudFolder();
+    fs::create_directories(cloud);
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    ASSERT_GT(gone, 0);
+    waitpid(gone, nullptr, 0);
+    const std::string dead = "." + std::to_string(gone) + ".";
+    const std::string live = "." + std::to_string(getppid()) + ".0";  // a running process's
+    std::ofstream(cloud / "f0.txt") << "{\"login\":2}";
+    for (const std::string name :
+         {"f0.txt.tmp" + dead + "0", "f0.txt.tmp" + dead + "7", "f7.txt.tmp" + dead + "1",
+          std::string("f1.txt.tmp"), "f2.txt.tmp" + live, std::string("f3.txt.tmp.x.1")})
+        std::ofstream(cloud / name) << "half";
+    PublisherSdk::Initialize("f0,f1");
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(cloud)) left.push_back(e.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"f0.txt", "f2.txt.tmp" + live, "f3.txt.tmp.x.1"}));
+    EXPECT_EQ(PublisherSdk::CloudStoredData().size(), 1u);
+    EXPECT_TRUE(errors.empty());
 }
 
 // A player keeps one identity at the services: the attribution id and country of the first start
