@@ -9,6 +9,7 @@
 #include "app/QuvaneSDK.h"
 #include "app/configs/AssetConfig.h"
 #include "app/configs/GlobalConfig.h"
+#include "platform/engine/Debug.h"
 
 AssetData& AssetDataMgr::GetAssetData(AssetType type) {
     auto* mgr = Instance();
@@ -66,7 +67,15 @@ void AssetDataMgr::Initialize() {
 
 void AssetDataMgr::OnEnter() {
     assetDataDict.clear();
-    for (auto& d : assetDatas) assetDataDict.emplace(d.type, &d);
+    for (auto& d : assetDatas) {
+        // A balance is never below 0 (SetCount keeps it so); a saved one is read the same way.
+        if (d._count < 0) {
+            plat::Debug::LogError("AssetDataMgr: saved count " + std::to_string(d._count) + " of resource " +
+                                  std::to_string(static_cast<int>(d.type)) + " is below 0; read as 0");
+            d._count = 0;
+        }
+        assetDataDict.emplace(d.type, &d);
+    }
 }
 
 bool AssetDataMgr::CompatibleOldAssetData(AssetType type) {

@@ -12,7 +12,10 @@
 // A stored record that cannot be read (not JSON, not an object, a field of the wrong type, or
 // stored as a number instead of a text) is not thrown away: it is kept under "<key>_broken" (see
 // DataMgrDetail::KeepBroken), an error is logged, the broken record is removed from its key, and
-// the manager starts fresh (its next save writes the fresh record there).
+// the manager starts fresh (its next save writes the fresh record there). A whole number too
+// large or too small for its field is clamped to the field's range with a logged error (see
+// DataMgrDetail::ClampNarrowedNumbers), never read as its wrapped low bits.
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -34,6 +37,14 @@ void KeepBroken(const std::string& key, const std::string& text, const std::stri
 // Stores the text under key and stages it for the cloud copy.
 void Write(const std::string& key, const nlohmann::json& record);
 void LogNoType(const std::string& typeName);
+// Reads a record into a fresh manager and writes it back: the fields as the manager holds them.
+using RoundTrip = std::function<nlohmann::json(const nlohmann::json&)>;
+// Whole numbers of the stored record that the manager's fields cannot hold (a count of 2^40 in a
+// 32-bit field, which would read as its low bits) are clamped in the record to the range of their
+// field, each with a logged error, instead of wrapping round. True when one was clamped (the
+// record is then to be read again). back is the record as the manager read it.
+bool ClampNarrowedNumbers(nlohmann::json& stored, const nlohmann::json& back, const RoundTrip& roundTrip,
+                          const std::string& key, const std::string& typeName);
 }  // namespace DataMgrDetail
 
 template <class T>
@@ -63,6 +74,16 @@ public:
             try {
                 inst = std::make_unique<T>();
                 stored->get_to(*inst);
+                const DataMgrDetail::RoundTrip roundTrip = [](const nlohmann::json& j) {
+                    T probe;
+                    j.get_to(probe);
+                    return nlohmann::json(static_cast<const T&>(probe));
+                };
+                if (DataMgrDetail::ClampNarrowedNumbers(*stored, nlohmann::json(static_cast<const T&>(*inst)),
+                                                        roundTrip, k, typeName)) {
+                    inst = std::make_unique<T>();
+                    stored->get_to(*inst);
+                }
             } catch (const std::exception& e) {
                 inst.reset();
                 DataMgrDetail::KeepBroken(k, plat::KeyValueStore::GetString(k, ""), typeName, e.what());

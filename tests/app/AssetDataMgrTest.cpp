@@ -226,3 +226,50 @@ TEST_F(AssetTableLimitTest, AnInitialCountOutOfRangeIsClampedWithALog) {
     EXPECT_EQ(CountErrors("AssetConfig id 12 initCount: -2147483648 outside 0..1000000000"), 1);
 }
 }  // namespace
+
+namespace {
+// A saved count too large or too small for its field is clamped to the field's range with a
+// logged line; read as its low bits, 2^40 coins would be 0 and 2^32 + 5 keys would be 5.
+TEST_F(AssetDataMgrTest, SavedCountsOutOfTheirRangeAreClampedWithALog) {
+    struct Case {
+        const char* coins;
+        int wantCoins;
+        const char* unlimited;
+        int64_t wantUnlimited;
+        size_t logged;
+    };
+    for (const Case& c : {Case{"1099511627776", INT32_MAX, "0", 0, 1},
+                          Case{"4294967301", INT32_MAX, "0", 0, 1}, Case{"-1099511627776", 0, "0", 0, 2},
+                          Case{"-5", 0, "0", 0, 1}, Case{"1234", 1234, "1099511627776", 1099511627776, 0},
+                          Case{"1234", 1234, "18446744073709551615", INT64_MAX, 1}}) {
+        SCOPED_TRACE(std::string(c.coins) + " coins, unlimited until " + c.unlimited);
+        DropAll();
+        plat::KeyValueStore::DeleteAll();
+        errors.clear();
+        const std::string key = DataMgrKey(DataMgrBase<AssetDataMgr>::GetEnumIndex());
+        plat::KeyValueStore::SetString(key, std::string(R"({"assetDatas": [{"type": 1, "_count": )") +
+                                                c.coins + R"(, "unlimitedEndTime": )" + c.unlimited +
+                                                R"(}, {"type": 0, "_count": 3}]})");
+        EXPECT_EQ(Coin().count(), c.wantCoins);
+        EXPECT_EQ(Coin().unlimitedEndTime, c.wantUnlimited);
+        EXPECT_EQ(Life().count(), 3) << "the rest of the record is read as saved";
+        EXPECT_EQ(errors.size(), c.logged) << (errors.empty() ? "" : errors[0]);
+        EXPECT_FALSE(plat::KeyValueStore::HasKey(key + "_broken")) << "the record is kept, not put aside";
+    }
+    // The profile's counts are read the same way.
+    DropAll();
+    errors.clear();
+    plat::KeyValueStore::SetString(
+        "f0", R"({"notFirstLogin": true, "login": 1099511627776, "LevelKeyCount": 4294967301,
+        "levelChestCurExp": -4294967297, "dailySignInCount": 7})");
+    PlayerDataMgr* p = DataMgrBase<PlayerDataMgr>::Instance();
+    EXPECT_EQ(p->login, INT32_MAX);
+    EXPECT_EQ(p->LevelKeyCount, INT32_MAX);
+    EXPECT_EQ(p->levelChestCurExp, INT32_MIN);
+    EXPECT_EQ(p->dailySignInCount, 7);
+    ASSERT_EQ(errors.size(), 3u);
+    EXPECT_NE(errors[0].find("/LevelKeyCount"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("outside -2147483648..2147483647; read as 2147483647"), std::string::npos)
+        << errors[0];
+}
+}  // namespace
