@@ -1,10 +1,12 @@
 #include "app/PlayerDataMgr.h"
 
 #include "app/DataManager.h"
+#include "app/LevelDataMgr.h"
 #include "app/QuvaneSDK.h"
 #include "core/EventType.h"
 #include "core/Tool.h"
 #include "core/TypeEventSystem.h"
+#include "platform/engine/Debug.h"
 #include "platform/store/KeyValueStore.h"
 #include "shop/SavingPotManager.h"
 
@@ -46,6 +48,13 @@ void PlayerDataMgr::SetIsBuy1_99(bool value) {
 }
 
 void PlayerDataMgr::OnEnter() {
+    // A profile with saved level progress has been played: an older profile without this record,
+    // or one made by level runs alone, is a returning player's, never a first launch (that would
+    // replay the first level and leave the saved next level behind).
+    if (!notFirstLogin && HasSavedProgress()) {
+        notFirstLogin = true;
+        plat::Debug::Log("PlayerDataMgr: the profile has saved level progress; not a first launch");
+    }
     // An ID-card number saved in the clear by an older version: keep the fact, erase the number.
     const std::string legacyKey = DataManager::DataKey(static_cast<int>(DataString::RegisterIdCard));
     const bool legacy = plat::KeyValueStore::HasKey(legacyKey);
@@ -56,6 +65,15 @@ void PlayerDataMgr::OnEnter() {
     if (legacy) plat::KeyValueStore::DeleteKey(legacyKey);
     if (!key.empty()) Save();
     plat::KeyValueStore::Save();
+}
+
+bool PlayerDataMgr::HasSavedProgress() {
+    const LevelDataMgr* levels = LevelDataMgr::Instance();
+    if (!levels) return false;
+    if (levels->currentTheme > 0) return true;
+    for (const auto& t : levels->data.themeDatas)
+        if (t.passLevel > 0) return true;
+    return false;
 }
 
 void PlayerDataMgr::Initialize() {

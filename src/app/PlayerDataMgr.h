@@ -100,6 +100,9 @@ public:
         revivedCount, revivedLevelType, revivedLevelTheme, revivedLevelIndex, themeChestIndex, isGetLastChest,
         isGuild_Wave, isRegisterIdCard)
 
+    // Whether the saved level progress shows that the profile has been played (a level passed).
+    static bool HasSavedProgress();
+
 protected:
     void Initialize() override;
     void OnEnter() override;

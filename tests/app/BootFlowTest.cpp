@@ -197,6 +197,32 @@ TEST_F(BootFlowTest, AReturningPlayerSeesTheMainWindowAndItsPlayButtonStartsTheC
     EXPECT_GT(TicksUntil([panel] { return !panel->activeSelf(); }, 5), 0);
 }
 
+// A profile whose level progress is saved has been played, whatever its profile record says: an
+// older profile without the record and one made by level runs alone (the record there, never
+// entered) open the main window, and its Play starts the saved next level, not the first one.
+TEST_F(BootFlowTest, AProfileWithSavedProgressIsNeverAFirstLaunch) {
+    for (const bool withRecord : {false, true}) {
+        SCOPED_TRACE(withRecord ? "a profile record never entered" : "no profile record");
+        Fresh();
+        plat::KeyValueStore::DeleteAll();
+        LevelManager::GetLevelThemeData(0).passLevel = 2;
+        LevelDataMgr::Instance()->Save();
+        DataMgrBase<PlayerDataMgr>::ReloadData();
+        plat::KeyValueStore::DeleteKey("f0");
+        if (withRecord) plat::KeyValueStore::SetString("f0", R"({"notFirstLogin": false, "login": 0})");
+        Restart();
+
+        Boot();
+        ASSERT_GT(TicksUntil([] { return UIManager::Instance().IsOpen<MainWindow>() || LevelPlaying(); }), 0);
+        ASSERT_TRUE(UIManager::Instance().IsOpen<MainWindow>()) << "the first level was started";
+        TicksUntil([] { return false; }, 10);
+        TapPlay();
+        ASSERT_GT(TicksUntil(LevelPlaying), 0);
+        EXPECT_EQ(LevelManager::Instance().playingLevel, 2);
+        EXPECT_TRUE(PlayerDataMgr::Instance()->notFirstLogin);
+    }
+}
+
 TEST_F(BootFlowTest, FocusLossAndQuitSaveAndQuittingAMainLevelCostsALife) {
     Boot();
     // A build without tutorials, so that the first level just plays.
