@@ -189,6 +189,11 @@ std::shared_ptr<const std::string> Addressables::LoadText(const std::string& add
     return LoadAsset<std::string>(address);
 }
 
+bool Addressables::HasTemplate(const std::string& address) {
+    if (auto it = S().cache.find(address); it != S().cache.end() && it->second.tmpl) return true;
+    return TemplateFile(address).has_value();
+}
+
 GameObject* Addressables::InstantiateSync(const std::string& address, Transform* parent,
                                           bool worldPositionStays) {
     std::string error;

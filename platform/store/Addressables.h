@@ -26,6 +26,8 @@ public:
     static std::shared_ptr<const T> LoadAsset(const std::string& address);
     static std::shared_ptr<const nlohmann::json> LoadTemplate(const std::string& address);
     static std::shared_ptr<const std::string> LoadText(const std::string& address);
+    // Whether a template file is at the address (cached or on disk); loads and logs nothing.
+    static bool HasTemplate(const std::string& address);
 
     // A new instance of the template under parent (nullptr: scene root); nullptr on failure.
     static GameObject* InstantiateSync(const std::string& address, Transform* parent = nullptr,

@@ -289,6 +289,7 @@ void GameManager::PlayLevel(LevelType levelType, int theme, int level) {
 }
 
 plat::Routine GameManager::IE_PlayLevel(LevelType levelType, int theme, int level) {
+    m_LevelStartError.clear();
     GameStart* gs = GameStart::gameStart.Get();
     if (gs) gs->ShowStartLoginPanel(true);
     // The level assets load before the first level of a run.
@@ -297,7 +298,8 @@ plat::Routine GameManager::IE_PlayLevel(LevelType levelType, int theme, int leve
     if (UIManager::Instance().IsOpen<MainWindow>()) UIManager::Instance().CloseUI<MainWindow>(false, false);
     // The start cover stays up while the level loads; level loading takes it down.
     if (!LevelManager::Instance().LoadLevel(levelType, theme, level, true)) {
-        plat::Debug::LogError("the level could not be loaded: " + LevelManager::Instance().LastError());
+        m_LevelStartError = LevelManager::Instance().LastError();
+        plat::Debug::LogError("the level could not be loaded: " + m_LevelStartError);
         if ((gs = GameStart::gameStart.Get())) gs->ShowStartLoginPanel(false);
         OpenMainWindow(1);
     }

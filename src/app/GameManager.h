@@ -32,6 +32,8 @@ public:
 
     // Starts the player's current main level.
     void PlayCurrentLevel();
+    // Why the last level started from the app did not start ("" when it did, or while it loads).
+    const std::string& LevelStartError() const { return m_LevelStartError; }
     // Loads a level from the main window (the level start panel's Start).
     void PlayLevel(LevelType levelType, int theme, int level);
     // Opens the cached main window on a page (1 the explore page, 2 the shop page).
@@ -54,5 +56,6 @@ private:
     TypeEventUnregister<EventType::GameQuit> m_OnQuit;
     TimerHandle m_ExitTimer;
     bool m_PlayStarting = false;  // a Play press is loading its level
+    std::string m_LevelStartError;
     int m_EnterCount = 0;
 };

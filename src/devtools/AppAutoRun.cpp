@@ -5,6 +5,7 @@
 
 #include "app/AssetData.h"
 #include "app/AssetDataMgr.h"
+#include "app/GameManager.h"
 #include "app/configs/ConfigKeys.h"
 #include "app/configs/GlobalConfig.h"
 #include "core/EngineSystem.h"
@@ -380,6 +381,11 @@ void AppAutoRun::Step() {
         Finish("the app run was stuck (phase " + std::to_string(static_cast<int>(s.phase)) + ", top view " +
                (top ? top->ViewName() : std::string("none")) + ", queue " +
                std::to_string(MainExplorePanel::PendingCount()) + ")");
+        return;
+    }
+    // A level the game refused to start (its data is incomplete) ends the run with the reason.
+    if (const std::string& refused = GameManager::Instance().LevelStartError(); !refused.empty()) {
+        Finish(refused);
         return;
     }
     for (BaseView* v : UIManager::Instance().OpenedViews())

@@ -24,6 +24,7 @@
 #include "level/GameController.h"
 #include "level/GameData.h"
 #include "level/GameRoot.h"
+#include "level/LevelAssetCheck.h"
 #include "level/balls/BaseBall.h"
 #include "level/balls/UtilsCore.h"
 #include "level/flow/LevelPass.h"
@@ -476,6 +477,16 @@ bool LevelManager::LoadLevel(LevelType levelType, int theme, int level, bool isS
         isLoading = false;
         plat::Debug::LogError("关卡配置错误，请检查关卡类型:" + std::to_string(static_cast<int>(levelType)) +
                               ",章节:" + std::to_string(theme) + ",关卡:" + std::to_string(level));
+        return false;
+    }
+    // A data folder without the level's templates would play it with nothing to shoot, lose it and
+    // charge a life for it: the level does not start, and says which template is missing.
+    if (const std::string missing = LevelAssetCheck::MissingTemplate(*playingLevelConfig); !missing.empty()) {
+        isLoading = false;
+        playingLevelConfig = nullptr;
+        m_LastError =
+            "the level cannot start: its template \"" + missing + "\" is missing from the data folder";
+        plat::Debug::LogError(m_LastError);
         return false;
     }
     // The start cover hides the level while it loads (it goes when the level starts); the

@@ -12,7 +12,7 @@
 
 void TowerBase::OnInit() {
     m_IsStatic = true;
-    SetAssetAddress("Assets/Arts/Prefabs/Scene/Tower/TowerBase.prefab");
+    SetAssetAddress(kTemplate);
 }
 
 void TowerBase::Start() {

@@ -11,6 +11,7 @@ struct TowerInfo;
 
 class TowerBase final : public FrameObject {
 public:
+    static constexpr const char* kTemplate = "Assets/Arts/Prefabs/Scene/Tower/TowerBase.prefab";
     void InitData(GameData* playerData, const TowerInfo& info, int index);
     void SetCollider(bool isEnabled);
     void Draw();

@@ -20,7 +20,7 @@ std::string StylePath(const char* pattern, const std::string& style) {
 }  // namespace
 
 void TowerPath::OnInit() {
-    SetAssetAddress("Assets/Arts/Prefabs/Scene/Tower/TowerPath.prefab");
+    SetAssetAddress(kTemplate);
 }
 
 void TowerPath::Awake() {

@@ -9,6 +9,7 @@ class GameData;
 
 class TowerPath final : public VornObject {
 public:
+    static constexpr const char* kTemplate = "Assets/Arts/Prefabs/Scene/Tower/TowerPath.prefab";
     void InitData(GameData* playerData, const std::vector<plat::Vector3>* nodes);
     void Draw();
     void Release();

@@ -20,7 +20,7 @@ std::string Map::SpritePath(int mapStyle) {
 }
 
 void Map::OnInit() {
-    m_AssetAddress = "Assets/Arts/Prefabs/Scene/Map.prefab";
+    m_AssetAddress = kTemplate;
 }
 
 void Map::Awake() {

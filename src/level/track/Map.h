@@ -54,6 +54,7 @@ enum class MapStyle : int {
 
 class Map : public VornObject {
 public:
+    static constexpr const char* kTemplate = "Assets/Arts/Prefabs/Scene/Map.prefab";
     void InitData(GameData* playerData, int mapStyle);
     void DrawMap();
     void Release();

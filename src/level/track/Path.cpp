@@ -40,7 +40,7 @@ Path::~Path() = default;
 
 void Path::OnInit() {
     RegisterTrackComponents();
-    m_AssetAddress = "Assets/Arts/Prefabs/Scene/PathLine.prefab";
+    m_AssetAddress = kTemplate;
 }
 
 void Path::OnCreate() {

@@ -32,6 +32,7 @@ struct NodeLayerRecord {
 
 class Path : public VornObject {
 public:
+    static constexpr const char* kTemplate = "Assets/Arts/Prefabs/Scene/PathLine.prefab";
     static constexpr int kMaxGroups = 4;
     static constexpr float kPointsDistance = 10;  // spacing of the sampled points
     static constexpr float kBallDiameter = 82;
