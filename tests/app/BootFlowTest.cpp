@@ -216,7 +216,8 @@ TEST_F(BootFlowTest, AProfileWithSavedProgressIsNeverAFirstLaunch) {
         ASSERT_GT(TicksUntil([] { return UIManager::Instance().IsOpen<MainWindow>() || LevelPlaying(); }), 0);
         ASSERT_TRUE(UIManager::Instance().IsOpen<MainWindow>()) << "the first level was started";
         TicksUntil([] { return false; }, 10);
-        TapPlay();
+        EXPECT_FALSE(LevelPlaying());
+        GameManager::Instance().PlayCurrentLevel();  // the home screen's Play
         ASSERT_GT(TicksUntil(LevelPlaying), 0);
         EXPECT_EQ(LevelManager::Instance().playingLevel, 2);
         EXPECT_TRUE(PlayerDataMgr::Instance()->notFirstLogin);
