@@ -67,6 +67,7 @@
 #include "level/track/PathRenderer.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
+#include "platform/store/Addressables.h"
 #include "platform/store/DataPath.h"
 #include "platform/store/Resources.h"
 #include "platform/store/Sprites.h"
@@ -722,6 +723,9 @@ bool AddressResolves(const std::filesystem::path& data, const std::string& addre
         p += ext;
         if (std::filesystem::is_regular_file(p, ec)) return true;
     }
+    // A full template address also finds the template the game names by folder and name.
+    if (const std::string shortName = plat::Addressables::ShortTemplateName(address); !shortName.empty())
+        return AddressResolves(data, shortName);
     return plat::Sprites::ResolveQuiet(address) != nullptr;
 }
 

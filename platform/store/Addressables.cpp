@@ -60,6 +60,10 @@ std::optional<fs::path> TemplateFile(const std::string& address) {
     fs::path p = *base;
     p += ".json";
     if (DataPath::IsFile(p)) return p;
+    // A template the game names by folder and name ("Scene/Tower/Tower_0") is also found by its
+    // full address ("Assets/Arts/Prefabs/Scene/Tower/Tower_0.prefab").
+    if (std::string shortName = Addressables::ShortTemplateName(address); !shortName.empty())
+        return TemplateFile(shortName);
     return std::nullopt;
 }
 
@@ -164,6 +168,14 @@ void LogFailure(const std::string& error) {
     Debug::LogError("Addressables: " + error);
 }
 }  // namespace
+
+std::string Addressables::ShortTemplateName(const std::string& address) {
+    constexpr std::string_view kFolder = "Assets/Arts/Prefabs/", kExt = ".prefab";
+    if (!address.starts_with(kFolder) || !address.ends_with(kExt) ||
+        address.size() <= kFolder.size() + kExt.size())
+        return "";
+    return address.substr(kFolder.size(), address.size() - kFolder.size() - kExt.size());
+}
 
 template <>
 std::shared_ptr<const json> Addressables::LoadAsset<json>(const std::string& address) {

@@ -28,6 +28,9 @@ public:
     static std::shared_ptr<const std::string> LoadText(const std::string& address);
     // Whether a template file is at the address (cached or on disk); loads and logs nothing.
     static bool HasTemplate(const std::string& address);
+    // "Scene/Tower/Tower_0" for the full address "Assets/Arts/Prefabs/Scene/Tower/Tower_0.prefab"
+    // (a template found by either); empty for any other address.
+    static std::string ShortTemplateName(const std::string& address);
 
     // A new instance of the template under parent (nullptr: scene root); nullptr on failure.
     static GameObject* InstantiateSync(const std::string& address, Transform* parent = nullptr,

@@ -25,6 +25,9 @@ const std::vector<std::string>& AssetGroup::UIPrefabAddresses() {
                              "GameSuccessPanel", "LoadingPanel", "MainExplorePanel", "PropSelectElement",
                              "SkillPanel", "GuideTips", "BoxRewardsPanel", "PromotionPanel"},
                             ".prefab");
+        out.push_back("Assets/Arts/Textures/BigBgPref/title_tab_0.prefab");
+        out.push_back("Assets/Arts/Prefabs/TmpPrefab/CoinsAn.prefab");
+        out.push_back("Assets/Arts/Prefabs/Utils/SkillDesc.prefab");
         return out;
     }();
     return v;
@@ -56,7 +59,7 @@ const std::vector<std::string>& AssetGroup::ScenePrefabAddresses() {
         std::vector<std::string> out = {"Assets/Arts/Prefabs/Scene/Ball/NormalBall.prefab",
                                         "Assets/Arts/Prefabs/Scene/Ball/EnergyBall.prefab",
                                         "Assets/Arts/Prefabs/Scene/Adornment/Adornment.prefab",
-                                        "Scene/Tower/Tower_0",
+                                        "Assets/Arts/Prefabs/Scene/Tower/Tower_0.prefab",
                                         "Assets/Arts/Prefabs/Scene/Tower/TowerBase.prefab",
                                         "Assets/Arts/Prefabs/Scene/Map.prefab",
                                         "Assets/Arts/Prefabs/Scene/PathLine.prefab",

@@ -7,10 +7,12 @@
 #include "app/AssetType.h"
 #include "app/QVCResGetFrom.h"
 #include "app/SDKPort.h"
+#include "app/configs/ConfigKeys.h"
 #include "core/EventType.h"
 #include "core/Log.h"
 #include "core/TimerManager.h"
 #include "core/TypeEventSystem.h"
+#include "core/UtilsString.h"
 #include "fx/SoundManager.h"
 #include "hud/IssueTowerCardPanel.h"
 #include "hud/ViewParts.h"
@@ -186,6 +188,11 @@ void BoxRewardsPanel::OnClickClose() {
             a->Play("OpenChest_Idle2", 0, 0);
         }
         SoundManager::PlayAudioEffect("ChestOpen");
+        // The lid is off: the closed chest gives way to its open back, top and front, and the
+        // hint now asks for the claim.
+        viewparts::SetActive(*this, "OpenChest/Chest_Box/boxclosed", false);
+        viewparts::SetText(*this, "OpenChest/Text (TMP)",
+                           UtilsString::LanguageText(Language_Key::Reward_TaptoClaim));
         const int n = std::min(static_cast<int>(rewards.size() / 3), kMaxSlots);
         const std::string group = "OpenChest/Chest_Box/props_" + std::to_string(n);
         viewparts::SetActive(*this, group, n > 0);

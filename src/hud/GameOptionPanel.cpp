@@ -21,6 +21,7 @@
 #include "level/elements/BallElement.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -125,7 +126,9 @@ void GameOptionPanel::OnOpen() {
     for (const char* path : {"guide_btn/bg_img", "guide_btn/bg_img/icon_img"})
         if (auto* img = GetComponent<plat::Image>(std::string(kRight) + path))
             img->SetColor(guide ? plat::Color{1, 1, 1, 1} : kGrey);
-    if (auto* img = GetComponent<plat::Image>(std::string(kRight) + "guide_btn")) img->raycastTarget = guide;
+    // A grey guide button still catches its taps and does nothing with them: a tap that passed
+    // through would reach the full-screen close button behind and resume the level.
+    if (auto* b = GetComponent<plat::Button>(std::string(kRight) + "guide_btn")) b->SetInteractable(guide);
     QuvaneSDK::AdNgsShow(LevelManager::Instance().playingLevelType == LevelType::Theme ? "n_lvPause"
                                                                                        : "n_lvPauseCopy");
     // The pause button stays above the panel, so a second tap on it closes the panel.

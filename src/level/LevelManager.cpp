@@ -80,13 +80,6 @@ bool LevelManager::RepairProgress() {
     const int rows = static_cast<int>(ThemeConfig::Instance().dataArray.size());
     if (rows <= 0) return false;
     bool repaired = false;
-    const int theme = std::clamp(mgr->currentTheme, 0, rows - 1);
-    if (theme != mgr->currentTheme) {
-        Log::E("saved chapter ", mgr->currentTheme, " is outside the chapters 0..", rows - 1, "; using ",
-               theme);
-        mgr->currentTheme = theme;
-        repaired = true;
-    }
     for (LevelThemeData& t : mgr->data.themeDatas) {
         const int max = MaxLevelOf(t.theme);
         const int passed = std::clamp(t.passLevel, 0, max);
@@ -94,6 +87,24 @@ bool LevelManager::RepairProgress() {
         Log::E("saved passed count ", t.passLevel, " of chapter ", t.theme, " is outside 0..", max,
                "; using ", passed);
         t.passLevel = passed;
+        repaired = true;
+    }
+    if (mgr->currentTheme < 0 || mgr->currentTheme >= rows) {
+        // The player goes on where their passed counts say: the first chapter not yet finished
+        // (the last one when all are), never straight to the last chapter's levels.
+        int theme = rows - 1;
+        for (int c = 0; c < rows; ++c) {
+            const LevelThemeData* t = nullptr;
+            for (const LevelThemeData& d : mgr->data.themeDatas)
+                if (d.theme == c) t = &d;
+            if (!t || t->passLevel < MaxLevelOf(c)) {
+                theme = c;
+                break;
+            }
+        }
+        Log::E("saved chapter ", mgr->currentTheme, " is outside the chapters 0..", rows - 1, "; using ",
+               theme);
+        mgr->currentTheme = theme;
         repaired = true;
     }
     return repaired;

@@ -249,15 +249,16 @@ void UIManager::AndroidReturn() {
     top->OnClickClose();
     if (!alive) return;
     if (top->ViewName() == "MainWindow") {
-        // On the explore page the back key asks whether to quit the game; on another page it
-        // slides to page 2 and brings the bottom bar back. The hook stands in for tests.
+        // On the explore page the back key asks whether to quit the game; on any other page
+        // (leaderboard, shop, team) it slides home to the explore page and brings the bottom bar
+        // back. The hook stands in for tests.
         auto* home = dynamic_cast<MainWindow*>(top);
         if (onMainWindowBack) {
             onMainWindowBack(*top);
         } else if (home && !home->IsNotSelectBtn(1)) {
             OpenUI<ExitGamePanel>();
         } else if (home) {
-            home->OnClickTabGroup(2, true);
+            home->OnClickTabGroup(1, true);
             TypeEventSystem::Send(EventType::ShowMainOtherUI{});
         }
     } else if (top->ViewName() == "GameWindow") {

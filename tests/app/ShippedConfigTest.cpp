@@ -1,9 +1,11 @@
 // The shipped tables load and hold the rows other features rely on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "app/AssetGroup.h"
 #include "app/BaseConfig.h"
 #include "app/ConfigDefaults.h"
 #include "app/configs/AllConfigs.h"
@@ -14,6 +16,7 @@
 #include "app/configs/ThemeConfig.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
+#include "platform/store/Addressables.h"
 
 namespace {
 
@@ -56,6 +59,36 @@ TEST(ShippedConfigTest, EveryTableLoadsWithoutErrors) {
     EXPECT_TRUE(errors.empty()) << errors.front();
     plat::Debug::SetSink(nullptr);
     ConfigRegistry::UnloadAll();
+    plat::Application::SetDataPath("");
+}
+
+// The start-up address lists hold every address of their groups; the templates this game ships
+// for them load, the shooter by its full address too.
+TEST(ShippedConfigTest, TheStartUpTemplateListsNameShippedTemplates) {
+    plat::Application::SetDataPath(GAME_DATA_DIR);
+    EXPECT_EQ(AssetGroup::UIPrefabAddresses().size(), 20u);
+    EXPECT_EQ(AssetGroup::UISpritesAddresses().size(), 55u);
+    EXPECT_EQ(AssetGroup::ScenePrefabAddresses().size(), 31u);
+    EXPECT_EQ(AssetGroup::SceneSpriteAddresses().size(), 32u);
+    // The title picture, the coin of the showers, the prop card and the shooter are shipped.
+    for (const char* address :
+         {"Assets/Arts/Textures/BigBgPref/title_tab_0.prefab", "Assets/Arts/Prefabs/TmpPrefab/CoinsAn.prefab",
+          "Assets/Arts/Prefabs/Utils/SkillDesc.prefab", "Assets/Arts/Prefabs/Scene/Tower/Tower_0.prefab"}) {
+        auto in = [address](const std::vector<std::string>& list) {
+            return std::find(list.begin(), list.end(), address) != list.end();
+        };
+        EXPECT_TRUE(in(AssetGroup::UIPrefabAddresses()) || in(AssetGroup::ScenePrefabAddresses())) << address;
+        EXPECT_NE(plat::Addressables::LoadTemplate(address), nullptr) << address;
+    }
+    const auto full = plat::Addressables::LoadTemplate("Assets/Arts/Prefabs/Scene/Tower/Tower_0.prefab");
+    const auto named = plat::Addressables::LoadTemplate("Scene/Tower/Tower_0");
+    ASSERT_TRUE(full && named);
+    EXPECT_EQ(*full, *named);
+    EXPECT_EQ(plat::Addressables::ShortTemplateName("Assets/Arts/Prefabs/UI/GameWindow.prefab"),
+              "UI/GameWindow");
+    EXPECT_EQ(plat::Addressables::ShortTemplateName("Scene/Tower/Tower_0"), "");
+    EXPECT_EQ(plat::Addressables::ShortTemplateName("Assets/Arts/Prefabs/.prefab"), "");
+    plat::Addressables::Reset();
     plat::Application::SetDataPath("");
 }
 

@@ -75,8 +75,9 @@ TEST_F(HomeCardTest, ProgressOutsideTheChaptersIsRepairedAndPlayStartsALevel) {
     struct Case {
         int theme, passed, wantTheme, wantPassed;
     };
-    // Three chapters of 20 levels.
-    for (const Case& c : {Case{99, 3, 2, 0}, Case{-3, 3, 0, 0}, Case{0, -5, 0, 0}, Case{1, 100000, 1, 20}}) {
+    // Three chapters of 20 levels. A chapter outside them goes to the first chapter not yet
+    // finished: the player with 2 levels passed stays on level 3, not level 41.
+    for (const Case& c : {Case{99, 3, 0, 0}, Case{-3, 3, 0, 0}, Case{0, -5, 0, 0}, Case{1, 100000, 1, 20}}) {
         LevelManager::SetCurrentTheme(c.theme);
         if (c.theme >= 0 && c.theme < 3) LevelManager::GetLevelThemeData(c.theme).passLevel = c.passed;
         EXPECT_TRUE(LevelManager::RepairProgress()) << c.theme << "/" << c.passed;
@@ -85,11 +86,25 @@ TEST_F(HomeCardTest, ProgressOutsideTheChaptersIsRepairedAndPlayStartsALevel) {
         EXPECT_FALSE(LevelManager::RepairProgress()) << "nothing left to repair";
         LevelManager::GetLevelThemeData(c.wantTheme).passLevel = 0;
     }
+    struct Saved {
+        int theme, passed0, passed1, wantTheme;
+    };
+    for (const Saved& c : {Saved{99, 2, 0, 0}, Saved{3, 20, 5, 1}, Saved{-1, 20, 20, 2}, Saved{7, 0, 0, 0}}) {
+        LevelManager::GetLevelThemeData(0).passLevel = c.passed0;
+        LevelManager::GetLevelThemeData(1).passLevel = c.passed1;
+        LevelManager::SetCurrentTheme(c.theme);
+        EXPECT_TRUE(LevelManager::RepairProgress()) << c.theme;
+        EXPECT_EQ(LevelManager::CurrentTheme(), c.wantTheme)
+            << c.theme << " " << c.passed0 << "/" << c.passed1;
+        EXPECT_EQ(LevelManager::GetLevelThemeData(0).passLevel, c.passed0) << "a passed count is kept";
+    }
+    LevelManager::GetLevelThemeData(0).passLevel = 0;
+    LevelManager::GetLevelThemeData(1).passLevel = 0;
     LevelManager::SetCurrentTheme(99);
     LevelManager::Init();
     MainWindow* w = OpenHome();
     Frames(40);
-    // Repaired into a later chapter, the player is first told of a new event: closed first.
+    // A new event may be told first on coming home: closed first.
     if (EventPopPanel* pop = UIManager::Instance().GetOpenView<EventPopPanel>().Get()) {
         Tap(pop->GetGameObject("Content/close_btn"));
         Frames(40);
@@ -100,16 +115,21 @@ TEST_F(HomeCardTest, ProgressOutsideTheChaptersIsRepairedAndPlayStartsALevel) {
     EXPECT_TRUE(UIManager::Instance().IsOpen<GameStartPanel>());
 }
 
-TEST_F(HomeCardTest, TheBackKeyAwayFromTheExplorePageSlidesToPageTwoAndOnItAsksToQuit) {
+TEST_F(HomeCardTest, TheBackKeyAwayFromTheExplorePageGoesHomeAndOnItAsksToQuit) {
     MainWindow* w = OpenHome(0);
     Frames(30);
-    ASSERT_EQ(w->selecId, 0);
-    UIManager::Instance().AndroidReturn();
-    Frames(30);
-    EXPECT_EQ(w->selecId, 2);
-    EXPECT_FALSE(UIManager::Instance().HasView<ExitGamePanel>());
-    w->OnClickTabGroup(1, false);
-    Frames(30);
+    // Leaderboard, shop and team page: the back key slides home to the explore page.
+    for (int page : {0, 2, 3}) {
+        w->OnClickTabGroup(page, false);
+        Frames(30);
+        if (w->GetIndex(page) == -1) continue;
+        ASSERT_EQ(w->selecId, page);
+        UIManager::Instance().AndroidReturn();
+        Frames(60);
+        EXPECT_EQ(w->selecId, 1) << "page " << page;
+        EXPECT_FALSE(UIManager::Instance().HasView<ExitGamePanel>()) << "page " << page;
+    }
+    ASSERT_EQ(w->selecId, 1);
     UIManager::Instance().AndroidReturn();
     Frames(30);
     EXPECT_TRUE(UIManager::Instance().IsOpen<ExitGamePanel>());

@@ -15,7 +15,9 @@
 #include "home/MainMap.h"
 #include "hud/GameStartPanel.h"
 #include "hud/PropSelectItem.h"
+#include "platform/store/Sprites.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/CanvasMask.h"
 #include "ui/PromptPanel.h"
@@ -176,6 +178,14 @@ TEST_F(HomeScreenTest, ThePlayButtonOpensTheStartPanelOrWithoutLivesTheRefillPro
     LifePanel* lives = UIManager::Instance().GetOpenView<LifePanel>().Get();
     ASSERT_NE(lives, nullptr);
     EXPECT_EQ(lives->State(), 0);
+    // Its life badges (more lives, lives full, unlimited) are hearts drawn by our art tools.
+    for (const char* path : {"Content/life_more/life_img", "Content/life_full/life_img",
+                             "Content/life_more/Unlimitedlife_img"}) {
+        auto* badge = lives->GetComponent<plat::Image>(path);
+        ASSERT_NE(badge, nullptr) << path;
+        EXPECT_NE(badge->sprite().find("AssetIcon/0-"), std::string::npos) << path;
+        EXPECT_TRUE(plat::Sprites::Exists(badge->sprite())) << path;
+    }
     auto* time = lives->GetComponent<plat::Text>("Content/life_more/TimeContent/time");
     ASSERT_NE(time, nullptr);
     EXPECT_NE(time->text().find(":"), std::string::npos) << "the refill time";

@@ -9,11 +9,14 @@
 #include "app/AssetData.h"
 #include "app/AssetDataMgr.h"
 #include "app/QVCResGetFrom.h"
+#include "app/configs/ConfigKeys.h"
+#include "core/UtilsString.h"
 #include "home/MainMap.h"
 #include "hud/BoxRewardsPanel.h"
 #include "hud/IssueTowerCardPanel.h"
-#include "platform/ui/Image.h"
 #include "platform/store/Sprites.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace {
 int Count(AssetType t) {
@@ -55,6 +58,12 @@ TEST_F(BoxRewards, TheFirstTapOpensTheSecondClaimsAndBooksTheRewards) {
     EXPECT_TRUE(p->IsOpenChest());
     EXPECT_EQ(p->AnimState(), 2);
     EXPECT_TRUE(p->GetGameObject("OpenChest/Chest_Box/props_2")->activeSelf());
+    // The open chest no longer shows its closed picture nor asks to be opened.
+    EXPECT_FALSE(p->GetGameObject("OpenChest/Chest_Box/boxclosed")->activeSelf());
+    EXPECT_TRUE(p->GetGameObject("OpenChest/Chest_Box/boxtop")->activeSelf());
+    auto* hint = p->GetComponent<plat::Text>("OpenChest/Text (TMP)");
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->text(), UtilsString::LanguageText(Language_Key::Reward_TaptoClaim));
     EXPECT_EQ(Count(AssetType::Coin), coins) << "nothing is booked before the claim";
     Tap(p->GetGameObject("background"));
     EXPECT_EQ(got, 1);
@@ -74,9 +83,11 @@ TEST_F(BoxRewards, EveryChestTheGameOpensShowsItsOwnFourPictures) {
         BoxRewardsPanel* p = Open(d);
         ASSERT_NE(p, nullptr) << "chest " << kind;
         for (const char* part : {"boxback", "boxfront", "boxtop", "boxclosed"}) {
-            auto* img = p->GetGameObject(std::string("OpenChest/Chest_Box/") + part)->GetComponent<plat::Image>();
+            auto* img =
+                p->GetGameObject(std::string("OpenChest/Chest_Box/") + part)->GetComponent<plat::Image>();
             ASSERT_NE(img, nullptr) << part;
-            EXPECT_TRUE(plat::Sprites::Exists(img->sprite())) << "chest " << kind << " " << part << ": " << img->sprite();
+            EXPECT_TRUE(plat::Sprites::Exists(img->sprite()))
+                << "chest " << kind << " " << part << ": " << img->sprite();
         }
         UIManager::Instance().CloseUI<BoxRewardsPanel>(false, false);
         Frames(5);

@@ -40,6 +40,13 @@ protected:
     bool Closed() {
         return TicksUntil([] { return !UIManager::Instance().IsOpen<GameOptionPanel>(); }, 120) > 0;
     }
+    // A life badge is a heart picture of our art tools, not a tinted box.
+    static void ExpectHeart(BaseView* v, const std::string& path) {
+        auto* badge = v->GetComponent<plat::Image>(path);
+        ASSERT_NE(badge, nullptr) << path;
+        EXPECT_NE(badge->sprite().find("AssetIcon/0-"), std::string::npos) << path;
+        EXPECT_TRUE(plat::Sprites::Exists(badge->sprite())) << path;
+    }
     static bool Active(BaseView* v, const std::string& path) {
         plat::GameObject* go = v->GetGameObject(path);
         return go && go->activeSelf();
@@ -55,10 +62,27 @@ TEST_F(PauseQuit, ThePausePanelPausesAndOnlyResumesWhenItCloses) {
     EXPECT_EQ(GameController::g_GameState, GameState::Pausing);
     // First level: no automatic-energy row; no guide balls: a grey guide button that takes no tap.
     EXPECT_FALSE(Active(pause, "Content/RightVerLayout/energy_btn"));
-    auto* guide = pause->GetComponent<plat::Image>("Content/RightVerLayout/guide_btn");
-    ASSERT_NE(guide, nullptr);
-    EXPECT_FALSE(guide->raycastTarget);
     EXPECT_LT(pause->GetComponent<plat::Image>("Content/RightVerLayout/guide_btn/bg_img")->color().r, 1.0f);
+    // Neither that grey button nor the panel's body lets a tap through to the full-screen close
+    // button behind them.
+    // (The body is tapped beside its buttons, above the ball guide and left of the sound switch.)
+    struct Spot {
+        const char* path;
+        plat::Vector2 at;
+    };
+    for (const Spot& spot :
+         {Spot{"Content/RightVerLayout/guide_btn", {0, 0}}, Spot{"Content/bg", {-60, 250}}}) {
+        const char* path = spot.path;
+        auto* r = pause->GetComponent<plat::RectTransform>(path);
+        ASSERT_NE(r, nullptr) << path;
+        const plat::Vector2 screen = plat::Canvas::CanvasToScreen(r->LocalToCanvas(spot.at));
+        plat::Input::QueuePointer(plat::PointerAction::Down, screen);
+        plat::Input::QueuePointer(plat::PointerAction::Up, screen);
+        TicksUntil([] { return false; }, 30);
+        EXPECT_TRUE(UIManager::Instance().IsOpen<GameOptionPanel>()) << path;
+        EXPECT_FALSE(UIManager::Instance().IsOpen<LevelBallGuidePanel>()) << path;
+        EXPECT_EQ(GameController::g_GameState, GameState::Pausing) << path;
+    }
     // The sound switch flips the stored setting and its off marks.
     const bool sound = SettingManager::Instance().IsSound();
     EXPECT_EQ(Active(pause, kLeft + "sound_btn/bg_img/close_img"), !sound);
@@ -110,6 +134,7 @@ TEST_F(PauseQuit, LeavingAMainLevelCostsALifeAndStayingContinuesIt) {
     EXPECT_EQ(LevelManager::Instance().mainFail, MainFailType::Quit);
     EXPECT_EQ(GameController::g_GameState, GameState::Pausing);
     EXPECT_EQ(quit->ShownPicture(), "failHeartSpine");
+    ExpectHeart(quit, "Content/failHeartSpine");
     // Staying: the level goes on, nothing is spent.
     ASSERT_TRUE(Tap(quit->GetGameObject("Content/continue_btn")));
     EXPECT_EQ(GameController::g_GameState, GameState::Playing);
@@ -138,6 +163,7 @@ TEST_F(PauseQuit, WithUnlimitedLivesTheQuitPanelShowsThemAndLeavingCostsNothing)
     GameQuitPanel* quit = WaitOpen<GameQuitPanel>();
     ASSERT_NE(quit, nullptr);
     EXPECT_EQ(quit->ShownPicture(), "unlimitLoveImg");
+    ExpectHeart(quit, "Content/unlimitLoveImg");
     ASSERT_TRUE(Tap(quit->GetGameObject("Content/quit_btn")));
     ASSERT_GT(TicksUntil([] { return UIManager::Instance().IsOpen<MainWindow>(); }, 600), 0);
     EXPECT_EQ(AssetDataMgr::GetAssetData(AssetType::Life).count(), 5);
@@ -284,8 +310,10 @@ TEST(BallGuideRows, EveryElementShowsAPictureThatExists) {
         EXPECT_TRUE(plat::Sprites::Exists(look.sprite)) << t << " " << look.sprite;
     }
     EXPECT_EQ(GuideElementPicture(GuidePanelType::Bubble).sprite, "Assets/Arts/Textures/Scene/Ball/109.png");
-    EXPECT_EQ(GuideElementPicture(GuidePanelType::Vine).sprite, "Assets/Arts/Textures/Scene/ExtraObstacle/vine_1.png");
-    EXPECT_EQ(GuideElementPicture(GuidePanelType::Snow).sprite, "Assets/Arts/Textures/Scene/ExtraObstacle/snow.png");
+    EXPECT_EQ(GuideElementPicture(GuidePanelType::Vine).sprite,
+              "Assets/Arts/Textures/Scene/ExtraObstacle/vine_1.png");
+    EXPECT_EQ(GuideElementPicture(GuidePanelType::Snow).sprite,
+              "Assets/Arts/Textures/Scene/ExtraObstacle/snow.png");
     const GuideElementLook wood = GuideElementPicture(GuidePanelType::Wood);
     const GuideElementLook chameleon = GuideElementPicture(GuidePanelType::Chameleon);
     EXPECT_EQ(wood.sprite, chameleon.sprite);

@@ -31,8 +31,10 @@ def option_panel():
         image('bg_img', (120, 100), (-140, 0), sprite=UI_TEX + 'RewardSlot.png',
               children=[image('icon_img', (80, 80), sprite=UI_TEX + 'Options/guide.png')]),
         label('Text', (260, 60), (60, 0), 34, 'Ball guide', (0.35, 0.2, 0.1, 1))])
+    # The panel's body takes the taps that miss its buttons, so they do not reach the full-screen
+    # close button behind it.
     content = node('Content', [rect((900, 900))], [
-        image('bg', (900, 900), color=(0.98, 0.93, 0.8, 1)),
+        node('bg', [rect((900, 900)), {'type': 'Image', 'color': [0.98, 0.93, 0.8, 1]}]),
         label('num_text', (800, 100), (0, 370), 60, '', (0.35, 0.2, 0.1, 1)),
         node('LeftVerLayout', [rect((400, 700), (-220, -40))], [
             switch_button('sound_btn', (0, 270), 'Sound', 'sound'), switch_button('music_btn', (0, 90), 'Music', 'music'),

@@ -11,6 +11,7 @@ from ui_templates.win_streak import five_wins, winning_bottom, winning_continue
 
 UI = 'Assets/Arts/Prefabs/UI/'
 HEART = 'Assets/Arts/Textures/Single/AssetIcon/0-0.png'
+UNLIMITED_HEART = 'Assets/Arts/Textures/Single/AssetIcon/0-1.png'
 CLOSE = 'Assets/Arts/Textures/UI/Common/close.png'
 GIFT = 'Assets/Arts/Textures/UI/Common/Gift.png'
 COIN = 'Assets/Arts/Textures/Single/AssetIcon/1-0.png'
@@ -70,7 +71,9 @@ def continue_panel():
     content = node('Content', [rect((900, 1000))], [
         inner, purchasing_scroll((0, -760)),
         node('close_btn', [rect((96, 96), (410, 460)), {'type': 'Image', 'sprite': CLOSE}, {'type': 'Button'}])])
-    res = node('ResPanel', [rect((300, 90), anchor_min=(0.5, 1), anchor_max=(0.5, 1))],
+    # The player's coins: the coin and its count centred together, whatever the count's width.
+    res = node('ResPanel', [rect((300, 90), anchor_min=(0.5, 1), anchor_max=(0.5, 1)),
+                            {'type': 'MultiAlignment', 'assetIconRTrans': 'coin_img', 'countTMP': 'num_text', 'space': 12}],
                [image('coin_img', (80, 80), (-100, 0), sprite=COIN), label('num_text', (200, 70), (40, 0), 44)])
     return panel_root('ContinuePanel', [content, res], 'ContinuePanel_In')
 
@@ -135,9 +138,11 @@ def quit_panel():
         image('bg', (900, 1000), color=(0.98, 0.93, 0.8, 1)),
         node('BackgroundA', [rect((900, 140), (0, 420)), {'type': 'Image', 'color': [0.45, 0.12, 0.15, 1]}],
              [label('Text', (800, 100), font=60, text='Quit level?')]),
-        image('failHeartSpine', (240, 220), (0, 120), (0.85, 0.2, 0.3, 1),
+        # The life this costs, and the unlimited lives that make it free: hearts, not boxes.
+        image('failHeartSpine', (240, 220), (0, 120), sprite=HEART,
               children=[label('Text', (200, 80), font=44, text='-1')]),
-        pic('unlimitLoveImg', (0.95, 0.4, 0.6, 1), 'Unlimited'),
+        image('unlimitLoveImg', (260, 240), (0, 120), sprite=UNLIMITED_HEART, active=False,
+              children=[label('Text', (300, 80), (0, -150), 36, 'Unlimited', (0.35, 0.2, 0.1, 1))]),
         pic('Event', (0.4, 0.6, 0.9, 1), 'Streak'), pic('EventDesert', (0.9, 0.7, 0.3, 1), 'Pyramid'),
         pic('EventBoss', (0.5, 0.2, 0.2, 1), 'Boss'), pic('EventLong', (0.4, 0.7, 0.4, 1), 'Nothing lost'),
         temple('EventTemple'), temple('EventChristmas'),

@@ -3,14 +3,16 @@ from ui_templates.common import node, rect, label, image, button, panel_root
 from ui_templates.shop import purchasing_scroll
 
 UI = 'Assets/Arts/Prefabs/UI/'
+HEART = 'Assets/Arts/Textures/Single/AssetIcon/0-0.png'
+UNLIMITED_HEART = 'Assets/Arts/Textures/Single/AssetIcon/0-1.png'
 
 
 def life_panel():
     more = node('life_more', [rect((900, 900))], [
         image('bg', (900, 900), color=(0.98, 0.93, 0.8, 1)),
         label('title_text', (800, 100), (0, 360), 64, 'More lives', (0.35, 0.2, 0.1, 1)),
-        image('life_img', (200, 180), (0, 160), (0.9, 0.2, 0.3, 1), children=[label('life_text', (180, 90), font=60)]),
-        image('Unlimitedlife_img', (200, 180), (0, 160), (0.95, 0.4, 0.6, 1), active=False),
+        image('life_img', (200, 180), (0, 160), sprite=HEART, children=[label('life_text', (180, 90), font=60)]),
+        image('Unlimitedlife_img', (200, 180), (0, 160), sprite=UNLIMITED_HEART, active=False),
         label('full_text', (800, 80), (0, 20), 40, 'Refill all lives', (0.35, 0.2, 0.1, 1)),
         node('TimeContent', [rect((400, 80), (16, -60))], [label('time', (400, 80), font=44, color=(0.35, 0.2, 0.1, 1))]),
         node('buy_btn', [rect((500, 150), (0, -260)), {'type': 'Image', 'color': [0.3, 0.7, 0.3, 1]}, {'type': 'Button'},
@@ -23,7 +25,7 @@ def life_panel():
     full = node('life_full', [rect((900, 700))], [
         image('bg', (900, 700), color=(0.98, 0.93, 0.8, 1)),
         label('title_text', (800, 100), (0, 260), 64, 'Lives full', (0.35, 0.2, 0.1, 1)),
-        image('life_img', (200, 180), (0, 60), (0.9, 0.2, 0.3, 1)),
+        image('life_img', (200, 180), (0, 60), sprite=HEART),
         label('life_text', (180, 90), (0, 60), 60),
         button('start_btn', (400, 150), (0, -200), text='Play'),
         button('close_btn', (110, 110), (410, 310), (0.85, 0.25, 0.2, 1), 'X', 60)], active=False)
