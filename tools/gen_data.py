@@ -595,6 +595,12 @@ def presentation():
     steps = {
         'Main_LevelBtn': ui_step([ui + 'MainWindow/center/Content/Page2/MainExplorePanel/Conetent/LevelBtn'], 'Tutorial_backhome', 1),
         'StartPanel_StartBtn': ui_step([ui + 'GameStartPanel/Content/start_btn'], 'Tutorial_Booster', 1),
+        # The start panel's booster slots (level 10), and its small events window on the win
+        # streak's tab: lifted and pointed at from below, the box under the arrow; a tap goes on.
+        'Start_Prop': ui_step([ui + 'GameStartPanel/Content/prop_content/prop_trans'], 'Tutorial_Booster', 0, 1,
+                              (0.0, -130.0, 0.0), -300.0),
+        'StartLevel_Winning': ui_step([ui + 'GameStartPanel/SmallActivityWindow'], 'WinningStreak_Text', 0, 1,
+                                      (0.0, -160.0, 0.0), -350.0),
         'Game_Clear': scene([ball], 'Tutorial_BasicMatch'),
         'Game_Target': ui_step([game + 'top/target'], 'Tutorial_LevelTarget', 0, 1, (0.0, -130.0, 0.0), -280.0),
         'Game_Tower': scene([tower], 'Tutorial_SwitchBall', offset=(40.0, -50.0, 0.0)),

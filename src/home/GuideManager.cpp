@@ -13,6 +13,7 @@
 #include "core/Log.h"
 #include "home/GuidePanel.h"
 #include "home/GuideTips.h"
+#include "hud/GameStartPanel.h"
 #include "level/GameController.h"
 #include "level/LevelManager.h"
 #include "rankings/ChristmasRankingDataMgr.h"
@@ -49,6 +50,10 @@ bool ClawEventGuide(int guideId, int cardType, std::function<void()> closeCall) 
 void GuideManager::Initialize() {
     std::vector<int> legacy = DataManager::GetListData<int>();
     if (!legacy.empty()) finishGuides = std::move(legacy);
+    GameStartPanel::beginTutorialOnce = [](int id) {
+        GuideManager* m = Instance();
+        return m && !m->IsFinished(id) && Begin(id);
+    };
 }
 
 bool GuideManager::IsFinished(int id) const {

@@ -4,14 +4,15 @@
 
 #include "app/QuvaneSDK.h"
 #include "home/MainExplorePanel.h"
+#include "hud/LevelWindowStar.h"
 #include "platform/engine/GameObject.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
-#include "progression/skins/CollectionWindow.h"
 #include "platform/ui/Text.h"
+#include "progression/skins/CollectionWindow.h"
 #include "rankings/Leaderboard.h"
 #include "shop/MainShopPanel.h"
 #include "shop/icons/PromotionIcon.h"
@@ -30,6 +31,8 @@ void MainWindow::OnInit() {
 }
 
 void MainWindow::OnAwake() {
+    // The chapter star counter the home screens' templates may carry.
+    LevelWindowStar::Register();
     if (UIRoot* root = UIRoot::Instance())
         if (plat::RectTransform* r = root->ViewRootRect()) {
             const float w = r->rect().width;
@@ -225,9 +228,9 @@ void MainWindow::OnClickTabGroup(int id, bool isAnim) {
     plat::Tweens::Kill(c->transform());
     plat::Tweens::Kill(c);
     if (isAnim) {
-        plat::Tween::AnchorPosX(c, GetContentX(id), 0.8f)
-            .SetEase(plat::Ease::OutExpo)
-            .OnUpdate([this] { CullPages(); });
+        plat::Tween::AnchorPosX(c, GetContentX(id), 0.8f).SetEase(plat::Ease::OutExpo).OnUpdate([this] {
+            CullPages();
+        });
     } else {
         c->SetAnchoredPosition({GetContentX(id), c->anchoredPosition().y});
         CullPages();
@@ -237,7 +240,8 @@ void MainWindow::OnClickTabGroup(int id, bool isAnim) {
 void MainWindow::CullPages() {
     for (const PageInfo& p : pages)
         if (plat::RectTransform* r = p.rTrans.Get())
-            if (auto* culling = r->gameObject()->GetComponent<QV_OutScreenCulling>()) culling->OutScreenCulling();
+            if (auto* culling = r->gameObject()->GetComponent<QV_OutScreenCulling>())
+                culling->OutScreenCulling();
 }
 
 void MainWindow::OnMoveEndFunc(float time, float moveDistance) {

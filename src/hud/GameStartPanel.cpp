@@ -11,14 +11,15 @@
 #include "app/QVCResUseTo.h"
 #include "app/QVCString.h"
 #include "app/QuvaneSDK.h"
+#include "app/TreasureDataMgr.h"
 #include "core/EngineRandom.h"
 #include "core/Log.h"
 #include "core/TypeEventSystem.h"
 #include "core/UtilsString.h"
 #include "core/UtilsTime.h"
-#include "events/races/SmallActivityWindow.h"
 #include "events/BalloonDataMgr.h"
 #include "events/HundredBattlesDataMgr.h"
+#include "events/races/SmallActivityWindow.h"
 #include "fx/SoundManager.h"
 #include "hud/GameDiffictBackground.h"
 #include "hud/PropSelectItem.h"
@@ -33,7 +34,6 @@
 #include "platform/ui/Text.h"
 #include "progression/DailyTaskDataMgr.h"
 #include "progression/turntable/TurntablePanel.h"
-#include "app/TreasureDataMgr.h"
 #include "rankings/ChristmasRankingDataMgr.h"
 #include "rankings/ClownRankingDataMgr.h"
 #include "rankings/MineMissoinDataMgr.h"
@@ -105,8 +105,8 @@ void GameStartPanel::ShowMagnificationTip(plat::GameObject* badge, plat::Text* b
     UIRoot* root = UIRoot::Ensure();
     if (!root || !badgeText) return;
     const MultiplierRewards r = MagnificationRewards(difficulty);
-    root->ShowTips_1(r.coins, r.passport, r.stars, r.cups, r.keys, badgeText->transform()->position(), {0, -50},
-                     badge);
+    root->ShowTips_1(r.coins, r.passport, r.stars, r.cups, r.keys, badgeText->transform()->position(),
+                     {0, -50}, badge);
 }
 
 PropSelectItem* GameStartPanel::Slot(int i) const {
@@ -189,11 +189,23 @@ void GameStartPanel::OnOpen() {
         }
     }
     if (plat::RectTransform* r = trans.Get()) r->SetAnchoredPosition({0, smallShown ? -100.0f : -150.0f});
+    // The win streak's tutorial points at the small events window, on its first tab.
+    bool guided = false;
+    if (smallShown && DailyTaskDataMgr::WinningIsOpen() && beginTutorialOnce && beginTutorialOnce(10400)) {
+        guided = true;
+        if (SmallActivityWindow* small = SmallActivityWindow::AttachTo(GetGameObject("SmallActivityWindow")))
+            small->OnClick_Tag(0);
+    }
     QuvaneSDK::AdNgsShow(data->levelType == LevelType::Theme ? "n_playMain" : "n_playEvent");
     targetList.InitData(data->levelType, data->theme, info);
     const bool badge = data->levelType == LevelType::Theme && difficulty != 0;
     if (plat::GameObject* m = magnificationTips.Get()) m->SetActive(badge);
     if (plat::Text* t = magnificationTMP.Get()) t->SetText(MagnificationText(difficulty));
+    // The tenth level of the first chapter shows the boosters' tutorial, once (a retry of the
+    // level does not show it again); not over the win streak's, which would swallow it.
+    if (!guided && data->levelType == LevelType::Theme && data->theme == 0 && levelIndex == 9 &&
+        beginTutorialOnce)
+        beginTutorialOnce(10101);
 }
 
 namespace {

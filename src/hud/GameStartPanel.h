@@ -34,6 +34,9 @@ public:
 class GameStartPanel : public BasePanel {
 public:
     static constexpr int kChallengeCost = 300;
+    // Starts a tutorial the panel shows (the win streak's, the boosters') unless the player has
+    // finished it; false when none started. Registered by the tutorial manager.
+    static inline std::function<bool(int guideId)> beginTutorialOnce;
 
     void OnClickClose() override;
     void OnClickStart();

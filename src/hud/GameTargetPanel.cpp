@@ -2,6 +2,7 @@
 
 #include "core/EventType.h"
 #include "core/TypeEventSystem.h"
+#include "core/VornObject.h"
 #include "fx/SoundManager.h"
 #include "hud/GameDiffictBackground.h"
 #include "hud/GameWindow.h"
@@ -117,6 +118,20 @@ void GameTargetPanel::MoveTarget() {
         t->transform()->SetLocalPosition({0, 5, 0});
         t->transform()->SetLocalScale({2, 2, 1});
     }
+    // The icons back where the emblems show them (the mole's keeps its place).
+    const struct {
+        int emblem;
+        plat::Vector3 at;
+        float scale;
+    } icons[] = {{0, {0, 20, 0}, 1.0f}, {1, {0, 45, 0}, 1.5f}, {3, {0, 45, 0}, 1.0f}};
+    for (const auto& i : icons)
+        if (plat::CanvasGroup* g = emblems[i.emblem].Get())
+            if (plat::Transform* icon = g->transform()->Find("Img_Icon")) {
+                icon->SetLocalPosition(i.at);
+                icon->SetLocalScale({i.scale, i.scale, 1});
+            }
+    if (plat::CanvasGroup* g = emblems[2].Get())
+        if (plat::Transform* icon = g->transform()->Find("Img_Icon")) icon->SetLocalScale({1, 1, 1});
     for (auto& e : emblems)
         if (plat::CanvasGroup* g = e.Get()) g->alpha = 1;
     m_Wait.Kill();
@@ -129,13 +144,47 @@ void GameTargetPanel::FlyTargetRoot() {
         m_Animator.Get()->SetEnabled(true);
         if (m_Animator.Get()->HasState("out")) m_Animator.Get()->Play("out", 0, 0);
     }
-    // The emblems fade where they are (the event strips they fly to come with the events).
-    for (auto& e : emblems)
-        if (plat::CanvasGroup* g = e.Get(); g && g->gameObject()->activeSelf()) {
-            plat::Tween::Fade(g, 0, 0.3f);
-            if (plat::Transform* icon = g->transform()->Find("Img_Icon"))
-                plat::Tween::Scale(icon, 0.85f, kFlyTime).SetEase(plat::Ease::InOutSine);
-        }
+    GameWindow::ComputeTargetPos();
+    plat::Transform* self = gameObject.Get()->transform();
+    // The challenge text flies to the step counter, then waits emptied at home for the next level.
+    if (plat::Text* text = m_ChallengeText.Get(); text && text->gameObject()->activeInHierarchy()) {
+        plat::Transform* t = text->transform();
+        plat::Handle<plat::Transform> home = MakeTransformHandle(t->parent());
+        plat::Handle<plat::Text> h = m_ChallengeText;
+        t->SetParent(self, true);
+        plat::Tween::LocalMove(t, GameWindow::stepPos, kFlyTime)
+            .SetEase(plat::Ease::InOutSine)
+            .OnComplete([h, home] {
+                plat::Text* x = h.Get();
+                if (!x) return;
+                x->SetText("");
+                if (plat::Transform* to = home.Get()) x->transform()->SetParent(to, false);
+            });
+    }
+    // Each shown emblem's icon flies to its event's strip while the emblem fades; the mole's
+    // only shrinks where it is.
+    const plat::Vector3* anchors[] = {&GameWindow::gameMinerRankingPos, &GameWindow::gameClownRankingPos,
+                                      nullptr, &GameWindow::gameChristmasRankingPos};
+    for (int i = 0; i < 4; ++i) {
+        plat::CanvasGroup* g = emblems[i].Get();
+        if (!g || !g->gameObject()->activeSelf()) continue;
+        plat::Tween::Fade(g, 0, 0.3f);
+        plat::Transform* icon = g->transform()->Find("Img_Icon");
+        if (!icon) continue;
+        plat::Tween::Scale(icon, 0.85f, kFlyTime).SetEase(plat::Ease::InOutSine);
+        if (!anchors[i]) continue;
+        plat::Handle<plat::Transform> hIcon = MakeTransformHandle(icon),
+                                      hEmblem = MakeTransformHandle(g->transform());
+        const bool showsStripIcon = i == 0 || i == 3;
+        icon->SetParent(self, true);
+        plat::Tween::LocalMove(icon, *anchors[i], kFlyTime)
+            .SetEase(plat::Ease::InOutSine)
+            .OnComplete([hIcon, hEmblem, showsStripIcon] {
+                if (plat::Transform* x = hIcon.Get())
+                    if (plat::Transform* to = hEmblem.Get()) x->SetParent(to, true);
+                if (showsStripIcon) TypeEventSystem::Send(EventType::GameWindowShowMinerIcon{});
+            });
+    }
     plat::GameObject* root = m_TargetRootObj.Get();
     if (LivingLevel() || !root || !root->activeSelf()) {
         // A survival level shows its clock instead of the row: nothing flies.
@@ -144,8 +193,7 @@ void GameTargetPanel::FlyTargetRoot() {
         m_Wait.SetTarget(this);
         return;
     }
-    GameWindow::ComputeTargetPos();
-    root->transform()->SetParent(gameObject.Get()->transform(), false);
+    root->transform()->SetParent(self, false);
     plat::Tween::LocalMove(root->transform(), GameWindow::targetPos, kFlyTime)
         .SetEase(plat::Ease::InOutSine)
         .OnComplete([this] { Landed(); });

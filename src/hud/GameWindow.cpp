@@ -1,5 +1,7 @@
 #include "hud/GameWindow.h"
 
+#include <utility>
+
 #include "core/EventType.h"
 #include "core/Log.h"
 #include "core/Tool.h"
@@ -192,6 +194,21 @@ void GameWindow::ComputeTargetPos() {
     if (!targetLayoutTrans.Get()) return;
     targetPos = InViewRoot(targetLayoutTrans.Get());
     stepPos = InViewRoot(stepRectTrans.Get());
+    GameWindow* window = UIManager::Instance().GetCacheView<GameWindow>().Get();
+    if (plat::RectTransform* top = window ? window->topRectTrans.Get() : nullptr) {
+        const std::pair<const char*, plat::Vector3*> strips[] = {
+            {"GameMinerRanking", &gameMinerRankingPos},
+            {"GameClownRanking", &gameClownRankingPos},
+            {"GameMoleRanking", &gameMoleRankingPos},
+            {"GameChristmasRanking", &gameChristmasRankingPos}};
+        for (plat::Transform* c : top->transform()->children())
+            for (const auto& [name, anchor] : strips)
+                if (c->gameObject()->name() == name)
+                    if (auto* r = c->gameObject()->GetComponent<plat::RectTransform>()) {
+                        const plat::Vector3 o = InViewRoot(r);
+                        *anchor = {o.x - 448, o.y - 1, 0};
+                    }
+    }
     // The same point in the level's scene units, for scene objects that fly to the target row.
     const plat::Vector3 ui = targetLayoutTrans.Get()->transform()->position();
     const plat::Vector2 screen = plat::Canvas::CanvasToScreen({ui.x, ui.y});

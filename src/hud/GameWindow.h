@@ -43,6 +43,10 @@ public:
     void OnClickOption();
 
     static inline plat::Vector3 targetPos{}, stepPos{};
+    // Where the goal intro flies the event emblems: the origins of the event levels' strips, in
+    // view-root space, moved to their icon; a strip never loaded keeps its last anchor.
+    static inline plat::Vector3 gameMinerRankingPos{}, gameClownRankingPos{}, gameMoleRankingPos{},
+        gameChristmasRankingPos{};
     // The target row in the level's scene units (the game root's space).
     static inline plat::Vector3 targetScenePos{};
     static inline plat::Handle<plat::RectTransform> targetLayoutTrans, stepRectTrans, HammerPos;

@@ -8,12 +8,39 @@
 #include "app/PlayerDataMgr.h"
 #include "app/TreasureDataMgr.h"
 #include "app/configs/TreasureExpConfig.h"
+#include "core/VornObject.h"
 #include "level/LevelManager.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/JsonProps.h"
 #include "platform/ui/Text.h"
+
+void LevelWindowStar::Register() {
+    if (!plat::ComponentRegistry::Has("LevelWindowStar"))
+        plat::ComponentRegistry::Register<LevelWindowStar>("LevelWindowStar");
+}
+
+void LevelWindowStar::Deserialize(const nlohmann::json& j) {
+    m_NumPath = plat::ReadString(j, "starNumText", m_NumPath);
+    m_ContainerPath = plat::ReadString(j, "starContainerTrans", m_ContainerPath);
+    m_IconPath = plat::ReadString(j, "starIconImg", m_IconPath);
+}
+
+void LevelWindowStar::Awake() {
+    auto find = [this](const std::string& path) -> plat::GameObject* {
+        plat::Transform* t = path.empty() ? nullptr : transform()->Find(path);
+        return t ? t->gameObject() : nullptr;
+    };
+    if (plat::GameObject* go = find(m_NumPath))
+        starNumText = plat::MakeHandle(go->GetComponent<plat::Text>());
+    if (plat::GameObject* go = find(m_ContainerPath))
+        starContainerTrans = MakeTransformHandle(go->transform());
+    if (plat::GameObject* go = find(m_IconPath))
+        starIconImg = plat::MakeHandle(go->GetComponent<plat::Image>());
+}
 
 void LevelWindowStar::InitData(int curTheme, int levelCount) {
     starGoLst.clear();

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "HomeFixture.h"
+#include "app/Global.h"
 #include "app/PlayerDataMgr.h"
 #include "events/races/MineMissoinPanel.h"
 #include "events/races/SmallActivityRows.h"
@@ -16,6 +17,8 @@
 #include "events/races/SmallActivity_MineMission.h"
 #include "events/races/SmallActivity_Player.h"
 #include "events/races/SmallActivity_SeaMission.h"
+#include "home/GuideManager.h"
+#include "home/GuideTips.h"
 #include "hud/GameStartPanel.h"
 #include "platform/engine/Transform.h"
 #include "platform/sdk/OpsItemState.h"
@@ -166,12 +169,13 @@ TEST_F(SmallActivity, TheRaceBlocksShowTheirColoursAndTheSailingRowsStandOnTheir
     SmallActivity_SeaMission* block = w->seaMissionActivity.Get();
     ASSERT_TRUE(block && block->startContent.Get()->activeSelf());
     for (plat::Component* race : std::initializer_list<plat::Component*>{block, w->mineMissionActivity.Get(),
-                                                                          w->frogActivity.Get()}) {
+                                                                         w->frogActivity.Get()}) {
         ASSERT_NE(race, nullptr);
         plat::Transform* bg = race->transform()->Find("bg");
         ASSERT_NE(bg, nullptr) << race->gameObject()->name();
         const plat::Color c = bg->gameObject()->GetComponent<plat::Image>()->color();
-        EXPECT_FALSE(c.r == 1 && c.g == 1 && c.b == 1) << race->gameObject()->name() << "'s block is drawn plain white";
+        EXPECT_FALSE(c.r == 1 && c.g == 1 && c.b == 1)
+            << race->gameObject()->name() << "'s block is drawn plain white";
     }
     plat::Transform* water = block->startContent.Get()->transform()->Find("sea");
     ASSERT_NE(water, nullptr) << "the started race has no picture of its own";
@@ -181,8 +185,10 @@ TEST_F(SmallActivity, TheRaceBlocksShowTheirColoursAndTheSailingRowsStandOnTheir
     const auto box = [](plat::GameObject* go) {
         auto* r = go->GetComponent<plat::RectTransform>();
         const plat::Rect rc = r->rect();
-        const plat::Vector2 a = r->LocalToCanvas({rc.x, rc.y}), b = r->LocalToCanvas({rc.x + rc.width, rc.y + rc.height});
-        return std::array<float, 4>{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+        const plat::Vector2 a = r->LocalToCanvas({rc.x, rc.y}),
+                            b = r->LocalToCanvas({rc.x + rc.width, rc.y + rc.height});
+        return std::array<float, 4>{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
+                                    std::max(a.y, b.y)};
     };
     const auto inside = [&](plat::GameObject* go) {
         const auto o = box(water->gameObject()), i = box(go);
@@ -202,4 +208,46 @@ TEST_F(SmallActivity, NoOpenEventHidesTheWindowAndOtherLevelsHideIt) {
     SmallActivityWindow* w = OpenStart(20);
     ASSERT_NE(w, nullptr);
     EXPECT_FALSE(w->gameObject()->activeSelf());
+}
+
+TEST_F(SmallActivity, TheStartPanelStartsTheBoostersAndTheWinStreaksTutorialsOnceEach) {
+    Global::isGuideToggle = true;
+    GuideManager* guide = GuideManager::Instance();
+    guide->toggle = true;
+    struct Case {
+        int passed, levelIndex, guideId;
+    };
+    // The tenth level of the first chapter: the boosters'; with the win streak open (from the
+    // 52nd level on) the streak's, over the small events window on its first tab.
+    for (const Case& c : {Case{9, 9, 10101}, Case{59, 0, 10400}}) {
+        for (int round = 0; round < 2; ++round) {
+            LevelManager::GetLevelThemeData(0).passLevel = c.passed;
+            LevelInfo* info = LevelManager::Instance().GetLevelInfo(LevelType::Theme, 0, c.levelIndex);
+            ASSERT_NE(info, nullptr);
+            UIManager::Instance().OpenUI<GameStartPanel>(
+                std::make_shared<GameStartPanelData>(LevelType::Theme, 0, info, false, nullptr));
+            Frames(30);
+            GameStartPanel* start = UIManager::Instance().GetOpenView<GameStartPanel>().Get();
+            ASSERT_NE(start, nullptr);
+            GuideTips* tips = UIManager::Instance().GetOpenView<GuideTips>().Get();
+            if (round == 0) {
+                ASSERT_NE(tips, nullptr) << c.guideId;
+                EXPECT_EQ(tips->Id(), c.guideId);
+                EXPECT_TRUE(guide->IsFinished(c.guideId));
+                if (c.guideId == 10400) {
+                    auto* w =
+                        start->GetGameObject("SmallActivityWindow")->GetComponent<SmallActivityWindow>();
+                    ASSERT_NE(w, nullptr);
+                    EXPECT_EQ(w->selectIndex, 0);
+                }
+                UIManager::Instance().CloseUI<GuideTips>(false, false);
+            } else {
+                // A second start of the level (a retry) shows it no more.
+                EXPECT_EQ(tips, nullptr) << c.guideId;
+            }
+            UIManager::Instance().CloseUI<GameStartPanel>(false, false);
+            Frames(5);
+        }
+    }
+    Global::isGuideToggle = false;
 }
