@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Debug.h"
@@ -53,6 +54,26 @@ bool BallColor(std::string_view path, Color& out) {
         }
     out = Color::FromName(lower.c_str());
     return true;
+}
+// The keys whose held state the game reads: Left Control and the language letters.
+bool HeldKeyOf(SDL_Keycode sym, KeyCode& out) {
+    static const std::pair<SDL_Keycode, KeyCode> keys[] = {{SDLK_LCTRL, KeyCode::LeftControl},
+                                                           {SDLK_q, KeyCode::Q},
+                                                           {SDLK_w, KeyCode::W},
+                                                           {SDLK_e, KeyCode::E},
+                                                           {SDLK_r, KeyCode::R},
+                                                           {SDLK_t, KeyCode::T},
+                                                           {SDLK_y, KeyCode::Y},
+                                                           {SDLK_u, KeyCode::U},
+                                                           {SDLK_i, KeyCode::I},
+                                                           {SDLK_o, KeyCode::O},
+                                                           {SDLK_p, KeyCode::P}};
+    for (const auto& [s, k] : keys)
+        if (s == sym) {
+            out = k;
+            return true;
+        }
+    return false;
 }
 }  // namespace
 
@@ -481,6 +502,10 @@ void SdlBackend::PollEvents() {
                 if (e.key.keysym.sym == SDLK_ESCAPE) Input::QueueKey(KeyCode::Escape);
                 if (e.key.keysym.sym == SDLK_g && !InputField::focused()) Input::QueueKey(KeyCode::G);
                 if (e.key.keysym.sym == SDLK_F1) Input::QueueKey(KeyCode::F1);
+                [[fallthrough]];
+            case SDL_KEYUP:
+                if (KeyCode held; HeldKeyOf(e.key.keysym.sym, held))
+                    Input::SetKeyHeld(held, e.type == SDL_KEYDOWN);
                 break;
             default:
                 break;

@@ -26,7 +26,8 @@ struct State {
     bool held[3] = {};
     bool down[3] = {};
     bool up[3] = {};
-    bool keyDown[5] = {};
+    bool keyDown[static_cast<int>(KeyCode::Count)] = {};
+    bool keyHeld[static_cast<int>(KeyCode::Count)] = {};
     bool moved = false;
 };
 State& S() {
@@ -66,6 +67,14 @@ bool Input::GetMouseButtonUp(int b) {
 }
 bool Input::GetKeyDown(KeyCode k) {
     return S().keyDown[static_cast<int>(k)];
+}
+bool Input::GetKey(KeyCode k) {
+    const int i = static_cast<int>(k);
+    return i >= 0 && i < static_cast<int>(KeyCode::Count) && S().keyHeld[i];
+}
+void Input::SetKeyHeld(KeyCode k, bool held) {
+    const int i = static_cast<int>(k);
+    if (i >= 0 && i < static_cast<int>(KeyCode::Count)) S().keyHeld[i] = held;
 }
 const std::string& Input::inputString() {
     return S().frameText;
@@ -139,6 +148,7 @@ void Input::Reset() {
     s.mouse = s.frameStartPos = {};
     for (int b = 0; b < 3; ++b) s.held[b] = s.down[b] = s.up[b] = false;
     for (bool& k : s.keyDown) k = false;
+    for (bool& k : s.keyHeld) k = false;
     s.moved = false;
 }
 

@@ -20,8 +20,9 @@ struct Touch {
 };
 
 enum class PointerAction { Down, Move, Up };
-// G and F1 are the developer keys (debug panel, tuning panel).
-enum class KeyCode { Backspace, Return, Escape, G, F1 };
+// G and F1 are the developer keys (debug panel, tuning panel); Left Control with one of the
+// letters Q to P picks the interface language in debug builds.
+enum class KeyCode { Backspace, Return, Escape, G, F1, LeftControl, Q, W, E, R, T, Y, U, I, O, P, Count };
 
 class Input {
 public:
@@ -32,6 +33,9 @@ public:
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
     static bool GetKeyDown(KeyCode key);
+    // Whether the key is held now (a backend reports presses and releases).
+    static bool GetKey(KeyCode key);
+    static void SetKeyHeld(KeyCode key, bool held);
     // Text typed this frame (UTF-8).
     static const std::string& inputString();
 

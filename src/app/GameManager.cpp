@@ -48,7 +48,7 @@ bool OwnLossRule(const std::string& group) {
 // The home screen's music: the festive loop on the Christmas theme.
 void PlayMenuMusic() {
     if (SoundManager* sm = SoundManager::Instance())
-        sm->PlayBgMusic(LevelManager::Instance().playingTheme == 15 ? "BGM_Xmas" : "BGM_Menu");
+        sm->PlayBgMusic(LevelManager::CurrentTheme() == 15 ? "BGM_Xmas" : "BGM_Menu");
 }
 }  // namespace
 
@@ -172,13 +172,16 @@ plat::Routine GameManager::IE_CheckCloudStorageStatus() {
             QuvaneSDK::CASetStatus(2);
             co_return;
         }
-        // Only while the player is idle: no tutorial, no SDK screen, no running level step.
+        // Only while the player is idle: no tutorial, no SDK screen, no masked transition, and
+        // no level over the game window but in its "playing" or "over" step.
         const bool guiding = GuideManager::Instance() && GuideManager::Instance()->isGuiding;
         const bool sdkBusy = QuvaneSDK::IsLoadingScreen() || QuvaneSDK::IsAdLoading();
-        const bool inLevel = GameData::HasMyGameData() && GameController::IsInTheGame() &&
-                             !GameData::MyGameData()->StateEquals("playing") &&
-                             !GameData::MyGameData()->StateEquals("over");
-        if (guiding || sdkBusy || inLevel) {
+        const bool masked = UIRoot::Instance() && UIRoot::Instance()->IsMaskShown();
+        const bool levelStep =
+            UIManager::Instance().IsOpen<GameWindow>() &&
+            !(GameData::HasMyGameData() && (GameData::MyGameData()->StateEquals("playing") ||
+                                            GameData::MyGameData()->StateEquals("over")));
+        if (guiding || sdkBusy || masked || levelStep) {
             co_await plat::WaitFrames(1);
             continue;
         }

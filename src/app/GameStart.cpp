@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "app/AssetDataMgr.h"
 #include "app/E_DataMgrType.h"
@@ -34,6 +35,7 @@
 #include "level/GameData.h"
 #include "level/LevelManager.h"
 #include "platform/engine/Engine.h"
+#include "platform/font/FontLibrary.h"
 #include "platform/routines/Routines.h"
 #include "platform/sdk/PublisherSdk.h"
 #include "platform/store/KeyValueStore.h"
@@ -170,6 +172,8 @@ void GameStart::Awake() {
 }
 
 void GameStart::OnDestroy() {
+    // The language's font the loader added behind the default one goes with the app.
+    plat::FontLibrary::Get().DropLanguageFace();
     plat::Application::RemoveListener(m_FocusListener);
     plat::Application::RemoveListener(m_QuitListener);
     LanguageText::SetLanguageSource(nullptr);
@@ -200,11 +204,38 @@ void GameStart::RegisterGlobalCommands() {
 // The developer keys, where the debug object is on (a desktop build with a keyboard stands in
 // for the editor): G shows or hides the debug panel, F1 opens the tuning panel, otherwise a
 // typed letter runs the button command bound to it while the panel is hidden.
+void GameStart::ChooseLanguageByKeys() {
+    using plat::KeyCode;
+    static const std::pair<KeyCode, LangUageEnum> keys[] = {
+        {KeyCode::Q, LangUageEnum::CN}, {KeyCode::W, LangUageEnum::EN}, {KeyCode::E, LangUageEnum::JP},
+        {KeyCode::R, LangUageEnum::TC}, {KeyCode::T, LangUageEnum::DE}, {KeyCode::Y, LangUageEnum::PT},
+        {KeyCode::U, LangUageEnum::ES}, {KeyCode::I, LangUageEnum::FR}, {KeyCode::O, LangUageEnum::IT},
+        {KeyCode::P, LangUageEnum::RU}};
+    PlayerDataMgr* player = PlayerDataMgr::Instance();
+    if (!player) return;
+    LangUageEnum lang = player->LangUage;
+    for (const auto& [key, l] : keys)
+        if (plat::Input::GetKey(key)) {
+            lang = l;
+            break;
+        }
+    if (lang == player->LangUage) return;
+    player->LangUage = lang;
+    LanguageText::SetCurrentLanguage(lang);
+    // The language's font first (behind the loading mask), then every open view redraws.
+    Tool::LoadLangUageFontAsset(
+        lang, [](bool) { TypeEventSystem::Send(EventType::UpdateLangUage{}); }, true);
+}
+
 void GameStart::DeveloperKeys() {
     if (!GM::DebugActive()) return;
     plat::GameObject* panel = GMPanel.Get();
     if (plat::Input::GetKeyDown(plat::KeyCode::G)) {
         if (panel) panel->SetActive(!panel->activeSelf());
+        return;
+    }
+    if (plat::Input::GetKey(plat::KeyCode::LeftControl)) {
+        ChooseLanguageByKeys();
         return;
     }
     if (plat::Input::GetKeyDown(plat::KeyCode::F1)) {
@@ -296,14 +327,17 @@ void GameStart::MyOnApplicationFocus(bool focus, bool advert) {
     }
     auto* window = dynamic_cast<GameWindow*>(top);
     const bool masked = UIRoot::Instance() && UIRoot::Instance()->IsMaskShown();
+    // A boss speaking keeps the level as its speech bubble holds it.
+    const bool bubble = ui->IsOpen<DialogueBubbletTips>();
     // Back from outside the game with only the game window open: its pause button decides (the
     // options panel while playing). Back from an advert the game showed itself (the pause
     // panel's own closing one among them) the level just goes on, or closing the pause panel
     // would open it again.
-    if (window && !masked && !advert && ui->OpenedViews().size() <= 1) {
+    if (window && !masked && !bubble && !advert && ui->OpenedViews().size() <= 1) {
         window->OnClickOption();
         return;
     }
+    if (bubble) return;
     if (window || dynamic_cast<GameTargetPanel*>(top)) {
         if (GameData::HasMyGameData() && GameController::IsInTheGame()) GameController::GameContinue();
         if (sound) sound->LoopUnPauseMusic();

@@ -52,6 +52,9 @@ private:
     // The debug commands of the whole run (only in the SDK's debug mode).
     static void RegisterGlobalCommands();
     void DeveloperKeys();
+    // Left Control with Q, W, E, R, T, Y, U, I, O or P: Chinese, English, Japanese, traditional
+    // Chinese, German, Portuguese, Spanish, French, Italian, Russian (no letter: no change).
+    void ChooseLanguageByKeys();
     plat::Routine IE_CheckGeo();
 
     bool m_Started = false;

@@ -1,7 +1,9 @@
 #pragma once
 // Game-wide settings: build flags copied from the app entry at start-up, simulation constants,
 // art address templates and flags that screens pass to each other. In memory only, never saved.
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -121,6 +123,13 @@ public:
     static void CloseIsland(bool isEnable);
     // The current theme's passed levels have reached the theme's last level.
     static bool IsUnlockNextTheme();
+
+    // The battle pass's recorded time text (TreasureDataMgr::recordTime) as seconds since
+    // 1970 read as UTC, or none when no known format reads it.
+    static std::optional<int64_t> GetTimeStampByDate3();
+    // The same for any text: "yyyy-MM-dd HH:mm:ss" (or with "/" or "T"), "M/d/yyyy h:mm[:ss] AM"
+    // (also with the blank after the year lost), then "dd/M/yyyy HH:mm:ss".
+    static std::optional<int64_t> ParseDate3(const std::string& text);
 
     // Back to the start-up values; for tests.
     static void Reset();

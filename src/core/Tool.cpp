@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "app/AssetDataMgr.h"
@@ -22,9 +23,15 @@
 #include "core/UtilsString.h"
 #include "core/UtilsTime.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 #include "platform/font/FontLibrary.h"
 #include "platform/net/Md5.h"
 #include "platform/store/Addressables.h"
+#include "platform/store/Sprites.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "ui/CanvasMask.h"
 #include "ui/Tool_Display.h"
 #include "ui/UIRoot.h"
@@ -229,6 +236,67 @@ std::string Tool::GetHeadIconPath(const std::string& id) {
 
 std::string Tool::GetTeamIconPath(const std::string& id) {
     return "Assets/Arts/Textures/TeamIcons/" + id + ".png";
+}
+
+namespace {
+// Loaded pictures by id; an empty address marks one that did not load.
+std::unordered_map<std::string, std::string>& HeadIcons() {
+    static auto* m = new std::unordered_map<std::string, std::string>();
+    return *m;
+}
+std::unordered_map<std::string, std::string>& TeamIcons() {
+    static auto* m = new std::unordered_map<std::string, std::string>();
+    return *m;
+}
+const std::string& CachedPicture(std::unordered_map<std::string, std::string>& cache, const std::string& id,
+                                 const std::string& address) {
+    // The pictures go with the engine they were loaded for (a test's data folder among them).
+    static const bool hooked = [] {
+        plat::Engine::OnReset([] { Tool::ClearIconCaches(); });
+        return true;
+    }();
+    (void)hooked;
+    auto it = cache.find(id);
+    if (it != cache.end()) return it->second;
+    std::string loaded;
+    if (plat::Sprites::ResolveQuiet(address))
+        loaded = address;
+    else
+        Log::E("picture ", address, " is missing");
+    return cache.emplace(id, std::move(loaded)).first->second;
+}
+}  // namespace
+
+const std::string& Tool::GetHeadIcon(const std::string& id) {
+    return CachedPicture(HeadIcons(), id, GetHeadIconPath(id));
+}
+
+const std::string& Tool::GetTeamIcon(const std::string& id) {
+    return CachedPicture(TeamIcons(), id, GetTeamIconPath(id));
+}
+
+void Tool::ClearIconCaches() {
+    HeadIcons().clear();
+    TeamIcons().clear();
+}
+
+plat::Rect Tool::RectTransToScreenPos(const plat::RectTransform* rect) {
+    plat::Camera* camera = plat::Camera::main();
+    if (!rect || !camera) return {};
+    plat::Vector3 corners[4];
+    rect->GetWorldCorners(corners);
+    const plat::Vector3 a = camera->WorldToScreenPoint(corners[0]),
+                        b = camera->WorldToScreenPoint(corners[2]);
+    return {a.x, a.y, b.x - a.x, b.y - a.y};
+}
+
+float Tool::HandleSelfFittingAlongAxis(const plat::RectTransform* rect, int axis, bool minimum) {
+    if (!rect) return 0;
+    if (minimum) return 0;
+    if (const plat::Text* text = rect->gameObject()->GetComponent<plat::Text>())
+        return axis == 0 ? text->preferredWidth() : text->preferredHeight();
+    const plat::Rect r = rect->rect();
+    return axis == 0 ? r.width : r.height;
 }
 
 std::string Tool::FontFileOf(const std::string& assetText) {

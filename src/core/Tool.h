@@ -20,6 +20,7 @@ class QVOPSItem;
 namespace plat {
 class Animator;
 class Component;
+class RectTransform;
 }  // namespace plat
 
 class Tool {
@@ -131,4 +132,22 @@ public:
     // The address of an avatar picture; ids without an avatar row use "0".
     static std::string GetHeadIconPath(const std::string& id);
     static std::string GetTeamIconPath(const std::string& id);
+    // The avatar picture of an id, and a team's emblem: loaded through the picture loader on
+    // first use and kept by id (headIcons, teamIcons); a picture that does not load is kept as
+    // missing (an empty address), so it is not asked for again.
+    static const std::string& GetHeadIcon(const std::string& id);
+    static const std::string& GetHeadIcon(int id) { return GetHeadIcon(std::to_string(id)); }
+    static const std::string& GetTeamIcon(const std::string& id);
+    static const std::string& GetTeamIcon(int id) { return GetTeamIcon(std::to_string(id)); }
+    // Avatar frames are not shown: always no picture.
+    static std::string GetHeadFrame(int /*id*/) { return {}; }
+    // The screen rectangle of an interface rectangle: from its bottom-left world corner to its
+    // top-right one, both projected by the main camera (empty without a camera).
+    static plat::Rect RectTransToScreenPos(const plat::RectTransform* rect);
+    // The size a self-fitting rectangle takes along an axis (0 x, 1 y): its minimum size when
+    // the fitter asks for the minimum, else its preferred size (a text's own, otherwise its
+    // present size; a text's minimum is 0).
+    static float HandleSelfFittingAlongAxis(const plat::RectTransform* rect, int axis, bool minimum);
+    // The pictures loaded so far (tests).
+    static void ClearIconCaches();
 };

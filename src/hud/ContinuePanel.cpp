@@ -38,6 +38,8 @@
 #include "ui/RequestGuard.h"
 #include "ui/ResPanel.h"
 #include "ui/UIManager.h"
+// The coin-and-count row of the player's coins.
+#include "ui/MultiAlignment.h"
 
 namespace {
 const char* kBuy = "Content/Content/Bottom/buy_btn";
@@ -234,6 +236,7 @@ void ContinuePanel::OnOpen() {
     inAnimationName = "ContinuePanel_In";
     viewparts::SetText(*this, "ResPanel/num_text",
                        std::to_string(AssetDataMgr::GetAssetData(AssetType::Coin).count()));
+    if (auto* row = GetComponent<MultiAlignment>("ResPanel")) row->HorAlignment();
 }
 
 void ContinuePanel::RefreshUI() {

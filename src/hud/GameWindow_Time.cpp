@@ -59,7 +59,7 @@ void GameWindow_Time::OnEnable() {
     m_OnEye = TypeEventSystem::Register<EventType::BallFlyTarget>(this, &GameWindow_Time::BallFlyTargetTrans);
     if (plat::Image* icon = headIcon.Get())
         if (RankingDataInfoMgr* r = RankingDataInfoMgr::Instance())
-            icon->SetSprite(Tool::GetHeadIconPath(std::to_string(r->headIconId)));
+            icon->SetSprite(Tool::GetHeadIcon(std::to_string(r->headIconId)));
 }
 
 void GameWindow_Time::OnDisable() {

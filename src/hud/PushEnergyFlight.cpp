@@ -10,6 +10,7 @@
 #include "core/EventType.h"
 #include "core/Tool.h"
 #include "core/TypeEventSystem.h"
+#include "fx/QVWipesLight.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Canvas.h"
@@ -104,6 +105,7 @@ void PushEnergyFlight::Update(float dt) {
         if (elapsed > flightTime) {
             landed = true;
             elapsed = 0;
+            if (auto* flash = go->GetComponent<QV_Brigtness>()) flash->FlashWhite();
             TypeEventSystem::Send<EventType::EnergyChange>();
         }
         return;
@@ -116,5 +118,6 @@ void PushEnergyFlight::Release() {
     if (pooled) return;
     pooled = true;
     if (plat::GameObject* go = gameObject()) go->SetActive(false);
-    if (number >= 1 && number <= kTemplates) Pools()[static_cast<size_t>(number)].push_back(plat::MakeHandle(this));
+    if (number >= 1 && number <= kTemplates)
+        Pools()[static_cast<size_t>(number)].push_back(plat::MakeHandle(this));
 }

@@ -35,7 +35,7 @@ void ChooseBadgeIconPanel::OnAwake() {
         cell->SetName("Badge" + std::to_string(id));
         cell->SetActive(true);
         if (auto* img = cell->GetComponent<plat::Image>())
-            img->SetSprite(Tool::GetTeamIconPath(std::to_string(id)));
+            img->SetSprite(Tool::GetTeamIcon(std::to_string(id)));
         if (auto* b = cell->GetComponent<plat::Button>())
             b->onClick().AddListener([this, id] { Select(id); });
         icons.push_back(id);

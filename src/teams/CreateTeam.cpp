@@ -108,7 +108,7 @@ void CreateTeam::OnEnable() {
     badgeId = EngineRandom::Range(1, 49);
     if (plat::GameObject* g = Child(gameObject(), "teamIcon"))
         if (auto* img = g->GetComponent<plat::Image>())
-            img->SetSprite(Tool::GetTeamIconPath(std::to_string(badgeId)));
+            img->SetSprite(Tool::GetTeamIcon(std::to_string(badgeId)));
 }
 
 void CreateTeam::RefreshLabels() {
@@ -136,7 +136,7 @@ void CreateTeam::OnClick_ChangeTeamIcon() {
             badgeId = id;
             if (plat::GameObject* g = Child(gameObject(), "teamIcon"))
                 if (auto* img = g->GetComponent<plat::Image>())
-                    img->SetSprite(Tool::GetTeamIconPath(std::to_string(id)));
+                    img->SetSprite(Tool::GetTeamIcon(std::to_string(id)));
         }));
 }
 
@@ -233,7 +233,8 @@ void CreateTeam::StepCreation() {
             busy(true);
             plat::Handle<plat::GameObject> alive = gameObject()->handle();
             QVGuildMgr::Instance().CreateGuild(
-                m_Name, std::to_string(badgeId), m_Des, levelCount, isOpen ? 1 : 2, [this, alive, busy](bool ok) {
+                m_Name, std::to_string(badgeId), m_Des, levelCount, isOpen ? 1 : 2,
+                [this, alive, busy](bool ok) {
                     busy(false);
                     if (!alive) return;
                     EndCreation();

@@ -35,7 +35,8 @@ void Item_JoinTeam::Bind() {
     progressTMP = Part<plat::Text>(go, "progressTMP");
     btnBackgroundImg = Part<plat::Image>(go, "viewBtn");
     btnTMP = Part<plat::Text>(go, "viewBtn/btnTMP");
-    if (auto b = Part<plat::Button>(go, "viewBtn"); b.Get()) b->onClick().AddListener([this] { OnClick_View(); });
+    if (auto b = Part<plat::Button>(go, "viewBtn"); b.Get())
+        b->onClick().AddListener([this] { OnClick_View(); });
 }
 
 void Item_JoinTeam::OnEnable() {
@@ -51,7 +52,7 @@ void Item_JoinTeam::Initialized(const gp::GuildInfo& info) {
     Bind();
     guildInfo = info;
     if (plat::Text* t = nameTMP.Get()) t->SetText(info.name());
-    if (plat::Image* img = teamIconImg.Get()) img->SetSprite(Tool::GetTeamIconPath(info.badge()));
+    if (plat::Image* img = teamIconImg.Get()) img->SetSprite(Tool::GetTeamIcon(info.badge()));
     if (plat::Text* t = progressTMP.Get()) t->SetText(std::to_string(info.count()) + "/50");
     UpdateButton();
 }
@@ -60,7 +61,8 @@ void Item_JoinTeam::UpdateButton() {
     const bool pending = JoinTeam::IsPending(guildInfo);
     UtilsUI::SetGrey(btnBackgroundImg.Get(), pending);
     if (plat::Text* t = btnTMP.Get())
-        t->SetText(UtilsString::LanguageText(pending ? Language_Key::Team_Btn_Pending : Language_Key::Team_Btn_View));
+        t->SetText(UtilsString::LanguageText(pending ? Language_Key::Team_Btn_Pending
+                                                     : Language_Key::Team_Btn_View));
 }
 
 void Item_JoinTeam::UpdateLangUage(const EventType::UpdateLangUage&) {

@@ -43,8 +43,10 @@ void Item_LifeAdd::Bind() {
     if (m_Bound) return;
     m_Bound = true;
     plat::GameObject* go = gameObject();
-    if (plat::GameObject* g = Child(go, "Content")) contentRTrans = plat::MakeHandle(g->GetComponent<plat::RectTransform>());
-    if (plat::GameObject* g = Child(go, "Content/nameTMP")) nameTMP = plat::MakeHandle(g->GetComponent<plat::Text>());
+    if (plat::GameObject* g = Child(go, "Content"))
+        contentRTrans = plat::MakeHandle(g->GetComponent<plat::RectTransform>());
+    if (plat::GameObject* g = Child(go, "Content/nameTMP"))
+        nameTMP = plat::MakeHandle(g->GetComponent<plat::Text>());
     if (plat::GameObject* g = Child(go, "Content/headIconImg"))
         headIconImg = plat::MakeHandle(g->GetComponent<plat::Image>());
     if (plat::GameObject* g = Child(go, "Content/collectBtn/lifeIconGObj")) lifeIconGObj = g->handle();
@@ -61,7 +63,7 @@ void Item_LifeAdd::Initialize(HelpLife* owner, const std::string& nameStr, const
     helpLife = plat::MakeHandle(owner);
     if (plat::Text* t = nameTMP.Get()) t->SetText(nameStr);
     if (!headIconId.empty())
-        if (plat::Image* img = headIconImg.Get()) img->SetSprite(Tool::GetHeadIconPath(headIconId));
+        if (plat::Image* img = headIconImg.Get()) img->SetSprite(Tool::GetHeadIcon(headIconId));
 }
 
 void Item_LifeAdd::FlyLife() {

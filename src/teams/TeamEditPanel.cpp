@@ -52,7 +52,7 @@ void TeamEditPanel::OnOpen() {
     auto data = std::dynamic_pointer_cast<TeamEditPanelData>(m_OpenArgs);
     if (data) guildInfo = data->guildInfo;
     if (auto* img = GetComponent<plat::Image>("Content/teamIconImg"))
-        img->SetSprite(Tool::GetTeamIconPath(guildInfo.badge()));
+        img->SetSprite(Tool::GetTeamIcon(guildInfo.badge()));
     viewparts::SetText(*this, "Content/nameTMP", guildInfo.name());
     if (auto* f = GetComponent<plat::InputField>("Content/desIF"))
         f->SetTextWithoutNotify(guildInfo.description());

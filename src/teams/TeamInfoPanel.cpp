@@ -99,8 +99,8 @@ void Item_TeamPlayerInfo::Initialize(const gp::Player& member, const Guild_Playe
     text("Content/nameTMP", me && ranking ? ranking->UseName : member.user_name());
     if (plat::GameObject* head = Child(go, "Content/headPortraitImg"))
         if (auto* img = head->GetComponent<plat::Image>())
-            img->SetSprite(Tool::GetHeadIconPath(me && ranking ? std::to_string(ranking->headIconId)
-                                                               : member.user_icon()));
+            img->SetSprite(
+                Tool::GetHeadIcon(me && ranking ? std::to_string(ranking->headIconId) : member.user_icon()));
     SetMe(me);
     if (plat::GameObject* bg = Child(go, "Content/background"))
         if (auto* img = bg->GetComponent<plat::Image>()) img->raycastTarget = Touchable();
@@ -240,8 +240,7 @@ void TeamInfo::UpdateGuildInfoUI() {
                                                             : Language_Key::TeamInfo_TeamType_Open));
     SetText("Content/GuildInfoContent/desTMP", guildInfo.description());
     if (plat::GameObject* g = Child(gameObject(), "Content/GuildInfoContent/teamIconImg"))
-        if (auto* img = g->GetComponent<plat::Image>())
-            img->SetSprite(Tool::GetTeamIconPath(guildInfo.badge()));
+        if (auto* img = g->GetComponent<plat::Image>()) img->SetSprite(Tool::GetTeamIcon(guildInfo.badge()));
     const int active = TeamTool::GetActive(guildInfo.activity_time());
     Language_Key key = Language_Key::TeamInfo_Activity_Low;
     plat::Color color{0.9056604f, 0.3203987f, 0.3828266f, 1};

@@ -643,7 +643,7 @@ void Teams::UpdateUI(const std::vector<NVMessagePtr>& list) {
     if (auto guild = NVGuildAgent::getMyGuild()) {
         if (plat::Text* t = nameTMP.Get()) t->SetText(guild->name());
         if (auto* img = UtilsUI::GetComponent<plat::Image>(gameObject(), "Content/Header/teamIcon"))
-            img->SetSprite(Tool::GetTeamIconPath(guild->badge()));
+            img->SetSprite(Tool::GetTeamIcon(guild->badge()));
     }
     NVMessages = list;
     UpdateNeedHelpCount();

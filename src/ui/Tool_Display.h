@@ -3,12 +3,14 @@
 // itself after 2.25 s and drops a second message meanwhile, and a label tip; plus the coin
 // shower that spreads coins around a point and flies them into a coin counter while its number
 // counts up by exactly the amount.
+#include <array>
 #include <functional>
 #include <string>
 
 #include "platform/engine/Math.h"
 
 namespace plat {
+class Animator;
 class Transform;
 class Text;
 }  // namespace plat
@@ -32,6 +34,14 @@ public:
     // coin starts its flight.
     static void PlayFlyCoin(plat::Vector3 startPos, plat::Vector3 targetPos, plat::Text* coinCountText,
                             int addResCount, float range, float duration, std::function<void()> endcall);
+    // The piggy bank's shower: each of starCount stars (1 to 3; any other count makes no coin)
+    // turns into 5 coins that spread from it and fly into the piggy counter, which first shows
+    // the bank before this gain (potGain) and, when the last coin lands, the bank's value.
+    // endcall runs when the last coin starts its flight, also when no coin flies.
+    static void StarPlayFlyCoin(const std::array<plat::Vector3, 3>& startPosStar, plat::Vector3 targetPos,
+                                plat::Transform* targetCoinImg, plat::Text* coinCountText, int addResCount,
+                                float range, float duration, std::function<void()> endcall, int starCount,
+                                const std::array<plat::Animator*, 3>& effObj, int potGain);
     static void ActiveFalseCoin();
     static int CoinsShown();
 };

@@ -16,10 +16,15 @@
 #include "app/PlayerDataSaver.h"
 #include "app/ServerManager.h"
 #include "app/StartLogin.h"
+#include "core/EventType.h"
+#include "core/LanguageText.h"
+#include "core/TypeEventSystem.h"
+#include "devtools/GM.h"
 #include "fx/SoundManager.h"
 #include "home/MainExplorePanel.h"
 #include "home/MainLevelBtn.h"
 #include "home/MainWindow.h"
+#include "hud/DialogueBubbletTips.h"
 #include "hud/GameOptionPanel.h"
 #include "hud/GameStartPanel.h"
 #include "hud/GameTargetPanel.h"
@@ -274,9 +279,56 @@ TEST_F(BootFlowTest, FocusLossAndQuitSaveAndQuittingAMainLevelCostsALife) {
     EXPECT_EQ(GameController::g_GameState, GameState::Playing);
     UIManager::Instance().CloseUI<GameTargetPanel>(false, false);
     for (int i = 0; i < 5; ++i) plat::Engine::Tick();
+    // A boss speaking: its bubble holds the level, and coming back changes nothing.
+    UIManager::Instance().OpenUI<DialogueBubbletTips>(
+        std::make_shared<DialogueBubbletTipsData>(1, plat::Vector2{0, 0}, nullptr, 0.0f));
+    GameController::GamePause();
+    plat::Application::NotifyFocus(true);
+    EXPECT_EQ(GameController::g_GameState, GameState::Pausing);
+    EXPECT_FALSE(UIManager::Instance().IsOpen<GameOptionPanel>());
+    UIManager::Instance().CloseUI<DialogueBubbletTips>(false, false);
+    GameController::GameContinue();
+    for (int i = 0; i < 5; ++i) plat::Engine::Tick();
 
     plat::Application::NotifyQuit();
     Restart();
     EXPECT_EQ(AssetDataMgr::GetAssetData(AssetType::Life).count(), 4);
     EXPECT_TRUE(PlayerDataMgr::Instance()->notFirstLogin);
+}
+
+TEST_F(BootFlowTest, InDebugModeLeftControlWithALetterPicksTheLanguageAndTheViewsRedraw) {
+    Boot();
+    ASSERT_GT(TicksUntil(LevelPlaying), 0);
+    GM::SetDebugActiveOverride(true);
+    int redraws = 0;
+    auto counted = TypeEventSystem::Register<EventType::UpdateLangUage>(
+        &redraws,
+        std::function<void(const EventType::UpdateLangUage&)>([&redraws](const auto&) { ++redraws; }));
+    struct Case {
+        plat::KeyCode letter;  // Count: Left Control alone
+        LangUageEnum lang;
+        int redraws;
+    };
+    PlayerDataMgr::Instance()->LangUage = LangUageEnum::EN;
+    for (const Case& c :
+         {Case{plat::KeyCode::I, LangUageEnum::FR, 1}, Case{plat::KeyCode::I, LangUageEnum::FR, 1},
+          Case{plat::KeyCode::Count, LangUageEnum::FR, 1}, Case{plat::KeyCode::W, LangUageEnum::EN, 2}}) {
+        plat::Input::SetKeyHeld(plat::KeyCode::LeftControl, true);
+        if (c.letter != plat::KeyCode::Count) plat::Input::SetKeyHeld(c.letter, true);
+        TicksUntil([] { return false; }, 2);
+        plat::Input::SetKeyHeld(plat::KeyCode::LeftControl, false);
+        plat::Input::SetKeyHeld(c.letter, false);
+        TicksUntil([] { return false; }, 30);
+        EXPECT_EQ(PlayerDataMgr::Instance()->LangUage, c.lang);
+        EXPECT_EQ(redraws, c.redraws);
+    }
+    // Without the debug mode the keys do nothing.
+    GM::SetDebugActiveOverride(false);
+    plat::Input::SetKeyHeld(plat::KeyCode::LeftControl, true);
+    plat::Input::SetKeyHeld(plat::KeyCode::Q, true);
+    TicksUntil([] { return false; }, 2);
+    plat::Input::SetKeyHeld(plat::KeyCode::LeftControl, false);
+    plat::Input::SetKeyHeld(plat::KeyCode::Q, false);
+    EXPECT_EQ(PlayerDataMgr::Instance()->LangUage, LangUageEnum::EN);
+    GM::SetDebugActiveOverride(std::nullopt);
 }

@@ -169,6 +169,33 @@ TEST_F(TreasureDataMgrTest, RolloverAtTheSeasonStartPaysRowOneOnlyUnclaimed) {
     }
 }
 
+TEST_F(TreasureDataMgrTest, TheRecordedSeasonTimeReadsInEachOfItsFormatsOrAsNone) {
+    struct Case {
+        const char* text;
+        std::optional<int64_t> stamp;
+    };
+    // 2023-03-05 14:07:09 UTC is 1678025229.
+    const Case cases[] = {
+        {"2023-03-05 14:07:09", 1678025229},
+        {"2023/03/05T14:07:09", 1678025229},
+        {"3/5/2023 2:07:09 PM", 1678025229},
+        {"3/5/2023 2:07 PM", 1678025220},
+        {"3/5/20232:07PM", 1678025220},  // the blank after the year lost
+        {"12/30/2022 12:00 AM", 1672358400},
+        {"05/3/2023 14:07:09", 1678025229},  // day first
+        {"31/2/2023 14:07:09", std::nullopt},
+        {"3/5/2023 13:07 PM", std::nullopt},
+        {"2023-03-05 14:07:09 junk", std::nullopt},
+        {"", std::nullopt},
+        {"yesterday", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Global::ParseDate3(c.text), c.stamp) << c.text;
+    Pass().recordTime = "2023-03-05 14:07:09";
+    EXPECT_EQ(Global::GetTimeStampByDate3(), std::optional<int64_t>(1678025229));
+    Pass().recordTime.clear();
+    EXPECT_EQ(Global::GetTimeStampByDate3(), std::nullopt);
+}
+
 TEST_F(TreasureDataMgrTest, RolloverKeepsOrEndsTheTemporaryAdvertRemoval) {
     struct Case {
         int64_t ahead;

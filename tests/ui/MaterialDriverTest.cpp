@@ -4,8 +4,10 @@
 #include "fx/UVMove.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/store/Addressables.h"
 #include "platform/ui/Image.h"
 #include "ui/UICameraAdjustor.h"
+#include "ui/UIComponents.h"
 
 namespace {
 
@@ -79,4 +81,40 @@ TEST(MaterialDriverTest, UICameraGrowsOnNarrowScreens) {
     EXPECT_FLOAT_EQ(UICameraAdjustor::SizeFor(0.45f), (1080.0f / 1920.0f) / 0.45f);
 }
 
+}  // namespace
+
+namespace {
+// The shipped effects whose look flows or flashes carry their drivers: the new ball's bubbly
+// trails scroll backwards each frame, the push energy's spark flashes white when it lands.
+TEST(MaterialDriverTest, TheTrailsScrollAndThePushSparkFlashes) {
+    plat::Application::SetDataPath(GAME_DATA_DIR);
+    plat::Engine::Init({});
+    RegisterGameUIComponents();
+    for (const char* colour : {"red", "blue", "grey"}) {
+        plat::GameObject* trail = plat::Addressables::InstantiateSync(
+            std::string("Assets/Arts/Effects/Prefabs/effect_guo_paopao_tuowei_") + colour + ".prefab");
+        ASSERT_NE(trail, nullptr) << colour;
+        auto* uv = trail->GetComponent<UVMove>();
+        ASSERT_NE(uv, nullptr) << colour;
+        const float before = uv->mat.mainTextureOffset.x;
+        plat::Engine::Tick();
+        plat::Engine::Tick();
+        EXPECT_NEAR(uv->mat.mainTextureOffset.x, before - 0.04f, 1e-4) << colour;
+        EXPECT_FALSE(uv->vertical);
+    }
+    for (const char* spark : {"Effect_push2", "Effect_push4"}) {
+        plat::GameObject* go = plat::Addressables::InstantiateSync(
+            std::string("Assets/Arts/Prefabs/Effects/") + spark + ".prefab");
+        ASSERT_NE(go, nullptr) << spark;
+        auto* flash = go->GetComponent<QV_Brigtness>();
+        ASSERT_NE(flash, nullptr) << spark;
+        flash->FlashWhite();
+        for (int i = 0; i < 15; ++i) plat::Engine::Tick();
+        EXPECT_GT(flash->GetBrigtnessMaterial().GetFloat("_Brightness"), 1.2f) << spark;
+        for (int i = 0; i < 30; ++i) plat::Engine::Tick();
+        EXPECT_FALSE(flash->Flashing()) << spark;
+    }
+    plat::Engine::Reset();
+    plat::Application::SetDataPath("");
+}
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "TestViews.h"
 #include "UIFixture.h"
 #include "app/widgets/Asset.h"
@@ -8,12 +10,14 @@
 #include "core/UtilsString.h"
 #include "fx/SoundManager.h"
 #include "platform/anim/Animator.h"
+#include "platform/engine/Template.h"
 #include "platform/sdk/PublisherSdk.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "shop/ShopPanelData.h"
 #include "ui/Clock.h"
 #include "ui/CustomButton.h"
+#include "ui/MultiTextAlignment.h"
 #include "ui/OpenChestAnimation.h"
 #include "ui/ProgressBar.h"
 #include "ui/PromptPanel.h"
@@ -22,6 +26,7 @@
 #include "ui/QVButton.h"
 #include "ui/ResPanel.h"
 #include "ui/SmallComponents.h"
+#include "ui/TMPSmooth.h"
 #include "ui/TabGroup.h"
 
 namespace {
@@ -260,3 +265,111 @@ TEST_F(SwitchTest, ClockSwitchesToFinishedOnceAfterFiveFrames) {
 }
 
 }  // namespace
+
+namespace {
+nlohmann::json TextNode(const std::string& name, float width, const std::string& text, bool autoSize) {
+    nlohmann::json t = {{"type", "Text"}, {"text", text}, {"fontSize", 40}};
+    if (autoSize) {
+        t["resizeTextForBestFit"] = true;
+        t["resizeTextMinSize"] = 20;
+        t["resizeTextMaxSize"] = 40;
+    }
+    return {{"name", name}, {"components", {{{"type", "RectTransform"}, {"sizeDelta", {width, 80}}}, t}}};
+}
+}  // namespace
+
+// A row [description][12][icon][8][count] centred on its parent at the shown widths; a count
+// that auto-sizes between 20 and 40 counts as shrunk to its box, never below half its width.
+TEST_F(WidgetTest, TheTextRowCentresItsPartsAtTheirShownWidths) {
+    const nlohmann::json tmpl = {
+        {"name", "Row"},
+        {"components",
+         {{{"type", "RectTransform"}, {"sizeDelta", {600, 100}}},
+          {{"type", "MultiTextAlignment"},
+           {"desTMP", "des"},
+           {"assetIconRTrans", "icon"},
+           {"countTMP", "count"},
+           {"space1", 12},
+           {"space2", 8}}}},
+        {"children",
+         {TextNode("des", 1000, "Refill", false),
+          {{"name", "icon"}, {"components", {{{"type", "RectTransform"}, {"sizeDelta", {70, 70}}}}}},
+          TextNode("count", 1000, "900000", true)}}};
+    plat::GameObject* row = plat::Template::Instantiate(tmpl, root->ViewRoot());
+    ASSERT_NE(row, nullptr);
+    auto* align = row->GetComponent<MultiTextAlignment>();
+    ASSERT_NE(align, nullptr);
+    auto* des = row->transform()->Find("des")->gameObject()->GetComponent<plat::Text>();
+    auto* count = row->transform()->Find("count")->gameObject()->GetComponent<plat::Text>();
+    auto* countRect = count->rectTransform();
+    const float wC = count->preferredWidth(), wD = des->preferredWidth();
+    ASSERT_GT(wC, 0);
+    struct Case {
+        float box;  // of the count's preferred width
+        float shown;
+    };
+    for (const Case& c : {Case{2.0f, 1.0f}, Case{0.8f, 0.8f}, Case{0.4f, 0.5f}}) {
+        countRect->SetSizeDelta({wC * c.box, 80});
+        EXPECT_NEAR(MultiTextAlignment::GetW(*count), wC * c.shown, 0.5f) << c.box;
+    }
+    countRect->SetSizeDelta({wC * 2, 80});
+    align->HorAlignment();
+    const float left = -(wD + 70 + wC + 12 + 8) / 2;
+    EXPECT_NEAR(des->rectTransform()->anchoredPosition().x, left + wD / 2, 0.5f);
+    EXPECT_NEAR(row->transform()
+                    ->Find("icon")
+                    ->gameObject()
+                    ->GetComponent<plat::RectTransform>()
+                    ->anchoredPosition()
+                    .x,
+                left + wD + 12 + 35, 0.5f);
+    EXPECT_NEAR(countRect->anchoredPosition().x, left + wD + 12 + 70 + 8 + wC / 2, 0.5f);
+    // A row missing a part is left as it is.
+    plat::GameObject::DestroyImmediate(row->transform()->Find("icon")->gameObject());
+    des->rectTransform()->SetAnchoredPosition({5, 0});
+    align->HorAlignment();
+    EXPECT_FLOAT_EQ(des->rectTransform()->anchoredPosition().x, 5);
+}
+
+// The glint: while enabled the text wears the component's own material copy and its colour;
+// the sweep runs from -1 to the text's width / 200 and starts again; disabling puts the text's
+// own material and colour back, and enabling again re-applies them without losing those.
+TEST_F(WidgetTest, TheTextGlintSweepsAcrossTheTextAndGivesItsLookBack) {
+    const nlohmann::json tmpl = {
+        {"name", "Glint"},
+        {"components",
+         {{{"type", "RectTransform"}, {"sizeDelta", {600, 100}}},
+          {{"type", "Text"}, {"text", "Golden name"}, {"fontSize", 40}, {"color", {0.2, 0.3, 0.4, 1}}},
+          {{"type", "TMPSmooth"},
+           {"speedX", 2},
+           {"fontColor", {1, 0.8, 0.1, 1}},
+           {"isColorGradient", true}}}}};
+    plat::GameObject* go = plat::Template::Instantiate(tmpl, root->ViewRoot());
+    ASSERT_NE(go, nullptr);
+    auto* glint = go->GetComponent<TMPSmooth>();
+    auto* text = go->GetComponent<plat::Text>();
+    ASSERT_TRUE(glint && text);
+    EXPECT_EQ(glint->TextMaterial(), &glint->curSmoothMaterial());
+    EXPECT_TRUE(glint->ColorGradient());
+    EXPECT_FLOAT_EQ(text->color().g, 0.8f);
+    const float end = text->preferredWidth() / 200;
+    EXPECT_FLOAT_EQ(glint->curSmoothMaterial().GetFloat("_FaceUVSpeedY"), end);
+    glint->curSmoothMaterial().SetFloat("_FaceUVSpeedX", -1);
+    glint->Update(0.25f);
+    EXPECT_FLOAT_EQ(glint->curSmoothMaterial().GetFloat("_FaceUVSpeedX"), -0.5f);
+    glint->curSmoothMaterial().SetFloat("_FaceUVSpeedX", end - 0.1f);
+    glint->Update(0.25f);
+    EXPECT_FLOAT_EQ(glint->curSmoothMaterial().GetFloat("_FaceUVSpeedX"), -1)
+        << "past the end it starts again";
+    glint->SetEnabled(false);
+    EXPECT_EQ(glint->TextMaterial(), nullptr);
+    EXPECT_FALSE(glint->ColorGradient());
+    EXPECT_FLOAT_EQ(text->color().g, 0.3f);
+    glint->Update(0.25f);
+    EXPECT_FLOAT_EQ(glint->curSmoothMaterial().GetFloat("_FaceUVSpeedX"), -1) << "no sweep while off";
+    glint->SetEnabled(true);
+    EXPECT_EQ(glint->TextMaterial(), &glint->curSmoothMaterial());
+    EXPECT_FLOAT_EQ(text->color().g, 0.8f);
+    glint->SetEnabled(false);
+    EXPECT_FLOAT_EQ(text->color().g, 0.3f) << "the text's own colour is kept across the cycles";
+}

@@ -60,7 +60,8 @@ def push_effects():
                                 'startColor': list(colour)}])])
 
     def spark(name, colour):
-        return node(name, [rect((10, 10))], [
+        # The spark flashes white as it lands in the bottle (QV_Brigtness over its two glows).
+        return node(name, [rect((10, 10)), {'type': 'QV_Brigtness'}], [
             image('glow', (90, 90), color=colour[:3] + (0.4,), sprite=ENERGY + 'push_glow.png'),
             image('core', (44, 44), color=(1, 1, 1, 0.95), sprite=ENERGY + 'push_glow.png')])
     green, blue = (0.45, 1, 0.55, 1), (0.45, 0.8, 1, 1)

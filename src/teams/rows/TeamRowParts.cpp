@@ -50,8 +50,7 @@ void SetNameStyle(plat::Text* name, int index) {
 }
 
 void SetHead(plat::GameObject* row, const char* path, int headIconId) {
-    if (plat::Image* img = ImageAt(row, path))
-        img->SetSprite(Tool::GetHeadIconPath(std::to_string(headIconId)));
+    if (plat::Image* img = ImageAt(row, path)) img->SetSprite(Tool::GetHeadIcon(std::to_string(headIconId)));
 }
 
 void SetBackground(plat::GameObject* row, const char* path, bool isBuyPassport) {
