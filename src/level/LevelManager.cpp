@@ -93,15 +93,11 @@ bool LevelManager::RepairProgress() {
         // The player goes on where their passed counts say: the first chapter not yet finished
         // (the last one when all are), never straight to the last chapter's levels.
         int theme = rows - 1;
-        for (int c = 0; c < rows; ++c) {
-            const LevelThemeData* t = nullptr;
-            for (const LevelThemeData& d : mgr->data.themeDatas)
-                if (d.theme == c) t = &d;
-            if (!t || t->passLevel < MaxLevelOf(c)) {
+        for (int c = 0; c < rows; ++c)
+            if (mgr->data.ThemeData(c).passLevel < MaxLevelOf(c)) {
                 theme = c;
                 break;
             }
-        }
         Log::E("saved chapter ", mgr->currentTheme, " is outside the chapters 0..", rows - 1, "; using ",
                theme);
         mgr->currentTheme = theme;

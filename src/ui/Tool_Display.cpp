@@ -206,7 +206,6 @@ void Tool_Display::StarPlayFlyCoin(const std::array<plat::Vector3, 3>& startPosS
                            a->gameObject()->SetActive(true);
                            a->SetEnabled(true);
                            a->Play("SuccessStar_flash", 0, 0);
-                           SoundManager::PlayAudioEffect("StarsToCoin");
                        })
                 .Detach();
             at += 0.1f;

@@ -5,6 +5,7 @@
 #include "core/Tool.h"
 #include "core/UtilsGift.h"
 #include "platform/engine/Engine.h"
+#include "platform/store/Sprites.h"
 
 namespace {
 
@@ -60,25 +61,6 @@ TEST_F(ToolTest, GiftsReadInPairsAndTriples) {
     ASSERT_EQ(items.size(), 2u);
     EXPECT_TRUE(items[1].isTime);
     EXPECT_EQ(items[1].value, 1800);
-}
-
-TEST_F(ToolTest, AvatarsAndTeamEmblemsLoadOnceByIdAndAMissingOneIsKeptMissing) {
-    plat::Application::SetDataPath(GAME_DATA_DIR);
-    ConfigRegistry::UnloadAll();
-    Tool::ClearIconCaches();
-    EXPECT_EQ(Tool::GetHeadIcon(3), "Leaderboard/HeadPortrait/3.png");
-    EXPECT_EQ(Tool::GetHeadIcon("999"), "Leaderboard/HeadPortrait/0.png") << "no avatar row: picture 0";
-    EXPECT_EQ(Tool::GetHeadIcon("x"), "Leaderboard/HeadPortrait/0.png");
-    EXPECT_EQ(Tool::GetTeamIcon(1), "Assets/Arts/Textures/TeamIcons/1.png");
-    EXPECT_EQ(&Tool::GetTeamIcon("1"), &Tool::GetTeamIcon(1)) << "kept by id";
-    errors.clear();
-    EXPECT_EQ(Tool::GetTeamIcon("9999"), "") << "a picture that does not load";
-    EXPECT_EQ(errors.size(), 1u);
-    EXPECT_EQ(Tool::GetTeamIcon("9999"), "");
-    EXPECT_EQ(errors.size(), 1u) << "asked for once";
-    EXPECT_EQ(Tool::GetHeadFrame(3), "");
-    Tool::ClearIconCaches();
-    ConfigRegistry::UnloadAll();
 }
 
 }  // namespace

@@ -45,6 +45,7 @@ TEST_F(ChapterStarsTest, TheChapterStarCounterFliesAtMostThreeStarsAndMovesThemI
     ASSERT_NE(go, nullptr);
     auto* stars = go->GetComponent<LevelWindowStar>();
     ASSERT_NE(stars, nullptr);
+    if (!stars->starNumText) stars->Awake();
     TreasureDataMgr* pass = TreasureDataMgr::Instance();
     pass->curLevel = 1;
     pass->curExp = 0;

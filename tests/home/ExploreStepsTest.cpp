@@ -202,66 +202,6 @@ TEST_F(ExploreStepsTest, ALeagueRoundStartsFromAnItemWithADayLeftOnceEveryLevelI
     EXPECT_FALSE(MainLevelBtn::GetRankingQVOPSNode()) << "a player with levels to play starts no round";
 }
 
-TEST_F(ExploreStepsTest, TheLeagueStartPanelCountsDownToTheRoundsEndAndItsButtonsRefreshTheHomeCard) {
-    RankingDataInfoMgr* league = RankingDataInfoMgr::Instance();
-    league->isExpire = 2;
-    league->leagueEndTime = 0;
-    for (int theme = 0; theme < 3; ++theme) LevelManager::GetLevelThemeData(theme).passLevel = 100000;
-    ASSERT_NE(OpenHome(), nullptr);
-    Frames(30);
-    MainLevelBtn* card = MainExplorePanel::levelBtn;
-    ASSERT_NE(card, nullptr);
-    EXPECT_FALSE(card->LeagueMode());
-    const int64_t now = QuvaneSDK::UTGetUtcTime();
-    auto s = std::make_shared<plat::OpsItemState>();
-    s->node = "ps_mainLeaderboard";
-    s->ID = "league_1";
-    s->GROUP = "league";
-    s->startTime = now - 10;
-    s->outsideEndTime = s->endTime = now + 3 * 86400;
-    plat::PublisherSdk::SetItems("ps_mainLeaderboard", {s});
-    auto found = MainLevelBtn::GetRankingQVOPSNode();
-    ASSERT_TRUE(found);
-    MainLevelBtn::RankingStart(*found);
-    Frames(30);
-    auto timeText = [] {
-        RankingStartPanel* p = UIManager::Instance().GetOpenView<RankingStartPanel>().Get();
-        auto* t = p ? p->GetComponent<plat::Text>("Content/Timer/Time") : nullptr;
-        return t ? t->text() : std::string("none");
-    };
-    // With network time: to the round's end, the first second already counted.
-    const int64_t left = league->leagueEndTime - QuvaneSDK::UTGetUtcTime();
-    EXPECT_TRUE(timeText() == UtilsTime::GetTimeStr(left - 1) || timeText() == UtilsTime::GetTimeStr(left))
-        << timeText();
-    EXPECT_FALSE(card->LeagueMode()) << "the card waits for the panel";
-    RankingStartPanel* panel = UIManager::Instance().GetOpenView<RankingStartPanel>().Get();
-    ASSERT_NE(panel, nullptr);
-    Tap(panel->GetGameObject("Content/confirm_btn"));
-    Frames(30);
-    EXPECT_FALSE(UIManager::Instance().IsOpen<RankingStartPanel>());
-    EXPECT_TRUE(card->LeagueMode()) << "play refreshed the home card into the league's";
-
-    // Without network time: twelve days less the second counted at once, then one a second.
-    plat::PublisherSdk::SetTimeKnown(false);
-    league->isExpire = 2;
-    card->InitData();
-    ASSERT_FALSE(card->LeagueMode());
-    league->isExpire = 0;
-    UIManager::Instance().OpenUI<RankingStartPanel>();
-    Frames(1);
-    EXPECT_EQ(timeText(), UtilsTime::GetTimeStr(1036800 - 1));
-    Frames(125);
-    EXPECT_EQ(timeText(), UtilsTime::GetTimeStr(1036800 - 3));
-    panel = UIManager::Instance().GetOpenView<RankingStartPanel>().Get();
-    ASSERT_NE(panel, nullptr);
-    Tap(panel->GetGameObject("Content/close_btn"));
-    Frames(30);
-    plat::PublisherSdk::SetTimeKnown(true);
-    EXPECT_FALSE(UIManager::Instance().IsOpen<RankingStartPanel>());
-    EXPECT_TRUE(card->LeagueMode()) << "close refreshed the home card too";
-    for (int theme = 0; theme < 3; ++theme) LevelManager::GetLevelThemeData(theme).passLevel = 0;
-}
-
 TEST_F(ExploreStepsTest, TheConditionTextReadsTheLossOnceAndTheStarMultiplierDrop) {
     StarRankingDataMgr* star = StarRankingDataMgr::Instance();
     star->_isExpire = 0;

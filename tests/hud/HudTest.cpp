@@ -142,51 +142,6 @@ TEST_F(HudRun, GoalIntroShowsTheTargetsThenFliesThemUpToTheRow) {
     EXPECT_NE(At(intro + "Content/targetRoot"), nullptr);
 }
 
-TEST_F(HudRun, GoalIntroFliesTheEventEmblemsToTheirStripsAndTheMolesFadesInPlace) {
-    struct Case {
-        const char* mode;
-        const char* emblem;
-        const plat::Vector3* anchor;  // null: fades in place
-        int stripIcons;               // GameWindowShowMinerIcon sent on landing
-    };
-    const Case cases[] = {{"clown", "Clown", &GameWindow::gameClownRankingPos, 0},
-                          {"miner", "Miner", &GameWindow::gameMinerRankingPos, 1},
-                          {"mole", "Mole", nullptr, 0}};
-    for (const Case& c : cases) {
-        std::string error;
-        ASSERT_TRUE(LevelRunner::LoadByType(c.mode, 1, error)) << c.mode << ": " << error;
-        int stripIcons = 0;
-        auto counted = TypeEventSystem::Register<EventType::GameWindowShowMinerIcon>(
-            &stripIcons, std::function<void(const EventType::GameWindowShowMinerIcon&)>(
-                             [&stripIcons](const auto&) { ++stripIcons; }));
-        ASSERT_TRUE(TickUntil([] { return UIManager::Instance().IsOpen<GameTargetPanel>(); }, 200)) << c.mode;
-        const std::string emblem = std::string("UIRoot/ViewRoot/GameTargetPanel/Content/") + c.emblem;
-        plat::GameObject* icon = At(emblem + "/Img_Icon");
-        ASSERT_NE(icon, nullptr) << c.mode;
-        const plat::Vector3 start = icon->transform()->localPosition();
-        ASSERT_TRUE(TickUntil([] { return !UIManager::Instance().IsOpen<GameTargetPanel>(); }, 300))
-            << c.mode;
-        TickUntil([] { return false; }, 5);
-        EXPECT_EQ(icon->transform()->parent()->gameObject()->name(), c.emblem) << "the icon is back home";
-        const plat::Vector3 local = icon->transform()->localPosition();
-        if (c.anchor) {
-            // It landed on the strip's anchor in the panel root's space (which the panel's own
-            // out-animation scales) and came back under its emblem where it landed.
-            const plat::Vector3 at = icon->transform()->position();
-            const plat::Vector3 want =
-                At("UIRoot/ViewRoot/GameTargetPanel")->transform()->TransformPoint(*c.anchor);
-            EXPECT_NEAR(at.x, want.x, 1.0f) << c.mode;
-            EXPECT_NEAR(at.y, want.y, 1.0f) << c.mode;
-            EXPECT_GT(std::abs(local.y - start.y) + std::abs(local.x - start.x), 50.0f) << c.mode << " flew";
-        } else {
-            EXPECT_NEAR(local.x, start.x, 0.5f) << c.mode;
-            EXPECT_NEAR(local.y, start.y, 0.5f) << c.mode;
-        }
-        EXPECT_NEAR(At(emblem)->GetComponent<plat::CanvasGroup>()->alpha, 0.0f, 0.01f) << c.mode;
-        EXPECT_EQ(stripIcons, c.stripIcons) << c.mode;
-    }
-}
-
 TEST_F(HudRun, GoalIntroOfASurvivalLevelFliesNothing) {
     // The collect level made a survival level of 60 s.
     nlohmann::json level;

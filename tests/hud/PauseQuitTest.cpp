@@ -93,7 +93,15 @@ TEST_F(PauseQuit, ThePausePanelPausesAndOnlyResumesWhenItCloses) {
     EXPECT_EQ(GameController::g_GameState, GameState::Pausing);
 
     // Its background closes it through the close animation, which resumes the level.
-    ASSERT_TRUE(Tap(pause->GetGameObject("Background")));
+    {
+        // Above the panel's body.
+        auto* bg = pause->GetComponent<plat::RectTransform>("Background");
+        ASSERT_NE(bg, nullptr);
+        const plat::Vector2 at = plat::Canvas::CanvasToScreen(bg->LocalToCanvas({0, 700}));
+        plat::Input::QueuePointer(plat::PointerAction::Down, at);
+        plat::Input::QueuePointer(plat::PointerAction::Up, at);
+        plat::Engine::Tick();
+    }
     ASSERT_TRUE(Closed());
     EXPECT_EQ(GameController::g_GameState, GameState::Playing);
 

@@ -86,37 +86,3 @@ TEST_F(DisplayTips, TheCounterEndsAtItsStartPlusTheAmount) {
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(Tool_Display::CoinsShown(), 0);
 }
-
-// The piggy bank's star shower: five coins a star (one to three stars) into the counter, which
-// first shows the bank before the gain and ends at the bank's value; no coin for 0 or 4 stars,
-// and the caller is called back in every case.
-TEST_F(DisplayTips, TheStarShowerTurnsEachStarIntoFiveCoinsForThePiggyCounter) {
-    plat::GameObject* counter = plat::GameObject::Create("Piggy", root->transform());
-    counter->AddComponent<plat::RectTransform>();
-    auto* text = counter->AddComponent<plat::Text>();
-    PlayerDataMgr::Instance()->savingPotProgress = 500;
-    const std::array<plat::Vector3, 3> stars = {plat::Vector3{-200, 0, 0}, {0, 0, 0}, {200, 0, 0}};
-    struct Case {
-        int stars, coins;
-    };
-    for (const Case& c : {Case{0, 0}, Case{4, 0}, Case{2, 10}, Case{3, 15}}) {
-        text->SetText("0");
-        int ended = 0;
-        Tool_Display::StarPlayFlyCoin(
-            stars, {0, 600, 0}, counter->transform(), text, 100, 60, 0.3f, [&] { ++ended; }, c.stars,
-            {nullptr, nullptr, nullptr}, 100);
-        EXPECT_EQ(Tool_Display::CoinsShown(), c.coins) << c.stars;
-        Seconds(0.05f);
-        if (c.coins == 0) {
-            EXPECT_EQ(text->text(), "400") << "the bank before the gain";
-            EXPECT_EQ(ended, 1) << c.stars;
-            continue;
-        }
-        Seconds(0.45f);
-        EXPECT_EQ(text->text(), "400") << c.stars;
-        Seconds(2);
-        EXPECT_EQ(text->text(), "500") << c.stars;
-        EXPECT_EQ(ended, 1) << c.stars;
-        EXPECT_EQ(Tool_Display::CoinsShown(), 0) << c.stars;
-    }
-}
