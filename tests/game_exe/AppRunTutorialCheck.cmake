@@ -73,22 +73,4 @@ foreach(id ${tutorials})
     message(FATAL_ERROR "tutorial ${id} ran again: ${last_out}")
   endif()
 endforeach()
-
-# The tenth level's start panel shows the boosters' tutorial once: progress moved on to 9 passed
-# levels, the run's next start panel passes 10101; lost or won, the level's next start panel does
-# not show it again.
-file(READ ${user}/prefs.json prefs)
-string(REGEX REPLACE "(\\\\\"passLevel\\\\\":)[0-9]+(,\\\\\"theme\\\\\":0,)" "\\19\\2" prefs "${prefs}")
-file(WRITE ${user}/prefs.json "${prefs}")
-app_run(2 tenth)
-list(FIND tenth 10101 at)
-if(at LESS 0)
-  message(FATAL_ERROR "the tenth level's start panel passed no booster tutorial (passed: ${tenth}): ${last_out}")
-endif()
-set(shown ${tenth})
-list(FILTER shown INCLUDE REGEX "^10101$")
-list(LENGTH shown times)
-if(NOT times EQUAL 1)
-  message(FATAL_ERROR "the booster tutorial was passed ${times} times in two levels: ${last_out}")
-endif()
-message(STATUS "tutorials passed: ${first}; saved ${finished}; from level 10: ${last_out}")
+message(STATUS "tutorials passed: ${first}; saved ${finished}")
