@@ -68,12 +68,14 @@ struct State {
     // The popup being answered: its name and the frames it has been on top.
     std::string popup;
     int popupFrames = 0;
-    int guideStep = -1;  // the tutorial step being answered
+    int guideStep = -1;     // the tutorial step being answered
+    int roundOverTaps = 0;  // taps in a row on a league round whose time is up
     std::vector<std::string> screens;
     // Event ladder levels played from the temple window, and whether the events page was visited.
     int eventLevels = 0;
     bool eventPageSeen = false;
     bool passWindowSeen = false;
+    bool leagueBoardSeen = false;
     std::string error;
     TypeEventUnregister<EventType::GameResultComplete> onResult;
     // Per-level seeding (--seed): the loader's watch, the run's seed, the levels loaded so far and
@@ -226,7 +228,8 @@ bool AnswerPopup() {
     plat::GameObject* button = nullptr;
     plat::Transform* root = top->GetTransform();
     for (const std::string& path : buttons)
-        if (plat::Transform* t = root ? root->Find(path) : nullptr; t && t->gameObject()->activeInHierarchy()) {
+        if (plat::Transform* t = root ? root->Find(path) : nullptr;
+            t && t->gameObject()->activeInHierarchy()) {
             button = t->gameObject();
             break;
         }
@@ -314,6 +317,20 @@ bool VisitPassWindow() {
     return Tap(btn->gameObject());
 }
 
+// The league board once per run, from the home card's bottom button while a round runs.
+bool VisitLeagueBoard() {
+    State& s = S();
+    if (s.leagueBoardSeen) return false;
+    MainExplorePanel* page = MainExplorePanel::Instance();
+    MainMap* card = page ? page->mainMap() : nullptr;
+    const MainLevelBtn* btn = page ? page->mainLevelBtn() : nullptr;
+    if (!card || card->m_type != MainMap::BottomTyoe::Rank || !btn || btn->m_time < 1) return false;
+    plat::Transform* bottom = card->transform()->Find("bottom_btn");
+    if (!bottom || !Tap(bottom->gameObject())) return false;
+    s.leagueBoardSeen = true;
+    return true;
+}
+
 // The temple ladder's progress in the current run (-1 without a temple record).
 int TemplePassLevel() {
     EventManager* events = EventManager::Instance();
@@ -330,10 +347,12 @@ void AppAutoRun::Install(int maxLevels, bool bot) {
     s.eventLevels = 0;
     s.eventPageSeen = false;
     s.passWindowSeen = false;
+    s.leagueBoardSeen = false;
     s.screens.clear();
     s.error.clear();
     s.popup.clear();
     s.guideStep = -1;
+    s.roundOverTaps = 0;
     GuideAnswer::Reset();
     s.lastWon = false;
     s.onResult = TypeEventSystem::Register<EventType::GameResultComplete>(
@@ -345,6 +364,9 @@ void AppAutoRun::Install(int maxLevels, bool bot) {
             r.frames = GameController::g_CurLogicFrame - S().startLogicFrame;
             LevelRunner::ReadOutcome(r);
             S().outcomes.push_back(LevelRunner::Outcome(r));
+            // A level counts as played once it has its result, so the counts add up whatever
+            // the run meets after it.
+            ++S().played;
             if (e.result)
                 ++S().won;
             else
@@ -414,7 +436,7 @@ void AppAutoRun::Step() {
                 s.idle = 0;
                 return;
             }
-            if (VisitEventsPage()) {
+            if (VisitEventsPage() || VisitLeagueBoard()) {
                 s.idle = 0;
                 return;
             }
@@ -463,9 +485,27 @@ void AppAutoRun::Step() {
             auto panel = UIManager::Instance().GetOpenView<GameStartPanel>();
             GameStartPanel* p = panel.Get();
             if (!p) {
+                // The play button says why no start panel came (after the tap has been taken).
+                MainExplorePanel* page = MainExplorePanel::Instance();
+                const MainLevelBtn* btn = page ? page->mainLevelBtn() : nullptr;
+                const auto tap = btn && s.frames > 10 ? btn->lastTap() : MainLevelBtn::TapResult::None;
+                if (tap == MainLevelBtn::TapResult::NoLevel) {
+                    Finish("nothing left to play: every main level is passed and no league round runs");
+                    return;
+                }
+                if (tap == MainLevelBtn::TapResult::RoundOver) {
+                    // The league round's time is up: its end panel comes to the home screen.
+                    if (++s.roundOverTaps > 10) {
+                        Finish("nothing left to play: the league round is over and its end did not show");
+                        return;
+                    }
+                    Enter(Phase::Home);
+                    return;
+                }
                 if (s.frames > 300) Finish("the level start panel did not open");
                 return;
             }
+            s.roundOverTaps = 0;
             Saw("GameStartPanel");
             if (p->IsPlayInAnimation() || ++s.idle < kSettle) return;
             SeedNextLevel();
@@ -512,14 +552,16 @@ void AppAutoRun::Step() {
                 Saw("GameSuccessPanel");
                 if (p->IsPlayInAnimation() || ++s.idle < kSettle) return;
                 const bool straightOn = GameSuccessPanel::GoesStraightOn();
-                if (!Tap(p->GetGameObject("Content/img_bluebg/BtnCountent/next_btn"))) {
+                // With the win streak on, the streak's bottom has its own continue button.
+                if (!Tap(p->GetGameObject("Content/img_bluebg/BtnCountent/next_btn")) &&
+                    !Tap(p->GetGameObject("Content/FiveWindsContent/TapToContinue"))) {
                     Finish("no continue button on the win panel");
                     return;
                 }
                 s.idle = 0;
                 if (!straightOn) return;
                 if (ProgressStopped()) return;
-                if (++s.played >= s.maxLevels) {
+                if (s.played >= s.maxLevels) {
                     Finish("");
                     return;
                 }
@@ -547,7 +589,6 @@ void AppAutoRun::Step() {
                                 UIManager::Instance().TopView()->ViewName() == "EventLongWindow";
             if (!started && !ladder && !HomeIdle()) return;
             if (ProgressStopped()) return;
-            ++s.played;
             if (s.played >= s.maxLevels) {
                 Saw("MainWindow");
                 Finish("");

@@ -78,6 +78,18 @@ const std::vector<std::string>& PopupAnswers::ButtonsFor(const std::string& view
         // The weekend races are joined from their start panels; their screens are left.
         {"MineMissoinStartPanel", {"Content/confirm_btn", "Content/close_btn"}},
         {"SeaMissionStartPanel", {"Content/confirm_btn", "Content/close_btn"}},
+        // Every other race's and the league's start panel is taken up with its start button;
+        // their help pages (the same template) are confirmed.
+        {"RankingStartPanel", {"Content/confirm_btn", "Content/close_btn"}},
+        {"ChristmasRankingStartPanel", {"Content/confirm_btn", "Content/close_btn"}},
+        {"ClownRankingStartPanel", {"Content/confirm_btn", "Content/close_btn"}},
+        {"MinerRankingStartPanel", {"Content/confirm_btn", "Content/close_btn"}},
+        {"MoleRankingStarPanel", {"Content/confirm_btn", "Content/close_btn"}},
+        {"StarRankingStartPanel", {"Content/confirm_btn", "Content/close_btn"}},
+        {"FrogRankingStartPanel", {"Content/confirm_btn", "Content/close_btn"}},
+        {"HundredBattlesStartPanel", {"Content/confirm_btn", "Content/close_btn"}},
+        {"FrogRankingHelpPanel", {"Content/confirm_btn", "Content/close_btn"}},
+        {"MinemissoinHelp", {"Content/confirm_btn", "Content/close_btn"}},
         // The bank pays out by itself.
         {"BonusBankPanel", {}},
         // The level's target panel closes by itself: it is waited for.

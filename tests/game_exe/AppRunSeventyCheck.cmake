@@ -1,0 +1,22 @@
+# Seventy levels of the app run on a fresh profile, as a player plays through the game: it answers
+# every view it meets (the win streak's bottom from level 52, the race and league start panels)
+# and ends with exit 0, its counts adding up. -DGAME=<exe> -DOUT=<folder>.
+set(user ${OUT}/user)
+file(REMOVE_RECURSE ${user})
+file(MAKE_DIRECTORY ${user})
+set(ENV{GAME_USER_DIR} ${user})
+execute_process(COMMAND ${GAME} --headless --autoplay --max-levels 70 --seed 7
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_QUIET)
+string(JSON played ERROR_VARIABLE e1 GET "${out}" levelsPlayed)
+string(JSON won ERROR_VARIABLE e2 GET "${out}" levelsWon)
+string(JSON lost ERROR_VARIABLE e3 GET "${out}" levelsLost)
+if(NOT rc EQUAL 0 OR e1 OR e2 OR e3)
+  message(FATAL_ERROR "app run of 70 levels: exit ${rc}: ${out}")
+endif()
+math(EXPR total "${won} + ${lost}")
+if(NOT played EQUAL 70 OR NOT total EQUAL 70)
+  message(FATAL_ERROR "app run of 70 levels: ${played} played, ${won} won, ${lost} lost: ${out}")
+endif()
+string(JSON next GET "${out}" nextLevel)
+string(JSON screens GET "${out}" screens)
+message(STATUS "app run of 70 levels: ${won} won, ${lost} lost, next level ${next}; screens ${screens}")
