@@ -298,7 +298,8 @@ void LoadUser() {
     }
     ReadField(j, "nextTransaction", s.nextTransaction, bad);
     for (auto [key, into] : {std::pair<const char*, json*>{"extraParams", &s.extraParams},
-                             {"shownItems", &s.shownItems}, {"dayShows", &s.dayShows}}) {
+                             {"shownItems", &s.shownItems},
+                             {"dayShows", &s.dayShows}}) {
         auto it = j.find(key);
         if (it == j.end() || it->is_null()) continue;
         if (!it->is_object()) {
@@ -403,6 +404,31 @@ OpsItemState::TextMap ReadOrderedMap(const json& j) {
     return m;
 }
 
+// The calendar's periods are counted from the first Monday of UTC time, so a week's period starts
+// on a Monday at 00:00 UTC.
+constexpr int64_t kCalendarAnchor = 4 * 86400;
+
+int64_t FloorDiv(int64_t a, int64_t b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
+}
+
+// Moves a calendar item onto its run that is on at `now`, or the next one when none is: a new run
+// gets its own times and ID, and the counters of the last run (stage count-down, cool-down,
+// rest until the next day) are dropped.
+void Roll(OpsItemState& item, int64_t now) {
+    if (item.period <= 0 || now <= 0) return;
+    const int64_t k = FloorDiv(now - kCalendarAnchor - item.periodEnd, item.period) + 1;
+    if (k == item.occurrence) return;
+    item.occurrence = k;
+    const int64_t base = kCalendarAnchor + k * item.period;
+    item.startTime = base + item.periodStart;
+    item.outsideEndTime = base + item.periodEnd;
+    item.endTime = item.staged ? 0 : item.outsideEndTime;
+    item.internalCdEnd = 0;
+    item.nextDayEffective = 0;
+    item.ID = item.baseID + "_" + std::to_string(k);
+}
+
 std::shared_ptr<OpsItemState> ReadItem(const std::string& node, const json& j, int64_t now) {
     auto item = std::make_shared<OpsItemState>();
     item->node = node;
@@ -423,6 +449,21 @@ std::shared_ptr<OpsItemState> ReadItem(const std::string& node, const json& j, i
     item->showsPerDay = std::max(0, j.value("showsPerDay", 0));
     for (const auto& sub : j.value("subItems", json::array()))
         item->subItems.push_back(ReadItem(node, sub, now));
+    // A calendar item: "startIn" and "endIn" lie within each period; a run longer than its period
+    // or one that ends before it starts is read as a one-off item.
+    const int64_t period = j.value("period", int64_t{0});
+    const int64_t start = j.value("startIn", int64_t{0});
+    const int64_t end = j.value("endIn", period);
+    if (period > 0 && end > start && end - start <= period) {
+        item->period = period;
+        item->periodStart = start;
+        item->periodEnd = end;
+        item->baseID = item->ID;
+        Roll(*item, now);
+    } else if (period != 0) {
+        Debug::LogError("sdk stand-in: remote item " + item->ID + " on node " + node +
+                        " has a period that does not hold its run; read once");
+    }
     return item;
 }
 
@@ -811,11 +852,15 @@ std::shared_ptr<OpsItemState> PublisherSdk::GetItem(const std::string& node, con
     if (it == nodes.end()) return nullptr;
     int64_t now = UtcTime();
     for (const auto& item : it->second) {
-        if (!params.empty() && item->GROUP != params && item->ID != params) continue;
+        Roll(*item, now);
+        if (!params.empty() && item->GROUP != params && item->ID != params &&
+            (item->baseID.empty() || item->baseID != params))
+            continue;
         if (now > 0 && (now < item->startTime || now >= item->outsideEndTime)) continue;
         if (ShownOutToday(*item)) continue;
         // An item told to take effect again from the next day rests until the local midnight.
-        if (now > 0 && item->nextDayEffective > 0 && now < NextLocalMidnight(item->nextDayEffective)) continue;
+        if (now > 0 && item->nextDayEffective > 0 && now < NextLocalMidnight(item->nextDayEffective))
+            continue;
         return item;
     }
     return nullptr;
@@ -826,8 +871,11 @@ std::vector<std::shared_ptr<OpsItemState>> PublisherSdk::GetItemList(const std::
     auto it = nodes.find(node);
     std::vector<std::shared_ptr<OpsItemState>> list;
     if (it == nodes.end()) return list;
-    for (const auto& item : it->second)
+    const int64_t now = UtcTime();
+    for (const auto& item : it->second) {
+        Roll(*item, now);
         if (!ShownOutToday(*item)) list.push_back(item);
+    }
     return list;
 }
 

@@ -7,7 +7,9 @@
 //   or kept in memory (tests);
 // - the cloud archive is the folder "cloud_archive" in the persistent folder;
 // - remote operations items are read from a JSON file under the data folder
-//   ("RemoteItems.json" unless set otherwise);
+//   ("RemoteItems.json" unless set otherwise); an item with a "period" repeats on a calendar
+//   (each run "startIn" to "endIn" seconds into its period, periods counted from a Monday
+//   00:00 UTC, its ID followed by the run's number), so the network clock can walk through it;
 // - network time is the system clock plus an offset a test can set (or BALLCHAIN_CLOCK, the UTC
 //   second the clock starts at);
 // - callbacks are registered by numeric id and called on the main thread.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 
 #include "app/PlayerDataMgr.h"
 #include "app/QuvaneSDK.h"
@@ -142,4 +143,20 @@ int64_t WeeklyRankingDataMgr::WeekEnd(int64_t utcSeconds) {
     const int64_t day = utcSeconds >= 0 ? utcSeconds / kDay : (utcSeconds - kDay + 1) / kDay;
     const int64_t weekday = ((day + 3) % 7 + 7) % 7;  // 1970-01-01 was a Thursday; Monday is 0
     return (day - weekday + 7) * kDay;
+}
+
+int WeeklyRankingDataMgr::OpenLevel() {
+    static const int level = [] {
+        const char* v = std::getenv("BALLCHAIN_WEEKLY_OPEN_LEVEL");
+        if (!v || !*v) return kDefaultOpenLevel;
+        char* end = nullptr;
+        const long n = std::strtol(v, &end, 10);
+        if (*end != '\0' || n < 0 || n > kDefaultOpenLevel) {
+            Log::E("BALLCHAIN_WEEKLY_OPEN_LEVEL \"", v, "\" is no level count from 0 to ", kDefaultOpenLevel,
+                   "; using ", kDefaultOpenLevel);
+            return kDefaultOpenLevel;
+        }
+        return static_cast<int>(n);
+    }();
+    return level;
 }

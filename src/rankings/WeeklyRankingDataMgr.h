@@ -13,6 +13,10 @@
 class WeeklyRankingDataMgr : public DataMgrBase<WeeklyRankingDataMgr> {
 public:
     static constexpr const char* ServerName = "UpdateWeeklyRankingsData";
+    // The weekly tab opens for passed-level counts above this: 9999, or BALLCHAIN_WEEKLY_OPEN_LEVEL
+    // (from 0 to 9999) for trying the weekly ranking out.
+    static constexpr int kDefaultOpenLevel = 9999;
+    static int OpenLevel();
 
     std::string groupId;
     int64_t endTime = 0;

@@ -296,6 +296,49 @@ TEST_F(PublisherSdkTest, AnItemCappedPerDayIsWithheldAfterItsShowsUntilTheNextDa
     EXPECT_FALSE(PublisherSdk::GetItem("pop_main", "dailyLogin"));
 }
 
+// A calendar item repeats by its period: each run lies at the same place in its period, from a
+// Monday 00:00 UTC, and is a new item (its own ID, no saved parameters of the last run); outside a
+// run the node has no item. A period that cannot hold its run is read once, with an error.
+TEST_F(PublisherSdkTest, ACalendarItemRepeatsByItsPeriodAsANewItemEachRun) {
+    constexpr int64_t kDay = 86400, kWeek = 7 * kDay;
+    constexpr int64_t kMonday = 4 * kDay + 2900 * kWeek;  // a Monday 00:00 UTC in 2025
+    WriteItems(R"({"nodes": {"ps_mole": [
+        {"ID": "mole", "GROUP": "mole", "ACTION": "free", "period": 604800, "startIn": 86400, "endIn": 259200}],
+        "ps_bad": [{"ID": "bad", "period": 100, "startIn": 0, "endIn": 200}]}})");
+    auto at = [&](int64_t utc) {
+        PublisherSdk::SetTimeOffset(utc - (PublisherSdk::UtcTime() - PublisherSdk::TimeOffset()));
+    };
+    struct Case {
+        int64_t when;
+        bool on;
+        const char* id;
+        int64_t start;
+    };
+    const Case cases[] = {
+        {kMonday + kDay / 2, false, nullptr, 0},                                   // before the week's run
+        {kMonday + 2 * kDay, true, "mole_2900", kMonday + kDay},                   // in it
+        {kMonday + 3 * kDay + 60, false, nullptr, 0},                              // after it
+        {kMonday + kWeek + kDay + 60, true, "mole_2901", kMonday + kWeek + kDay},  // the next week's
+        {kMonday - kWeek + 2 * kDay, true, "mole_2899", kMonday - kWeek + kDay},   // and back
+    };
+    for (const Case& c : cases) {
+        at(c.when);
+        auto item = PublisherSdk::GetItem("ps_mole");
+        ASSERT_EQ(static_cast<bool>(item), c.on) << c.when;
+        if (!item) continue;
+        EXPECT_EQ(item->ID, c.id);
+        EXPECT_EQ(item->startTime, c.start);
+        EXPECT_EQ(item->outsideEndTime, c.start + 2 * kDay);
+        EXPECT_EQ(item->endTime, item->outsideEndTime);
+        EXPECT_EQ(PublisherSdk::GetExtraParams("ps_mole|" + item->ID, ""), "") << "a new run is a new item";
+        PublisherSdk::SaveExtraParams("ps_mole|" + item->ID, "0");
+        EXPECT_TRUE(PublisherSdk::GetItem("ps_mole", "mole")) << "found by its group";
+    }
+    EXPECT_EQ(PublisherSdk::GetItemList("ps_mole").size(), 1u);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("bad"), std::string::npos);
+}
+
 TEST_F(PublisherSdkTest, ClockCanBeMovedAndIsZeroUntilKnown) {
     int64_t now = PublisherSdk::UtcTime();
     PublisherSdk::SetTimeOffset(86400);

@@ -6,6 +6,7 @@
 #include "app/Global.h"
 #include "app/LevelDataMgr.h"
 #include "app/PlayerDataMgr.h"
+#include "app/PlayerDataSaver.h"
 #include "app/QVCResGetFrom.h"
 #include "app/QuvaneSDK.h"
 #include "app/TreasureDataMgr.h"
@@ -130,6 +131,8 @@ void GMManager::JumpToLevelNumber(int n) {
     Global::isRefreshLevelBtn = true;
     TypeEventSystem::Send(EventType::RefreshMainWindow{});
     if (PlayerDataMgr* p = PlayerDataMgr::Instance()) p->isHaveNotNewTheme = false;
+    // The jump is the player's progress from now on: saved at once, as a settled level is.
+    PlayerDataSaver::SaveAll();
 }
 
 void GMManager::JumpToLevel(const InputAndButton& row) {
