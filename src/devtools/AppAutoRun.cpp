@@ -68,8 +68,9 @@ struct State {
     // The popup being answered: its name and the frames it has been on top.
     std::string popup;
     int popupFrames = 0;
-    int guideStep = -1;     // the tutorial step being answered
-    int roundOverTaps = 0;  // taps in a row on a league round whose time is up
+    int guideStep = -1;        // the tutorial step being answered
+    int roundOverTaps = 0;     // taps in a row on a league round whose time is up
+    bool backPressed = false;  // the back key was pressed for the popup on top
     std::vector<std::string> screens;
     // Event ladder levels played from the temple window, and whether the events page was visited.
     int eventLevels = 0;
@@ -198,6 +199,7 @@ bool AnswerPopup() {
     if (name != s.popup) {
         s.popup = name;
         s.popupFrames = 0;
+        s.backPressed = false;
     }
     ++s.popupFrames;
     s.frames = 0;
@@ -236,6 +238,15 @@ bool AnswerPopup() {
     // A button may show a moment after its view (an intro card's close button comes after 1 s).
     if (!button && s.popupFrames < kSettle * 4) return true;
     if (!button) {
+        // No button to tap (a board still loading without its service hides them): the back
+        // key, as a player would press it, once; then the view must go.
+        if (!s.backPressed) {
+            s.backPressed = true;
+            Log::I("app run: ", name, " answered with the back key");
+            plat::Input::QueueKey(plat::KeyCode::Escape);
+            return true;
+        }
+        if (s.popupFrames < kSettle * 8) return true;
         Finish("no answer for the view " + name);
         return true;
     }

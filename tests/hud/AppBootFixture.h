@@ -18,6 +18,10 @@
 #include "events/races/MineMissoinStartPanel.h"
 #include "events/races/SeaMissionStartPanel.h"
 #include "events/balloon/RedezoBalloonPanel.h"
+#include "hud/RankingStartPanel.h"
+#include "rankings/frog/FrogRankingStartPanel.h"
+#include "rankings/races/RaceStartPanels.h"
+#include "rankings/star/StarRankingStartPanel.h"
 #include "events/hundred/HundredBattlesStartPanel.h"
 #include "events/views/EventPopPanel.h"
 #include "home/GuideManager.h"
@@ -130,6 +134,14 @@ protected:
             CloseIfOpen<SeaMissionStartPanel>("Content/close_btn");
             CloseIfOpen<HundredBattlesStartPanel>("Content/close_btn");
             CloseIfOpen<RedezoBalloonPanel>("Content/close_btn");
+            // The calendar's other races and the league announce their rounds too.
+            CloseIfOpen<ChristmasRankingStartPanel>("Content/close_btn");
+            CloseIfOpen<ClownRankingStartPanel>("Content/close_btn");
+            CloseIfOpen<MinerRankingStartPanel>("Content/close_btn");
+            CloseIfOpen<MoleRankingStarPanel>("Content/close_btn");
+            CloseIfOpen<StarRankingStartPanel>("Content/close_btn");
+            CloseIfOpen<FrogRankingStartPanel>("Content/close_btn");
+            CloseIfOpen<RankingStartPanel>("Content/close_btn");
         }
         MainExplorePanel* page = MainExplorePanel::Instance();
         ASSERT_TRUE(page && page->mainLevelBtn());
