@@ -15,6 +15,7 @@
 #include "fx/EffectManager.h"
 #include "home/LifePanel.h"
 #include "home/MainExplorePanel.h"
+#include "home/MainMap.h"
 #include "home/RankBtn.h"
 #include "hud/GameStartPanel.h"
 #include "hud/RankingStartPanel.h"
@@ -124,6 +125,12 @@ void MainLevelBtn::RankingStart(QVOPSItem item) {
     league->ReflushLeagueMicroService(false);
     levels->RoundLevel = 1;
     levels->cupCount = 1;
+    // The play button and the home card turn into the league's at once, so Play after the start
+    // panel plays the round.
+    if (MainExplorePanel* page = MainExplorePanel::Instance()) {
+        if (MainLevelBtn* btn = page->mainLevelBtn()) btn->InitData();
+        if (MainMap* card = page->mainMap()) card->SetMainMapInfo();
+    }
     UIManager::Instance().OpenUI<RankingStartPanel>();
 }
 
@@ -262,8 +269,9 @@ void MainLevelBtn::OnClickLevel() {
         m_LastTap = TapResult::NoLives;
         return;
     }
-    if (!level) return;
-    if (league || LevelManager::HasNewLevel()) {
+    // Past the last main level there is no level to look up: the player is told so below.
+    if (!level && (league || LevelManager::HasNewLevel())) return;
+    if (level && (league || LevelManager::HasNewLevel())) {
         UIManager::Instance().OpenUI<GameStartPanel>(
             std::make_shared<GameStartPanelData>(LevelType::Theme, theme, level, isReplayGame, nullptr));
         isReplayGame = false;

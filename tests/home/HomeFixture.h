@@ -17,6 +17,8 @@
 #include "platform/ui/Input.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UISystem.h"
+#include "rankings/ChristmasRankingDataMgr.h"
+#include "rankings/FrogActivityDataMgr.h"
 #include "rankings/MineMissoinDataMgr.h"
 #include "rankings/SeaMissionDataMgr.h"
 #include "ui/UIComponents.h"
@@ -53,6 +55,12 @@ protected:
         if (auto item = QuvaneSDK::GetOPSItem("ps_balloonRise")) item->SaveExtraParams("0");
         if (auto item = QuvaneSDK::GetOPSItem("ps_100Race")) item->SaveExtraParams("0");
         BalloonDataMgr::Instance()->FirestOpen = false;
+        // So were the calendar's other races running today, and the league.
+        for (const char* node : {"ps_christmas23", "ps_circusSurvival", "ps_mole", "ps_challenge", "ps_starRace",
+                                 "ps_frog", "ps_mainLeaderboard"})
+            if (auto item = QuvaneSDK::GetOPSItem(node)) item->SaveExtraParams("0");
+        if (QuvaneSDK::GetOPSItem("ps_christmas23")) ChristmasRankingDataMgr::Instance()->SetIsExpire(3);
+        FrogActivityDataMgr::Instance()->isFirstStartPop = false;
         DailySignInShownToday();
     }
     // The day's sign-in popup (one show a day) was shown on an earlier visit today.
