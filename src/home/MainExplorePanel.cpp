@@ -1,7 +1,6 @@
 #include "home/MainExplorePanel.h"
 
 #include <exception>
-#include <optional>
 #include <string>
 
 #include "app/AssetData.h"
@@ -220,12 +219,12 @@ void MainExplorePanel::SetLock(bool on) {
 }
 
 void MainExplorePanel::AddPassLevelAction(std::function<void()> func, bool isLock) {
-    s_Actions.push_back({std::move(func), s_AddingDeferrable});
+    s_Actions.push_back(std::move(func));
     if (isLock) SetLock(true);
 }
 
 void MainExplorePanel::InsertPassLevelAction(std::function<void()> func, bool isLock) {
-    s_Actions.push_front({std::move(func), s_AddingDeferrable});
+    s_Actions.push_front(std::move(func));
     if (isLock) SetLock(true);
 }
 
@@ -234,7 +233,6 @@ void MainExplorePanel::DopassLevelActions() {
     if (!page) return;
     page->m_Running = true;
     page->m_StartWait = 2;
-    page->m_PopupsShown = 0;
 }
 
 void MainExplorePanel::Invoke(std::function<void()>& action) {
@@ -252,7 +250,7 @@ void MainExplorePanel::Invoke(std::function<void()>& action) {
 
 void MainExplorePanel::RunPassLevelActions() {
     while (!s_Actions.empty()) {
-        auto a = std::move(s_Actions.front().func);
+        auto a = std::move(s_Actions.front());
         s_Actions.pop_front();
         Invoke(a);
     }
@@ -277,15 +275,9 @@ bool MainExplorePanel::RunnerCheck() {
         return false;
     }
     while (RunGate()) {
-        PassLevelAction action = std::move(s_Actions.front());
+        auto action = std::move(s_Actions.front());
         s_Actions.pop_front();
-        if (action.deferrable && m_PopupsShown >= kPopupsPerVisit) {
-            // Enough popups for this visit: the player gets to Play; it comes on a later one.
-        } else {
-            Invoke(action.func);
-            BaseView* top = UIManager::Instance().TopView();
-            if (top && top->ViewName() != "MainWindow" && top->ViewName() != "GuideTips") ++m_PopupsShown;
-        }
+        Invoke(action);
         if (s_Actions.empty()) break;
     }
     return true;
@@ -421,8 +413,7 @@ void MainExplorePanel::PassLevelAnimation() {
         star && (star->isExpire() == 0 || star->isExpire() == 1) && star->addCount > 0) {
         after([n = star->addCount] {
             if (RaceEventIcons* races = RaceEventIcons::Find())
-                if (StarRankingIcon* icon = races->starIcon();
-                    icon && icon->gameObject()->activeInHierarchy())
+                if (StarRankingIcon* icon = races->starIcon(); icon && icon->gameObject()->activeInHierarchy())
                     icon->PlayAnimationAdd(n);
         });
         star->addCount = 0;
@@ -536,7 +527,7 @@ void MainExplorePanel::GuideChecks(bool passedLevel) {
             },
             true);
     WeeklyRankingDataMgr* weekly = WeeklyRankingDataMgr::Instance();
-    if (p > WeeklyRankingDataMgr::OpenLevel() && weekly && !weekly->isOpen) {
+    if (p > 9999 && weekly && !weekly->isOpen) {
         const int64_t now = QuvaneSDK::UTGetUtcTime();
         if (now > 0 && now < QVUNetworkTime::Instance().GetTimeStampByWeekAndHour(false, 3, 24)) {
             weekly->isOpen = true;
@@ -753,8 +744,6 @@ void MainExplorePanel::OnOpen() {
                 UIManager::Instance().OpenUI<LevelKeyPanel>();
             },
             true);
-    // From here on the pass, league, event and offer popups, which may wait for a later visit.
-    std::optional<DeferrableAdds> deferrable(std::in_place);
     if (TreasureSeason::ShowTreasureStart())
         AddPassLevelAction<TreasureStartWindow>([] { UIManager::Instance().OpenUI<TreasureStartWindow>(); },
                                                 true);
@@ -771,7 +760,6 @@ void MainExplorePanel::OnOpen() {
     UpdateBalloonIcon();
     EventResultChecks();
     EventStartChecks();
-    deferrable.reset();
     GuideChecks(passedLevel);
     if (isEndADS) {
         isEndADS = false;
@@ -791,9 +779,7 @@ void MainExplorePanel::OnOpen() {
                         std::make_shared<TrialTowerSkinPanelData>(ended, true, std::nullopt));
                 },
                 true);
-    deferrable.emplace();
     Detection();
-    deferrable.reset();
     if (PromotionIcon* column = OfferColumn()) column->UpdateUI();
     if (w->tabGroup() && w->tabGroup()->IsEnable(2)) DopassLevelActions();
     isFirstOpen = false;

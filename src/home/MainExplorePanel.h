@@ -137,11 +137,6 @@ public:
     template <typename T>
     static void AddPassLevelAction(std::function<void()> func, bool isLock);
     static void InsertPassLevelAction(std::function<void()> func, bool isLock);
-    // A visit of the home page shows at most this many popups from its queue before the player
-    // can press Play: the event, pass and offer popups queued after them wait for a later visit
-    // (their checks queue them again while they are still due).
-    static constexpr int kPopupsPerVisit = 2;
-    int PopupsShown() const { return m_PopupsShown; }
     static void ClearPassLevelAction() { s_Actions.clear(); }
     static bool passLevelActionsNull() { return s_Actions.empty(); }
     static size_t PendingCount() { return s_Actions.size(); }
@@ -174,20 +169,7 @@ private:
     // Starts tutorial 10811 (renaming the player) with the head tap taken off meanwhile.
     void NameGuide();
 
-    struct PassLevelAction {
-        std::function<void()> func;
-        bool deferrable = false;  // an event, pass or offer popup that may wait for a later visit
-    };
-    // Actions added while this is set may wait for a later visit.
-    class DeferrableAdds {
-    public:
-        DeferrableAdds() { s_AddingDeferrable = true; }
-        ~DeferrableAdds() { s_AddingDeferrable = false; }
-        DeferrableAdds(const DeferrableAdds&) = delete;
-        DeferrableAdds& operator=(const DeferrableAdds&) = delete;
-    };
-    static inline std::deque<PassLevelAction> s_Actions;
-    static inline bool s_AddingDeferrable = false;
+    static inline std::deque<std::function<void()>> s_Actions;
     static inline plat::Handle<MainExplorePanel> s_Instance;
     plat::Handle<MainLevelBtn> m_LevelBtn;
     plat::Handle<MainMap> m_MainMap;
@@ -211,7 +193,6 @@ private:
     bool isFirstOpen = true;
     bool m_Running = false;
     int m_StartWait = 0;
-    int m_PopupsShown = 0;  // popups the queue opened in this visit
 };
 
 template <typename T>
